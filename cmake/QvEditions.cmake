@@ -1,0 +1,63 @@
+# Source selection for the two editions.
+#
+# Every folder of the library is globbed. A file's suffix says which edition compiles it:
+#   name.cpp       both editions
+#   name.v1.cpp    QVBaseV1 only (the earlier edition)
+#   name.base.cpp  QVBase only (the current edition)
+# The same rule holds for tests (tests/<folder>/...) and fuzz targets.
+
+# Splits the .cpp files of FOLDERS into the lists <prefix>_V1 and <prefix>_BASE.
+function(qv_collect_sources prefix)
+  set(v1)
+  set(base)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    foreach(f IN LISTS files)
+      if(f MATCHES "\\.v1\\.cpp$")
+        list(APPEND v1 "${f}")
+      elseif(f MATCHES "\\.base\\.cpp$")
+        list(APPEND base "${f}")
+      else()
+        list(APPEND v1 "${f}")
+        list(APPEND base "${f}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${prefix}_V1 "${v1}" PARENT_SCOPE)
+  set(${prefix}_BASE "${base}" PARENT_SCOPE)
+endfunction()
+
+# qv_platform: the Windows functions written for Linux, edition-independent.
+function(qv_add_platform)
+  file(GLOB files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/platform/*.cpp")
+  add_library(qv_platform STATIC ${files})
+  target_include_directories(qv_platform PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(qv_platform PUBLIC ${CMAKE_DL_LIBS} Threads::Threads)
+endfunction()
+
+# Static libraries qvbase_static / qvbasev1_static (for tests) and the shared
+# libraries QVBase / QVBaseV1 built from them.
+function(qv_add_editions)
+  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  qv_collect_sources(SRC ${ARG_FOLDERS})
+  foreach(ed IN ITEMS BASE V1)
+    if(ed STREQUAL "V1")
+      set(lib QVBaseV1)
+      set(edflag 1)
+    else()
+      set(lib QVBase)
+      set(edflag 0)
+    endif()
+    string(TOLOWER "${lib}_static" stat)
+    add_library(${stat} STATIC ${SRC_${ed}})
+    target_include_directories(${stat} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(${stat} PUBLIC QV_EDITION_V1=${edflag})
+    target_link_libraries(${stat} PUBLIC qv_platform)
+    add_library(${lib} SHARED "${PROJECT_SOURCE_DIR}/cmake/shared_library.cpp")
+    target_link_libraries(${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${stat}>")
+    target_link_options(${lib} PRIVATE -Wl,-Bsymbolic)
+    if(NOT QV_SANITIZE)
+      target_link_options(${lib} PRIVATE -Wl,--no-undefined)
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,23 @@
+// TException: the one exception type of the system.
+//
+// It carries a single text: a message code ("QVFR036", "BAS0009"), a code followed by a
+// parameter ("QVMF101  ;20240230") or a sentence ("BAS0002 Invalid application name."), or a
+// plain sentence. Thrown by value, caught by reference to its type.
+#pragma once
+
+#include <string>
+
+#include "core/export.h"
+
+class TException {
+ public:
+#if QV_EDITION_V1
+  QV_V1_API TException();
+#endif
+  QV_V1_API explicit TException(const std::string& text);
+  QV_V1_API TException(const TException& other);
+  TException& operator=(const TException& other) = default;
+  ~TException() = default;
+
+  std::string message;
+};

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets and runs each one a fixed number of times over its seed corpus.
+# Usage: tools/fuzz.sh [runs]   (default 20000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-20000}
+tools/install-packages.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+for target in build/fuzz/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  name=${target##*/fuzz_}
+  corpus=fuzz/corpus/${name%_base}
+  mkdir -p "$scratch/$name"
+  echo "== fuzz $name ($runs runs)"
+  if ! "$target" -runs="$runs" -max_len=4096 -print_final_stats=0 "$scratch/$name" "$corpus" \
+        >"$scratch/$name.log" 2>&1; then
+    tail -n 40 "$scratch/$name.log"
+    status=1
+  fi
+done
+[ $status -eq 0 ] && echo "fuzz: every target ran $runs runs clean"
+exit $status

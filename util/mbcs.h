@@ -1,0 +1,42 @@
+// Character walk over byte strings in a double-byte code page (GBK, Big5).
+//
+// A byte of 0x80 or above starts a double-byte character and takes the next byte with it;
+// every other byte is a character of its own. A lead byte at the very end stands alone.
+// Searches for bytes that can also be trail bytes ('\', '|', '@', letters) go through these
+// helpers so that a double-byte character is never split.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace mbcs {
+
+inline bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
+
+// Length in bytes of the character that starts at i (1 or 2).
+inline size_t CharLength(std::string_view text, size_t i) {
+  return IsLeadByte(text[i]) && i + 1 < text.size() ? 2 : 1;
+}
+
+// Position of the first occurrence of pattern at or after from that starts on a character
+// boundary, or npos. from must itself be a character boundary. Linear in the text.
+inline size_t Find(std::string_view text, std::string_view pattern, size_t from = 0) {
+  size_t boundary = from;  // a character boundary at or before the next candidate
+  for (size_t pos = text.find(pattern, from); pos != std::string_view::npos;
+       pos = text.find(pattern, pos + 1)) {
+    while (boundary < pos) boundary += CharLength(text, boundary);
+    if (boundary == pos) return pos;
+  }
+  return std::string_view::npos;
+}
+
+// Position of the last occurrence of the single byte c that starts a character, or npos.
+inline size_t FindLastChar(std::string_view text, char c) {
+  size_t found = std::string_view::npos;
+  for (size_t i = 0; i < text.size(); i += CharLength(text, i)) {
+    if (text[i] == c) found = i;
+  }
+  return found;
+}
+
+}  // namespace mbcs

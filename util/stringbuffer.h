@@ -1,0 +1,67 @@
+// TStringBuffer: append-only text builder made of a chain of fixed-size blocks.
+//
+// Appends never move what is stored: a full block stays where it is and the next block of
+// the step size is chained to it, so the text is copied once, by ToString. The block that
+// fills up gets its successor at once, so the tail block is never full after an operation.
+// QVBase holds the subset outside the QV_EDITION_V1 blocks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/export.h"
+
+class QV_V1_API TStringBuffer {
+ public:
+  // Sizes below 1 count as 1.
+  TStringBuffer(int32_t initialSize, int32_t step);
+  ~TStringBuffer();
+  TStringBuffer(const TStringBuffer&) = delete;
+  TStringBuffer& operator=(const TStringBuffer&) = delete;
+
+  // Starts an empty chain of one block of initialSize bytes.
+  void Init(int32_t initialSize, int32_t step);
+  // Frees every block; only Init (or destruction) may follow.
+  void Release();
+  // Release, then Init with the remembered sizes.
+  void Clear();
+
+  void Append(char c);
+  void Append(const std::string& text);
+  TStringBuffer& operator<<(char c);
+  TStringBuffer& operator<<(const std::string& text);
+  void operator+=(const std::string& text);
+#if QV_EDITION_V1
+  // Decimal text of the value.
+  TStringBuffer& operator<<(long value);
+  // The value truncated toward zero to its low 32 bits, as a decimal integer (12.75 gives
+  // "12"); NaN and infinities give "0".
+  TStringBuffer& operator<<(double value);
+  // The other buffer's text as it was before the call (appending a buffer to itself doubles it).
+  TStringBuffer& operator<<(TStringBuffer& other);
+  void operator+=(const char& c);
+#endif
+
+  int32_t GetLength() const;
+  // The whole text; the buffer stays as it is. Allocation failure throws std::bad_alloc.
+  std::string ToString() const;
+
+ private:
+  struct Block {
+    std::unique_ptr<Block> next;
+    std::unique_ptr<char[]> data;
+  };
+
+  void AppendBytes(const char* bytes, size_t count);
+  void OpenNextBlock();
+
+  std::unique_ptr<Block> head_;
+  Block* tail_ = nullptr;
+  char* write_ = nullptr;
+  int32_t count_ = 0;
+  int32_t initialSize_ = 0;
+  int32_t step_ = 0;
+  int32_t extraBlocks_ = 0;
+  int32_t capacity_ = 0;
+};
