@@ -10,6 +10,8 @@ cmake --build --preset fuzz
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
+passed=0
+failed=0
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=${target##*/fuzz_}
@@ -20,7 +22,10 @@ for target in build/fuzz/fuzz/fuzz_*; do
         >"$scratch/$name.log" 2>&1; then
     tail -n 40 "$scratch/$name.log"
     status=1
+    failed=$((failed + 1))
+  else
+    passed=$((passed + 1))
   fi
 done
-[ $status -eq 0 ] && echo "fuzz: every target ran $runs runs clean"
+echo "fuzz: $passed passed, $failed failed"
 exit $status
