@@ -1,0 +1,182 @@
+#include "platform/lasterror.h"
+
+#include <cerrno>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+
+struct LastError {
+  DWORD code = 0;
+  std::string detail;
+};
+
+LastError& ThreadLastError() {
+  thread_local LastError error;
+  return error;
+}
+
+std::string_view MessageOf(DWORD code) {
+  switch (code) {
+    case ERROR_SUCCESS:
+      return "The operation completed successfully.";
+    case ERROR_FILE_NOT_FOUND:
+      return "The file does not exist.";
+    case ERROR_PATH_NOT_FOUND:
+      return "The path does not exist.";
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return "Too many files are open.";
+    case ERROR_ACCESS_DENIED:
+      return "Access is refused.";
+    case ERROR_INVALID_HANDLE:
+      return "The handle is not valid.";
+    case ERROR_NOT_ENOUGH_MEMORY:
+      return "There is not enough memory.";
+    case ERROR_NOT_SAME_DEVICE:
+      return "The file cannot be moved to another device.";
+    case ERROR_NO_MORE_FILES:
+      return "There are no more files.";
+    case ERROR_WRITE_PROTECT:
+      return "The medium is write-protected.";
+    case ERROR_GEN_FAILURE:
+      return "The device does not work.";
+    case ERROR_NOT_SUPPORTED:
+      return "The request is not supported.";
+    case ERROR_FILE_EXISTS:
+      return "The file already exists.";
+    case ERROR_INVALID_PARAMETER:
+      return "A parameter is not valid.";
+    case ERROR_DISK_FULL:
+      return "The disk is full.";
+    case ERROR_INSUFFICIENT_BUFFER:
+      return "The buffer is too small for the data.";
+    case ERROR_MOD_NOT_FOUND:
+      return "The library was not found.";
+    case ERROR_PROC_NOT_FOUND:
+      return "The entry point was not found.";
+    case ERROR_DIR_NOT_EMPTY:
+      return "The folder is not empty.";
+    case ERROR_BAD_PATHNAME:
+      return "The path is not valid.";
+    case ERROR_ALREADY_EXISTS:
+      return "The object already exists.";
+    case ERROR_BAD_EXE_FORMAT:
+      return "The file is not a loadable library.";
+    case ERROR_FILENAME_EXCED_RANGE:
+      return "The file name is too long.";
+    case ERROR_FILE_TOO_LARGE:
+      return "The file is too large.";
+    case ERROR_MORE_DATA:
+      return "More data is available.";
+    case ERROR_NO_MORE_ITEMS:
+      return "There are no more items.";
+    case ERROR_DIRECTORY:
+      return "The folder name is not valid.";
+    case ERROR_INVALID_FLAGS:
+      return "The flags are not valid.";
+    case ERROR_BADDB:
+      return "The registry file is corrupt.";
+    case ERROR_CANTWRITE:
+      return "The registry file cannot be written.";
+    case ERROR_KEY_DELETED:
+      return "The registry key has been deleted.";
+    case ERROR_IO_DEVICE:
+      return "An input or output error occurred.";
+    case ERROR_CANCELLED:
+      return "The operation was cancelled by the user.";
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return "The file name cannot be resolved.";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+DWORD GetLastError() { return ThreadLastError().code; }
+
+void SetLastError(DWORD code) {
+  LastError& error = ThreadLastError();
+  error.code = code;
+  error.detail.clear();
+}
+
+void SetLastError(DWORD code, std::string detail) {
+  LastError& error = ThreadLastError();
+  error.code = code;
+  error.detail = std::move(detail);
+}
+
+const std::string& GetLastErrorDetail() { return ThreadLastError().detail; }
+
+std::string SystemErrorText(DWORD code) {
+  std::string_view message = MessageOf(code);
+  if (message.empty()) return {};
+  std::string text(message);
+  text += "\r\n";
+  return text;
+}
+
+DWORD ErrorFromErrno(int err) {
+  switch (err) {
+    case 0:
+      return ERROR_SUCCESS;
+    case ENOENT:
+      return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR:
+      return ERROR_PATH_NOT_FOUND;
+    case EMFILE:
+    case ENFILE:
+      return ERROR_TOO_MANY_OPEN_FILES;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EBUSY:
+      return ERROR_ACCESS_DENIED;
+    case EBADF:
+      return ERROR_INVALID_HANDLE;
+    case ENOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    case EXDEV:
+      return ERROR_NOT_SAME_DEVICE;
+    case EROFS:
+      return ERROR_WRITE_PROTECT;
+    case EEXIST:
+      return ERROR_FILE_EXISTS;
+    case EINVAL:
+      return ERROR_INVALID_PARAMETER;
+    case ENOSPC:
+    case EDQUOT:
+      return ERROR_DISK_FULL;
+    case ENOTEMPTY:
+      return ERROR_DIR_NOT_EMPTY;
+    case ENAMETOOLONG:
+      return ERROR_FILENAME_EXCED_RANGE;
+    case EFBIG:
+      return ERROR_FILE_TOO_LARGE;
+    case EIO:
+      return ERROR_IO_DEVICE;
+    case ELOOP:
+      return ERROR_CANT_RESOLVE_FILENAME;
+    default:
+      return ERROR_GEN_FAILURE;
+  }
+}
+
+DWORD FormatMessage(DWORD flags, const void* /*source*/, DWORD messageId, DWORD /*languageId*/,
+                    std::string& text) {
+  if ((flags & FORMAT_MESSAGE_FROM_SYSTEM) == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER, "only system message texts are available");
+    return 0;
+  }
+  std::string message = SystemErrorText(messageId);
+  if (message.empty()) {
+    SetLastError(ERROR_MR_MID_NOT_FOUND, "no system text for error " + std::to_string(messageId));
+    return 0;
+  }
+  text = std::move(message);
+  return static_cast<DWORD>(text.size());
+}
+
+}  // namespace platform

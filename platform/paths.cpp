@@ -1,0 +1,234 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/codepage.h"
+#include "platform/lasterror.h"
+#include "util/mbcs.h"
+
+namespace platform {
+
+namespace {
+
+bool DoubleByteCodePage() {
+  const unsigned acp = GetACP();
+  return acp == kCodePageGbk || acp == kCodePageBig5;
+}
+
+// Length of the character at i: two bytes for a lead byte in a double-byte code page.
+size_t CharLengthAt(std::string_view text, size_t i, bool doubleByte) {
+  return doubleByte ? mbcs::CharLength(text, i) : 1;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b, bool doubleByte) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size();) {
+    const size_t length = CharLengthAt(a, i, doubleByte);
+    if (length == 2) {
+      if (a.compare(i, 2, b.substr(i, 2)) != 0) return false;
+    } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+bool EndsWithDll(std::string_view path) {
+  if (path.size() < 4) return false;
+  return EqualIgnoringCase(path.substr(path.size() - 4), ".dll", false);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name equals name case-insensitively (the first in byte order),
+// or empty.
+std::string FindIgnoringCase(const std::string& folder, std::string_view name, bool doubleByte) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+  if (!dir) return {};
+  std::string best;
+  while (const dirent* entry = readdir(dir.get())) {
+    std::string_view candidate(entry->d_name);
+    if (!EqualIgnoringCase(candidate, name, doubleByte)) continue;
+    if (best.empty() || candidate < best) best = std::string(candidate);
+  }
+  return best;
+}
+
+std::string ErrnoDetail(const char* what, const std::string& path, int err) {
+  std::string detail = std::string(what) + " " + path + ": " + SystemErrorText(ErrorFromErrno(err));
+  while (!detail.empty() && (detail.back() == '\n' || detail.back() == '\r')) detail.pop_back();
+  return detail;
+}
+
+bool Fail(const char* what, const std::string& path, int err) {
+  SetLastError(ErrorFromErrno(err), ErrnoDetail(what, path, err));
+  return false;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// A name for a temporary file beside target that no other writer uses at the same time.
+std::string TemporaryName(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  const size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+  return folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+         std::to_string(static_cast<unsigned long long>(ticks) % 1000000007ULL);
+}
+
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // best effort: the rename is already visible
+  close(fd);
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) {
+  const bool doubleByte = DoubleByteCodePage();
+  std::string text(path);
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = CharLengthAt(text, i, doubleByte);
+    if (length == 1 && text[i] == '\\') text[i] = '/';
+    i += length;
+  }
+  if (EndsWithDll(text)) text.replace(text.size() - 4, 4, ".so");
+
+  // Resolve the components one by one, keeping the separators as they stand.
+  std::string resolved;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (text[pos] == '/') {
+      resolved += '/';
+      ++pos;
+      continue;
+    }
+    size_t end = text.find('/', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view component(text.data() + pos, end - pos);
+    const std::string candidate = resolved + std::string(component);
+    if (component == "." || component == ".." || Exists(candidate)) {
+      resolved = candidate;
+      pos = end;
+      continue;
+    }
+    const std::string match = FindIgnoringCase(resolved, component, doubleByte);
+    if (match.empty()) {
+      resolved += text.substr(pos);  // nothing further exists: keep the rest as given
+      break;
+    }
+    resolved += match;
+    pos = end;
+  }
+  return resolved;
+}
+
+bool ReadWholeFile(std::string_view path, std::string& out) {
+  const std::string native = NativePath(path);
+  // Non-blocking, so that a FIFO cannot hang the open; regular files ignore the flag.
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Fail("cannot open", native, errno);
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    const int err = errno;
+    close(fd);
+    return Fail("cannot read", native, err);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    close(fd);
+    SetLastError(ERROR_ACCESS_DENIED, "cannot read " + native + ": it is not a regular file");
+    return false;
+  }
+  std::string data;
+  data.reserve(static_cast<size_t>(st.st_size));
+  char buffer[65536];
+  while (true) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      close(fd);
+      return Fail("cannot read", native, err);
+    }
+    data.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  out = std::move(data);
+  return true;
+}
+
+bool ReplaceWholeFile(std::string_view path, std::string_view data) {
+  std::string target = NativePath(path);
+  if (target.empty()) {
+    SetLastError(ERROR_BAD_PATHNAME, "cannot write a file without a name");
+    return false;
+  }
+  struct stat st;
+  bool exists = lstat(target.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    // Replace the file the link points to, not the link.
+    std::unique_ptr<char, void (*)(void*)> real(realpath(target.c_str(), nullptr), std::free);
+    if (real) target = real.get();
+    exists = stat(target.c_str(), &st) == 0;
+  }
+  if (exists && !S_ISREG(st.st_mode)) {
+    SetLastError(ERROR_ACCESS_DENIED, "cannot replace " + target + ": it is not a regular file");
+    return false;
+  }
+
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(target);
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return Fail("cannot create a temporary file for", target, errno);
+  }
+  if (fd < 0) return Fail("cannot create a temporary file for", target, EEXIST);
+
+  int err = 0;
+  if (!WriteAll(fd, data)) err = errno;
+  if (err == 0 && exists && fchmod(fd, st.st_mode & 07777) != 0) err = errno;
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && rename(temporary.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
+    unlink(temporary.c_str());
+    return Fail("cannot write", target, err);
+  }
+  SyncFolderOf(target);
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// Paths at the file-system boundary, and the whole-file read and replace that every unit
+// which reads or rewrites a file shares.
+//
+// The library's path texts keep the form their callers build ("bin\QVCom.dll": backslashes,
+// any letter case, ".dll" names). Only here, just before the file system is asked, does a
+// path text become a native path. Each function below takes a path text or a native path
+// (mapping twice changes nothing).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The native path of a path text:
+// - every '\' that is a character of its own becomes '/' (in the double-byte code pages 936
+//   and 950 the byte 0x5C after a lead byte is the trail of a character and stays);
+// - a final ".dll" (any letter case) becomes ".so", the built library of the same name;
+// - each component that does not exist under its exact name is taken from its folder
+//   case-insensitively (ASCII letters; the first match in byte order when several match).
+//   After the first component that exists in no letter case the rest stays as given.
+std::string NativePath(std::string_view path);
+
+// Reads the whole regular file into out. On failure (missing, unreadable, a folder or another
+// file that is not a regular file) the result is false, out is untouched and the last error
+// names the file and the reason.
+bool ReadWholeFile(std::string_view path, std::string& out);
+
+// Replaces the file's contents with data, atomically: the data goes to a temporary file in
+// the same folder, which is flushed to disk and renamed over the file (an existing file keeps
+// its permissions; a symbolic link is followed). On failure the result is false, the last
+// error names the file and the reason, the temporary file is removed and the old file is
+// left whole. A folder is never replaced, and a missing folder is not created.
+bool ReplaceWholeFile(std::string_view path, std::string_view data);
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/lasterror.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::NativePath;
+
+// Big5 許 is B3 5C: its trail byte is a backslash.
+const std::string kBig5Xu = "\xB3\x5C";
+
+class AcpScope {
+ public:
+  explicit AcpScope(unsigned page) : saved_(platform::GetACP()) { platform::SetACP(page); }
+  ~AcpScope() { platform::SetACP(saved_); }
+
+ private:
+  unsigned saved_;
+};
+
+void WriteFile(const fs::path& path, const std::string& data) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::string data;
+  EXPECT_TRUE(platform::ReadWholeFile(path.string(), data)) << platform::GetLastErrorDetail();
+  return data;
+}
+
+std::vector<std::string> FolderEntries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(NativePathTest, TurnsPathTextsIntoNativePaths) {
+  struct Case {
+    unsigned codePage;
+    std::string text;
+    std::string native;
+  };
+  const Case cases[] = {
+      {936, "no\\such\\dir\\file.txt", "no/such/dir/file.txt"},
+      {936, "no\\such\\QVCom.Dll", "no/such/QVCom.so"},
+      {936, "no\\such\\QVCom.dll.bak", "no/such/QVCom.dll.bak"},
+      {936, "/no/such/x", "/no/such/x"},
+      {936, "", ""},
+      // In Big5 and GBK the 0x5C after a lead byte belongs to the character.
+      {950, "no\\" + kBig5Xu + "\\x", "no/" + kBig5Xu + "/x"},
+      {936, "no\\" + kBig5Xu + "\\x", "no/" + kBig5Xu + "/x"},
+      // Code page 437 has no double-byte characters: every 0x5C is a separator.
+      {437, "no\\" + kBig5Xu + "\\x", "no/\xB3//x"},
+  };
+  for (const Case& c : cases) {
+    AcpScope acp(c.codePage);
+    EXPECT_EQ(NativePath(c.text), c.native) << c.text;
+  }
+}
+
+TEST(NativePathTest, ResolvesLetterCaseOfExistingComponents) {
+  testsupport::TempDir dir;
+  const std::string root = dir.path().string();
+  WriteFile(dir.path() / "Bin" / "QVCom.so", "x");
+  fs::create_directories(dir.path() / "data");
+  fs::create_directories(dir.path() / "Data");
+  fs::create_directories(dir.path() / kBig5Xu / "Sub");
+
+  AcpScope acp(950);
+  EXPECT_EQ(NativePath(root + "\\bin\\qvcom.DLL"), root + "/Bin/QVCom.so");
+  EXPECT_EQ(NativePath(root + "\\BIN\\New\\File.txt"), root + "/Bin/New/File.txt");
+  EXPECT_EQ(NativePath(root + "\\data\\"), root + "/data/");  // the exact name wins
+  EXPECT_EQ(NativePath(root + "\\DATA"), root + "/Data");     // else the first in byte order
+  EXPECT_EQ(NativePath(root + "\\" + kBig5Xu + "\\sub"), root + "/" + kBig5Xu + "/Sub");
+  const std::string native = NativePath(root + "\\bin\\..\\BIN\\qvcom.dll");
+  EXPECT_EQ(native, root + "/Bin/../Bin/QVCom.so");
+  EXPECT_EQ(NativePath(native), native);
+}
+
+TEST(ReadWholeFileTest, ReadsEveryByte) {
+  testsupport::TempDir dir;
+  const std::string data("a\0b\r\n\xff", 6);
+  WriteFile(dir.path() / "f.bin", data);
+  EXPECT_EQ(ReadFile(dir.path() / "f.bin"), data);
+  WriteFile(dir.path() / "empty", "");
+  EXPECT_EQ(ReadFile(dir.path() / "empty"), "");
+}
+
+TEST(ReadWholeFileTest, RefusesWhatIsNotARegularFile) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    platform::DWORD error;
+  };
+  const Case cases[] = {
+      {dir.File("missing"), platform::ERROR_FILE_NOT_FOUND},
+      {dir.path().string(), platform::ERROR_ACCESS_DENIED},
+      {dir.File("fifo"), platform::ERROR_ACCESS_DENIED},
+  };
+  for (const Case& c : cases) {
+    std::string out = "untouched";
+    EXPECT_FALSE(platform::ReadWholeFile(c.path, out)) << c.path;
+    EXPECT_EQ(out, "untouched");
+    EXPECT_EQ(platform::GetLastError(), c.error) << c.path;
+    EXPECT_NE(platform::GetLastErrorDetail().find(c.path), std::string::npos)
+        << platform::GetLastErrorDetail();
+  }
+}
+
+TEST(ReplaceWholeFileTest, CreatesAndReplacesKeepingPermissions) {
+  testsupport::TempDir dir;
+  const fs::path file = dir.path() / "settings.dat";
+  ASSERT_TRUE(platform::ReplaceWholeFile(file.string(), "first"));
+  EXPECT_EQ(ReadFile(file), "first");
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  ASSERT_TRUE(platform::ReplaceWholeFile(file.string(), std::string("second\0", 7)));
+  EXPECT_EQ(ReadFile(file), std::string("second\0", 7));
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"settings.dat"});
+}
+
+TEST(ReplaceWholeFileTest, FollowsASymbolicLink) {
+  testsupport::TempDir dir;
+  WriteFile(dir.path() / "real.txt", "old");
+  fs::create_symlink("real.txt", dir.path() / "link.txt");
+  ASSERT_TRUE(platform::ReplaceWholeFile(dir.File("link.txt"), "new"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
+  EXPECT_EQ(ReadFile(dir.path() / "real.txt"), "new");
+}
+
+TEST(ReplaceWholeFileTest, FailureLeavesTheOldFileWhole) {
+  testsupport::TempDir dir;
+  const fs::path file = dir.path() / "log.dat";
+  WriteFile(file, "old contents");
+  fs::create_directories(dir.path() / "folder");
+
+  EXPECT_FALSE(platform::ReplaceWholeFile(dir.File("folder"), "x"));
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
+
+  EXPECT_FALSE(platform::ReplaceWholeFile(dir.File("no-such-folder/x"), "x"));
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_FILE_NOT_FOUND);
+
+  // A write that fails half-way (the file-size limit stands in for a full disk).
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = platform::ReplaceWholeFile(file.string(), std::string(100, 'n'));
+  const platform::DWORD error = platform::GetLastError();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, platform::ERROR_FILE_TOO_LARGE);
+  EXPECT_EQ(ReadFile(file), "old contents");
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"folder", "log.dat"}));
+}
+
+}  // namespace
