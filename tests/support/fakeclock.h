@@ -1,0 +1,42 @@
+// Test helpers for code that reads the wall clock and the local time zone: tests never read
+// the real clock and always say which zone they run in.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace testsupport {
+
+// Seconds since 1970 of a date and time counted as UTC (proleptic Gregorian calendar).
+int64_t UtcSeconds(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+// Sets the process's wall clock (platform::SetClock) to a fixed time, which Advance moves on;
+// the system clock comes back when the object goes.
+class FixedClock {
+ public:
+  explicit FixedClock(int64_t ms);
+  ~FixedClock();
+  FixedClock(const FixedClock&) = delete;
+  FixedClock& operator=(const FixedClock&) = delete;
+
+  void Set(int64_t ms);
+  void Advance(int64_t ms);
+
+ private:
+  int64_t ms_;
+};
+
+// Sets TZ (a POSIX zone text such as "CST-8" or "UTC0") for as long as the object lives.
+class TimeZone {
+ public:
+  explicit TimeZone(const std::string& zone);
+  ~TimeZone();
+  TimeZone(const TimeZone&) = delete;
+  TimeZone& operator=(const TimeZone&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+}  // namespace testsupport

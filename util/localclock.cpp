@@ -1,0 +1,81 @@
+#include "util/localclock.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace localclock {
+
+namespace {
+
+constexpr int64_t kFirstSecond = -62135596800;  // 0001-01-01 00:00:00 UTC
+constexpr int64_t kLastSecond = 253402300799;   // 9999-12-31 23:59:59 UTC
+
+std::tm LocalTm(int64_t seconds) {
+  const time_t t = static_cast<time_t>(std::clamp(seconds, kFirstSecond, kLastSecond));
+  std::tm tm{};
+  tzset();
+  if (localtime_r(&t, &tm) == nullptr) {
+    tm = std::tm{};
+    tm.tm_year = 70;
+    tm.tm_mday = 1;
+  }
+  return tm;
+}
+
+}  // namespace
+
+Fields Break(int64_t seconds) {
+  const std::tm tm = LocalTm(seconds);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+int64_t Make(const Fields& fields) {
+  std::tm tm{};
+  tm.tm_year = fields.year - 1900;
+  tm.tm_mon = fields.month - 1;
+  tm.tm_mday = fields.day;
+  tm.tm_hour = fields.hour;
+  tm.tm_min = fields.minute;
+  tm.tm_sec = fields.second;
+  tm.tm_isdst = -1;
+  tzset();
+  return static_cast<int64_t>(mktime(&tm));
+}
+
+int64_t ZoneEast(int64_t seconds) { return LocalTm(seconds).tm_gmtoff; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)) return 29;
+  return kDays[month - 1];
+}
+
+Fields NextDate(Fields date) {
+  if (date.day < DaysInMonth(date.year, date.month)) {
+    ++date.day;
+  } else if (date.month < 12) {
+    ++date.month;
+    date.day = 1;
+  } else {
+    ++date.year;
+    date.month = 1;
+    date.day = 1;
+  }
+  return date;
+}
+
+Fields PreviousDate(Fields date) {
+  if (date.day > 1) {
+    --date.day;
+  } else if (date.month > 1) {
+    --date.month;
+    date.day = DaysInMonth(date.year, date.month);
+  } else {
+    --date.year;
+    date.month = 12;
+    date.day = 31;
+  }
+  return date;
+}
+
+}  // namespace localclock

@@ -1,0 +1,59 @@
+// The part of TSysDateTime that only QVBaseV1 holds. Each operation reads the clock once, so
+// its fields always belong to one moment.
+#include "util/sysdatetime.h"
+#include "platform/clock.h"
+#include "util/localclock.h"
+#include "util/strutil.h"
+#include "util/validators.h"
+
+bool TSysDateTime::SetDifferent(std::string text) {
+  if (text.size() != 14) return false;
+  // Each field is read as a decimal number: "0x" is no hexadecimal prefix here.
+  auto field = [&text](size_t pos, size_t count) {
+    const std::string digits = text.substr(pos, count);
+    if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return 0;
+    return static_cast<int>(StrUtil::ToInt(digits));
+  };
+  const localclock::Fields fields{field(0, 4), field(4, 2),  field(6, 2),
+                                  field(8, 2), field(10, 2), field(12, 2)};
+  if (!IsDate(fields.year, fields.month, fields.day)) return false;
+  const int64_t serverSeconds = localclock::Make(fields);
+  // Wrapping arithmetic: an absurd local clock gives an absurd offset, never an overflow.
+  const uint64_t seconds = static_cast<uint64_t>(serverSeconds) - static_cast<uint64_t>(platform::Now());
+  offset_ = static_cast<int64_t>(seconds * 1000u);
+  return true;
+}
+
+int TSysDateTime::GetYear() { return CurrentFields().year; }
+
+int TSysDateTime::GetMonth() { return CurrentFields().month; }
+
+int TSysDateTime::GetDay() { return CurrentFields().day; }
+
+std::string TSysDateTime::GetTime() { return TimeText(CurrentFields(), ""); }
+
+std::string TSysDateTime::FormatDateTime() {
+  const localclock::Fields now = CurrentFields();
+  return DateText(now, "-") + " " + TimeText(now, ":");
+}
+
+std::string TSysDateTime::FormatDate() { return DateText(CurrentFields(), "-"); }
+
+std::string TSysDateTime::FormatTime() { return TimeText(CurrentFields(), ":"); }
+
+std::string TSysDateTime::FirstDayThisMonth() {
+  const localclock::Fields now = CurrentFields();
+  return ToString(now.year) + TwoDigits(now.month) + "01";
+}
+
+std::string TSysDateTime::FirstDayLastMonth() {
+  const localclock::Fields now = CurrentFields();
+  const bool january = now.month == 1;
+  return ToString(january ? now.year - 1 : now.year) + TwoDigits(january ? 12 : now.month - 1) + "01";
+}
+
+std::string TSysDateTime::NextDay() { return DateText(localclock::NextDate(CurrentFields()), ""); }
+
+std::string TSysDateTime::LastDay() { return DateText(localclock::PreviousDate(CurrentFields()), ""); }
+
+bool TSysDateTime::IsDate(int year, int month, int day) { return IsDateA(year, month, day); }
