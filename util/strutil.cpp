@@ -20,6 +20,14 @@ std::string LowerCase(const std::string& text) {
   return result;
 }
 
+std::string UpperCase(const std::string& text) {
+  std::string result = text;
+  for (size_t i = 0; i < result.size(); i += mbcs::CharLength(result, i)) {
+    if (result[i] >= 'a' && result[i] <= 'z') result[i] = static_cast<char>(result[i] - 'a' + 'A');
+  }
+  return result;
+}
+
 std::string TrimLeft(const std::string& text) {
   size_t start = text.find_first_not_of(' ');
   return start == std::string::npos ? std::string() : text.substr(start);

@@ -3,7 +3,7 @@
 // A double-byte character is a lead byte of 0x80 or above followed by a trail byte. No
 // function changes its argument. QVBaseV1 holds and exports the whole group; QVBase holds
 // the subset outside the QV_EDITION_V1 blocks for its own units, with a TrimEx that also
-// strips trailing full-width spaces.
+// strips trailing full-width spaces (UpperCase is there for QVString's case mapping).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@ namespace StrUtil {
 
 // Lower-cases the ASCII letters; double-byte characters pass unchanged.
 QV_V1_API std::string LowerCase(const std::string& text);
+// Upper-cases the ASCII letters; double-byte characters pass unchanged.
+QV_V1_API std::string UpperCase(const std::string& text);
 // Removes leading spaces (0x20 only).
 QV_V1_API std::string TrimLeft(const std::string& text);
 // Removes trailing spaces (0x20 only).
@@ -42,8 +44,6 @@ QV_V1_API std::string CutStartChar(const std::string& text, char c);
 // The "no position" value of Find.
 inline constexpr std::string::size_type npos = std::string::npos;
 
-// Upper-cases the ASCII letters; double-byte characters pass unchanged.
-QV_V1_API std::string UpperCase(const std::string& text);
 // Position of the first occurrence of pattern that starts on a character boundary, or npos.
 QV_V1_API std::string::size_type Find(const std::string& text, const std::string& pattern);
 // Removes the trailing run of c.

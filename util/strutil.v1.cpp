@@ -7,14 +7,6 @@
 
 namespace StrUtil {
 
-std::string UpperCase(const std::string& text) {
-  std::string result = text;
-  for (size_t i = 0; i < result.size(); i += mbcs::CharLength(result, i)) {
-    if (result[i] >= 'a' && result[i] <= 'z') result[i] = static_cast<char>(result[i] - 'a' + 'A');
-  }
-  return result;
-}
-
 std::string::size_type Find(const std::string& text, const std::string& pattern) {
   return mbcs::Find(text, pattern);
 }

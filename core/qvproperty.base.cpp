@@ -1,0 +1,240 @@
+#include "core/qvproperty.h"
+
+#include <string_view>
+
+#include "core/qvstringbuffer.h"
+#include "core/textsplit.h"
+
+namespace {
+
+using textsplit::npos;
+
+static_assert(sizeof("<+Rx7Ytsc/>") == sizeof("<+Nx7Ytsc/>"), "both tokens have one length");
+constexpr size_t kTokenLength = sizeof("<+Rx7Ytsc/>") - 1;
+const std::string kEquals = "=";
+
+// The value with every CR LF written as g_CrToken, then every remaining LF as g_LfToken; a CR
+// that is not followed by LF stays as it is. One pass gives what the two replacements give,
+// because neither token holds a CR or an LF.
+std::string EscapeValue(std::string_view value) {
+  std::string out;
+  out.reserve(value.size() + 2 * kTokenLength);
+  size_t pos = 0;
+  for (size_t lf = value.find('\n'); lf != npos; lf = value.find('\n', pos)) {
+    bool crlf = lf > pos && value[lf - 1] == '\r';
+    out.append(value.substr(pos, lf - pos - (crlf ? 1 : 0)));
+    out += crlf ? g_CrToken : g_LfToken;
+    pos = lf + 1;
+  }
+  out.append(value.substr(pos));
+  return out;
+}
+
+// Every g_CrToken turned into CR LF, then every g_LfToken into LF. One pass gives what the two
+// replacements give: each token holds a single '<', at its start, so occurrences never overlap
+// and no replacement forms a new token.
+std::string Unescape(std::string_view value) {
+  size_t lt = value.find('<');
+  if (lt == npos) return std::string(value);
+  std::string out;
+  out.reserve(value.size());
+  size_t pos = 0;
+  while (lt != npos) {
+    std::string_view rest = value.substr(lt);
+    const char* lineBreak = rest.starts_with(g_CrToken)   ? "\r\n"
+                            : rest.starts_with(g_LfToken) ? "\n"
+                                                          : nullptr;
+    if (lineBreak == nullptr) {
+      lt = value.find('<', lt + 1);
+      continue;
+    }
+    out.append(value.substr(pos, lt - pos));
+    out += lineBreak;
+    pos = lt + kTokenLength;
+    lt = value.find('<', pos);
+  }
+  out.append(value.substr(pos));
+  return out;
+}
+
+// Unescape, then trim spaces.
+QVString UnescapeTrimmed(std::string_view value) {
+  if (value.find('<') == npos) return std::string(textsplit::TrimSpaces(value));
+  std::string unescaped = Unescape(value);
+  return std::string(textsplit::TrimSpaces(unescaped));
+}
+
+void Store(QVProperty& record, std::string_view name, QVString value) {
+  // Written texts list names in order, so the end is usually the right place.
+  record.insert_or_assign(record.end(), QVString(std::string(name)), std::move(value));
+}
+
+// The character scanner of QVProperty::Parse.
+void ParseRecordLine(std::string_view text, QVProperty& record) {
+  record.clear();
+  size_t keyStart = 0;
+  size_t keyEnd = 0;
+  size_t valueStart = 0;
+  size_t lastNonSpace = 0;
+  bool keyStarted = false;
+  bool equalsSeen = false;
+  bool valueStarted = false;
+  auto storePair = [&] {
+    if (!keyStarted || !equalsSeen) return;
+    std::string_view name = text.substr(keyStart, keyEnd - keyStart + 1);
+    std::string_view value;
+    if (valueStarted) value = text.substr(valueStart, lastNonSpace - valueStart + 1);
+    Store(record, name, Unescape(value));
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '=' && !equalsSeen) {
+      keyEnd = lastNonSpace;
+      equalsSeen = true;
+    } else if (c == ';' && i > 0 && text[i - 1] == ' ') {
+      storePair();
+      keyStarted = equalsSeen = valueStarted = false;
+    } else if (c != ' ') {
+      lastNonSpace = i;
+      if (!keyStarted && !equalsSeen) {
+        keyStarted = true;
+        keyStart = i;
+      } else if (equalsSeen && !valueStarted) {
+        valueStarted = true;
+        valueStart = i;
+      }
+    }
+  }
+  storePair();
+}
+
+// QVProperty::ParseString over a view of the text.
+void ParseFields(std::string_view text, std::string_view separator, QVProperty& record) {
+  if (text.empty() || separator.empty()) return;
+  record.clear();
+  textsplit::ForEachPiece(text, separator, false, [&record](std::string_view piece) {
+    piece = textsplit::TrimSpaces(piece);
+    size_t equals = piece.find('=');
+    if (equals == npos) return;
+    std::string_view name = textsplit::TrimSpaces(piece.substr(0, equals));
+    if (name.empty()) return;
+    Store(record, name, UnescapeTrimmed(piece.substr(equals + 1)));
+  });
+}
+
+// A line whose first byte other than space or TAB is '#' or ';'.
+bool IsCommentLine(std::string_view line) {
+  size_t first = line.find_first_not_of(" \t");
+  return first != npos && (line[first] == '#' || line[first] == ';');
+}
+
+// Appends the record's fields in name order, joined by the separator, to a std::string or a
+// QVStringBuffer.
+template <class Sink>
+void AppendRecord(Sink& out, const QVProperty& record, const std::string& separator, bool withKeys) {
+  bool first = true;
+  for (const auto& [name, value] : record) {
+    if (!first) out += separator;
+    first = false;
+    if (withKeys) {
+      out += name;
+      out += kEquals;
+    }
+    if (value.find('\n') == npos) {
+      out += value;
+    } else {
+      out += EscapeValue(value);
+    }
+  }
+}
+
+}  // namespace
+
+QVProperty::QVProperty(const std::string& text) { Parse(text); }
+
+void QVProperty::Parse(const std::string& text) { ParseRecordLine(text, *this); }
+
+void QVProperty::ParseString(const std::string& text, const std::string& separator) {
+  ParseFields(text, separator, *this);
+}
+
+QVString QVProperty::ToString(const std::string& separator, bool trailing, bool withKeys) const {
+  std::string out;
+  AppendRecord(out, *this, separator, withKeys);
+  if (trailing) out += separator;
+  return out;
+}
+
+QVString QVProperty::GetValue(const std::string& name) const {
+  auto found = find(QVString(name));
+  return found == end() ? QVString() : found->second;
+}
+
+QVPropertyVector::QVPropertyVector(const std::string& text, const std::string& fieldSeparator,
+                                   const std::string& recordSeparator) {
+  if (fieldSeparator == g_FieldSeparator && recordSeparator == g_LineSeparator) {
+    ParseLines(text);
+  } else {
+    Parse(text, fieldSeparator, recordSeparator);
+  }
+}
+
+void QVPropertyVector::ParseLines(const std::string& text) {
+  clear();
+  if (text.empty()) return;
+  std::string_view all(text);
+  auto addRecord = [this](std::string_view line) {
+    emplace_back();
+    ParseRecordLine(line, back());
+  };
+  size_t start = 0;
+  for (size_t lf = all.find('\n'); lf != npos; lf = all.find('\n', start)) {
+    std::string_view line = all.substr(start, lf - start);
+    start = lf + 1;
+    if (IsCommentLine(line)) continue;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() >= 2) addRecord(line);
+  }
+  std::string_view last = all.substr(start);
+  if (IsCommentLine(last)) return;
+  // A text without LF is one record whatever its length; a last line needs 2 bytes.
+  if (start == 0 || last.size() >= 2) addRecord(last);
+}
+
+void QVPropertyVector::Parse(const std::string& text, const std::string& fieldSeparator,
+                             const std::string& recordSeparator) {
+  clear();
+  auto addLine = [this, &fieldSeparator](std::string_view line) {
+    line = textsplit::TrimSpaces(line);
+    if (!line.empty() && line[0] == '#') return;
+    emplace_back();
+    ParseFields(line, fieldSeparator, back());
+  };
+  if (recordSeparator == "\r\n" || recordSeparator == "\n") {
+    textsplit::ForEachLine(text, false, addLine);
+  } else if (!text.empty() && !recordSeparator.empty()) {
+    textsplit::ForEachPiece(text, recordSeparator, false, addLine);
+  }
+}
+
+QVString QVPropertyVector::ToString(const std::string& fieldSeparator, const std::string& recordSeparator,
+                                    bool withKeys) const {
+  QVStringBuffer out(20480, 10240);
+  for (const QVProperty& record : *this) {
+    AppendRecord(out, record, fieldSeparator, withKeys);
+    out += recordSeparator;
+  }
+  return out.ToString();
+}
+
+QVStringVector2D::QVStringVector2D(const QVPropertyVector& records, const std::string& columns,
+                                   const std::string& separator) {
+  QVStringVector names(columns, separator, false);
+  reserve(records.size() + 1);
+  push_back(names);
+  for (const QVProperty& record : records) {
+    QVStringVector& row = emplace_back();
+    row.reserve(names.size());
+    for (const QVString& name : names) row.push_back(record.GetValue(name));
+  }
+}

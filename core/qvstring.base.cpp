@@ -1,0 +1,61 @@
+#include "core/qvstring.h"
+
+#include "core/textsplit.h"
+#include "util/strutil.h"
+
+QVString QVString::LowerCase(const std::string& text) { return StrUtil::LowerCase(text); }
+
+QVString QVString::UpperCase(const std::string& text) { return StrUtil::UpperCase(text); }
+
+QVString QVString::TrimLeft(const std::string& text) { return StrUtil::TrimLeft(text); }
+
+QVString QVString::TrimRight(const std::string& text) { return StrUtil::TrimRight(text); }
+
+QVString QVString::Trim(const std::string& text) { return StrUtil::Trim(text); }
+
+QVString QVString::Replace(const std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return text;
+  size_t hit = textsplit::FindPattern(text, from, 0);
+  if (hit == textsplit::npos) return text;
+  std::string result;
+  result.reserve(text.size());
+  size_t pos = 0;
+  for (; hit != textsplit::npos; hit = textsplit::FindPattern(text, from, pos)) {
+    result.append(text, pos, hit - pos);
+    result += to;
+    pos = hit + from.size();
+  }
+  result.append(text, pos, std::string::npos);
+  return result;
+}
+
+QVString QVString::FromInt(int32_t value) { return StrUtil::ToString(value); }
+
+void QVString::SplitLines(const std::string& text, QVStringVector& lines, bool keepEmpty) {
+  textsplit::ForEachLine(text, keepEmpty, [&lines](std::string_view line) { lines.emplace_back(std::string(line)); });
+}
+
+QVStringVector::QVStringVector(const std::string& text, const std::string& separator, bool keepEmpty) {
+  Split(text, separator, keepEmpty);
+}
+
+void QVStringVector::Split(const std::string& text, const std::string& separator, bool keepEmpty) {
+  if (text.empty() || separator.empty()) return;
+  clear();
+  textsplit::ForEachPiece(text, separator, keepEmpty,
+                          [this](std::string_view piece) { emplace_back(std::string(piece)); });
+}
+
+bool IsPlainText(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      ++i;  // the trail byte of a double-byte character is not looked at
+      continue;
+    }
+    if (c >= 0x20 && c <= 0x7E) continue;
+    if (c == '\t' || c == '\n' || c == '\r') continue;
+    return false;
+  }
+  return true;
+}
