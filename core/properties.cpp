@@ -1,0 +1,222 @@
+#include "core/properties.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+#include "core/exception.h"
+
+namespace {
+
+// Closes a descriptor when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports whether the close succeeded.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads a whole regular file into text; with create set a missing file is created empty.
+// False when the file cannot be opened or fewer bytes are read than its length.
+bool ReadWholeFile(const std::string& path, bool create, std::string& text) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0), 0666));
+  if (file.get() < 0) return false;
+  struct stat info;
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  text.assign(static_cast<size_t>(info.st_size), '\0');
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::read(file.get(), text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// Writes text to a new file in the folder of path and renames it over path, so that path
+// holds either its old content or the whole new text. The new file takes the old one's mode.
+bool ReplaceFile(const std::string& path, std::string_view text) {
+  static std::atomic<unsigned> sequence{0};
+  const std::string temporary =
+      path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(sequence.fetch_add(1));
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (file.get() < 0) return false;
+  struct stat old;
+  bool ok = true;
+  if (::stat(path.c_str(), &old) == 0) ok = ::fchmod(file.get(), old.st_mode & 07777) == 0;
+  ok = ok && WriteAll(file.get(), text) && ::fsync(file.get()) == 0;
+  ok = file.Close() && ok;
+  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+bool Holds(std::string_view text, std::string_view bytes) {
+  return text.find_first_of(bytes) != std::string_view::npos;
+}
+
+constexpr std::string_view kLineBreakOrNul("\r\n\0", 3);
+
+}  // namespace
+
+TProperties::TProperties() = default;
+
+TProperties::~TProperties() = default;
+
+bool TProperties::Load(const std::string& path, bool create) {
+  std::string text;
+  if (!ReadWholeFile(path, create, text)) return false;
+  return LoadFromStream(text.c_str(), -1);
+}
+
+bool TProperties::Save(const std::string& path, const std::string& comment) {
+  CheckWritable(comment);
+  std::string text;
+  if (!comment.empty()) text += "#" + comment + "\r\n";
+  text += ToString();
+  return ReplaceFile(path, text);
+}
+
+void TProperties::CheckWritable(const std::string& comment) const {
+  if (Holds(comment, std::string_view("\n\0", 2))) {
+    throw TException("TProperties::Save: the comment holds a line feed or a NUL byte; nothing was written.");
+  }
+  int32_t index = 0;
+  for (const auto& [key, value] : entries_) {
+    if (Holds(key, kLineBreakOrNul) || key.find('=') != std::string::npos || key.starts_with('#')) {
+      throw TException("TProperties::Save: the key at index " + std::to_string(index) +
+                       " holds '=', a line break or a NUL byte, or starts with '#'; nothing was written.");
+    }
+    if (Holds(value, kLineBreakOrNul)) {
+      throw TException("TProperties::Save: the value of key \"" + key +
+                       "\" holds a line break or a NUL byte; nothing was written.");
+    }
+    ++index;
+  }
+}
+
+bool TProperties::LoadFromStream(const char* data, int32_t length) {
+  entries_.clear();
+  if (data == nullptr) return true;
+  const size_t size = length < 0 ? std::strlen(data) : ::strnlen(data, static_cast<size_t>(length));
+  const std::string_view text(data, size);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    if (!ParseLine(std::string(line))) return false;
+  }
+  return true;
+}
+
+bool TProperties::ParseLine(const std::string& line) {
+  const size_t equals = line.find('=');
+  if (equals == std::string::npos || Holds(line, "\r\n")) {
+    entries_.clear();
+    return false;
+  }
+  entries_.emplace(line.substr(0, equals), line.substr(equals + 1));
+  return true;
+}
+
+std::string TProperties::ToString() const {
+  size_t size = 0;
+  for (const auto& [key, value] : entries_) size += key.size() + value.size() + 3;
+  std::string text;
+  text.reserve(size);
+  for (const auto& [key, value] : entries_) {
+    text += key;
+    text += '=';
+    text += value;
+    text += "\r\n";
+  }
+  return text;
+}
+
+std::string TProperties::GetProperty(const std::string& key, const std::string& def) const {
+  const auto it = entries_.find(key);
+  return it == entries_.end() ? def : it->second;
+}
+
+std::string TProperties::operator[](const std::string& key) const { return GetProperty(key, ""); }
+
+bool TProperties::AddProperty(const std::string& key, const std::string& value) {
+  return entries_.emplace(key, value).second;
+}
+
+bool TProperties::ModifyProperty(const std::string& key, const std::string& value) {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return false;
+  it->second = value;
+  return true;
+}
+
+void TProperties::RemoveProperty(const std::string& key) { entries_.erase(key); }
+
+void TProperties::Clear() { entries_.clear(); }
+
+bool TProperties::IsEmpty() const { return entries_.empty(); }
+
+int32_t TProperties::GetSize() const { return static_cast<int32_t>(entries_.size()); }
+
+std::map<std::string, std::string>::const_iterator TProperties::EntryAt(int32_t index) const {
+  if (index >= GetSize()) return entries_.end();
+  return std::next(entries_.begin(), index < 0 ? 0 : index);
+}
+
+std::string TProperties::GetKey(int32_t index) const {
+  const auto it = EntryAt(index);
+  return it == entries_.end() ? std::string() : it->first;
+}
+
+std::string TProperties::GetProperty(int32_t index) const {
+  const auto it = EntryAt(index);
+  return it == entries_.end() ? std::string() : it->second;
+}
+
+std::string TProperties::GetKey(const std::string& value) const {
+  for (const auto& [key, v] : entries_) {
+    if (v == value) return key;
+  }
+  return std::string();
+}
+
+int32_t TProperties::IndexOf(const std::string& key) const {
+  return static_cast<int32_t>(std::distance(entries_.begin(), entries_.find(key)));
+}
+
+bool TProperties::ContainsKey(const std::string& key) const { return entries_.contains(key); }

@@ -1,0 +1,37 @@
+#include "util/linebreak.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#if QV_EDITION_V1
+
+TEST(ConvertReturnToCodeTest, EveryLineBreakBecomesTheOneToken) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\r\nb\rc\nd", "a#b#c#d"}, {"", ""},          {"plain", "plain"}, {"\n\r", "##"},
+      {"\r\n\r\n", "##"},          {"end\r", "end#"},
+  };
+  for (const auto& [text, converted] : cases) EXPECT_EQ(ConvertReturnToCode(text, "#"), converted) << text;
+  EXPECT_EQ(ConvertReturnToCode("a\r\nb\nc", "<+Rx7Ytsc/>"), "a<+Rx7Ytsc/>b<+Rx7Ytsc/>c");
+}
+
+#else
+
+TEST(ConvertReturnToCodeTest, CrAndCrLfTakeTheCrTokenLoneLfTheLfToken) {
+  const std::string cr = "<+Rx7Ytsc/>";
+  const std::string lf = "<+Nx7Ytsc/>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\r\nb\rc\nd", "a" + cr + "b" + cr + "c" + lf + "d"},
+      {"", ""},
+      {"plain \xD6\xD0", "plain \xD6\xD0"},
+      {"end\r", "end" + cr},
+      {"\n\r", lf + cr},
+      {"\r\r\n", cr + cr},
+      {"\n\n", lf + lf},
+  };
+  for (const auto& [text, converted] : cases) EXPECT_EQ(ConvertReturnToCode(text, cr, lf), converted) << text;
+}
+
+#endif
+
+}  // namespace
