@@ -30,8 +30,9 @@ using HANDLE = void*;
 using HWND = struct HWND__*;
 using HKEY = struct HKEY__*;
 using HMODULE = struct HINSTANCE__*;
-// An entry point as GetProcAddress returns it; cast to the entry point's own type to call it.
-using FARPROC = intptr_t (*)();
+// An entry point as GetProcAddress returns it; cast to the entry point's own type to call it
+// (the type void() converts to any function type without a cast warning).
+using FARPROC = void (*)();
 
 inline constexpr DWORD MAX_PATH = 260;
 inline constexpr DWORD INFINITE = 0xFFFFFFFF;

@@ -1,0 +1,153 @@
+#include "platform/module.h"
+
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/lasterror.h"
+#include "platform/ordinal.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+struct Loaded {
+  std::string path;
+  int loads = 0;
+};
+
+// The libraries loaded through LoadLibrary, so that a stale or foreign handle is refused
+// instead of reaching dlsym or dlclose.
+class Modules {
+ public:
+  static Modules& Instance() {
+    static Modules modules;
+    return modules;
+  }
+
+  void Add(void* handle, const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Loaded& loaded = loaded_[handle];
+    loaded.path = path;
+    ++loaded.loads;
+  }
+
+  // The library's path, or false when the handle is not loaded.
+  bool Find(void* handle, std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = loaded_.find(handle);
+    if (it == loaded_.end()) return false;
+    path = it->second.path;
+    return true;
+  }
+
+  // Counts one release down; false when the handle is not loaded.
+  bool Release(void* handle) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = loaded_.find(handle);
+    if (it == loaded_.end()) return false;
+    if (--it->second.loads == 0) loaded_.erase(it);
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<void*, Loaded> loaded_;
+};
+
+HMODULE Refuse(DWORD code, std::string detail) {
+  SetLastError(code, std::move(detail));
+  return nullptr;
+}
+
+// True when the symbol's address lies in the library itself, not in one it depends on.
+bool BelongsTo(void* handle, void* symbol) {
+  link_map* map = nullptr;
+  Dl_info info;
+  if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return false;
+  if (dladdr(symbol, &info) == 0 || info.dli_fname == nullptr) return false;
+  return std::string(info.dli_fname) == map->l_name;
+}
+
+}  // namespace
+
+HMODULE LoadLibrary(const char* path) { return LoadLibraryEx(path, nullptr, 0); }
+
+HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags) {
+  if (path == nullptr || *path == '\0') return Refuse(ERROR_INVALID_PARAMETER, "no library path");
+  if (file != nullptr || (flags & ~LOAD_WITH_ALTERED_SEARCH_PATH) != 0) {
+    return Refuse(ERROR_INVALID_PARAMETER, std::string("unsupported arguments loading ") + path);
+  }
+  const std::string native = NativePath(path);
+  if (native.front() != '/') {
+    return Refuse(ERROR_BAD_PATHNAME,
+                  std::string("a library is loaded from an absolute path only, not ") + path);
+  }
+  struct stat st;
+  if (stat(native.c_str(), &st) != 0) return Refuse(ERROR_MOD_NOT_FOUND, "no library file " + native);
+  if (!S_ISREG(st.st_mode)) return Refuse(ERROR_BAD_EXE_FORMAT, native + " is not a library file");
+
+  dlerror();
+  void* handle = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* error = dlerror();
+    const std::string reason = error != nullptr ? error : "unknown reason";
+    DWORD code = ERROR_BAD_EXE_FORMAT;
+    if (reason.find("undefined symbol") != std::string::npos) {
+      code = ERROR_PROC_NOT_FOUND;
+    } else if (reason.find("cannot open shared object file") != std::string::npos) {
+      code = ERROR_MOD_NOT_FOUND;  // a library it needs is missing
+    }
+    return Refuse(code, "cannot load " + native + ": " + reason);
+  }
+  Modules::Instance().Add(handle, native);
+  SetLastError(ERROR_SUCCESS);
+  return static_cast<HMODULE>(handle);
+}
+
+FARPROC GetProcAddress(HMODULE module, const char* name) {
+  void* handle = module;
+  std::string path;
+  if (!Modules::Instance().Find(handle, path)) {
+    SetLastError(ERROR_INVALID_HANDLE, "the module is not loaded");
+    return nullptr;
+  }
+  std::string symbol;
+  std::string what;
+  if (IS_INTRESOURCE(name)) {
+    const auto ordinal = static_cast<unsigned>(reinterpret_cast<uintptr_t>(name));
+    if (ordinal == 0) {
+      SetLastError(ERROR_INVALID_PARAMETER, "ordinal 0 does not exist");
+      return nullptr;
+    }
+    symbol = QV_ORDINAL_PREFIX + std::to_string(ordinal);
+    what = "ordinal " + std::to_string(ordinal);
+  } else {
+    symbol = name;
+    what = "entry point " + symbol;
+  }
+  dlerror();
+  void* address = dlsym(handle, symbol.c_str());
+  if (address == nullptr || !BelongsTo(handle, address)) {
+    SetLastError(ERROR_PROC_NOT_FOUND, what + " is not exported by " + path);
+    return nullptr;
+  }
+  return reinterpret_cast<FARPROC>(address);
+}
+
+BOOL FreeLibrary(HMODULE module) {
+  void* handle = module;
+  if (!Modules::Instance().Release(handle)) {
+    SetLastError(ERROR_INVALID_HANDLE, "the module is not loaded");
+    return FALSE;
+  }
+  dlclose(handle);
+  return TRUE;
+}
+
+}  // namespace platform

@@ -1,0 +1,476 @@
+#include "platform/registry.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "platform/lasterror.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+// Identity of the file as last read, to notice a change made by another writer.
+struct FileStamp {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t modified = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::string& path) {
+  FileStamp stamp;
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// An exclusive lock on the registry file's folder while a change is read, made and written.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) {
+    fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0) flock(fd_, LOCK_EX);
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+struct OpenKey {
+  std::string root;
+  std::vector<std::string> path;
+  REGSAM access = 0;
+};
+
+std::optional<std::string> RootName(HKEY key) {
+  const auto value = reinterpret_cast<uintptr_t>(key);
+  switch (value) {
+    case 0x80000000:
+      return std::string(kRegRootNames[0]);
+    case 0x80000001:
+      return std::string(kRegRootNames[1]);
+    case 0x80000002:
+      return std::string(kRegRootNames[2]);
+    case 0x80000003:
+      return std::string(kRegRootNames[3]);
+    case 0x80000005:
+      return std::string(kRegRootNames[4]);
+    default:
+      return std::nullopt;
+  }
+}
+
+class Registry {
+ public:
+  static Registry& Instance() {
+    static Registry registry;
+    return registry;
+  }
+
+  std::mutex mutex;
+
+  void SetOverride(std::string path) {
+    std::lock_guard<std::mutex> lock(mutex);
+    override_ = std::move(path);
+  }
+
+  std::string Path() const {
+    if (!override_.empty()) return override_;
+    const char* configured = std::getenv("QV_REGISTRY");
+    if (configured != nullptr && *configured != '\0') return configured;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') return std::string(config) + "/quorvane/registry.reg";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return std::string(home) + "/.config/quorvane/registry.reg";
+    return {};
+  }
+
+  // Brings the tree up to date with the file. Call with the mutex held.
+  LONG Sync() {
+    const std::string path = Path();
+    if (path.empty()) {
+      SetLastError(ERROR_PATH_NOT_FOUND, "no registry file: set QV_REGISTRY, XDG_CONFIG_HOME or HOME");
+      return ERROR_PATH_NOT_FOUND;
+    }
+    const FileStamp stamp = StampOf(path);
+    if (path == path_ && stamp == stamp_ && state_ != State::kNone) {
+      if (state_ == State::kGood) return ERROR_SUCCESS;
+      SetLastError(error_, detail_);
+      return error_;
+    }
+    path_ = path;
+    stamp_ = stamp;
+    RegKey top;
+    if (stamp.exists) {
+      std::string text;
+      if (!ReadWholeFile(path, text)) return Bad(static_cast<LONG>(GetLastError()), GetLastErrorDetail());
+      RegParseError parseError;
+      if (!ParseRegText(text, top, parseError)) {
+        return Bad(ERROR_BADDB, "registry file " + path + ", line " + std::to_string(parseError.line) + ": " +
+                                    parseError.message);
+      }
+    }
+    for (std::string_view root : kRegRootNames) top.Add(root);
+    top_ = std::move(top);
+    state_ = State::kGood;
+    return ERROR_SUCCESS;
+  }
+
+  // Writes the changed tree to the file and keeps it. Call with the mutex held, after Sync.
+  LONG Commit(RegKey changed) {
+    if (!ReplaceWholeFile(path_, WriteRegText(changed))) return static_cast<LONG>(GetLastError());
+    top_ = std::move(changed);
+    stamp_ = StampOf(path_);
+    return ERROR_SUCCESS;
+  }
+
+  const std::string& path() const { return path_; }
+  RegKey& top() { return top_; }
+
+  HKEY AddHandle(OpenKey key) {
+    const uintptr_t value = next_handle_;
+    next_handle_ += 4;
+    handles_[value] = std::move(key);
+    return reinterpret_cast<HKEY>(value);
+  }
+  bool CloseHandle(HKEY key) { return handles_.erase(reinterpret_cast<uintptr_t>(key)) > 0; }
+
+  // The root or open key behind a handle.
+  std::optional<OpenKey> Resolve(HKEY key) const {
+    if (auto root = RootName(key)) return OpenKey{*root, {}, KEY_ALL_ACCESS};
+    auto it = handles_.find(reinterpret_cast<uintptr_t>(key));
+    if (it == handles_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  enum class State { kNone, kGood, kBad };
+
+  LONG Bad(LONG error, std::string detail) {
+    state_ = State::kBad;
+    error_ = error;
+    detail_ = std::move(detail);
+    SetLastError(error_, detail_);
+    return error_;
+  }
+
+  std::string override_;
+  std::string path_;
+  FileStamp stamp_;
+  State state_ = State::kNone;
+  LONG error_ = ERROR_SUCCESS;
+  std::string detail_;
+  RegKey top_;
+  std::map<uintptr_t, OpenKey> handles_;
+  uintptr_t next_handle_ = 0x51000;
+};
+
+// Cuts a sub-key text into checked components and appends them to path.
+LONG AppendSubKey(std::vector<std::string>& path, const char* subKey) {
+  if (subKey == nullptr || *subKey == '\0') return ERROR_SUCCESS;
+  for (std::string& part : SplitRegPath(subKey)) {
+    if (!IsValidRegKeyName(part)) return ERROR_BAD_PATHNAME;
+    path.push_back(std::move(part));
+  }
+  return ERROR_SUCCESS;
+}
+
+RegKey* Walk(RegKey& top, const std::string& root, const std::vector<std::string>& path) {
+  RegKey* key = top.Find(root);
+  for (const std::string& part : path) {
+    if (key == nullptr) break;
+    key = key->Find(part);
+  }
+  return key;
+}
+
+// Runs a read on the key behind a handle, with the tree up to date.
+template <class Read>
+LONG ReadKey(HKEY handle, REGSAM needed, Read read) {
+  Registry& registry = Registry::Instance();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  const std::optional<OpenKey> open = registry.Resolve(handle);
+  if (!open) return ERROR_INVALID_HANDLE;
+  if ((open->access & needed) != needed) return ERROR_ACCESS_DENIED;
+  if (LONG rc = registry.Sync(); rc != ERROR_SUCCESS) return rc;
+  const RegKey* key = Walk(registry.top(), open->root, open->path);
+  if (key == nullptr) return ERROR_KEY_DELETED;
+  return read(*key, *open);
+}
+
+// Runs a change on a copy of the tree and writes it when the change reports one.
+template <class Change>
+LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
+  Registry& registry = Registry::Instance();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  const std::optional<OpenKey> open = registry.Resolve(handle);
+  if (!open) return ERROR_INVALID_HANDLE;
+  if ((open->access & needed) != needed) return ERROR_ACCESS_DENIED;
+  const std::string path = registry.Path();
+  std::optional<FolderLock> folderLock;
+  if (!path.empty()) {
+    std::error_code ignored;  // a folder that cannot be made shows as the write's failure
+    std::filesystem::create_directories(FolderOf(path), ignored);
+    folderLock.emplace(FolderOf(path));
+  }
+  if (LONG rc = registry.Sync(); rc != ERROR_SUCCESS) return rc;
+  RegKey copy = registry.top();
+  RegKey* key = Walk(copy, open->root, open->path);
+  if (key == nullptr) return ERROR_KEY_DELETED;
+  bool changed = false;
+  if (LONG rc = change(*key, *open, changed); rc != ERROR_SUCCESS || !changed) return rc;
+  return registry.Commit(std::move(copy));
+}
+
+LONG CopyName(const std::string& text, char* name, DWORD* nameSize) {
+  if (name == nullptr || nameSize == nullptr) return ERROR_INVALID_PARAMETER;
+  if (text.size() + 1 > *nameSize) return ERROR_MORE_DATA;
+  std::memcpy(name, text.c_str(), text.size() + 1);
+  *nameSize = static_cast<DWORD>(text.size());
+  return ERROR_SUCCESS;
+}
+
+LONG CopyData(const RegValue& value, DWORD* type, BYTE* data, DWORD* dataSize) {
+  if (type != nullptr) *type = value.type;
+  if (data != nullptr && dataSize == nullptr) return ERROR_INVALID_PARAMETER;
+  if (dataSize == nullptr) return ERROR_SUCCESS;
+  const auto size = static_cast<DWORD>(value.data.size());
+  if (data != nullptr && *dataSize < size) {
+    *dataSize = size;
+    return ERROR_MORE_DATA;
+  }
+  if (data != nullptr) std::memcpy(data, value.data.data(), size);
+  *dataSize = size;
+  return ERROR_SUCCESS;
+}
+
+// Opens or creates the key below handle; shared by RegOpenKeyEx and RegCreateKeyEx.
+LONG OpenOrCreate(HKEY handle, const char* subKey, REGSAM access, bool create, HKEY* result,
+                  DWORD* disposition) {
+  if (result == nullptr) return ERROR_INVALID_PARAMETER;
+  std::vector<std::string> relative;
+  if (LONG rc = AppendSubKey(relative, subKey); rc != ERROR_SUCCESS) return rc;
+  Registry& registry = Registry::Instance();
+  std::optional<OpenKey> target;
+  {
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    target = registry.Resolve(handle);
+  }
+  if (!target) return ERROR_INVALID_HANDLE;
+  if (target->path.size() + relative.size() > kRegMaxDepth) return ERROR_BAD_PATHNAME;
+
+  bool created = false;
+  LONG rc;
+  if (create) {
+    rc = ChangeKey(handle, KEY_CREATE_SUB_KEY, [&](RegKey& key, const OpenKey&, bool& changed) {
+      RegKey* at = &key;
+      for (const std::string& part : relative) {
+        RegKey* next = at->Find(part);
+        if (next == nullptr) {
+          next = &at->Add(part);
+          created = true;
+        }
+        at = next;
+      }
+      changed = created;
+      return ERROR_SUCCESS;
+    });
+  } else {
+    rc = ReadKey(handle, 0, [&](const RegKey& key, const OpenKey&) {
+      const RegKey* at = &key;
+      for (const std::string& part : relative) {
+        at = at->Find(part);
+        if (at == nullptr) return ERROR_FILE_NOT_FOUND;
+      }
+      return ERROR_SUCCESS;
+    });
+  }
+  if (rc != ERROR_SUCCESS) return rc;
+  target->path.insert(target->path.end(), relative.begin(), relative.end());
+  target->access = access;
+  {
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    *result = registry.AddHandle(std::move(*target));
+  }
+  if (disposition != nullptr) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result) {
+  if (options != 0) return ERROR_INVALID_PARAMETER;
+  return OpenOrCreate(key, subKey, access, false, result, nullptr);
+}
+
+LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*keyClass*/, DWORD options,
+                    REGSAM access, void* /*security*/, HKEY* result, DWORD* disposition) {
+  if (options != REG_OPTION_NON_VOLATILE) return ERROR_INVALID_PARAMETER;
+  return OpenOrCreate(key, subKey, access, true, result, disposition);
+}
+
+LONG RegCloseKey(HKEY key) {
+  if (RootName(key)) return ERROR_SUCCESS;
+  Registry& registry = Registry::Instance();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  return registry.CloseHandle(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+}
+
+LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*reserved*/, char* keyClass,
+                  DWORD* classSize, void* /*lastWriteTime*/) {
+  return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
+    if (index >= k.subkeys().size()) return ERROR_NO_MORE_ITEMS;
+    if (LONG rc = CopyName(k.subkeys()[index].name(), name, nameSize); rc != ERROR_SUCCESS) return rc;
+    if (keyClass != nullptr && classSize != nullptr && *classSize > 0) *keyClass = '\0';
+    if (classSize != nullptr) *classSize = 0;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*reserved*/, DWORD* type,
+                  BYTE* data, DWORD* dataSize) {
+  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+    if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
+    const RegValue& value = k.values()[index];
+    if (LONG rc = CopyName(value.name, name, nameSize); rc != ERROR_SUCCESS) return rc;
+    return CopyData(value, type, data, dataSize);
+  });
+}
+
+LONG RegQueryValueEx(HKEY key, const char* name, DWORD* /*reserved*/, DWORD* type, BYTE* data,
+                     DWORD* dataSize) {
+  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+    const RegValue* value = k.FindValue(name == nullptr ? "" : name);
+    if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+    return CopyData(*value, type, data, dataSize);
+  });
+}
+
+LONG RegSetValueEx(HKEY key, const char* name, DWORD /*reserved*/, DWORD type, const BYTE* data,
+                   DWORD dataSize) {
+  const std::string valueName = name == nullptr ? "" : name;
+  if (!IsValidRegValueName(valueName) || (data == nullptr && dataSize > 0)) return ERROR_INVALID_PARAMETER;
+  RegValue value{valueName, type,
+                 std::string(reinterpret_cast<const char*>(data), data == nullptr ? 0 : dataSize)};
+  return ChangeKey(key, KEY_SET_VALUE, [&](RegKey& k, const OpenKey&, bool& changed) {
+    const RegValue* old = k.FindValue(value.name);
+    changed = old == nullptr || old->type != value.type || old->data != value.data;
+    if (changed) k.SetValue(std::move(value));
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegDeleteValue(HKEY key, const char* name) {
+  return ChangeKey(key, KEY_SET_VALUE, [&](RegKey& k, const OpenKey&, bool& changed) {
+    changed = k.RemoveValue(name == nullptr ? "" : name);
+    return changed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+  });
+}
+
+LONG RegDeleteKey(HKEY key, const char* subKey) {
+  std::vector<std::string> path;
+  if (subKey == nullptr || *subKey == '\0') return ERROR_BAD_PATHNAME;
+  if (LONG rc = AppendSubKey(path, subKey); rc != ERROR_SUCCESS) return rc;
+  return ChangeKey(key, 0, [&](RegKey& k, const OpenKey&, bool& changed) {
+    RegKey* parent = &k;
+    for (size_t i = 0; i + 1 < path.size() && parent != nullptr; ++i) parent = parent->Find(path[i]);
+    const RegKey* victim = parent == nullptr ? nullptr : parent->Find(path.back());
+    if (victim == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (!victim->subkeys().empty()) return ERROR_ACCESS_DENIED;
+    changed = parent->Remove(path.back());
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegQueryInfoKey(HKEY key, char* keyClass, DWORD* classSize, DWORD* /*reserved*/, DWORD* subKeys,
+                     DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
+                     DWORD* maxValueLength, DWORD* /*securityDescriptor*/, void* /*lastWriteTime*/) {
+  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+    DWORD longestKey = 0;
+    DWORD longestName = 0;
+    DWORD longestData = 0;
+    for (const RegKey& sub : k.subkeys())
+      longestKey = std::max(longestKey, static_cast<DWORD>(sub.name().size()));
+    for (const RegValue& value : k.values()) {
+      longestName = std::max(longestName, static_cast<DWORD>(value.name.size()));
+      longestData = std::max(longestData, static_cast<DWORD>(value.data.size()));
+    }
+    if (keyClass != nullptr && classSize != nullptr && *classSize > 0) *keyClass = '\0';
+    if (classSize != nullptr) *classSize = 0;
+    if (subKeys != nullptr) *subKeys = static_cast<DWORD>(k.subkeys().size());
+    if (maxSubKeyLength != nullptr) *maxSubKeyLength = longestKey;
+    if (maxClassLength != nullptr) *maxClassLength = 0;
+    if (values != nullptr) *values = static_cast<DWORD>(k.values().size());
+    if (maxValueNameLength != nullptr) *maxValueNameLength = longestName;
+    if (maxValueLength != nullptr) *maxValueLength = longestData;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegEnumKeyEx(HKEY key, DWORD index, std::string& name) {
+  return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
+    if (index >= k.subkeys().size()) return ERROR_NO_MORE_ITEMS;
+    name = k.subkeys()[index].name();
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegEnumValue(HKEY key, DWORD index, std::string& name, DWORD* type, std::string* data) {
+  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+    if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
+    const RegValue& value = k.values()[index];
+    name = value.name;
+    if (type != nullptr) *type = value.type;
+    if (data != nullptr) *data = value.data;
+    return ERROR_SUCCESS;
+  });
+}
+
+LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, std::string* data) {
+  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+    const RegValue* value = k.FindValue(name == nullptr ? "" : name);
+    if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+    if (type != nullptr) *type = value->type;
+    if (data != nullptr) *data = value->data;
+    return ERROR_SUCCESS;
+  });
+}
+
+std::string RegistryFile() {
+  Registry& registry = Registry::Instance();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  return registry.Path();
+}
+
+void SetRegistryFile(std::string path) { Registry::Instance().SetOverride(std::move(path)); }
+
+}  // namespace platform

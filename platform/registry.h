@@ -1,0 +1,107 @@
+// The registry: a tree of keys and values kept in one file in the text form of a registry
+// export (platform/regfile.h).
+//
+// The file is named by the environment variable QV_REGISTRY, else it is
+// $XDG_CONFIG_HOME/quorvane/registry.reg ($HOME/.config/quorvane/registry.reg when
+// XDG_CONFIG_HOME is not set). A missing file reads as an empty registry. Each call reads the
+// file again when it has changed; each change rewrites it whole through a temporary file that
+// is renamed over the old one (platform/paths.h), under a lock on its folder so that two
+// processes do not lose each other's changes. A file that cannot be read as the text form is
+// an error (ERROR_BADDB, with the file and the line in the last error's detail) for every call,
+// and is never overwritten.
+//
+// Key and value names ignore the case of ASCII letters. A key path is cut at every '\' that is
+// a character of its own; an empty component, "." or ".." is refused (ERROR_BAD_PATHNAME).
+// Failures other than those of the file come back as the result only (the last error is set
+// for file failures).
+#pragma once
+
+#include <string>
+
+#include "platform/regfile.h"
+#include "platform/wintypes.h"
+
+namespace platform {
+
+inline const HKEY HKEY_CLASSES_ROOT = reinterpret_cast<HKEY>(uintptr_t{0x80000000});
+inline const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(uintptr_t{0x80000001});
+inline const HKEY HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(uintptr_t{0x80000002});
+inline const HKEY HKEY_USERS = reinterpret_cast<HKEY>(uintptr_t{0x80000003});
+inline const HKEY HKEY_CURRENT_CONFIG = reinterpret_cast<HKEY>(uintptr_t{0x80000005});
+
+// Access rights of an open key.
+inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
+inline constexpr REGSAM KEY_SET_VALUE = 0x0002;
+inline constexpr REGSAM KEY_CREATE_SUB_KEY = 0x0004;
+inline constexpr REGSAM KEY_ENUMERATE_SUB_KEYS = 0x0008;
+inline constexpr REGSAM KEY_NOTIFY = 0x0010;
+inline constexpr REGSAM KEY_READ = 0x20019;
+inline constexpr REGSAM KEY_WRITE = 0x20006;
+inline constexpr REGSAM KEY_ALL_ACCESS = 0xF003F;
+
+inline constexpr DWORD REG_OPTION_NON_VOLATILE = 0;
+inline constexpr DWORD REG_CREATED_NEW_KEY = 1;
+inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
+
+// Opens an existing key below key (subKey null or empty: key itself). ERROR_FILE_NOT_FOUND
+// when it does not exist. options must be 0.
+LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result);
+
+// Opens the key below key, creating it and the keys on its way when missing (needs
+// KEY_CREATE_SUB_KEY on key then). keyClass and security are ignored; options must be
+// REG_OPTION_NON_VOLATILE. disposition (may be null) receives REG_CREATED_NEW_KEY or
+// REG_OPENED_EXISTING_KEY.
+LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
+                    REGSAM access, void* security, HKEY* result, DWORD* disposition);
+
+// Closes an open key; the root keys need no closing. ERROR_INVALID_HANDLE for an unknown key.
+LONG RegCloseKey(HKEY key);
+
+// The name of sub-key number index (sub-keys in the order of their names). nameSize holds the
+// buffer's size in bytes with room for the NUL, and receives the name's length without it.
+// ERROR_MORE_DATA when the name does not fit, ERROR_NO_MORE_ITEMS past the last sub-key.
+// keyClass receives an empty text; lastWriteTime is not filled.
+LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, char* keyClass,
+                  DWORD* classSize, void* lastWriteTime);
+
+// Value number index (values in the order they were first set): its name as RegEnumKeyEx
+// gives names, its type and its data. dataSize holds the data buffer's size and receives the
+// data's length; data null with dataSize set asks only for the length; ERROR_MORE_DATA when
+// the data does not fit (dataSize then holds the length needed). ERROR_NO_MORE_ITEMS past the
+// last value.
+LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, DWORD* type,
+                  BYTE* data, DWORD* dataSize);
+
+// The type and data of the value of that name (null or empty: the default value), with the
+// buffer rules of RegEnumValue. ERROR_FILE_NOT_FOUND when there is no such value.
+LONG RegQueryValueEx(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* dataSize);
+
+// Sets the value of that name (null or empty: the default value) to dataSize bytes of data, as
+// the caller gives them (a REG_SZ text with its NUL). Values of any length.
+LONG RegSetValueEx(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
+
+// Removes the value of that name. ERROR_FILE_NOT_FOUND when there is none.
+LONG RegDeleteValue(HKEY key, const char* name);
+
+// Removes the key below key. ERROR_ACCESS_DENIED while it has sub-keys, ERROR_FILE_NOT_FOUND
+// when it does not exist. Keys opened on it answer ERROR_KEY_DELETED afterwards.
+LONG RegDeleteKey(HKEY key, const char* subKey);
+
+// Counts and largest sizes of the key's sub-keys and values (names without their NUL, data in
+// bytes); every output may be null. The class is empty; security and time are not filled.
+LONG RegQueryInfoKey(HKEY key, char* keyClass, DWORD* classSize, DWORD* reserved, DWORD* subKeys,
+                     DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
+                     DWORD* maxValueLength, DWORD* securityDescriptor, void* lastWriteTime);
+
+// The same reads into strings, so that names and data of any length come out whole.
+LONG RegEnumKeyEx(HKEY key, DWORD index, std::string& name);
+LONG RegEnumValue(HKEY key, DWORD index, std::string& name, DWORD* type, std::string* data);
+LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, std::string* data);
+
+// The registry file in use: the one set by SetRegistryFile, else QV_REGISTRY, else the default.
+std::string RegistryFile();
+// Uses that file for the rest of the process (tests give each case its own); an empty path
+// goes back to QV_REGISTRY or the default. Open keys then refer to the same paths in that file.
+void SetRegistryFile(std::string path);
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/module.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/lasterror.h"
+#include "tests/support/tempdir.h"
+
+// The program's own function of a name that the stand-in library also exports.
+extern "C" __attribute__((visibility("default"))) int FreeBuffer(void*) { return 1; }
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class ModuleTest : public ::testing::Test {
+ protected:
+  ModuleTest() {
+    fs::create_directories(dir_.path() / "Bin");
+    fs::copy_file(QV_TEST_STANDIN, dir_.path() / "Bin" / "QVTestLib.so");
+    std::ofstream(dir_.path() / "Bin" / "Broken.so") << "not a library";
+  }
+  std::string PathText(const std::string& name) const { return dir_.path().string() + "\\bin\\" + name; }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_F(ModuleTest, BindsEntryPointsByOrdinalAndName) {
+  HMODULE module = LoadLibraryEx(PathText("qvtestlib.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  ASSERT_NE(module, nullptr) << GetLastErrorDetail();
+
+  using Greet = int (*)(const char*, char*, int);
+  auto greet = reinterpret_cast<Greet>(GetProcAddress(module, MAKEINTRESOURCE(1)));
+  ASSERT_NE(greet, nullptr);
+  char out[32];
+  EXPECT_EQ(greet("qv", out, sizeof out), 8);
+  EXPECT_STREQ(out, "hello qv");
+
+  // The library's call to its own FreeBuffer stays inside it.
+  using Probe = int (*)();
+  auto probe = reinterpret_cast<Probe>(GetProcAddress(module, MAKEINTRESOURCE(7)));
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe(), 2);
+  EXPECT_EQ(FreeBuffer(nullptr), 1);
+  auto byName = reinterpret_cast<int (*)(void*)>(GetProcAddress(module, "FreeBuffer"));
+  ASSERT_NE(byName, nullptr);
+  EXPECT_EQ(byName(nullptr), 2);
+
+  EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(2)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+  EXPECT_NE(GetLastErrorDetail().find("ordinal 2"), std::string::npos) << GetLastErrorDetail();
+  EXPECT_EQ(GetProcAddress(module, "malloc"), nullptr);  // exported by a library it uses, not by it
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+  EXPECT_EQ(FreeLibrary(module), TRUE);
+}
+
+TEST_F(ModuleTest, CountsLoadsAndRefusesUnknownHandles) {
+  HMODULE first = LoadLibrary(PathText("QVTestLib.dll").c_str());
+  HMODULE second = LoadLibrary(PathText("QVTestLib.dll").c_str());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(FreeLibrary(first), TRUE);
+  EXPECT_NE(GetProcAddress(first, MAKEINTRESOURCE(1)), nullptr);  // still loaded once
+  EXPECT_EQ(FreeLibrary(second), TRUE);
+  EXPECT_EQ(FreeLibrary(first), FALSE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+  EXPECT_EQ(GetProcAddress(first, MAKEINTRESOURCE(1)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+}
+
+TEST_F(ModuleTest, BadLibraryFilesGiveClearErrors) {
+  struct Case {
+    std::string path;
+    DWORD flags;
+    LONG error;
+  };
+  const Case cases[] = {
+      {PathText("Broken.dll"), 0, ERROR_BAD_EXE_FORMAT},
+      {PathText("Missing.dll"), 0, ERROR_MOD_NOT_FOUND},
+      {dir_.path().string() + "\\Bin", 0, ERROR_BAD_EXE_FORMAT},
+      {"bin\\QVTestLib.dll", 0, ERROR_BAD_PATHNAME},
+      {"", 0, ERROR_INVALID_PARAMETER},
+      {PathText("QVTestLib.dll"), 2, ERROR_INVALID_PARAMETER},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LoadLibraryEx(c.path.c_str(), nullptr, c.flags), nullptr) << c.path;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(c.error)) << c.path << ": " << GetLastErrorDetail();
+  }
+  LoadLibrary(PathText("Broken.dll").c_str());
+  EXPECT_NE(GetLastErrorDetail().find("Broken.so"), std::string::npos) << GetLastErrorDetail();
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include "platform/registry.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/lasterror.h"
+#include "platform/paths.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+const char kAppKey[] = "SOFTWARE\\XQB\\Main\\Application";
+
+class RegistryTest : public ::testing::Test {
+ protected:
+  RegistryTest() : file_(dir_.File("registry.reg")) { SetRegistryFile(file_); }
+  ~RegistryTest() override { SetRegistryFile(""); }
+
+  std::string FileText() {
+    std::string text;
+    ReadWholeFile(file_, text);
+    return text;
+  }
+  void WriteText(const std::string& text) {
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
+  }
+
+  HKEY Create(const char* path) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    return key;
+  }
+  static LONG SetText(HKEY key, const char* name, const std::string& text) {
+    return RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                         static_cast<DWORD>(text.size() + 1));
+  }
+
+  testsupport::TempDir dir_;
+  std::string file_;
+};
+
+TEST_F(RegistryTest, MissingFileReadsAsEmptyAndStaysMissing) {
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, kAppKey, 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+  std::string name;
+  EXPECT_EQ(RegEnumKeyEx(HKEY_LOCAL_MACHINE, 0, name), ERROR_NO_MORE_ITEMS);
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(RegistryTest, CreatesSetsAndEnumeratesLikeTheSystem) {
+  DWORD disposition = 0;
+  HKEY key = nullptr;
+  ASSERT_EQ(
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, kAppKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, &disposition),
+      ERROR_SUCCESS);
+  EXPECT_EQ(disposition, REG_CREATED_NEW_KEY);
+  ASSERT_EQ(SetText(key, "InstallPath", "/opt/qv/"), ERROR_SUCCESS);
+  const DWORD ten = 10;
+  ASSERT_EQ(RegSetValueEx(key, "Count", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&ten), 4), ERROR_SUCCESS);
+  ASSERT_EQ(SetText(key, "installpath", "/srv/qv/"), ERROR_SUCCESS);  // same value, other case
+  ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+  EXPECT_EQ(RegCloseKey(key), ERROR_INVALID_HANDLE);
+
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "software\\xqb\\MAIN\\application", 0, KEY_READ, &key),
+            ERROR_SUCCESS);
+  // Enumerate with the 256-byte buffers of the callers until ERROR_NO_MORE_ITEMS.
+  std::vector<std::pair<std::string, std::string>> seen;
+  LONG rc;
+  for (DWORD index = 0;; ++index) {
+    char name[256] = {};
+    BYTE data[256] = {};
+    DWORD nameSize = sizeof name;
+    DWORD dataSize = sizeof data;
+    DWORD type = 0;
+    rc = RegEnumValue(key, index, name, &nameSize, nullptr, &type, data, &dataSize);
+    if (rc != ERROR_SUCCESS) break;
+    EXPECT_EQ(nameSize, std::strlen(name));
+    seen.emplace_back(name, std::string(reinterpret_cast<char*>(data), dataSize));
+  }
+  EXPECT_EQ(rc, ERROR_NO_MORE_ITEMS);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::pair<std::string, std::string>("InstallPath", std::string("/srv/qv/\0", 9))));
+  EXPECT_EQ(seen[1], (std::pair<std::string, std::string>("Count", std::string("\x0a\0\0\0", 4))));
+
+  EXPECT_EQ(SetText(key, "x", "y"), ERROR_ACCESS_DENIED);  // opened for reading only
+  std::string subkey;
+  ASSERT_EQ(RegEnumKeyEx(HKEY_LOCAL_MACHINE, 0, subkey), ERROR_SUCCESS);
+  EXPECT_EQ(subkey, "SOFTWARE");
+  RegCloseKey(key);
+
+  HKEY readOnly = nullptr;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\XQB", 0, KEY_READ, &readOnly), ERROR_SUCCESS);
+  EXPECT_EQ(RegCreateKeyEx(readOnly, "Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_ACCESS_DENIED);
+  RegCloseKey(readOnly);
+  EXPECT_NE(FileText().find("\"InstallPath\"=\"/srv/qv/\""), std::string::npos) << FileText();
+}
+
+TEST_F(RegistryTest, ReadsValuesOfAnyLength) {
+  HKEY key = Create(kAppKey);
+  const std::string longText(5000, 'p');
+  ASSERT_EQ(SetText(key, "Long", longText), ERROR_SUCCESS);
+
+  BYTE small[256];
+  DWORD size = sizeof small;
+  DWORD type = 0;
+  EXPECT_EQ(RegQueryValueEx(key, "Long", nullptr, &type, small, &size), ERROR_MORE_DATA);
+  EXPECT_EQ(size, 5001u);
+  size = 0;
+  EXPECT_EQ(RegQueryValueEx(key, "long", nullptr, nullptr, nullptr, &size), ERROR_SUCCESS);
+  std::vector<BYTE> data(size);
+  EXPECT_EQ(RegQueryValueEx(key, "LONG", nullptr, &type, data.data(), &size), ERROR_SUCCESS);
+  EXPECT_EQ(type, REG_SZ);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(data.data())), longText);
+
+  std::string name;
+  std::string text;
+  EXPECT_EQ(RegEnumValue(key, 0, name, &type, &text), ERROR_SUCCESS);
+  EXPECT_EQ(text, longText + '\0');
+  DWORD values = 0;
+  DWORD longest = 0;
+  EXPECT_EQ(RegQueryInfoKey(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                            &longest, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, 1u);
+  EXPECT_EQ(longest, 5001u);
+  EXPECT_EQ(RegQueryValueEx(key, "missing", nullptr, &text), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, RefusesPathsThatLeaveTheTree) {
+  for (const char* path : {"SOFTWARE\\..\\SYSTEM", "SOFTWARE\\.", "SOFTWARE\\\\XQB", "\\SOFTWARE",
+                           "SOFTWARE\\", "SOFTWARE\\bad\r\nname"}) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_BAD_PATHNAME)
+        << path;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key), ERROR_BAD_PATHNAME) << path;
+  }
+  EXPECT_FALSE(fs::exists(file_));
+  HKEY bogus = reinterpret_cast<HKEY>(uintptr_t{12345});
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyEx(bogus, "x", 0, KEY_READ, &key), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryTest, DeletesValuesAndLeafKeys) {
+  HKEY app = Create(kAppKey);
+  HKEY main = Create("SOFTWARE\\XQB\\Main");
+  ASSERT_EQ(SetText(app, "a", "1"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteValue(app, "A"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteValue(app, "a"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(RegDeleteKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\XQB"), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegDeleteKey(main, "application"), ERROR_SUCCESS);
+  EXPECT_EQ(RegDeleteKey(main, "Application"), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetText(app, "a", "1"), ERROR_KEY_DELETED);
+  std::string name;
+  EXPECT_EQ(RegEnumKeyEx(main, 0, name), ERROR_NO_MORE_ITEMS);
+  RegCloseKey(app);
+  RegCloseKey(main);
+}
+
+TEST_F(RegistryTest, SeesChangesMadeToTheFile) {
+  HKEY key = Create(kAppKey);
+  ASSERT_EQ(SetText(key, "InstallPath", "/one/"), ERROR_SUCCESS);
+  WriteText(
+      "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\XQB\\Main\\Application]\r\n"
+      "\"InstallPath\"=\"/two/ and longer\"\r\n");
+  std::string text;
+  EXPECT_EQ(RegQueryValueEx(key, "InstallPath", nullptr, &text), ERROR_SUCCESS);
+  EXPECT_EQ(text, std::string("/two/ and longer\0", 17));
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, CorruptFileIsAnErrorAndIsNeverOverwritten) {
+  const std::string corrupt = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\"x\"=bogus\r\n";
+  WriteText(corrupt);
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_BADDB);
+  EXPECT_NE(GetLastErrorDetail().find(file_ + ", line 4"), std::string::npos) << GetLastErrorDetail();
+  EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\New", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                           nullptr),
+            ERROR_BADDB);
+  EXPECT_EQ(SetText(HKEY_LOCAL_MACHINE, "y", "z"), ERROR_BADDB);
+  EXPECT_EQ(FileText(), corrupt);
+
+  WriteText("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\"x\"=\"fixed\"\r\n");
+  EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, SurvivesACrashBetweenWrites) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Crash", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                       nullptr) != ERROR_SUCCESS) {
+      _exit(1);
+    }
+    const std::string value(2000, 'v');
+    for (int i = 0;; ++i) SetText(key, ("v" + std::to_string(i)).c_str(), value);
+  }
+  // Let the writer run until the file is large, then kill it wherever it is.
+  for (int wait = 0; wait < 10000 && (!fs::exists(file_) || fs::file_size(file_) < 200000); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Crash", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS)
+      << GetLastErrorDetail();
+  DWORD values = 0;
+  ASSERT_EQ(RegQueryInfoKey(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                            nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_GT(values, 50u);
+  for (DWORD i = 0; i < values; ++i) {
+    std::string name;
+    ASSERT_EQ(RegEnumValue(key, i, name, nullptr, nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(name, "v" + std::to_string(i));  // every write before the crash, in order
+  }
+  EXPECT_EQ(SetText(key, "after", "crash"), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+TEST(RegistryFileTest, ComesFromTheEnvironment) {
+  testsupport::TempDir dir;
+  const char* savedRegistry = std::getenv("QV_REGISTRY");
+  const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string restoreRegistry = savedRegistry ? savedRegistry : "";
+  const std::string restoreConfig = savedConfig ? savedConfig : "";
+
+  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
+  unsetenv("QV_REGISTRY");
+  EXPECT_EQ(RegistryFile(), dir.File("quorvane/registry.reg"));
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Made", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_TRUE(fs::exists(dir.path() / "quorvane" / "registry.reg"));
+  setenv("QV_REGISTRY", dir.File("other.reg").c_str(), 1);
+  EXPECT_EQ(RegistryFile(), dir.File("other.reg"));
+  SetRegistryFile(dir.File("set.reg"));
+  EXPECT_EQ(RegistryFile(), dir.File("set.reg"));
+  SetRegistryFile("");
+
+  if (savedRegistry)
+    setenv("QV_REGISTRY", restoreRegistry.c_str(), 1);
+  else
+    unsetenv("QV_REGISTRY");
+  if (savedConfig)
+    setenv("XDG_CONFIG_HOME", restoreConfig.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
