@@ -1,0 +1,237 @@
+#include "util/stlutil.h"
+
+#include <cstring>
+
+#include "util/mbcs.h"
+#include "util/stlutil_internal.h"
+#include "util/stringbuffer.h"
+
+namespace STLUtil {
+
+namespace {
+
+// What the two editions do differently, all of it:
+#if QV_EDITION_V1
+// QVBaseV1 writes and reads values as they are,
+constexpr bool kLineBreakTokens = false;
+// and its IndexOf reads a missing key as the empty value.
+constexpr bool kIndexOfSkipsMissingKey = false;
+#else
+// QVBase writes line breaks inside list elements and map values as tokens and turns the
+// tokens back in every piece it reads,
+constexpr bool kLineBreakTokens = true;
+// and its IndexOf passes over records that lack the key.
+constexpr bool kIndexOfSkipsMissingKey = true;
+#endif
+
+constexpr std::string_view kCrToken = "<+Rx7Ytsc/>";
+constexpr std::string_view kLfToken = "<+Nx7Ytsc/>";
+constexpr std::string_view kTokenStart = "<+";
+static_assert(kCrToken.substr(0, 2) == kTokenStart && kLfToken.substr(0, 2) == kTokenStart);
+
+// The text with every CR LF written as the CR token and every other LF as the LF token; a CR
+// that no LF follows stays. One pass: an LF is a pair's end exactly when a CR precedes it.
+std::string EscapeLineBreaks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 16);
+  size_t done = 0;
+  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1)) {
+    bool pair = lf > 0 && text[lf - 1] == '\r';
+    size_t cut = pair ? lf - 1 : lf;
+    out.append(text, done, cut - done);
+    out += pair ? kCrToken : kLfToken;
+    done = lf + 1;
+  }
+  out.append(text, done, std::string::npos);
+  return out;
+}
+
+// The piece with the CR token turned into CR LF and the LF token into LF. The tokens cannot
+// overlap one another and turning one back cannot form another, so one left-to-right pass
+// gives what replacing all CR tokens and then all LF tokens gives.
+std::string UnescapeLineBreaks(std::string_view piece) {
+  std::string out;
+  size_t found = piece.find(kTokenStart);
+  if (found == std::string_view::npos) return std::string(piece);
+  out.reserve(piece.size());
+  size_t done = 0;
+  for (; found != std::string_view::npos; found = piece.find(kTokenStart, found)) {
+    std::string_view rest = piece.substr(found);
+    std::string_view replacement;
+    if (rest.substr(0, kCrToken.size()) == kCrToken) {
+      replacement = "\r\n";
+    } else if (rest.substr(0, kLfToken.size()) == kLfToken) {
+      replacement = "\n";
+    } else {
+      found += kTokenStart.size();
+      continue;
+    }
+    out.append(piece.substr(done, found - done));
+    out.append(replacement);
+    found += kCrToken.size();  // both tokens have the same length
+    done = found;
+  }
+  out.append(piece.substr(done));
+  return out;
+}
+static_assert(kCrToken.size() == kLfToken.size());
+
+// Appends a list element or map value as the edition writes it.
+void AppendValue(TStringBuffer& out, const std::string& value) {
+  if (kLineBreakTokens && std::memchr(value.data(), '\n', value.size()) != nullptr) {
+    out.Append(EscapeLineBreaks(value));
+  } else {
+    out.Append(value);
+  }
+}
+
+// Whether a byte can be the trail byte of a double-byte character in GBK or Big5.
+bool CanBeTrailByte(char c) { return static_cast<unsigned char>(c) >= 0x40; }
+
+}  // namespace
+
+namespace internal {
+
+size_t FindSeparator(std::string_view text, std::string_view separator, size_t from) {
+  if (CanBeTrailByte(separator.front())) return mbcs::Find(text, separator, from);
+  return text.find(separator, from);
+}
+
+std::string PieceText(std::string_view piece) {
+  if constexpr (kLineBreakTokens) return UnescapeLineBreaks(piece);
+  return std::string(piece);
+}
+
+void ParseMapText(std::string_view text, std::string_view separator, StringMap& map) {
+  ForEachPiece(text, separator, [&map](std::string_view piece) {
+    if (piece.empty() || piece.front() == ';' || piece.front() == '#') return;
+    size_t equals = piece.find('=');
+    if (equals == std::string_view::npos) return;
+    // Tokens hold no '=' and turning them back makes none, so cutting the raw piece at its
+    // first '=' gives the key and value that the turned-back piece would give.
+    std::string key = PieceText(piece.substr(0, equals));
+    std::string value = PieceText(piece.substr(equals + 1));
+    // Written texts come in key order, so the end is usually the right place.
+    auto it = map.try_emplace(map.end(), std::move(key));
+    it->second = std::move(value);
+  });
+}
+
+void ParseRecordsText(std::string_view text, std::string_view fieldSeparator, std::string_view recordSeparator,
+                      RecordList& records) {
+  ForEachPiece(text, recordSeparator, [&](std::string_view piece) {
+    if (piece.empty()) return;
+    records.emplace_back();
+    ParseMapText(piece, fieldSeparator, records.back());
+  });
+}
+
+void AppendMapText(TStringBuffer& out, const StringMap& map, const std::string& separator, bool trailing) {
+  bool first = true;
+  for (const auto& [key, value] : map) {
+    if (!first) out.Append(separator);
+    first = false;
+    out.Append(key);
+    out.Append('=');
+    AppendValue(out, value);
+  }
+  if (trailing) out.Append(separator);
+}
+
+void AppendRecordsText(TStringBuffer& out, const RecordList& records, const std::string& fieldSeparator,
+                       const std::string& recordSeparator) {
+  for (const StringMap& record : records) {
+    AppendMapText(out, record, fieldSeparator, false);
+    out.Append(recordSeparator);
+  }
+}
+
+bool FieldMatches(std::string_view field, std::string_view value, bool exact) {
+  if (exact) return field == value;
+  if (value.empty()) return true;
+  return FindSeparator(field, value, 0) != std::string_view::npos;
+}
+
+}  // namespace internal
+
+using internal::kBufferFirstBlock;
+using internal::kBufferStep;
+
+std::string ToString(const StringList& list, const std::string& separator, bool trailing) {
+  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  bool first = true;
+  for (const std::string& element : list) {
+    if (!first) out.Append(separator);
+    first = false;
+    AppendValue(out, element);
+  }
+  if (trailing) out.Append(separator);
+  return out.ToString();
+}
+
+std::string ToString(const StringMap& map, const std::string& separator, bool trailing) {
+  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  internal::AppendMapText(out, map, separator, trailing);
+  return out.ToString();
+}
+
+std::string ToString(const RecordList& records, const std::string& fieldSeparator,
+                     const std::string& recordSeparator) {
+  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  internal::AppendRecordsText(out, records, fieldSeparator, recordSeparator);
+  return out.ToString();
+}
+
+void ParseString(const std::string& text, const std::string& separator, StringList& list) {
+  list.clear();
+  internal::ForEachPiece(text, separator,
+                         [&list](std::string_view piece) { list.push_back(internal::PieceText(piece)); });
+}
+
+void ParseString(const std::string& text, StringMap& map, const std::string& separator) {
+  map.clear();
+  internal::ParseMapText(text, separator, map);
+}
+
+void ParseString(const std::string& text, RecordList& records, const std::string& fieldSeparator,
+                 const std::string& recordSeparator) {
+  records.clear();
+  internal::ParseRecordsText(text, fieldSeparator, recordSeparator, records);
+}
+
+void SplitLines(const std::string& text, StringList& lines) {
+  lines.clear();
+  if (text.empty()) return;
+  size_t start = 0;
+  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
+    size_t end = lf > start && text[lf - 1] == '\r' ? lf - 1 : lf;
+    lines.emplace_back(text, start, end - start);
+    start = lf + 1;
+  }
+  lines.emplace_back(text, start, std::string::npos);
+}
+
+int32_t IndexOf(const RecordList& records, const std::string& key, const std::string& value, bool exact) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    const std::string* field = internal::FindField(records[i], key);
+    if (field == nullptr && kIndexOfSkipsMissingKey) continue;
+    if (internal::FieldMatches(field != nullptr ? *field : std::string_view(), value, exact)) {
+      return static_cast<int32_t>(i);
+    }
+  }
+  return -1;
+}
+
+void AddVecProperty(RecordList& target, const RecordList& source) {
+  const size_t count = source.size();
+  target.reserve(target.size() + count);
+  // Indexing (not iterators) keeps appending a list to itself correct.
+  for (size_t i = 0; i < count; ++i) target.push_back(source[i]);
+}
+
+std::string GetValue(const StringMap& map, const std::string& key) {
+  const std::string* value = internal::FindField(map, key);
+  return value != nullptr ? *value : std::string();
+}
+
+}  // namespace STLUtil

@@ -1,0 +1,357 @@
+// The part of STLUtil that only QVBaseV1 holds.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <iterator>
+#include <unordered_set>
+
+#include "util/stlutil.h"
+#include "util/stlutil_internal.h"
+#include "util/stringbuffer.h"
+#include "util/strutil.h"
+
+namespace STLUtil {
+
+namespace {
+
+using internal::FieldMatches;
+using internal::FindField;
+using internal::ForEachPiece;
+
+// The field's value, the empty text when the record lacks it.
+std::string_view FieldOrEmpty(const StringMap& record, const std::string& key) {
+  const std::string* field = FindField(record, key);
+  return field != nullptr ? std::string_view(*field) : std::string_view();
+}
+
+// True when the text trimmed of spaces is empty.
+bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+void ParseTableText(std::string_view text, std::string_view columnSeparator, std::string_view rowSeparator,
+                    StringTable& table) {
+  ForEachPiece(text, rowSeparator, [&](std::string_view piece) {
+    if (piece.empty()) return;
+    StringList& row = table.emplace_back();
+    ForEachPiece(piece, columnSeparator, [&row](std::string_view cell) { row.emplace_back(cell); });
+  });
+}
+
+// The set of names in a text of names separated by ','; the views point into names.
+std::unordered_set<std::string_view> NameSet(const std::string& names) {
+  std::unordered_set<std::string_view> set;
+  ForEachPiece(names, ",", [&set](std::string_view name) { set.insert(name); });
+  return set;
+}
+
+void KeepNamedKeys(StringMap& map, const std::unordered_set<std::string_view>& names) {
+  for (auto it = map.begin(); it != map.end();) {
+    it = names.count(it->first) != 0 ? std::next(it) : map.erase(it);
+  }
+}
+
+// Closes a file descriptor when it goes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now; false when the close reported an error.
+  bool Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads the whole regular file at path into out. With create set a missing file is created
+// empty. False when it cannot be opened, is not a regular file or was not read whole; out is
+// then untouched.
+bool ReadFile(const std::string& path, bool create, std::string& out) {
+  int flags = O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0);
+  FileDescriptor file(::open(path.c_str(), flags, 0666));
+  if (file.get() < 0) return false;
+  struct stat info;
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  std::string data(static_cast<size_t>(info.st_size), '\0');
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::read(file.get(), data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  out = std::move(data);
+  return true;
+}
+
+// Replaces the file at path with data: the data goes to a temporary file in the same folder,
+// which is flushed and renamed over the file (an existing file keeps its permissions). False
+// when any step fails; the temporary file is then removed and the old file left whole.
+bool ReplaceFile(const std::string& path, const std::string& data) {
+  static std::atomic<unsigned> counter{0};
+  struct stat old;
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) return false;
+  const std::string temp =
+      path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+  FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (file.get() < 0) return false;
+  bool ok = !exists || ::fchmod(file.get(), old.st_mode & 07777) == 0;
+  for (size_t done = 0; ok && done < data.size();) {
+    ssize_t n = ::write(file.get(), data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(file.get()) == 0;
+  ok = file.Close() && ok;
+  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+using internal::kBufferFirstBlock;
+using internal::kBufferStep;
+
+std::string ToString(const RecordList& records, const StringMap& header, const std::string& fieldSeparator,
+                     const std::string& recordSeparator) {
+  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  if (!header.empty()) {
+    out.Append('#');
+    internal::AppendMapText(out, header, fieldSeparator, false);
+    out.Append(recordSeparator);
+  }
+  internal::AppendRecordsText(out, records, fieldSeparator, recordSeparator);
+  return out.ToString();
+}
+
+std::string ToString(const StringTable& table, const std::string& columnSeparator,
+                     const std::string& rowSeparator) {
+  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  for (const StringList& row : table) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) out.Append(columnSeparator);
+      out.Append(row[i]);
+    }
+    out.Append(rowSeparator);
+  }
+  return out.ToString();
+}
+
+std::string ToString_ReplaceReturn(const RecordList& records, const std::string& replacement) {
+  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  for (const StringMap& record : records) {
+    for (const auto& [key, value] : record) {
+      out.Append(key);
+      out.Append('=');
+      out.Append(value.find("\r\n") == std::string::npos ? value : StrUtil::Replace(value, "\r\n", replacement));
+      out.Append(" ;");
+    }
+    out.Append("\r\n");
+  }
+  return out.ToString();
+}
+
+StringMap UpperCase(const StringMap& map) {
+  StringMap result;
+  for (const auto& [key, value] : map) result.insert_or_assign(StrUtil::UpperCase(key), value);
+  return result;
+}
+
+void ParseString(const std::string& text, StringTable& table, const std::string& columnSeparator,
+                 const std::string& rowSeparator) {
+  table.clear();
+  ParseTableText(text, columnSeparator, rowSeparator, table);
+}
+
+void ParseString(const std::string& text, RecordList& records, StringMap& header,
+                 const std::string& fieldSeparator, const std::string& recordSeparator) {
+  records.clear();
+  header.clear();
+  std::string_view all = text;
+  if (all.empty() || all.front() != '#') {
+    internal::ParseRecordsText(all, fieldSeparator, recordSeparator, records);
+    return;
+  }
+  if (recordSeparator.empty()) return;
+  size_t end = internal::FindSeparator(all, recordSeparator, 0);
+  if (end == std::string_view::npos) return;
+  internal::ParseMapText(all.substr(1, end - 1), fieldSeparator, header);
+  internal::ParseRecordsText(all.substr(end + recordSeparator.size()), fieldSeparator, recordSeparator, records);
+}
+
+void ParseString(const std::string& text, StringTable& table, StringList& header,
+                 const std::string& columnSeparator, const std::string& rowSeparator) {
+  table.clear();
+  header.clear();
+  std::string_view all = text;
+  size_t end = std::string_view::npos;
+  if (!all.empty() && all.front() == '#' && !rowSeparator.empty()) {
+    end = internal::FindSeparator(all, rowSeparator, 0);
+  }
+  if (end == std::string_view::npos) {
+    ParseTableText(all, columnSeparator, rowSeparator, table);
+    return;
+  }
+  ForEachPiece(all.substr(1, end - 1), columnSeparator,
+               [&header](std::string_view name) { header.emplace_back(name); });
+  ParseTableText(all.substr(end + rowSeparator.size()), columnSeparator, rowSeparator, table);
+}
+
+std::string GetSplitPart(const std::string& text, int32_t index, const std::string& separator) {
+  if (index < 0) return std::string();
+  int64_t at = 0;
+  std::string part;
+  ForEachPiece(text, separator, [&](std::string_view piece) {
+    if (at++ == index) part = piece;
+  });
+  return part;
+}
+
+int32_t IndexOf(const StringList& list, const std::string& value) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i] == value) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+int32_t IndexOf(const RecordList& records, const std::string& key1, const std::string& value1,
+                const std::string& key2, const std::string& value2) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (FieldOrEmpty(records[i], key1) == value1 && FieldOrEmpty(records[i], key2) == value2) {
+      return static_cast<int32_t>(i);
+    }
+  }
+  return -1;
+}
+
+int32_t Count(const RecordList& records, const std::string& key, const std::string& value, bool exact) {
+  int32_t count = 0;
+  for (const StringMap& record : records) {
+    if (FieldMatches(FieldOrEmpty(record, key), value, exact)) ++count;
+  }
+  return count;
+}
+
+std::string GetKey(const StringMap& map, const std::string& value) {
+  for (const auto& [key, stored] : map) {
+    if (stored == value) return key;
+  }
+  return std::string();
+}
+
+void GetKeyValueList(const StringMap& map, StringList& keys, StringList& values) {
+  keys.clear();
+  values.clear();
+  keys.reserve(map.size());
+  values.reserve(map.size());
+  for (const auto& [key, value] : map) {
+    keys.push_back(key);
+    values.push_back(value);
+  }
+}
+
+void AddProperty(StringMap& target, const StringMap& source) {
+  if (&target == &source) return;
+  for (const auto& [key, value] : source) target.insert_or_assign(key, value);
+}
+
+void AddProperty(RecordList& target, const RecordList& source) {
+  const size_t count = std::min(target.size(), source.size());
+  for (size_t i = 0; i < count; ++i) AddProperty(target[i], source[i]);
+}
+
+bool IsExist(const RecordList& records, const std::string& key, const std::string& value, int32_t skipIndex) {
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (static_cast<int64_t>(i) == skipIndex) continue;
+    const std::string* field = FindField(records[i], key);
+    if (field != nullptr && *field == value) return true;
+  }
+  return false;
+}
+
+bool IsRepeated(const RecordList& records, const std::string& key) {
+  std::unordered_set<std::string_view> seen;
+  for (const StringMap& record : records) {
+    const std::string* field = FindField(record, key);
+    if (field == nullptr || field->empty()) continue;
+    if (!seen.insert(*field).second) return true;
+  }
+  return false;
+}
+
+bool IsDifferent(const RecordList& a, const RecordList& b) { return a != b; }
+
+bool IsDifferent(const StringMap& a, const StringMap& b) { return a != b; }
+
+void FilterKeys(StringMap& map, const StringMap& keep) {
+  if (&map == &keep) return;
+  for (auto it = map.begin(); it != map.end();) {
+    it = keep.count(it->first) != 0 ? std::next(it) : map.erase(it);
+  }
+}
+
+void FilterKeys(StringMap& map, const std::string& keyNames) { KeepNamedKeys(map, NameSet(keyNames)); }
+
+void FilterKeys(RecordList& records, const std::string& keyNames) {
+  const std::unordered_set<std::string_view> names = NameSet(keyNames);
+  for (StringMap& record : records) KeepNamedKeys(record, names);
+}
+
+void VecPropToVs2D(const RecordList& records, StringTable& table, const std::string& columnNames,
+                   const std::string& separator) {
+  StringList columns;
+  ForEachPiece(columnNames, separator, [&columns](std::string_view name) { columns.emplace_back(name); });
+  table.reserve(table.size() + records.size() + 1);
+  table.push_back(columns);
+  for (const StringMap& record : records) {
+    StringList& row = table.emplace_back();
+    row.reserve(columns.size());
+    for (const std::string& column : columns) row.emplace_back(FieldOrEmpty(record, column));
+  }
+}
+
+void Vs2DToVecProp(const StringTable& table, RecordList& records) {
+  size_t row = 0;
+  // A row without cells cannot name the columns.
+  while (row < table.size() && (table[row].empty() || IsBlank(table[row][0]) || StrUtil::Trim(table[row][0]) == "#")) {
+    ++row;
+  }
+  if (row == table.size()) return;
+  const StringList& header = table[row];
+  for (++row; row < table.size(); ++row) {
+    const StringList& cells = table[row];
+    StringMap record;
+    const size_t count = std::min(cells.size(), header.size());
+    for (size_t i = 0; i < count; ++i) {
+      if (!IsBlank(cells[i])) record.insert_or_assign(header[i], cells[i]);
+    }
+    if (!record.empty()) records.push_back(std::move(record));
+  }
+}
+
+bool SaveProp(const std::string& path, const StringMap& map) {
+  return ReplaceFile(path, ToString(map, "\r\n", false));
+}
+
+bool LoadProp(const std::string& path, StringMap& map, bool create) {
+  std::string text;
+  if (!ReadFile(path, create, text)) return false;
+  ParseString(text, map, "\r\n");
+  return true;
+}
+
+}  // namespace STLUtil
