@@ -1,0 +1,45 @@
+// Locks, events, waits and thread ids.
+#pragma once
+
+#include <mutex>
+
+#include "platform/handles.h"
+#include "platform/wintypes.h"
+
+namespace platform {
+
+// A lock that the thread holding it may enter again (each entry is left once). Usable from its
+// definition; InitializeCriticalSection and DeleteCriticalSection are kept so that code reads
+// as written for the system, and do nothing.
+struct CRITICAL_SECTION {
+  std::recursive_mutex lock;
+};
+
+void InitializeCriticalSection(CRITICAL_SECTION* section);
+void DeleteCriticalSection(CRITICAL_SECTION* section);
+void EnterCriticalSection(CRITICAL_SECTION* section);
+// Enters without waiting: TRUE when the lock is free or already held by this thread.
+BOOL TryEnterCriticalSection(CRITICAL_SECTION* section);
+void LeaveCriticalSection(CRITICAL_SECTION* section);
+
+// An unnamed event: manual reset (stays set until ResetEvent) or automatic (a wait that it ends
+// clears it). security is ignored; a named event gives null with ERROR_NOT_SUPPORTED.
+HANDLE CreateEvent(void* security, BOOL manualReset, BOOL initialState, const char* name);
+BOOL SetEvent(HANDLE event);
+BOOL ResetEvent(HANDLE event);
+
+inline constexpr DWORD WAIT_OBJECT_0 = 0;
+inline constexpr DWORD WAIT_TIMEOUT = 258;
+inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
+
+// Waits until the event is set or milliseconds pass (INFINITE: no limit). WAIT_OBJECT_0,
+// WAIT_TIMEOUT, or WAIT_FAILED with ERROR_INVALID_HANDLE for a handle that is not an event.
+DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+
+// The calling thread's id (the kernel's thread id, a 32-bit value, never 0).
+DWORD GetCurrentThreadId();
+DWORD GetCurrentProcessId();
+
+void Sleep(DWORD milliseconds);
+
+}  // namespace platform
