@@ -1,0 +1,141 @@
+#include "platform/localtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/lasterror.h"
+
+namespace {
+
+using namespace platform;
+
+// Sets TZ for one case and puts the test environment's zone back afterwards.
+class ZoneScope {
+ public:
+  explicit ZoneScope(const char* zone) {
+    const char* saved = std::getenv("TZ");
+    saved_ = saved != nullptr ? saved : "UTC";
+    setenv("TZ", zone, 1);
+  }
+  ~ZoneScope() { setenv("TZ", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+class ClockScope {
+ public:
+  explicit ClockScope(int64_t ms) {
+    SetClock([ms] { return ms; });
+  }
+  ~ClockScope() { SetClock(nullptr); }
+};
+
+// 2024-05-06 06:05:09.250 UTC, a Monday.
+constexpr int64_t kMoment = 1714975509250;
+
+std::string Date(DWORD flags, const SYSTEMTIME* time, const char* format) {
+  char out[50];
+  if (GetDateFormat(LOCALE_SYSTEM_DEFAULT, flags, time, format, out, sizeof out) == 0) return "<failed>";
+  return out;
+}
+
+std::string Time(DWORD flags, const SYSTEMTIME* time, const char* format) {
+  char out[50];
+  if (GetTimeFormat(LOCALE_SYSTEM_DEFAULT, flags, time, format, out, sizeof out) == 0) return "<failed>";
+  return out;
+}
+
+TEST(LocalTimeTest, BreaksDownInTheZoneOfTz) {
+  ClockScope clock(kMoment);
+  ZoneScope zone("CST-8");
+  SYSTEMTIME t;
+  GetLocalTime(&t);
+  EXPECT_EQ(t.wYear, 2024);
+  EXPECT_EQ(t.wMonth, 5);
+  EXPECT_EQ(t.wDay, 6);
+  EXPECT_EQ(t.wDayOfWeek, 1);
+  EXPECT_EQ(t.wHour, 14);
+  EXPECT_EQ(t.wMinute, 5);
+  EXPECT_EQ(t.wSecond, 9);
+  EXPECT_EQ(t.wMilliseconds, 250);
+  GetSystemTime(&t);
+  EXPECT_EQ(t.wHour, 6);
+  EXPECT_EQ(TimeZoneWest(), -28800);
+
+  ZoneScope east("EST5EDT,M3.2.0,M11.1.0");
+  EXPECT_EQ(TimeZoneWest(), 18000);
+  ASSERT_TRUE(LocalTimeOf(kMoment / 1000, t));
+  EXPECT_EQ(t.wHour, 2);  // daylight-saving time in May
+  ASSERT_TRUE(LocalTimeOf(1704110400, t));
+  EXPECT_EQ(t.wHour, 7);  // 12:00 UTC on 1 January
+}
+
+TEST(LocalTimeTest, MakeLocalTimeCarriesLikeMktime) {
+  ZoneScope zone("CST-8");
+  int64_t seconds = 0;
+  ASSERT_TRUE(MakeLocalTime(2024, 1, 1, 20, 0, 0, seconds));
+  EXPECT_EQ(seconds, 1704110400);
+  ASSERT_TRUE(MakeLocalTime(2023, 14, 0, 0, 0, 0, seconds));  // month 14, day 0: 31 January 2024
+  SYSTEMTIME t;
+  ASSERT_TRUE(LocalTimeOf(seconds, t));
+  EXPECT_EQ(t.wYear, 2024);
+  EXPECT_EQ(t.wMonth, 1);
+  EXPECT_EQ(t.wDay, 31);
+  EXPECT_FALSE(LocalTimeOf(-20000000000, t));  // before 1601
+}
+
+TEST(DateTextTest, SystemFormatsAndPictures) {
+  ClockScope clock(kMoment);
+  ZoneScope zone("CST-8");
+  EXPECT_EQ(Date(DATE_SHORTDATE, nullptr, nullptr) + " " +
+                Time(TIME_NOSECONDS | TIME_FORCE24HOURFORMAT, nullptr, nullptr),
+            "2024-5-6 14:05");
+  const SYSTEMTIME morning{2009, 3, 0, 15, 7, 8, 9, 0};
+  struct Case {
+    bool date;
+    DWORD flags;
+    const char* format;
+    std::string text;
+  };
+  const Case cases[] = {
+      {true, 0, nullptr, "2009-3-15"},
+      {true, 0, "yyyyMMdd", "20090315"},
+      {true, 0, "yy/M/d 'at' ''", "09/3/15 at '"},
+      {true, 0, "'it''s' y", "it's 9"},
+      {false, 0, nullptr, "7:08:09"},
+      {false, TIME_NOSECONDS, nullptr, "7:08"},
+      {false, TIME_NOMINUTESORSECONDS, "HH:mm:ss", "07"},
+      {false, 0, "hh:mm:ss tt", "07:08:09 AM"},
+      {false, TIME_NOTIMEMARKER, "h:mm t", "7:08"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.date ? Date(c.flags, &morning, c.format) : Time(c.flags, &morning, c.format), c.text)
+        << c.format;
+  }
+  const SYSTEMTIME evening{2009, 3, 0, 15, 19, 0, 0, 0};
+  EXPECT_EQ(Time(0, &evening, "h tt"), "7 PM");
+  EXPECT_EQ(Time(TIME_FORCE24HOURFORMAT, &evening, "h:mm"), "19:00");
+}
+
+TEST(DateTextTest, BuffersAndBadInput) {
+  const SYSTEMTIME t{2024, 2, 0, 29, 23, 59, 59, 0};
+  EXPECT_EQ(GetDateFormat(LOCALE_SYSTEM_DEFAULT, 0, &t, nullptr, nullptr, 0), 10);  // "2024-2-29" and its NUL
+  char small[5];
+  EXPECT_EQ(GetDateFormat(LOCALE_SYSTEM_DEFAULT, 0, &t, nullptr, small, sizeof small), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+
+  const SYSTEMTIME notADate{2023, 2, 0, 29, 0, 0, 0, 0};
+  const SYSTEMTIME notATime{2023, 2, 0, 28, 24, 0, 0, 0};
+  EXPECT_EQ(Date(0, &notADate, nullptr), "<failed>");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(Time(0, &notATime, nullptr), "<failed>");
+  EXPECT_EQ(Date(DATE_LONGDATE, &t, nullptr), "<failed>");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_FLAGS));
+  EXPECT_EQ(Date(0, &t, "dddd"), "<failed>");
+}
+
+}  // namespace
