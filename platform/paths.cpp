@@ -154,6 +154,17 @@ std::string NativePath(std::string_view path) {
   return resolved;
 }
 
+size_t LastPathSeparator(std::string_view path) {
+  const bool doubleByte = DoubleByteCodePage();
+  size_t found = std::string_view::npos;
+  for (size_t i = 0; i < path.size();) {
+    const size_t length = CharLengthAt(path, i, doubleByte);
+    if (length == 1 && (path[i] == '\\' || path[i] == '/')) found = i;
+    i += length;
+  }
+  return found;
+}
+
 bool ReadWholeFile(std::string_view path, std::string& out) {
   const std::string native = NativePath(path);
   // Non-blocking, so that a FIFO cannot hang the open; regular files ignore the flag.

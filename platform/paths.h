@@ -21,6 +21,10 @@ namespace platform {
 //   After the first component that exists in no letter case the rest stays as given.
 std::string NativePath(std::string_view path);
 
+// Position of the last '\' or '/' that is a character of its own in the ANSI code page (never
+// the trail byte of a double-byte character), or npos.
+size_t LastPathSeparator(std::string_view path);
+
 // Reads the whole regular file into out. On failure (missing, unreadable, a folder or another
 // file that is not a regular file) the result is false, out is untouched and the last error
 // names the file and the reason.

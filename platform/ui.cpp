@@ -1,0 +1,322 @@
+#include "platform/ui.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "platform/paths.h"
+
+namespace platform {
+
+// An item list: the folder's path, allocated with malloc so that any shell free releases it.
+struct ITEMIDLIST {
+  size_t length;
+  char path[1];
+};
+
+namespace {
+
+std::mutex& ResponderMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<const UiResponder>& Responder() {
+  static std::shared_ptr<const UiResponder> responder;
+  return responder;
+}
+
+const char* KindName(UiKind kind) {
+  switch (kind) {
+    case UiKind::kMessageBox:
+      return "MessageBox";
+    case UiKind::kOpenFile:
+      return "GetOpenFileName";
+    case UiKind::kSaveFile:
+      return "GetSaveFileName";
+    case UiKind::kBrowseFolder:
+      return "SHBrowseForFolder";
+    case UiKind::kHtmlHelp:
+      return "HtmlHelp";
+  }
+  return "?";
+}
+
+UiAnswer Ask(const UiRequest& request) {
+  std::shared_ptr<const UiResponder> responder;
+  {
+    std::lock_guard<std::mutex> lock(ResponderMutex());
+    responder = Responder();
+  }
+  if (responder) return (*responder)(request);
+  std::fprintf(stderr, "[%s] %s: %s\n", KindName(request.kind), request.caption.c_str(),
+               request.kind == UiKind::kBrowseFolder ? request.folder.c_str() : request.text.c_str());
+  return HeadlessAnswer(request);
+}
+
+std::string TextOf(const char* text) { return text == nullptr ? std::string() : std::string(text); }
+
+thread_local DWORD dialogError = 0;
+
+BOOL DialogFails(DWORD error) {
+  dialogError = error;
+  return FALSE;
+}
+
+std::vector<std::pair<std::string, std::string>> FiltersOf(const char* list) {
+  std::vector<std::pair<std::string, std::string>> filters;
+  if (list == nullptr) return filters;
+  while (*list != '\0') {
+    std::string description = list;
+    list += description.size() + 1;
+    std::string pattern = list;
+    if (!pattern.empty()) list += pattern.size() + 1;
+    filters.emplace_back(std::move(description), std::move(pattern));
+  }
+  return filters;
+}
+
+// The folder of a full path (the root keeps its separator) and the name after it.
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+  const size_t separator = LastPathSeparator(path);
+  if (separator == std::string::npos) {
+    folder.clear();
+    name = path;
+    return;
+  }
+  folder = path.substr(0, separator == 0 ? 1 : separator);
+  name = path.substr(separator + 1);
+}
+
+BOOL RunFileDialog(OPENFILENAME* dialog, bool save) {
+  if (dialog == nullptr || (dialog->lStructSize != 76 && dialog->lStructSize != 88)) {
+    return DialogFails(CDERR_STRUCTSIZE);
+  }
+  if (dialog->lpstrFile == nullptr || dialog->nMaxFile == 0) return DialogFails(CDERR_INITIALIZATION);
+  UiRequest request;
+  request.kind = save ? UiKind::kSaveFile : UiKind::kOpenFile;
+  request.owner = dialog->hwndOwner;
+  request.text = std::string(dialog->lpstrFile, strnlen(dialog->lpstrFile, dialog->nMaxFile));
+  request.caption = TextOf(dialog->lpstrTitle);
+  request.flags = dialog->Flags;
+  request.filters = FiltersOf(dialog->lpstrFilter);
+  request.filterIndex = dialog->nFilterIndex;
+  request.folder = TextOf(dialog->lpstrInitialDir);
+  request.defaultExt = TextOf(dialog->lpstrDefExt);
+  request.structSize = dialog->lStructSize;
+  const UiAnswer answer = Ask(request);
+  if (answer.files.empty()) return DialogFails(0);
+
+  const bool multiple = !save && (dialog->Flags & OFN_ALLOWMULTISELECT) != 0 &&
+                        (dialog->Flags & OFN_EXPLORER) != 0 && answer.files.size() > 1;
+  if (answer.files.size() > 1 && !multiple) return DialogFails(FNERR_INVALIDFILENAME);
+  std::string buffer;
+  WORD offset = 0;
+  WORD extension = 0;
+  if (multiple) {
+    std::string folder;
+    std::string name;
+    SplitPath(answer.files[0], folder, name);
+    buffer = folder;
+    buffer += '\0';
+    offset = static_cast<WORD>(buffer.size());
+    for (const std::string& file : answer.files) {
+      std::string fileFolder;
+      SplitPath(file, fileFolder, name);
+      if (fileFolder != folder || name.empty()) return DialogFails(FNERR_INVALIDFILENAME);
+      buffer += name;
+      buffer += '\0';
+    }
+  } else {
+    buffer = answer.files[0];
+    const size_t separator = LastPathSeparator(buffer);
+    const size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+    const size_t dot = buffer.rfind('.');
+    offset = static_cast<WORD>(nameStart);
+    extension = static_cast<WORD>(dot == std::string::npos || dot < nameStart ? buffer.size() : dot + 1);
+  }
+  buffer += '\0';
+  if (buffer.size() > dialog->nMaxFile || buffer.size() > 0xFFFF) return DialogFails(FNERR_BUFFERTOOSMALL);
+  std::memcpy(dialog->lpstrFile, buffer.data(), buffer.size());
+  dialog->nFileOffset = offset;
+  dialog->nFileExtension = extension;
+  if (answer.filterIndex != 0) dialog->nFilterIndex = answer.filterIndex;
+  dialogError = 0;
+  return TRUE;
+}
+
+// The item lists handed out and not yet freed, so that a foreign pointer is never read.
+struct ItemLists {
+  std::mutex mutex;
+  std::set<const void*> live;
+};
+
+ItemLists& Lists() {
+  static ItemLists lists;
+  return lists;
+}
+
+LPITEMIDLIST NewItemList(const std::string& path) {
+  auto* list = static_cast<ITEMIDLIST*>(std::malloc(sizeof(ITEMIDLIST) + path.size()));
+  if (list == nullptr) return nullptr;
+  list->length = path.size();
+  std::memcpy(list->path, path.c_str(), path.size() + 1);
+  std::lock_guard<std::mutex> lock(Lists().mutex);
+  Lists().live.insert(list);
+  return list;
+}
+
+bool IsLive(const void* list) {
+  std::lock_guard<std::mutex> lock(Lists().mutex);
+  return Lists().live.count(list) > 0;
+}
+
+class ShellAllocator final : public IMalloc {
+ public:
+  void Free(void* block) override { CoTaskMemFree(block); }
+  ULONG AddRef() override { return 1; }
+  ULONG Release() override { return 1; }
+};
+
+// The folder browser shown on this thread, to which its callback sends messages.
+struct Browser {
+  HWND window = nullptr;
+  std::string selection;
+};
+
+thread_local Browser* currentBrowser = nullptr;
+
+uintptr_t NextWindowValue() {
+  static std::atomic<uintptr_t> next{0x20000};
+  return next += 0x10;
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+  UiRequest request;
+  request.kind = UiKind::kMessageBox;
+  request.owner = owner;
+  request.text = TextOf(text);
+  request.caption = TextOf(caption);
+  request.style = type;
+  return Ask(request).button;
+}
+
+BOOL GetOpenFileName(OPENFILENAME* dialog) { return RunFileDialog(dialog, false); }
+
+BOOL GetSaveFileName(OPENFILENAME* dialog) { return RunFileDialog(dialog, true); }
+
+DWORD CommDlgExtendedError() { return dialogError; }
+
+LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse) {
+  if (browse == nullptr) return nullptr;
+  Browser browser;
+  browser.window = reinterpret_cast<HWND>(NextWindowValue());
+  Browser* outer = currentBrowser;
+  currentBrowser = &browser;
+  if (browse->lpfn != nullptr) browse->lpfn(browser.window, BFFM_INITIALIZED, 0, browse->lParam);
+  currentBrowser = outer;
+
+  UiRequest request;
+  request.kind = UiKind::kBrowseFolder;
+  request.owner = browse->hwndOwner;
+  request.caption = TextOf(browse->lpszTitle);
+  request.flags = browse->ulFlags;
+  request.folder = browser.selection;
+  const UiAnswer answer = Ask(request);
+  if (answer.files.empty()) return nullptr;
+  const std::string& folder = answer.files[0];
+  if (browse->pszDisplayName != nullptr) {
+    std::string parent;
+    std::string name;
+    SplitPath(folder, parent, name);
+    if (name.empty()) name = folder;
+    name = name.substr(0, MAX_PATH - 1);
+    std::memcpy(browse->pszDisplayName, name.c_str(), name.size() + 1);
+  }
+  return NewItemList(folder);
+}
+
+BOOL SHGetPathFromIDList(LPCITEMIDLIST list, char* path) {
+  if (list == nullptr || path == nullptr || !IsLive(list)) return FALSE;
+  if (list->length >= MAX_PATH) return FALSE;
+  std::memcpy(path, list->path, list->length + 1);
+  return TRUE;
+}
+
+HRESULT SHGetMalloc(IMalloc** allocator) {
+  static ShellAllocator shell;
+  if (allocator == nullptr) return E_FAIL;
+  *allocator = &shell;
+  return S_OK;
+}
+
+void CoTaskMemFree(void* block) {
+  if (block == nullptr) return;
+  {
+    std::lock_guard<std::mutex> lock(Lists().mutex);
+    if (Lists().live.erase(block) == 0) return;  // not ours: never free a foreign pointer
+  }
+  std::free(block);
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Browser* browser = currentBrowser;
+  if (browser == nullptr || window != browser->window || message != BFFM_SETSELECTIONA || lParam == 0)
+    return 0;
+  if (wParam != 0) {
+    browser->selection = reinterpret_cast<const char*>(lParam);
+  } else if (IsLive(reinterpret_cast<const void*>(lParam))) {
+    const auto* list = reinterpret_cast<const ITEMIDLIST*>(lParam);
+    browser->selection.assign(list->path, list->length);
+  }
+  return 0;
+}
+
+HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data) {
+  UiRequest request;
+  request.kind = UiKind::kHtmlHelp;
+  request.owner = caller;
+  request.text = TextOf(file);
+  request.style = command;
+  request.flags = static_cast<DWORD>(data);
+  return Ask(request).button != 0 ? reinterpret_cast<HWND>(NextWindowValue()) : nullptr;
+}
+
+HWND GetDesktopWindow() { return reinterpret_cast<HWND>(uintptr_t{0x10010}); }
+
+void SetUiResponder(UiResponder responder) {
+  std::lock_guard<std::mutex> lock(ResponderMutex());
+  if (responder) {
+    Responder() = std::make_shared<const UiResponder>(std::move(responder));
+  } else {
+    Responder().reset();
+  }
+}
+
+UiAnswer HeadlessAnswer(const UiRequest& request) {
+  UiAnswer answer;
+  if (request.kind != UiKind::kMessageBox) return answer;
+  switch (request.style & 0xF) {
+    case MB_OK:
+      answer.button = IDOK;
+      break;
+    case MB_ABORTRETRYIGNORE:
+      answer.button = IDABORT;
+      break;
+    case MB_YESNO:
+      answer.button = IDNO;
+      break;
+    default:
+      answer.button = IDCANCEL;
+      break;  // OK/Cancel, Yes/No/Cancel, Retry/Cancel
+  }
+  return answer;
+}
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+// The user-interface calls of the system: message boxes, the open and save file dialogs, the
+// folder browser and HTML Help, all answered by one replaceable responder.
+//
+// The responder sees each call as a UiRequest (owner, texts, style, flags, filters, ...) and
+// gives a UiAnswer (the button, the chosen files or folder). The headless default writes the
+// call to stderr and takes the answer that changes nothing: OK for a box with only OK, else
+// Cancel, No or Abort; dialogs and the browser are cancelled; help shows nothing. Tests install
+// a responder that scripts the answers and records the calls (tests/support/scripted_ui.h).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+namespace platform {
+
+// Message boxes: the buttons, icons and default button of the style, and the answers.
+inline constexpr UINT MB_OK = 0x0;
+inline constexpr UINT MB_OKCANCEL = 0x1;
+inline constexpr UINT MB_ABORTRETRYIGNORE = 0x2;
+inline constexpr UINT MB_YESNOCANCEL = 0x3;
+inline constexpr UINT MB_YESNO = 0x4;
+inline constexpr UINT MB_RETRYCANCEL = 0x5;
+inline constexpr UINT MB_ICONHAND = 0x10;
+inline constexpr UINT MB_ICONERROR = MB_ICONHAND;
+inline constexpr UINT MB_ICONQUESTION = 0x20;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
+inline constexpr UINT MB_ICONWARNING = MB_ICONEXCLAMATION;
+inline constexpr UINT MB_ICONASTERISK = 0x40;
+inline constexpr UINT MB_ICONINFORMATION = MB_ICONASTERISK;
+inline constexpr UINT MB_DEFBUTTON2 = 0x100;
+inline constexpr UINT MB_DEFBUTTON3 = 0x200;
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// Shows a modal message box and returns the button pressed.
+int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+
+// Open and save dialogs.
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x4;
+inline constexpr DWORD OFN_SHOWHELP = 0x10;
+inline constexpr DWORD OFN_ALLOWMULTISELECT = 0x200;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x800;
+inline constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
+inline constexpr DWORD OFN_EXPLORER = 0x80000;
+
+// The dialog record, with the fields the library fills and reads.
+struct OPENFILENAME {
+  DWORD lStructSize = 0;  // the size the system's record has: 76, or 88 for the extended one
+  HWND hwndOwner = nullptr;
+  const char* lpstrFilter = nullptr;  // "description\0pattern\0...\0\0"
+  DWORD nFilterIndex = 0;             // entry selected at start, from 1; receives the one left selected
+  char* lpstrFile = nullptr;          // in: the preloaded name; out: the chosen name or names
+  DWORD nMaxFile = 0;                 // bytes at lpstrFile
+  const char* lpstrInitialDir = nullptr;
+  const char* lpstrTitle = nullptr;
+  DWORD Flags = 0;
+  WORD nFileOffset = 0;     // receives the offset of the (first) file name in lpstrFile
+  WORD nFileExtension = 0;  // receives the offset of the extension (of the NUL when none)
+  const char* lpstrDefExt = nullptr;
+};
+
+// Runs the dialog. One chosen file gives its full path; several (open dialog with
+// OFN_ALLOWMULTISELECT and OFN_EXPLORER) give the folder, a NUL, each name with its NUL, and a
+// closing NUL. FALSE when cancelled (CommDlgExtendedError 0) or failed: CDERR_STRUCTSIZE for a
+// record size other than 76 or 88, CDERR_INITIALIZATION without a name buffer,
+// FNERR_BUFFERTOOSMALL when the answer does not fit, FNERR_INVALIDFILENAME when the answer
+// holds several files where one is asked or files of different folders.
+BOOL GetOpenFileName(OPENFILENAME* dialog);
+BOOL GetSaveFileName(OPENFILENAME* dialog);
+
+inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
+inline constexpr DWORD CDERR_INITIALIZATION = 0x0002;
+inline constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
+inline constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
+
+// Why the calling thread's last dialog failed; 0 after a cancel.
+DWORD CommDlgExtendedError();
+
+// The shell's folder browser. An item list stands for a chosen folder.
+struct ITEMIDLIST;
+using LPITEMIDLIST = ITEMIDLIST*;
+using LPCITEMIDLIST = const ITEMIDLIST*;
+using BFFCALLBACK = int (*)(HWND window, UINT message, LPARAM parameter, LPARAM data);
+
+struct BROWSEINFO {
+  HWND hwndOwner = nullptr;
+  LPCITEMIDLIST pidlRoot = nullptr;  // null: the desktop
+  char* pszDisplayName = nullptr;    // MAX_PATH bytes; receives the chosen folder's name
+  const char* lpszTitle = nullptr;
+  UINT ulFlags = 0;
+  BFFCALLBACK lpfn = nullptr;
+  LPARAM lParam = 0;
+  int iImage = 0;
+};
+
+inline constexpr UINT BIF_RETURNONLYFSDIRS = 0x1;
+inline constexpr UINT BFFM_INITIALIZED = 1;
+inline constexpr UINT BFFM_SETSELECTIONA = 0x466;
+
+// Shows the browser. Its callback first receives BFFM_INITIALIZED with the browser's window, to
+// which it may send BFFM_SETSELECTIONA (wParam TRUE, lParam the folder text) to choose the
+// start folder. Returns the item list of the chosen folder, or null when cancelled; free it
+// through the shell's allocator or CoTaskMemFree.
+LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse);
+// Copies the folder of an item list into path (MAX_PATH bytes). FALSE when it does not fit or
+// the list is not one SHBrowseForFolder gave.
+BOOL SHGetPathFromIDList(LPCITEMIDLIST list, char* path);
+
+// The shell's allocator, which frees item lists.
+struct IMalloc {
+  virtual void Free(void* block) = 0;
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+
+ protected:
+  ~IMalloc() = default;
+};
+
+inline constexpr HRESULT S_OK = 0;
+inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
+
+HRESULT SHGetMalloc(IMalloc** allocator);
+void CoTaskMemFree(void* block);
+
+// Sends a message to a window. Only the folder browser's window takes one
+// (BFFM_SETSELECTIONA); every other message is ignored and answers 0.
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// HTML Help: shows a topic ("file.chm::/HTML/topic.htm") for HH_DISPLAY_TOPIC. Returns the help
+// window, or null when nothing is shown.
+inline constexpr UINT HH_DISPLAY_TOPIC = 0x0;
+HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data);
+
+// The desktop window, owner of windows that have no other.
+HWND GetDesktopWindow();
+
+// The responder.
+enum class UiKind { kMessageBox, kOpenFile, kSaveFile, kBrowseFolder, kHtmlHelp };
+
+struct UiRequest {
+  UiKind kind = UiKind::kMessageBox;
+  HWND owner = nullptr;
+  std::string text;     // box: the message; dialogs: the preloaded name; help: the file and topic
+  std::string caption;  // box: the caption; dialogs and browser: the title
+  UINT style = 0;       // box: the style; help: the command
+  DWORD flags = 0;      // dialogs: OFN_ flags; browser: BIF_ flags
+  std::vector<std::pair<std::string, std::string>> filters;  // dialogs: (description, pattern)
+  DWORD filterIndex = 0;                                     // dialogs: the entry selected at start
+  std::string folder;      // dialogs: the initial folder; browser: the start folder chosen
+  std::string defaultExt;  // dialogs
+  DWORD structSize = 0;    // dialogs: the record size
+};
+
+struct UiAnswer {
+  int button = 0;                  // box: IDOK, IDCANCEL, ...; help: non-zero when shown
+  std::vector<std::string> files;  // dialogs: the chosen full paths; browser: the folder; empty: cancelled
+  DWORD filterIndex = 0;           // dialogs: the entry left selected (0: the one at start)
+};
+
+using UiResponder = std::function<UiAnswer(const UiRequest&)>;
+
+// Answers every later call of any thread; an empty responder restores the headless default.
+void SetUiResponder(UiResponder responder);
+
+// The answer of the headless default, without its output.
+UiAnswer HeadlessAnswer(const UiRequest& request);
+
+}  // namespace platform
