@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/lasterror.h"
+#include "tests/support/envscope.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -23,19 +24,7 @@ constexpr DWORD kBlock = 128;
 // Runs each case with the markers in a folder of its own.
 class MarkerTest : public ::testing::Test {
  protected:
-  MarkerTest() {
-    const char* saved = std::getenv("XDG_RUNTIME_DIR");
-    had_ = saved != nullptr;
-    if (had_) saved_ = saved;
-    setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
-  }
-  ~MarkerTest() override {
-    if (had_) {
-      setenv("XDG_RUNTIME_DIR", saved_.c_str(), 1);
-    } else {
-      unsetenv("XDG_RUNTIME_DIR");
-    }
-  }
+  MarkerTest() : runtime_("XDG_RUNTIME_DIR", dir_.path().c_str()) {}
 
   // Creates the marker as the single-instance check does; the last error tells who holds it.
   static HANDLE Create(const char* name) {
@@ -56,8 +45,7 @@ class MarkerTest : public ::testing::Test {
   }
 
   testsupport::TempDir dir_;
-  bool had_ = false;
-  std::string saved_;
+  testsupport::EnvScope runtime_;
 };
 
 TEST_F(MarkerTest, SecondHolderInTheProcessFindsTheFirst) {

@@ -2,29 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/clock.h"
 #include "platform/lasterror.h"
+#include "tests/support/envscope.h"
 
 namespace {
 
 using namespace platform;
-
-// Sets TZ for one case and puts the test environment's zone back afterwards.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* zone) {
-    const char* saved = std::getenv("TZ");
-    saved_ = saved != nullptr ? saved : "UTC";
-    setenv("TZ", zone, 1);
-  }
-  ~ZoneScope() { setenv("TZ", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
 
 class ClockScope {
  public:
@@ -51,7 +37,7 @@ std::string Time(DWORD flags, const SYSTEMTIME* time, const char* format) {
 
 TEST(LocalTimeTest, BreaksDownInTheZoneOfTz) {
   ClockScope clock(kMoment);
-  ZoneScope zone("CST-8");
+  testsupport::EnvScope zone("TZ", "CST-8");
   SYSTEMTIME t;
   GetLocalTime(&t);
   EXPECT_EQ(t.wYear, 2024);
@@ -66,7 +52,7 @@ TEST(LocalTimeTest, BreaksDownInTheZoneOfTz) {
   EXPECT_EQ(t.wHour, 6);
   EXPECT_EQ(TimeZoneWest(), -28800);
 
-  ZoneScope east("EST5EDT,M3.2.0,M11.1.0");
+  testsupport::EnvScope east("TZ", "EST5EDT,M3.2.0,M11.1.0");
   EXPECT_EQ(TimeZoneWest(), 18000);
   ASSERT_TRUE(LocalTimeOf(kMoment / 1000, t));
   EXPECT_EQ(t.wHour, 2);  // daylight-saving time in May
@@ -75,7 +61,7 @@ TEST(LocalTimeTest, BreaksDownInTheZoneOfTz) {
 }
 
 TEST(LocalTimeTest, MakeLocalTimeCarriesLikeMktime) {
-  ZoneScope zone("CST-8");
+  testsupport::EnvScope zone("TZ", "CST-8");
   int64_t seconds = 0;
   ASSERT_TRUE(MakeLocalTime(2024, 1, 1, 20, 0, 0, seconds));
   EXPECT_EQ(seconds, 1704110400);
@@ -90,7 +76,7 @@ TEST(LocalTimeTest, MakeLocalTimeCarriesLikeMktime) {
 
 TEST(DateTextTest, SystemFormatsAndPictures) {
   ClockScope clock(kMoment);
-  ZoneScope zone("CST-8");
+  testsupport::EnvScope zone("TZ", "CST-8");
   EXPECT_EQ(Date(DATE_SHORTDATE, nullptr, nullptr) + " " +
                 Time(TIME_NOSECONDS | TIME_FORCE24HOURFORMAT, nullptr, nullptr),
             "2024-5-6 14:05");

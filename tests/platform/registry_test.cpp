@@ -13,6 +13,7 @@
 
 #include "platform/lasterror.h"
 #include "platform/paths.h"
+#include "tests/support/envscope.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -240,33 +241,22 @@ TEST_F(RegistryTest, SurvivesACrashBetweenWrites) {
 
 TEST(RegistryFileTest, ComesFromTheEnvironment) {
   testsupport::TempDir dir;
-  const char* savedRegistry = std::getenv("QV_REGISTRY");
-  const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
-  const std::string restoreRegistry = savedRegistry ? savedRegistry : "";
-  const std::string restoreConfig = savedConfig ? savedConfig : "";
-
-  setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1);
-  unsetenv("QV_REGISTRY");
-  EXPECT_EQ(RegistryFile(), dir.File("quorvane/registry.reg"));
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Made", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-            ERROR_SUCCESS);
-  RegCloseKey(key);
-  EXPECT_TRUE(fs::exists(dir.path() / "quorvane" / "registry.reg"));
-  setenv("QV_REGISTRY", dir.File("other.reg").c_str(), 1);
+  testsupport::EnvScope config("XDG_CONFIG_HOME", dir.path().c_str());
+  {
+    testsupport::EnvScope unset("QV_REGISTRY", nullptr);
+    EXPECT_EQ(RegistryFile(), dir.File("quorvane/registry.reg"));
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CURRENT_USER, "Made", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_TRUE(fs::exists(dir.path() / "quorvane" / "registry.reg"));
+  }
+  testsupport::EnvScope registry("QV_REGISTRY", dir.File("other.reg").c_str());
   EXPECT_EQ(RegistryFile(), dir.File("other.reg"));
   SetRegistryFile(dir.File("set.reg"));
   EXPECT_EQ(RegistryFile(), dir.File("set.reg"));
   SetRegistryFile("");
-
-  if (savedRegistry)
-    setenv("QV_REGISTRY", restoreRegistry.c_str(), 1);
-  else
-    unsetenv("QV_REGISTRY");
-  if (savedConfig)
-    setenv("XDG_CONFIG_HOME", restoreConfig.c_str(), 1);
-  else
-    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

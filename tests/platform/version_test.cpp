@@ -2,37 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/lasterror.h"
+#include "tests/support/envscope.h"
 
 namespace {
 
 using namespace platform;
 
+// Sets QV_WINVER for one case and forgets any version set by SetWinVersion afterwards.
 class WinVerScope {
  public:
-  explicit WinVerScope(const char* value) {
-    if (const char* saved = std::getenv("QV_WINVER")) saved_ = saved;
-    had_ = std::getenv("QV_WINVER") != nullptr;
-    if (value != nullptr) {
-      setenv("QV_WINVER", value, 1);
-    } else {
-      unsetenv("QV_WINVER");
-    }
-  }
-  ~WinVerScope() {
-    if (had_) {
-      setenv("QV_WINVER", saved_.c_str(), 1);
-    } else {
-      unsetenv("QV_WINVER");
-    }
-    ResetWinVersion();
-  }
+  explicit WinVerScope(const char* value) : env_("QV_WINVER", value) {}
+  ~WinVerScope() { ResetWinVersion(); }
 
  private:
-  bool had_ = false;
-  std::string saved_;
+  testsupport::EnvScope env_;
 };
 
 TEST(VersionTest, ReportsTheConfiguredVersion) {

@@ -1,0 +1,300 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/lasterror.h"
+#include "platform/paths.h"
+
+namespace platform {
+
+namespace {
+
+BOOL Fail(const std::string& what, const std::string& path, int err) {
+  SetLastError(ErrorFromErrno(err), what + " " + path);
+  return FALSE;
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+DWORD AttributesOf(const struct stat& link, const std::string& path, const std::string& name) {
+  DWORD attributes = 0;
+  if (S_ISLNK(link.st_mode)) {
+    attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+    struct stat target;
+    if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+  } else if (S_ISDIR(link.st_mode)) {
+    attributes |= FILE_ATTRIBUTE_DIRECTORY;
+  } else if ((link.st_mode & S_IWUSR) == 0) {
+    attributes |= FILE_ATTRIBUTE_READONLY;
+  }
+  if (!name.empty() && name[0] == '.' && name != "." && name != "..") attributes |= FILE_ATTRIBUTE_HIDDEN;
+  return attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Matches a name against a mask of '*' and '?', ignoring letter case.
+bool Matches(std::string_view mask, std::string_view name) {
+  if (mask == "*.*" || mask == "*") return true;
+  size_t m = 0;
+  size_t n = 0;
+  size_t starMask = std::string_view::npos;
+  size_t starName = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
+      ++m;
+      ++n;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starMask = m++;
+      starName = n;
+    } else if (starMask != std::string_view::npos) {
+      m = starMask + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+struct Entry {
+  std::string name;
+  DWORD attributes;
+  uint64_t size;
+};
+
+class Find : public detail::HandleObject {
+ public:
+  explicit Find(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+  bool Next(WIN32_FIND_DATA* data) {
+    if (next_ >= entries_.size()) return false;
+    const Entry& entry = entries_[next_++];
+    data->dwFileAttributes = entry.attributes;
+    data->nFileSizeHigh = static_cast<DWORD>(entry.size >> 32);
+    data->nFileSizeLow = static_cast<DWORD>(entry.size);
+    std::memcpy(data->cFileName, entry.name.c_str(), entry.name.size() + 1);
+    return true;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+  size_t next_ = 0;
+};
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// XDG_DOCUMENTS_DIR from user-dirs.dirs ("$HOME/..." or an absolute path), or empty.
+std::string DocumentsFromUserDirs(const std::string& home) {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string file =
+      (config != nullptr && config[0] == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
+  std::string text;
+  if (!ReadWholeFile(file, text)) return {};
+  const std::string key = "XDG_DOCUMENTS_DIR=\"";
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.compare(0, key.size(), key) != 0) continue;
+    const size_t close = line.find('"', key.size());
+    if (close == std::string::npos) return {};
+    std::string value = line.substr(key.size(), close - key.size());
+    if (value.compare(0, 5, "$HOME") == 0) value = home + value.substr(5);
+    return !value.empty() && value[0] == '/' ? value : std::string();
+  }
+  return {};
+}
+
+}  // namespace
+
+DWORD GetFileAttributes(const char* path) {
+  const std::string native = NativePath(path == nullptr ? "" : path);
+  struct stat st;
+  if (native.empty() || lstat(native.c_str(), &st) != 0) {
+    SetLastError(native.empty() ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno),
+                 "no file or folder " + native);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  return AttributesOf(st, native, NameOf(native));
+}
+
+BOOL SetFileAttributes(const char* path, DWORD attributes) {
+  const std::string native = NativePath(path == nullptr ? "" : path);
+  struct stat st;
+  if (stat(native.c_str(), &st) != 0) return Fail("cannot read the attributes of", native, errno);
+  mode_t mode = st.st_mode & 07777;
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
+  } else {
+    mode |= S_IWUSR;
+  }
+  if (chmod(native.c_str(), mode) != 0) return Fail("cannot set the attributes of", native, errno);
+  return TRUE;
+}
+
+BOOL CreateDirectory(const char* path, void* /*security*/) {
+  const std::string native = NativePath(path == nullptr ? "" : path);
+  if (mkdir(native.c_str(), 0777) == 0) return TRUE;
+  if (errno == EEXIST) {
+    SetLastError(ERROR_ALREADY_EXISTS, native + " already exists");
+    return FALSE;
+  }
+  if (errno == ENOENT) {
+    SetLastError(ERROR_PATH_NOT_FOUND, "no parent folder for " + native);
+    return FALSE;
+  }
+  return Fail("cannot create the folder", native, errno);
+}
+
+BOOL RemoveDirectory(const char* path) {
+  const std::string native = NativePath(path == nullptr ? "" : path);
+  struct stat st;
+  if (lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (!IsFolder(native)) {
+      SetLastError(ERROR_DIRECTORY, native + " is not a folder");
+      return FALSE;
+    }
+    return unlink(native.c_str()) == 0 ? TRUE : Fail("cannot remove the link", native, errno);
+  }
+  if (rmdir(native.c_str()) == 0) return TRUE;
+  if (errno == ENOTDIR) {
+    SetLastError(ERROR_DIRECTORY, native + " is not a folder");
+    return FALSE;
+  }
+  return Fail("cannot remove the folder", native, errno);
+}
+
+BOOL DeleteFile(const char* path) {
+  const std::string native = NativePath(path == nullptr ? "" : path);
+  struct stat st;
+  if (lstat(native.c_str(), &st) != 0) return Fail("cannot delete", native, errno);
+  if (S_ISDIR(st.st_mode)) {
+    SetLastError(ERROR_ACCESS_DENIED, "cannot delete the folder " + native + " as a file");
+    return FALSE;
+  }
+  if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
+    SetLastError(ERROR_ACCESS_DENIED, "cannot delete the read-only file " + native);
+    return FALSE;
+  }
+  return unlink(native.c_str()) == 0 ? TRUE : Fail("cannot delete", native, errno);
+}
+
+DWORD GetCurrentDirectory(DWORD size, char* buffer) {
+  std::unique_ptr<char, void (*)(void*)> folder(getcwd(nullptr, 0), std::free);
+  if (!folder) {
+    SetLastError(ErrorFromErrno(errno), "cannot read the current folder");
+    return 0;
+  }
+  const auto length = static_cast<DWORD>(std::strlen(folder.get()));
+  if (buffer == nullptr || size < length + 1) return length + 1;
+  std::memcpy(buffer, folder.get(), length + 1);
+  return length;
+}
+
+HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data) {
+  const std::string text = pattern == nullptr ? "" : pattern;
+  const size_t separator = LastPathSeparator(text);
+  const std::string folderText = separator == std::string::npos ? "." : text.substr(0, separator + 1);
+  const std::string mask = separator == std::string::npos ? text : text.substr(separator + 1);
+  std::string folder = NativePath(folderText);
+  if (data == nullptr || mask.empty()) {
+    SetLastError(ERROR_INVALID_PARAMETER, "no name pattern");
+    return INVALID_HANDLE_VALUE;
+  }
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) {
+    SetLastError(ERROR_PATH_NOT_FOUND, "cannot list the folder " + folder);
+    return INVALID_HANDLE_VALUE;
+  }
+  if (folder.back() != '/') folder += '/';
+  std::vector<Entry> entries;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string name = entry->d_name;
+    if (name.size() >= MAX_PATH || !Matches(mask, name)) continue;
+    struct stat st;
+    const std::string path = folder + name;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    entries.push_back(
+        {name, AttributesOf(st, path, name), S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0});
+  }
+  if (entries.empty()) {
+    SetLastError(ERROR_FILE_NOT_FOUND, "nothing in " + folder + " matches " + mask);
+    return INVALID_HANDLE_VALUE;
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  auto find = std::make_shared<Find>(std::move(entries));
+  find->Next(data);
+  return detail::AddHandle(find);
+}
+
+BOOL FindNextFile(HANDLE handle, WIN32_FIND_DATA* data) {
+  std::shared_ptr<Find> find = detail::FindHandleAs<Find>(handle);
+  if (!find || data == nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (!find->Next(data)) {
+    SetLastError(ERROR_NO_MORE_FILES);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL FindClose(HANDLE handle) {
+  if (!detail::FindHandleAs<Find>(handle)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  return CloseHandle(handle);
+}
+
+BOOL SHGetSpecialFolderPath(HWND /*owner*/, char* path, int folder, BOOL create) {
+  if (path == nullptr || folder != CSIDL_PERSONAL) {
+    SetLastError(ERROR_INVALID_PARAMETER, "only the documents folder is known");
+    return FALSE;
+  }
+  const char* home = std::getenv("HOME");
+  const std::string homeFolder = home != nullptr ? home : "";
+  std::string documents;
+  if (const char* configured = std::getenv("XDG_DOCUMENTS_DIR");
+      configured != nullptr && configured[0] == '/') {
+    documents = configured;
+  } else if (!homeFolder.empty()) {
+    documents = DocumentsFromUserDirs(homeFolder);
+    if (documents.empty()) documents = homeFolder + "/Documents";
+  }
+  if (documents.empty()) {
+    SetLastError(ERROR_PATH_NOT_FOUND, "no home folder");
+    return FALSE;
+  }
+  if (!IsFolder(documents) && !(create != FALSE && mkdir(documents.c_str(), 0777) == 0)) {
+    SetLastError(ERROR_PATH_NOT_FOUND, "no documents folder " + documents);
+    return FALSE;
+  }
+  if (documents.size() >= MAX_PATH) {
+    SetLastError(ERROR_FILENAME_EXCED_RANGE, "the documents folder's path is too long");
+    return FALSE;
+  }
+  std::memcpy(path, documents.c_str(), documents.size() + 1);
+  return TRUE;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// File-system calls of the system: attributes, folders, deletion, listing a folder, the current
+// folder and the user's documents folder.
+//
+// Paths are path texts or native paths (platform/paths.h maps them). Attributes are derived:
+// a folder is FILE_ATTRIBUTE_DIRECTORY, a symbolic link FILE_ATTRIBUTE_REPARSE_POINT (with
+// DIRECTORY when it points to a folder), a file without the owner's write permission
+// FILE_ATTRIBUTE_READONLY, a name starting with '.' FILE_ATTRIBUTE_HIDDEN, and a plain file
+// FILE_ATTRIBUTE_NORMAL. Nothing is ever FILE_ATTRIBUTE_SYSTEM. Failures set the last error.
+#pragma once
+
+#include <string>
+
+#include "platform/handles.h"
+#include "platform/wintypes.h"
+
+namespace platform {
+
+inline constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1;
+inline constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x2;
+inline constexpr DWORD FILE_ATTRIBUTE_SYSTEM = 0x4;
+inline constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
+inline constexpr DWORD FILE_ATTRIBUTE_ARCHIVE = 0x20;
+inline constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
+inline constexpr DWORD FILE_ATTRIBUTE_REPARSE_POINT = 0x400;
+inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
+
+// The attributes of a file or folder (of a link itself, not of what it points to), or
+// INVALID_FILE_ATTRIBUTES when there is none of that name.
+DWORD GetFileAttributes(const char* path);
+// Sets or clears read-only (the owner's write permission); FILE_ATTRIBUTE_NORMAL clears it.
+// Other attributes cannot be set and are ignored.
+BOOL SetFileAttributes(const char* path, DWORD attributes);
+
+// Creates one folder (its parent must exist: ERROR_PATH_NOT_FOUND; an existing one:
+// ERROR_ALREADY_EXISTS). security is ignored.
+BOOL CreateDirectory(const char* path, void* security);
+// Removes an empty folder (ERROR_DIR_NOT_EMPTY otherwise), or a link to a folder itself.
+BOOL RemoveDirectory(const char* path);
+// Deletes a file or a link. ERROR_ACCESS_DENIED for a folder or a read-only file.
+BOOL DeleteFile(const char* path);
+
+// The process's current folder: with room for it and its NUL in size bytes, copies it and
+// returns its length; otherwise returns the size needed (with the NUL) and writes nothing.
+// 0 on failure.
+DWORD GetCurrentDirectory(DWORD size, char* buffer);
+
+struct WIN32_FIND_DATA {
+  DWORD dwFileAttributes;
+  DWORD nFileSizeHigh;
+  DWORD nFileSizeLow;
+  char cFileName[MAX_PATH];
+};
+
+// Lists the entries of a folder whose names match the last component of pattern ("*" any
+// bytes, "?" one byte, letter case ignored; "*.*" matches every name), "." and ".." included,
+// in byte order of their names. Names of MAX_PATH bytes or more are left out. Returns a handle
+// for FindNextFile with the first entry in data, or INVALID_HANDLE_VALUE with
+// ERROR_PATH_NOT_FOUND (no such folder) or ERROR_FILE_NOT_FOUND (no entry matches).
+HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data);
+// The next entry; FALSE with ERROR_NO_MORE_FILES after the last.
+BOOL FindNextFile(HANDLE find, WIN32_FIND_DATA* data);
+BOOL FindClose(HANDLE find);
+
+inline constexpr int CSIDL_PERSONAL = 0x0005;
+
+// The user's documents folder (CSIDL_PERSONAL) into path (MAX_PATH bytes): XDG_DOCUMENTS_DIR
+// from the environment or from user-dirs.dirs, else $HOME/Documents. With create set a missing
+// folder is created. FALSE for another folder kind, a missing folder, or a path that does not
+// fit.
+BOOL SHGetSpecialFolderPath(HWND owner, char* path, int folder, BOOL create);
+
+}  // namespace platform

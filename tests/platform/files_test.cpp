@@ -1,0 +1,146 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/lasterror.h"
+#include "tests/support/envscope.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  FilesTest() {
+    fs::create_directories(dir_.path() / "Bin" / "Sub");
+    std::ofstream(dir_.path() / "Bin" / "QVCom.so") << "12345";
+    std::ofstream(dir_.path() / "Bin" / "read.txt") << "r";
+    std::ofstream(dir_.path() / "Bin" / ".hidden") << "h";
+    chmod((dir_.path() / "Bin" / "read.txt").c_str(), 0444);
+    fs::create_directory_symlink(dir_.path() / "Bin" / "Sub", dir_.path() / "Bin" / "link");
+  }
+  // A path text as the library builds it: backslashes, any letter case.
+  std::string Text(const std::string& relative) const { return dir_.path().string() + "\\" + relative; }
+
+  testsupport::TempDir dir_;
+};
+
+TEST_F(FilesTest, AttributesAsTheSystemReportsThem) {
+  struct Case {
+    std::string path;
+    DWORD attributes;
+  };
+  const Case cases[] = {
+      {Text("bin"), FILE_ATTRIBUTE_DIRECTORY},
+      {Text("BIN\\qvcom.dll"), FILE_ATTRIBUTE_NORMAL},
+      {Text("Bin\\read.txt"), FILE_ATTRIBUTE_READONLY},
+      {Text("Bin\\.hidden"), FILE_ATTRIBUTE_HIDDEN},
+      {Text("Bin\\link"), FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY},
+      {Text("Bin\\missing"), INVALID_FILE_ATTRIBUTES},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetFileAttributes(c.path.c_str()), c.attributes) << c.path;
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(FilesTest, ReadOnlyFilesAreDeletedOnlyAfterClearingTheAttribute) {
+  const std::string file = Text("Bin\\read.txt");
+  EXPECT_EQ(DeleteFile(file.c_str()), FALSE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  ASSERT_EQ(SetFileAttributes(file.c_str(), FILE_ATTRIBUTE_NORMAL), TRUE);
+  EXPECT_EQ(DeleteFile(file.c_str()), TRUE);
+  EXPECT_EQ(GetFileAttributes(file.c_str()), INVALID_FILE_ATTRIBUTES);
+  ASSERT_EQ(SetFileAttributes(Text("Bin\\QVCom.so").c_str(), FILE_ATTRIBUTE_READONLY), TRUE);
+  EXPECT_EQ(GetFileAttributes(Text("Bin\\QVCom.so").c_str()), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(DeleteFile(Text("Bin").c_str()), FALSE);
+}
+
+TEST_F(FilesTest, FoldersAreMadeAndRemovedOneLevelAtATime) {
+  EXPECT_EQ(CreateDirectory(Text("Data").c_str(), nullptr), TRUE);
+  EXPECT_EQ(CreateDirectory(Text("data").c_str(), nullptr), FALSE);  // the same folder in another case
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+  EXPECT_EQ(CreateDirectory(Text("No\\Such").c_str(), nullptr), FALSE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+
+  EXPECT_EQ(RemoveDirectory(Text("Bin").c_str()), FALSE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
+  EXPECT_EQ(RemoveDirectory(Text("Bin\\QVCom.so").c_str()), FALSE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIRECTORY));
+  EXPECT_EQ(RemoveDirectory(Text("Bin\\link").c_str()), TRUE);  // the link goes, its folder stays
+  EXPECT_TRUE(fs::is_directory(dir_.path() / "Bin" / "Sub"));
+  EXPECT_EQ(RemoveDirectory(Text("Data").c_str()), TRUE);
+}
+
+TEST_F(FilesTest, ListsAFolderInNameOrder) {
+  WIN32_FIND_DATA data;
+  HANDLE find = FindFirstFile(Text("bin\\*.*").c_str(), &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE) << GetLastErrorDetail();
+  std::vector<std::pair<std::string, DWORD>> entries;
+  do {
+    entries.emplace_back(data.cFileName, data.dwFileAttributes);
+  } while (FindNextFile(find, &data));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));
+  EXPECT_EQ(FindClose(find), TRUE);
+  EXPECT_EQ(entries, (std::vector<std::pair<std::string, DWORD>>{
+                         {".", FILE_ATTRIBUTE_DIRECTORY},
+                         {"..", FILE_ATTRIBUTE_DIRECTORY},
+                         {".hidden", FILE_ATTRIBUTE_HIDDEN},
+                         {"QVCom.so", FILE_ATTRIBUTE_NORMAL},
+                         {"Sub", FILE_ATTRIBUTE_DIRECTORY},
+                         {"link", FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY},
+                         {"read.txt", FILE_ATTRIBUTE_READONLY},
+                     }));
+
+  find = FindFirstFile(Text("Bin\\*.SO").c_str(), &data);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  EXPECT_STREQ(data.cFileName, "QVCom.so");
+  EXPECT_EQ(data.nFileSizeLow, 5u);
+  EXPECT_EQ(FindNextFile(find, &data), FALSE);
+  FindClose(find);
+
+  EXPECT_EQ(FindFirstFile(Text("Bin\\?.zip").c_str(), &data), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(FindFirstFile(Text("Missing\\*.*").c_str(), &data), INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(FindClose(find), FALSE);
+}
+
+TEST(CurrentDirectoryTest, AsksForTheSizeThenReads) {
+  const DWORD needed = GetCurrentDirectory(0, nullptr);
+  const std::string expected = fs::current_path().string();
+  EXPECT_EQ(needed, expected.size() + 1);
+  std::vector<char> buffer(needed);
+  EXPECT_EQ(GetCurrentDirectory(needed, buffer.data()), expected.size());
+  EXPECT_EQ(std::string(buffer.data()), expected);
+}
+
+TEST(DocumentsFolderTest, FollowsTheUserDirectories) {
+  testsupport::TempDir home;
+  testsupport::EnvScope homeVar("HOME", home.path().c_str());
+  testsupport::EnvScope config("XDG_CONFIG_HOME", nullptr);
+  testsupport::EnvScope documents("XDG_DOCUMENTS_DIR", nullptr);
+  char path[MAX_PATH];
+  EXPECT_EQ(SHGetSpecialFolderPath(nullptr, path, CSIDL_PERSONAL, FALSE), FALSE);  // no Documents yet
+  ASSERT_EQ(SHGetSpecialFolderPath(nullptr, path, CSIDL_PERSONAL, TRUE), TRUE);
+  EXPECT_EQ(std::string(path), home.File("Documents"));
+
+  fs::create_directories(home.path() / ".config");
+  std::ofstream(home.path() / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                               "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n";
+  fs::create_directories(home.path() / "Papers");
+  ASSERT_EQ(SHGetSpecialFolderPath(nullptr, path, CSIDL_PERSONAL, FALSE), TRUE);
+  EXPECT_EQ(std::string(path), home.File("Papers"));
+
+  testsupport::EnvScope configured("XDG_DOCUMENTS_DIR", home.path().c_str());
+  ASSERT_EQ(SHGetSpecialFolderPath(nullptr, path, CSIDL_PERSONAL, FALSE), TRUE);
+  EXPECT_EQ(std::string(path), home.path().string());
+  EXPECT_EQ(SHGetSpecialFolderPath(nullptr, path, 0x26, FALSE), FALSE);
+}
+
+}  // namespace
