@@ -3,8 +3,11 @@
 #include <iconv.h>
 
 #include <atomic>
+#include <charconv>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -26,9 +29,15 @@ const char* IconvName(unsigned codePage) {
 
 unsigned InitialACP() {
   const char* value = std::getenv("QV_CODEPAGE");
-  if (value == nullptr) return kCodePageGbk;
-  unsigned page = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
-  return page == kCodePageGbk || page == kCodePageBig5 || page == kCodePageUs ? page : kCodePageGbk;
+  if (value == nullptr || *value == '\0') return kCodePageGbk;
+  unsigned page = 0;
+  const char* end = value + std::strlen(value);
+  const auto [next, ec] = std::from_chars(value, end, page);
+  if (ec == std::errc() && next == end && (page == kCodePageGbk || page == kCodePageBig5 || page == kCodePageUs)) {
+    return page;
+  }
+  std::fprintf(stderr, "QV_CODEPAGE=\"%s\" is not 936, 950 or 437; using 936\n", value);
+  return kCodePageGbk;
 }
 
 std::atomic<unsigned>& AcpSetting() {

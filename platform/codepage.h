@@ -15,7 +15,8 @@ inline constexpr unsigned kCodePageUs = 437;
 inline constexpr unsigned kCodePageUtf8 = 65001;
 inline constexpr unsigned kCodePageUtf16 = 1200;
 
-// The ANSI code page of the process: QV_CODEPAGE when set to a known page, else 936.
+// The ANSI code page of the process: QV_CODEPAGE when set to 936, 950 or 437, else 936 (another
+// value is reported on stderr).
 unsigned GetACP();
 // Overrides the ANSI code page for this process (tests run the GBK and Big5 branches).
 void SetACP(unsigned codePage);

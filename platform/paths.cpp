@@ -242,4 +242,14 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   return true;
 }
 
+bool AppendToFile(std::string_view path, std::string_view data) {
+  const std::string native = NativePath(path);
+  const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail("cannot open", native, errno);
+  int err = WriteAll(fd, data) ? 0 : errno;
+  if (close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) return Fail("cannot append to", native, err);
+  return true;
+}
+
 }  // namespace platform

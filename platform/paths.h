@@ -37,4 +37,10 @@ bool ReadWholeFile(std::string_view path, std::string& out);
 // left whole. A folder is never replaced, and a missing folder is not created.
 bool ReplaceWholeFile(std::string_view path, std::string_view data);
 
+// Appends data at the end of the file, creating it when missing (the folder must exist), in
+// one write where the system allows it, so that lines appended by several threads or
+// processes do not interleave. False with the last error set when it cannot be opened or
+// written.
+bool AppendToFile(std::string_view path, std::string_view data);
+
 }  // namespace platform

@@ -28,6 +28,8 @@ TEST(CodePageTest, ConvertsBetweenPages) {
   const std::string gbk = platform::CodePageText(936, "银行");
   EXPECT_EQ(platform::ConvertCodePage(gbk, 936, 65001), "银行");
   EXPECT_EQ(platform::ConvertCodePage("A", 936, 1200), std::string("A\0", 2));
+  EXPECT_EQ(platform::ConvertCodePage("\x82", 437, 65001), "\xC3\xA9");  // é
+  EXPECT_EQ(platform::ConvertCodePage(std::string("\xE9\0", 2), 1200, 437), "\x82");
   EXPECT_THROW(platform::ConvertCodePage("\xff\xff", 936, 65001), std::range_error);
   EXPECT_THROW(platform::ConvertCodePage("a", 12345, 65001), std::invalid_argument);
 }

@@ -176,4 +176,15 @@ TEST(ReplaceWholeFileTest, FailureLeavesTheOldFileWhole) {
   EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"folder", "log.dat"}));
 }
 
+TEST(AppendToFileTest, CreatesThenAppends) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("log.dat");
+  ASSERT_TRUE(platform::AppendToFile(file, "one\r\n"));
+  ASSERT_TRUE(platform::AppendToFile(file, std::string("two\0\r\n", 6)));
+  EXPECT_EQ(ReadFile(file), std::string("one\r\ntwo\0\r\n", 11));
+  EXPECT_FALSE(platform::AppendToFile(dir.File("missing/log.dat"), "x"));
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_FILE_NOT_FOUND);
+  EXPECT_FALSE(platform::AppendToFile(dir.path().string(), "x"));
+}
+
 }  // namespace
