@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -93,15 +92,13 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// A name for a temporary file beside target that no other writer uses at the same time.
+// A name for a temporary file beside target; the exclusive create retries on a clash.
 std::string TemporaryName(const std::string& target) {
   static std::atomic<unsigned> counter{0};
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-  return folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
-         std::to_string(static_cast<unsigned long long>(ticks) % 1000000007ULL);
+  return folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
 }
 
 void SyncFolderOf(const std::string& path) {

@@ -1,18 +1,17 @@
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -159,17 +158,13 @@ TEST(ReplaceWholeFileTest, FailureLeavesTheOldFileWhole) {
   EXPECT_EQ(platform::GetLastError(), platform::ERROR_FILE_NOT_FOUND);
 
   // A write that fails half-way (the file-size limit stands in for a full disk).
-  struct rlimit saved;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = saved;
-  small.rlim_cur = 4;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = platform::ReplaceWholeFile(file.string(), std::string(100, 'n'));
-  const platform::DWORD error = platform::GetLastError();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
-
+  bool written;
+  platform::DWORD error;
+  {
+    testsupport::FileSizeLimit limit(4);
+    written = platform::ReplaceWholeFile(file.string(), std::string(100, 'n'));
+    error = platform::GetLastError();
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(error, platform::ERROR_FILE_TOO_LARGE);
   EXPECT_EQ(ReadFile(file), "old contents");

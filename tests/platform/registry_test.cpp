@@ -14,6 +14,7 @@
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 #include "tests/support/envscope.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -198,6 +199,22 @@ TEST_F(RegistryTest, CorruptFileIsAnErrorAndIsNeverOverwritten) {
 
   WriteText("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n\"x\"=\"fixed\"\r\n");
   EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+TEST_F(RegistryTest, AFailedWriteChangesNeitherTheFileNorWhatIsRead) {
+  HKEY key = Create(kAppKey);
+  ASSERT_EQ(SetText(key, "InstallPath", "/opt/qv/"), ERROR_SUCCESS);
+  const std::string before = FileText();
+  {
+    testsupport::FileSizeLimit limit(before.size());
+    EXPECT_EQ(SetText(key, "Version", "2.0"), ERROR_FILE_TOO_LARGE);
+    EXPECT_NE(GetLastErrorDetail().find(file_), std::string::npos) << GetLastErrorDetail();
+  }
+  EXPECT_EQ(FileText(), before);
+  std::string text;
+  EXPECT_EQ(RegQueryValueEx(key, "Version", nullptr, &text), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetText(key, "Version", "2.0"), ERROR_SUCCESS);
   RegCloseKey(key);
 }
 
