@@ -50,14 +50,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, std::map<std::string, double>> times_;
 };
 
+// Runs the registered benchmarks with the ratio report; returns the exit code for main.
+inline int RunBenchmarks(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace qvbench
 
-#define QV_BENCHMARK_MAIN()                                       \
-  int main(int argc, char** argv) {                               \
-    benchmark::Initialize(&argc, argv);                           \
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
-    qvbench::RatioReporter reporter;                              \
-    benchmark::RunSpecifiedBenchmarks(&reporter);                 \
-    benchmark::Shutdown();                                        \
-    return 0;                                                     \
-  }
+#define QV_BENCHMARK_MAIN() \
+  int main(int argc, char** argv) { return qvbench::RunBenchmarks(argc, argv); }
