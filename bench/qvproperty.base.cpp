@@ -54,7 +54,8 @@ std::vector<PlainRecord> PlainParse(std::string_view text, std::string_view fiel
       if (stop == std::string_view::npos) stop = line.size();
       std::string_view pair = line.substr(pos, stop - pos);
       size_t equals = pair.find('=');
-      if (equals != std::string_view::npos) record[std::string(pair.substr(0, equals))] = pair.substr(equals + 1);
+      if (equals != std::string_view::npos)
+        record[std::string(pair.substr(0, equals))] = pair.substr(equals + 1);
       pos = stop + fieldSeparator.size();
     }
   }
@@ -114,8 +115,8 @@ void WriteQv(benchmark::State& state) {
 }
 
 void WritePeer(benchmark::State& state) {
-  const std::vector<PlainRecord> records = PlainParse(RecordText(g_FieldSeparator, g_LineSeparator),
-                                                      g_FieldSeparator, g_LineSeparator);
+  const std::vector<PlainRecord> records =
+      PlainParse(RecordText(g_FieldSeparator, g_LineSeparator), g_FieldSeparator, g_LineSeparator);
   for (auto _ : state) benchmark::DoNotOptimize(PlainJoin(records, g_FieldSeparator, g_LineSeparator));
 }
 

@@ -9,8 +9,6 @@ namespace {
 
 using textsplit::npos;
 
-static_assert(sizeof("<+Rx7Ytsc/>") == sizeof("<+Nx7Ytsc/>"), "both tokens have one length");
-constexpr size_t kTokenLength = sizeof("<+Rx7Ytsc/>") - 1;
 const std::string kEquals = "=";
 
 // The value with every CR LF written as g_CrToken, then every remaining LF as g_LfToken; a CR
@@ -18,7 +16,7 @@ const std::string kEquals = "=";
 // because neither token holds a CR or an LF.
 std::string EscapeValue(std::string_view value) {
   std::string out;
-  out.reserve(value.size() + 2 * kTokenLength);
+  out.reserve(value.size() + 2 * g_CrToken.size());
   size_t pos = 0;
   for (size_t lf = value.find('\n'); lf != npos; lf = value.find('\n', pos)) {
     bool crlf = lf > pos && value[lf - 1] == '\r';
@@ -41,16 +39,14 @@ std::string Unescape(std::string_view value) {
   size_t pos = 0;
   while (lt != npos) {
     std::string_view rest = value.substr(lt);
-    const char* lineBreak = rest.starts_with(g_CrToken)   ? "\r\n"
-                            : rest.starts_with(g_LfToken) ? "\n"
-                                                          : nullptr;
-    if (lineBreak == nullptr) {
+    const bool cr = rest.starts_with(g_CrToken);
+    if (!cr && !rest.starts_with(g_LfToken)) {
       lt = value.find('<', lt + 1);
       continue;
     }
     out.append(value.substr(pos, lt - pos));
-    out += lineBreak;
-    pos = lt + kTokenLength;
+    out += cr ? "\r\n" : "\n";
+    pos = lt + (cr ? g_CrToken.size() : g_LfToken.size());
     lt = value.find('<', pos);
   }
   out.append(value.substr(pos));

@@ -85,7 +85,8 @@ class QVPropertyVector : public QVVector<QVProperty> {
   void Parse(const std::string& text, const std::string& fieldSeparator, const std::string& recordSeparator);
   // Each record's QVProperty::ToString(fieldSeparator, false, withKeys) followed by the record
   // separator, in list order.
-  QVString ToString(const std::string& fieldSeparator, const std::string& recordSeparator, bool withKeys) const;
+  QVString ToString(const std::string& fieldSeparator, const std::string& recordSeparator,
+                    bool withKeys) const;
 };
 
 // A table of texts built from records: a header row of the column names, then one row per

@@ -32,7 +32,8 @@ QVString QVString::Replace(const std::string& text, const std::string& from, con
 QVString QVString::FromInt(int32_t value) { return StrUtil::ToString(value); }
 
 void QVString::SplitLines(const std::string& text, QVStringVector& lines, bool keepEmpty) {
-  textsplit::ForEachLine(text, keepEmpty, [&lines](std::string_view line) { lines.emplace_back(std::string(line)); });
+  textsplit::ForEachLine(text, keepEmpty,
+                         [&lines](std::string_view line) { lines.emplace_back(std::string(line)); });
 }
 
 QVStringVector::QVStringVector(const std::string& text, const std::string& separator, bool keepEmpty) {

@@ -14,7 +14,8 @@ bool Trimmed(const std::string& text) { return text.empty() || (text.front() != 
 bool Carried(const QVProperty& record) {
   if (record.empty()) return false;
   const std::string& first = record.begin()->first;
-  size_t lead = first.find_first_not_of('\t');
+  // A name starts with a byte other than a space but may go on with spaces and TABs.
+  size_t lead = first.find_first_not_of(" \t");
   return lead == std::string::npos || (first[lead] != '#' && first[lead] != ';');
 }
 

@@ -132,10 +132,10 @@ TEST(QVPropertyVectorTest, ParseLines) {
       {"\r\nA=1", {{{"A", "1"}}}},
       {"#c\r\nA=1", {{{"A", "1"}}}},
       {" \t#c\r\n\t;c\nA=1\r\n", {{{"A", "1"}}}},
-      {"X\nA=1", {{{"A", "1"}}}},        // a one-byte line is skipped
-      {"QQ\nA=1", {{}, {{"A", "1"}}}},   // a line without field is an empty record
+      {"X\nA=1", {{{"A", "1"}}}},       // a one-byte line is skipped
+      {"QQ\nA=1", {{}, {{"A", "1"}}}},  // a line without field is an empty record
       {"  \nA=1", {{}, {{"A", "1"}}}},
-      {"X", {{}}},                       // a text without LF is one record
+      {"X", {{}}},  // a text without LF is one record
       {"#A=1", {}},
       {"", {}},
       {"A=1\nB", {{{"A", "1"}}}},

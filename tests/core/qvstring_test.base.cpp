@@ -30,7 +30,7 @@ TEST(QVStringTest, SplitLines) {
       {"\n", true, {"", ""}},
       {"\n\n", true, {"", "", ""}},
       {"", true, {}},
-      {"a\rb\r", false, {"a\rb\r"}},     // a lone CR neither cuts nor is dropped
+      {"a\rb\r", false, {"a\rb\r"}},      // a lone CR neither cuts nor is dropped
       {"a\r\r\nb", false, {"a\r", "b"}},  // only the CR directly before LF goes
       {"\r\n", false, {}},
       {"\r\n", true, {"", ""}},
@@ -103,7 +103,7 @@ TEST(QVStringTest, Replace) {
       {"aaa", "aa", "b", "ba"},
       {"a\r\nb\r\n", "\r\n", "<+Rx7Ytsc/>", "a<+Rx7Ytsc/>b<+Rx7Ytsc/>"},
       {"abab", "ab", "", ""},
-      {"x", "x", "xx", "xx"},  // replaced text is not searched again
+      {"x", "x", "xx", "xx"},   // replaced text is not searched again
       {"abc", "", "z", "abc"},  // an empty pattern changes nothing and ends
       // A pattern that could be a trail byte is only matched on character boundaries: GBK
       // 0x81 0x5C holds '\' as its second byte.
@@ -122,7 +122,8 @@ TEST(QVStringTest, TrimRemovesSpacesOnly) {
   EXPECT_EQ(QVString::Trim("    "), "");
   EXPECT_EQ(QVString::TrimLeft("  a  "), "a  ");
   EXPECT_EQ(QVString::TrimRight("  a  "), "  a");
-  EXPECT_EQ(QVString::Trim("\xA1\xA1" "a\xA1\xA1"), "\xA1\xA1" "a\xA1\xA1");  // full-width spaces stay
+  const std::string fullWidthSpace = "\xA1\xA1";
+  EXPECT_EQ(QVString::Trim(fullWidthSpace + "a" + fullWidthSpace), fullWidthSpace + "a" + fullWidthSpace);
 }
 
 TEST(QVStringTest, CaseMappingLeavesDoubleByteCharactersAlone) {
@@ -159,9 +160,9 @@ TEST(IsPlainTextTest, Cases) {
       {"a\x7F", false},
       {std::string("a\0", 2), false},
       {"\x1B[0m", false},
-      {"\x80\x01", true},   // the byte after a lead byte is skipped
+      {"\x80\x01", true},  // the byte after a lead byte is skipped
       {"\xD6\xD0\xCE\xC4", true},
-      {"ab\xB0", true},     // a lead byte as the very last byte passes
+      {"ab\xB0", true},  // a lead byte as the very last byte passes
       {"\xB0\xA1\x01", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsPlainText(c.text), c.plain) << testing::PrintToString(c.text);
