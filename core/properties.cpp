@@ -1,84 +1,23 @@
 #include "core/properties.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <string_view>
 
 #include "core/exception.h"
+#include "platform/paths.h"
 
 namespace {
 
-// Closes a descriptor when it goes.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now and reports whether the close succeeded.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// Reads a whole regular file into text; with create set a missing file is created empty.
-// False when the file cannot be opened or fewer bytes are read than its length.
-bool ReadWholeFile(const std::string& path, bool create, std::string& text) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0), 0666));
-  if (file.get() < 0) return false;
-  struct stat info;
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  text.assign(static_cast<size_t>(info.st_size), '\0');
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::read(file.get(), text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
+// Creates an empty file where none exists; false when it exists already or cannot be made.
+bool CreateEmptyFile(const std::string& path) {
+  const int fd = ::open(platform::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-// Writes text to a new file in the folder of path and renames it over path, so that path
-// holds either its old content or the whole new text. The new file takes the old one's mode.
-bool ReplaceFile(const std::string& path, std::string_view text) {
-  static std::atomic<unsigned> sequence{0};
-  const std::string temporary =
-      path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(sequence.fetch_add(1));
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (file.get() < 0) return false;
-  struct stat old;
-  bool ok = true;
-  if (::stat(path.c_str(), &old) == 0) ok = ::fchmod(file.get(), old.st_mode & 07777) == 0;
-  ok = ok && WriteAll(file.get(), text) && ::fsync(file.get()) == 0;
-  ok = file.Close() && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
 }
 
 bool Holds(std::string_view text, std::string_view bytes) {
@@ -95,7 +34,8 @@ TProperties::~TProperties() = default;
 
 bool TProperties::Load(const std::string& path, bool create) {
   std::string text;
-  if (!ReadWholeFile(path, create, text)) return false;
+  // A file that exists but cannot be read is never created over.
+  if (!platform::ReadWholeFile(path, text) && !(create && CreateEmptyFile(path))) return false;
   return LoadFromStream(text.c_str(), -1);
 }
 
@@ -104,7 +44,7 @@ bool TProperties::Save(const std::string& path, const std::string& comment) {
   std::string text;
   if (!comment.empty()) text += "#" + comment + "\r\n";
   text += ToString();
-  return ReplaceFile(path, text);
+  return platform::ReplaceWholeFile(path, text);
 }
 
 void TProperties::CheckWritable(const std::string& comment) const {

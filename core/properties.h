@@ -21,6 +21,7 @@ class QV_API TProperties {
   TProperties(const TProperties&) = default;
   TProperties& operator=(const TProperties&) = default;
 
+  // Paths are the library's path texts ('\\' or '/' as separator; platform/paths.h).
   // Reads the file and replaces the entries by LoadFromStream of its text up to its first NUL.
   // With create set a missing file is created empty. A file that cannot be opened or read
   // whole gives false and leaves the entries as they were.

@@ -142,7 +142,7 @@ TEST(TPropertiesTest, SaveThenLoadGivesTheSameEntries) {
   p.AddProperty("k", "");
   ASSERT_TRUE(p.Save(path, "comment with \r and = inside"));
   TProperties loaded;
-  ASSERT_TRUE(loaded.Load(path, false));
+  ASSERT_TRUE(loaded.Load(dir.path().string() + "\\P.TXT", false));  // a path text as callers build it
   EXPECT_EQ(EntriesOf(loaded), EntriesOf(p));
 }
 

@@ -1,0 +1,7 @@
+#include "core/registryrecord.h"
+
+#include "util/regvalues.h"
+
+bool ReadReg(platform::HKEY root, const std::string& subKey, QVProperty& record) {
+  return regvalues::ReadValues(root, subKey, record);
+}
