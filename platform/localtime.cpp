@@ -1,8 +1,6 @@
 #include "platform/localtime.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -130,38 +128,6 @@ int Refuse(DWORD code, const char* detail) {
 void GetLocalTime(SYSTEMTIME* time) { Now(time, true); }
 
 void GetSystemTime(SYSTEMTIME* time) { Now(time, false); }
-
-bool LocalTimeOf(int64_t seconds, SYSTEMTIME& time) {
-  const time_t t = static_cast<time_t>(seconds);
-  std::tm tm{};
-  tzset();
-  if (localtime_r(&t, &tm) == nullptr) return false;
-  return FromTm(tm, time);
-}
-
-bool MakeLocalTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
-                   int64_t& seconds) {
-  if (static_cast<int64_t>(year) - 1900 < INT_MIN || month == INT32_MIN) return false;
-  std::tm tm{};
-  tm.tm_year = static_cast<int>(static_cast<int64_t>(year) - 1900);
-  tm.tm_mon = month - 1;
-  tm.tm_mday = day;
-  tm.tm_hour = hour;
-  tm.tm_min = minute;
-  tm.tm_sec = second;
-  tm.tm_isdst = -1;
-  tzset();
-  errno = 0;
-  const time_t t = mktime(&tm);
-  if (t == static_cast<time_t>(-1) && errno != 0) return false;
-  seconds = static_cast<int64_t>(t);
-  return true;
-}
-
-int32_t TimeZoneWest() {
-  tzset();
-  return static_cast<int32_t>(timezone);
-}
 
 int GetDateFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const char* format, char* out,
                   int size) {

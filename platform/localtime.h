@@ -1,12 +1,11 @@
-// Local time: the Windows-style time record, the local breakdown of a moment, and the system's
-// date and time texts.
+// Local time as the system gives it: the Windows-style time record of the current moment, and
+// the system's date and time texts.
 //
 // The current moment is the process clock (platform/clock.h), so tests set it. The local zone
 // is the one TZ names, read anew by every call (tests set TZ explicitly). The system's formats
-// are those of a Simplified-Chinese system: short date "yyyy-M-d", time "H:mm:ss".
+// are those of a Simplified-Chinese system: short date "yyyy-M-d", time "H:mm:ss". (Calendar
+// arithmetic on local fields, mktime included, is util/localclock.h.)
 #pragma once
-
-#include <cstdint>
 
 #include "platform/wintypes.h"
 
@@ -26,22 +25,6 @@ struct SYSTEMTIME {
 // The current moment in the local zone, and in UTC.
 void GetLocalTime(SYSTEMTIME* time);
 void GetSystemTime(SYSTEMTIME* time);
-
-// The local breakdown of a moment given in seconds since 1970-01-01 00:00 UTC (milliseconds
-// 0), as the C library's localtime gives it. False for a moment outside the years 1601 to
-// 30827.
-bool LocalTimeOf(int64_t seconds, SYSTEMTIME& time);
-
-// The moment of local fields, as the C library's mktime finds it: fields out of their range
-// carry into the next larger one (month 13 is January of the next year, day 0 the last day of
-// the month before), and daylight-saving time follows the zone's rules. False when there is no
-// such moment.
-bool MakeLocalTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute, int32_t second,
-                   int64_t& seconds);
-
-// The local zone's standard distance west of UTC in seconds (-28800 in UTC+8), as the C
-// library's timezone after tzset.
-int32_t TimeZoneWest();
 
 inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
 inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;

@@ -6,19 +6,11 @@
 
 #include "platform/clock.h"
 #include "platform/lasterror.h"
-#include "tests/support/envscope.h"
+#include "tests/support/fakeclock.h"
 
 namespace {
 
 using namespace platform;
-
-class ClockScope {
- public:
-  explicit ClockScope(int64_t ms) {
-    SetClock([ms] { return ms; });
-  }
-  ~ClockScope() { SetClock(nullptr); }
-};
 
 // 2024-05-06 06:05:09.250 UTC, a Monday.
 constexpr int64_t kMoment = 1714975509250;
@@ -36,8 +28,8 @@ std::string Time(DWORD flags, const SYSTEMTIME* time, const char* format) {
 }
 
 TEST(LocalTimeTest, BreaksDownInTheZoneOfTz) {
-  ClockScope clock(kMoment);
-  testsupport::EnvScope zone("TZ", "CST-8");
+  testsupport::FixedClock clock(kMoment);
+  testsupport::TimeZone zone("CST-8");
   SYSTEMTIME t;
   GetLocalTime(&t);
   EXPECT_EQ(t.wYear, 2024);
@@ -50,33 +42,15 @@ TEST(LocalTimeTest, BreaksDownInTheZoneOfTz) {
   EXPECT_EQ(t.wMilliseconds, 250);
   GetSystemTime(&t);
   EXPECT_EQ(t.wHour, 6);
-  EXPECT_EQ(TimeZoneWest(), -28800);
 
-  testsupport::EnvScope east("TZ", "EST5EDT,M3.2.0,M11.1.0");
-  EXPECT_EQ(TimeZoneWest(), 18000);
-  ASSERT_TRUE(LocalTimeOf(kMoment / 1000, t));
+  testsupport::TimeZone east("EST5EDT,M3.2.0,M11.1.0");
+  GetLocalTime(&t);
   EXPECT_EQ(t.wHour, 2);  // daylight-saving time in May
-  ASSERT_TRUE(LocalTimeOf(1704110400, t));
-  EXPECT_EQ(t.wHour, 7);  // 12:00 UTC on 1 January
-}
-
-TEST(LocalTimeTest, MakeLocalTimeCarriesLikeMktime) {
-  testsupport::EnvScope zone("TZ", "CST-8");
-  int64_t seconds = 0;
-  ASSERT_TRUE(MakeLocalTime(2024, 1, 1, 20, 0, 0, seconds));
-  EXPECT_EQ(seconds, 1704110400);
-  ASSERT_TRUE(MakeLocalTime(2023, 14, 0, 0, 0, 0, seconds));  // month 14, day 0: 31 January 2024
-  SYSTEMTIME t;
-  ASSERT_TRUE(LocalTimeOf(seconds, t));
-  EXPECT_EQ(t.wYear, 2024);
-  EXPECT_EQ(t.wMonth, 1);
-  EXPECT_EQ(t.wDay, 31);
-  EXPECT_FALSE(LocalTimeOf(-20000000000, t));  // before 1601
 }
 
 TEST(DateTextTest, SystemFormatsAndPictures) {
-  ClockScope clock(kMoment);
-  testsupport::EnvScope zone("TZ", "CST-8");
+  testsupport::FixedClock clock(kMoment);
+  testsupport::TimeZone zone("CST-8");
   EXPECT_EQ(Date(DATE_SHORTDATE, nullptr, nullptr) + " " +
                 Time(TIME_NOSECONDS | TIME_FORCE24HOURFORMAT, nullptr, nullptr),
             "2024-5-6 14:05");
