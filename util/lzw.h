@@ -8,8 +8,8 @@
 //
 // An object serves the input given to its constructor: Compress or Expand work on that input
 // (both when the mode allows it); calling one again gives the same result again. The
-// dictionary and the decode stack live in one heap block allocated with the object, so no
-// allocation happens per code. Only QVBaseV1 holds this unit.
+// dictionary and the decode stack live in one heap block allocated with the object and sized
+// for its input, so no allocation happens per code. Only QVBaseV1 holds this unit.
 #pragma once
 
 #include "core/export.h"

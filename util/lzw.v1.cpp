@@ -95,23 +95,26 @@ TLzw::TLzw(int32_t mode, const std::string& input)
       bitFile_(input),
       mode_(mode) {
   const size_t length = input.size();
-  size_t hashSlots = 0;
-  if (mode != 2) hashSlots = std::bit_ceil(std::max<size_t>(2 * std::min(length, kMaxStrings) + 2, 64));
-  size_t codeLimit = 0;
-  if (mode != 1) codeLimit = length >= kCodeCount ? kCodeCount : std::min(kCodeCount, 260 + length * 8 / 9);
+  const size_t hashSlots =
+      mode == 2 ? 0 : std::bit_ceil(std::max<size_t>(2 * std::min(length, kMaxStrings) + 2, 64));
+  const size_t codeLimit =
+      mode == 1 ? 0 : std::min(kCodeCount, 260 + std::min(length, 2 * kCodeCount) * 8 / 9);
   const size_t stackSize = std::min(codeLimit, kStackSize);
-  const size_t header = (sizeof(Tables) + 7) & ~size_t{7};
-  auto* block = static_cast<uint8_t*>(std::calloc(1, header + hashSlots * 8 + codeLimit * 3 + stackSize));
+  const size_t hashAt = (sizeof(Tables) + 7) & ~size_t{7};
+  const size_t prefixAt = hashAt + hashSlots * sizeof(uint64_t);
+  const size_t suffixAt = prefixAt + codeLimit * sizeof(uint16_t);
+  const size_t stackAt = suffixAt + codeLimit;
+  auto* block = static_cast<uint8_t*>(std::calloc(1, stackAt + stackSize));
   if (!block) throw std::bad_alloc();
   tables_.reset(reinterpret_cast<Tables*>(block));
   Tables& t = *tables_;
-  t.hash = reinterpret_cast<uint64_t*>(block + header);
+  t.hash = reinterpret_cast<uint64_t*>(block + hashAt);
   t.hashSlots = static_cast<uint32_t>(hashSlots);
   t.hashShift = hashSlots ? static_cast<uint32_t>(64 - std::countr_zero(hashSlots)) : 0;
-  t.prefix = reinterpret_cast<uint16_t*>(block + header + hashSlots * 8);
-  t.suffix = block + header + hashSlots * 8 + codeLimit * 2;
+  t.prefix = reinterpret_cast<uint16_t*>(block + prefixAt);
+  t.suffix = block + suffixAt;
   t.codeLimit = static_cast<uint32_t>(codeLimit);
-  t.stack = t.suffix + codeLimit;
+  t.stack = block + stackAt;
   t.stackSize = static_cast<uint32_t>(stackSize);
 }
 
