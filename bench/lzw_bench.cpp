@@ -1,5 +1,6 @@
 // TLzw compress and expand throughput and compression ratio, on 4 MB of text-like data (record
-// lines) and 4 MB of binary data (fixed-size binary records), against two peers:
+// lines), 4 MB of binary data (fixed-size binary records) and one record line of about 100
+// bytes (the fixed cost of a short message), against two peers:
 //
 // - zlib at level 1 (deflate), in process: "<data>.<op>.zlib1/qv" runs TLzw on a string in
 //   memory, ".../peer" runs compress2/uncompress on the same string. This is the codec's own
@@ -94,10 +95,12 @@ std::string BinaryData() {
   return data;
 }
 
+// 0: text, 1: binary, 2: one record line of the text (the cost of a short message).
 const std::string& Data(int kind) {
   static const std::string text = TextData();
   static const std::string binary = BinaryData();
-  return kind == 0 ? text : binary;
+  static const std::string record = text.substr(0, text.find('\n') + 1);
+  return kind == 0 ? text : kind == 1 ? binary : record;
 }
 
 std::string SelfPath() {
@@ -295,7 +298,7 @@ void ExpandProcessNcompress(benchmark::State& state, int kind) {
 }
 
 void Register() {
-  const char* const kinds[] = {"text", "binary"};
+  const char* const kinds[] = {"text", "binary", "record"};
   struct Pair {
     const char* name;
     void (*qv)(benchmark::State&, int);
@@ -308,8 +311,10 @@ void Register() {
       {"compress.ncompress", CompressProcessQv, CompressProcessNcompress, true},
       {"expand.ncompress", ExpandProcessQv, ExpandProcessNcompress, true},
   };
-  for (int kind = 0; kind < 2; ++kind) {
+  for (int kind = 0; kind < 3; ++kind) {
     for (const Pair& pair : pairs) {
+      // A process for one record would measure start-up only.
+      if (kind == 2 && pair.process) continue;
       const std::string name = std::string(kinds[kind]) + "." + pair.name;
       for (auto* b : {benchmark::RegisterBenchmark((name + "/qv").c_str(), pair.qv, kind),
                       benchmark::RegisterBenchmark((name + "/peer").c_str(), pair.peer, kind)}) {

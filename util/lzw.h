@@ -8,8 +8,8 @@
 //
 // An object serves the input given to its constructor: Compress or Expand work on that input
 // (both when the mode allows it); calling one again gives the same result again. The
-// dictionary and the decode stack live in one heap block allocated with the object, so no
-// allocation happens per code. Only QVBaseV1 holds this unit.
+// dictionary and the decode stack live in one heap block allocated with the object and sized
+// for its input, so no allocation happens per code. Only QVBaseV1 holds this unit.
 #pragma once
 
 #include "core/export.h"
@@ -24,8 +24,8 @@
 
 #include "util/stringbuffer.h"
 
-// Input, output and bit buffer of a TLzw. Output bytes gather in a staging area and reach the
-// TStringBuffer in large pieces.
+// Input, output and bit buffer of a TLzw. Output bytes gather in a staging area (growing up to
+// 64 KB) and reach the TStringBuffer in large pieces.
 class QV_V1_API TBitFile {
  public:
   explicit TBitFile(const std::string& input);
@@ -37,12 +37,12 @@ class QV_V1_API TBitFile {
   int32_t ReadByte() { return position_ < length_ ? static_cast<unsigned char>(input_[position_++]) : -1; }
   // Appends the low byte of value to the output.
   void WriteByte(int32_t value) {
-    if (pendingCount_ == kPendingSize) FlushPending();
+    if (pendingCount_ == pending_.size()) MakeRoom(1);
     pending_[pendingCount_++] = static_cast<char>(value);
   }
   // Room for count (at most kPendingSize) more output bytes, which the caller fills.
   char* ExtendOutput(size_t count) {
-    if (pendingCount_ + count > kPendingSize) FlushPending();
+    if (pendingCount_ + count > pending_.size()) MakeRoom(count);
     char* room = pending_.data() + pendingCount_;
     pendingCount_ += count;
     return room;
@@ -57,6 +57,9 @@ class QV_V1_API TBitFile {
  private:
   friend class TLzw;  // packs and unpacks codes straight from the input and into the staging area
 
+  // Grows the staging area up to kPendingSize, or empties it into the output, so that count
+  // more bytes fit.
+  void MakeRoom(size_t count);
   void FlushPending();
 
   std::string input_;

@@ -1,5 +1,6 @@
 #include "util/lzw.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -18,12 +19,11 @@ constexpr int32_t kFirstBumpCode = 511;
 constexpr int32_t kMaxWidth = 15;
 // The greatest code of 15 bits: Compress starts the dictionary again before passing it.
 constexpr int32_t kMaxCode = 32767;
-constexpr uint32_t kCodeCount = 32768;
-// Hash slots for the strings of the compressor: at most 32509 strings per start, so the table
-// is never more than half full and a linear probe is short.
-constexpr uint32_t kHashSize = 65536;
-// The longest string of a start is 32510 bytes.
-constexpr uint32_t kStackSize = 35023;
+constexpr size_t kCodeCount = 32768;
+// Strings made per start of the dictionary before Compress flushes it.
+constexpr size_t kMaxStrings = 32509;
+// Full size of the decode stack; an input holds fewer codes than that.
+constexpr size_t kStackSize = 35023;
 constexpr uint8_t kFirstMask = 0x80;
 // TStringBuffer counts its length in 32 bits.
 constexpr size_t kMaxOutput = INT32_MAX;
@@ -32,21 +32,35 @@ constexpr size_t kMaxOutput = INT32_MAX;
 
 }  // namespace
 
-// When compressing, slot i of hash holds (key << 16) | code for the string key = (parent << 8
-// | character) + 1, or 0 when free. When expanding, code c > 258 stands for the string of
-// prefix[c] followed by suffix[c]. The block comes from calloc, so an unused table costs no
-// memory until it is touched.
+// One heap block holds this header and the tables behind it, sized for the input at
+// construction. Compressing: hash slot i holds (key << 16) | code for the string key =
+// (parent << 8 | character) + 1, or 0 when free; there are at least twice as many slots as the
+// strings a start can make, so a linear probe stays short. Expanding: code c > 258 stands for
+// the string of prefix[c] followed by suffix[c]; an input of n bytes holds fewer than
+// 259 + 8n/9 codes, and no string is longer than the number of codes. The block comes from
+// calloc, so the hash starts empty and untouched memory costs nothing.
 struct TLzw::Tables {
-  uint64_t hash[kHashSize];
-  uint16_t prefix[kCodeCount];
-  uint8_t suffix[kCodeCount];
-  uint8_t stack[kStackSize];
+  uint64_t* hash;
+  uint32_t hashShift;  // 64 - log2(number of slots)
+  uint32_t hashSlots;
+  uint16_t* prefix;
+  uint8_t* suffix;
+  uint32_t codeLimit;  // codes from here on cannot come from an input of this length
+  uint8_t* stack;
+  uint32_t stackSize;
 };
 
 TBitFile::TBitFile(const std::string& input)
-    : input_(input), length_(input.size()), output_(5120, 3072), pending_(kPendingSize, '\0') {}
+    : input_(input), length_(input.size()), output_(5120, 3072), pending_(256, '\0') {}
 
 TBitFile::~TBitFile() = default;
+
+void TBitFile::MakeRoom(size_t count) {
+  if (pendingCount_ + count > kPendingSize) FlushPending();
+  if (pendingCount_ + count > pending_.size()) {
+    pending_.resize(std::max(std::min(kPendingSize, 2 * pending_.size()), pendingCount_ + count));
+  }
+}
 
 void TBitFile::FlushPending() {
   if (pendingCount_ == 0) return;
@@ -54,9 +68,10 @@ void TBitFile::FlushPending() {
     throw std::length_error("TLzw output exceeds 2 GB");
   }
   // Shrinking and regrowing within the capacity allocates nothing.
+  const size_t size = pending_.size();
   pending_.resize(pendingCount_);
   output_.Append(pending_);
-  pending_.resize(kPendingSize);
+  pending_.resize(size);
   pendingCount_ = 0;
 }
 
@@ -77,16 +92,36 @@ TLzw::TLzw(int32_t mode, const std::string& input)
     : codeWidth_(kFirstWidth),
       nextCode_(kFirstCode),
       nextBumpCode_(kFirstBumpCode),
-      tables_(static_cast<Tables*>(std::calloc(1, sizeof(Tables)))),
       bitFile_(input),
       mode_(mode) {
-  if (!tables_) throw std::bad_alloc();
+  const size_t length = input.size();
+  const size_t hashSlots =
+      mode == 2 ? 0 : std::bit_ceil(std::max<size_t>(2 * std::min(length, kMaxStrings) + 2, 64));
+  const size_t codeLimit =
+      mode == 1 ? 0 : std::min(kCodeCount, 260 + std::min(length, 2 * kCodeCount) * 8 / 9);
+  const size_t stackSize = std::min(codeLimit, kStackSize);
+  const size_t hashAt = (sizeof(Tables) + 7) & ~size_t{7};
+  const size_t prefixAt = hashAt + hashSlots * sizeof(uint64_t);
+  const size_t suffixAt = prefixAt + codeLimit * sizeof(uint16_t);
+  const size_t stackAt = suffixAt + codeLimit;
+  auto* block = static_cast<uint8_t*>(std::calloc(1, stackAt + stackSize));
+  if (!block) throw std::bad_alloc();
+  tables_.reset(reinterpret_cast<Tables*>(block));
+  Tables& t = *tables_;
+  t.hash = reinterpret_cast<uint64_t*>(block + hashAt);
+  t.hashSlots = static_cast<uint32_t>(hashSlots);
+  t.hashShift = hashSlots ? static_cast<uint32_t>(64 - std::countr_zero(hashSlots)) : 0;
+  t.prefix = reinterpret_cast<uint16_t*>(block + prefixAt);
+  t.suffix = block + suffixAt;
+  t.codeLimit = static_cast<uint32_t>(codeLimit);
+  t.stack = block + stackAt;
+  t.stackSize = static_cast<uint32_t>(stackSize);
 }
 
 TLzw::~TLzw() = default;
 
 void TLzw::InitDict() {
-  if (hashInUse_) std::memset(tables_->hash, 0, sizeof tables_->hash);
+  if (hashInUse_) std::memset(tables_->hash, 0, tables_->hashSlots * sizeof(uint64_t));
   hashInUse_ = false;
   codeWidth_ = kFirstWidth;
   nextCode_ = kFirstCode;
@@ -96,9 +131,10 @@ void TLzw::InitDict() {
 inline uint32_t TLzw::find_child_node(uint32_t parent, uint32_t character) const {
   const uint64_t key = ((parent << 8) | character) + 1;
   const uint64_t* hash = tables_->hash;
-  // Fibonacci hashing: the top 16 bits of the product.
-  uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 48);
-  while (hash[slot] != 0 && (hash[slot] >> 16) != key) slot = (slot + 1) & (kHashSize - 1);
+  const uint32_t last = tables_->hashSlots - 1;
+  // Fibonacci hashing: the top bits of the product.
+  uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> tables_->hashShift);
+  while (hash[slot] != 0 && (hash[slot] >> 16) != key) slot = (slot + 1) & last;
   return slot;
 }
 
@@ -108,7 +144,7 @@ inline uint32_t TLzw::decode_string(uint32_t count, uint32_t code) {
   const uint16_t* prefix = tables_->prefix;
   const uint8_t* suffix = tables_->suffix;
   // The stack grows down from its end, so the string lies in reading order above the top.
-  uint8_t* const end = tables_->stack + kStackSize;
+  uint8_t* const end = tables_->stack + tables_->stackSize;
   uint8_t* top = end - count;
   while (code > 255) {
     *--top = suffix[code];
@@ -128,7 +164,7 @@ inline void TLzw::OutputBits(uint32_t code, int32_t count) {
       (static_cast<uint32_t>(file.rack_) >> (8 - used) << count) | (code & ((1u << count) - 1));
   // Left-aligned in 32 bits; at most three whole bytes.
   const uint32_t aligned = bits << (32 - total);
-  if (file.pendingCount_ + 3 > TBitFile::kPendingSize) file.FlushPending();
+  if (file.pendingCount_ + 3 > file.pending_.size()) file.MakeRoom(3);
   char* out = file.pending_.data() + file.pendingCount_;
   out[0] = static_cast<char>(aligned >> 24);
   out[1] = static_cast<char>(aligned >> 16);
@@ -220,7 +256,8 @@ std::string TLzw::Expand() {
   Restart();
   uint16_t* prefix = tables_->prefix;
   uint8_t* suffix = tables_->suffix;
-  const uint8_t* stackEnd = tables_->stack + kStackSize;
+  uint8_t* const stackEnd = tables_->stack + tables_->stackSize;
+  const uint32_t codeLimit = tables_->codeLimit;
   try {
     // One pass of the outer loop per dictionary start.
     for (;;) {
@@ -239,12 +276,13 @@ std::string TLzw::Expand() {
           continue;
         }
         // A code is a byte, an entry of this start or the entry about to be made, and that
-        // entry must fit in 15 bits: this keeps decode_string inside the tables and the stack.
+        // entry must be one that the input can hold (at most 32767): this keeps
+        // decode_string inside the tables and the stack.
         const uint32_t next = static_cast<uint32_t>(nextCode_);
-        if (newCode > next || nextCode_ > kMaxCode) Malformed();
+        if (newCode > next || next >= codeLimit) Malformed();
         uint32_t count = 0;
         if (newCode == next) {
-          tables_->stack[kStackSize - 1] = character;
+          stackEnd[-1] = character;
           count = decode_string(1, oldCode);
         } else {
           count = decode_string(0, newCode);

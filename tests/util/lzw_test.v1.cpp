@@ -120,6 +120,14 @@ TEST(TLzwTest, RoundTrips) {
     const std::string packed = Compressed(input);
     EXPECT_EQ(Expanded(packed), input) << "input of " << input.size() << " bytes";
   }
+  // The tables are sized for the input: every short length, with strings as many as bytes
+  // (random) and as long as possible (one byte repeated).
+  for (size_t length = 0; length < 400; ++length) {
+    for (const std::string& input :
+         {RandomBytes(length, static_cast<uint32_t>(length)), std::string(length, 'A')}) {
+      ASSERT_EQ(Expanded(Compressed(input)), input) << "input of " << length << " bytes";
+    }
+  }
 }
 
 // Every run after a start writes 253 codes of 9 bits, then the bump code with 9 bits, then
