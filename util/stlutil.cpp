@@ -88,6 +88,34 @@ void AppendValue(TStringBuffer& out, const std::string& value) {
 // Whether a byte can be the trail byte of a double-byte character in GBK or Big5.
 bool CanBeTrailByte(char c) { return static_cast<unsigned char>(c) >= 0x40; }
 
+// Whether the readers must look for line-break tokens in the pieces of text: in QVBase, when
+// the text holds the start of one (one scan of the whole text spares one per piece).
+bool HoldsTokens(std::string_view text) {
+  return kLineBreakTokens && text.find(kTokenStart) != std::string_view::npos;
+}
+
+// The text of a piece, with its line-break tokens turned back when tokens is set.
+std::string PieceText(std::string_view piece, bool tokens) {
+  return tokens ? UnescapeLineBreaks(piece) : std::string(piece);
+}
+
+// Reads the pairs of a map text into map; tokens says whether the text may hold line-break
+// tokens to turn back.
+void ParseMapPieces(std::string_view text, std::string_view separator, bool tokens, StringMap& map) {
+  internal::ForEachPiece(text, separator, [&map, tokens](std::string_view piece) {
+    if (piece.empty() || piece.front() == ';' || piece.front() == '#') return;
+    size_t equals = piece.find('=');
+    if (equals == std::string_view::npos) return;
+    // Tokens hold no '=' and turning them back makes none, so cutting the raw piece at its
+    // first '=' gives the key and value that the turned-back piece would give.
+    std::string key = PieceText(piece.substr(0, equals), tokens);
+    std::string value = PieceText(piece.substr(equals + 1), tokens);
+    // Written texts come in key order, so the end is usually the right place.
+    auto it = map.try_emplace(map.end(), std::move(key));
+    it->second = std::move(value);
+  });
+}
+
 }  // namespace
 
 namespace internal {
@@ -97,32 +125,16 @@ size_t FindSeparator(std::string_view text, std::string_view separator, size_t f
   return text.find(separator, from);
 }
 
-std::string PieceText(std::string_view piece) {
-  if constexpr (kLineBreakTokens) return UnescapeLineBreaks(piece);
-  return std::string(piece);
-}
-
 void ParseMapText(std::string_view text, std::string_view separator, StringMap& map) {
-  ForEachPiece(text, separator, [&map](std::string_view piece) {
-    if (piece.empty() || piece.front() == ';' || piece.front() == '#') return;
-    size_t equals = piece.find('=');
-    if (equals == std::string_view::npos) return;
-    // Tokens hold no '=' and turning them back makes none, so cutting the raw piece at its
-    // first '=' gives the key and value that the turned-back piece would give.
-    std::string key = PieceText(piece.substr(0, equals));
-    std::string value = PieceText(piece.substr(equals + 1));
-    // Written texts come in key order, so the end is usually the right place.
-    auto it = map.try_emplace(map.end(), std::move(key));
-    it->second = std::move(value);
-  });
+  ParseMapPieces(text, separator, HoldsTokens(text), map);
 }
 
-void ParseRecordsText(std::string_view text, std::string_view fieldSeparator, std::string_view recordSeparator,
-                      RecordList& records) {
+void ParseRecordsText(std::string_view text, std::string_view fieldSeparator,
+                      std::string_view recordSeparator, RecordList& records) {
+  const bool tokens = HoldsTokens(text);
   ForEachPiece(text, recordSeparator, [&](std::string_view piece) {
     if (piece.empty()) return;
-    records.emplace_back();
-    ParseMapText(piece, fieldSeparator, records.back());
+    ParseMapPieces(piece, fieldSeparator, tokens, records.emplace_back());
   });
 }
 
@@ -184,8 +196,9 @@ std::string ToString(const RecordList& records, const std::string& fieldSeparato
 
 void ParseString(const std::string& text, const std::string& separator, StringList& list) {
   list.clear();
-  internal::ForEachPiece(text, separator,
-                         [&list](std::string_view piece) { list.push_back(internal::PieceText(piece)); });
+  const bool tokens = HoldsTokens(text);
+  internal::ForEachPiece(
+      text, separator, [&list, tokens](std::string_view piece) { list.push_back(PieceText(piece, tokens)); });
 }
 
 void ParseString(const std::string& text, StringMap& map, const std::string& separator) {

@@ -111,8 +111,10 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
   for (size_t done = 0; ok && done < data.size();) {
     ssize_t n = ::write(file.get(), data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(n);
   }
   ok = ok && ::fsync(file.get()) == 0;
   ok = file.Close() && ok;
@@ -157,7 +159,8 @@ std::string ToString_ReplaceReturn(const RecordList& records, const std::string&
     for (const auto& [key, value] : record) {
       out.Append(key);
       out.Append('=');
-      out.Append(value.find("\r\n") == std::string::npos ? value : StrUtil::Replace(value, "\r\n", replacement));
+      out.Append(value.find("\r\n") == std::string::npos ? value
+                                                         : StrUtil::Replace(value, "\r\n", replacement));
       out.Append(" ;");
     }
     out.Append("\r\n");
@@ -190,7 +193,8 @@ void ParseString(const std::string& text, RecordList& records, StringMap& header
   size_t end = internal::FindSeparator(all, recordSeparator, 0);
   if (end == std::string_view::npos) return;
   internal::ParseMapText(all.substr(1, end - 1), fieldSeparator, header);
-  internal::ParseRecordsText(all.substr(end + recordSeparator.size()), fieldSeparator, recordSeparator, records);
+  internal::ParseRecordsText(all.substr(end + recordSeparator.size()), fieldSeparator, recordSeparator,
+                             records);
 }
 
 void ParseString(const std::string& text, StringTable& table, StringList& header,
@@ -327,7 +331,8 @@ void VecPropToVs2D(const RecordList& records, StringTable& table, const std::str
 void Vs2DToVecProp(const StringTable& table, RecordList& records) {
   size_t row = 0;
   // A row without cells cannot name the columns.
-  while (row < table.size() && (table[row].empty() || IsBlank(table[row][0]) || StrUtil::Trim(table[row][0]) == "#")) {
+  while (row < table.size() &&
+         (table[row].empty() || IsBlank(table[row][0]) || StrUtil::Trim(table[row][0]) == "#")) {
     ++row;
   }
   if (row == table.size()) return;

@@ -38,15 +38,11 @@ void ForEachPiece(std::string_view text, std::string_view separator, Visit&& vis
   }
 }
 
-// The text of one piece as the edition's readers give it (line-break tokens turned back in
-// QVBase).
-std::string PieceText(std::string_view piece);
-
 // Reads a map text into map, which is not cleared first.
 void ParseMapText(std::string_view text, std::string_view separator, StringMap& map);
 // Reads a record-list text and appends its records.
-void ParseRecordsText(std::string_view text, std::string_view fieldSeparator, std::string_view recordSeparator,
-                      RecordList& records);
+void ParseRecordsText(std::string_view text, std::string_view fieldSeparator,
+                      std::string_view recordSeparator, RecordList& records);
 
 // Appends the map text of map.
 void AppendMapText(TStringBuffer& out, const StringMap& map, const std::string& separator, bool trailing);

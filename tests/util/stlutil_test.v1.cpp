@@ -125,7 +125,8 @@ TEST(STLUtilV1Test, LookupsReadAMissingKeyAsEmptyAndChangeNothing) {
 
   StringTable table = {{"kept"}};
   STLUtil::VecPropToVs2D(records, table, "K;L;M", ";");
-  EXPECT_EQ(table, (StringTable{{"kept"}, {"K", "L", "M"}, {"xaby", "1", ""}, {"", "2", ""}, {"ab", "", ""}}));
+  EXPECT_EQ(table,
+            (StringTable{{"kept"}, {"K", "L", "M"}, {"xaby", "1", ""}, {"", "2", ""}, {"ab", "", ""}}));
 
   EXPECT_EQ(records, before);
 }
@@ -202,7 +203,7 @@ TEST(STLUtilV1Test, FilterKeys) {
 }
 
 TEST(STLUtilV1Test, Vs2DToVecPropFindsTheHeaderRow) {
-  const StringTable table = {{"#", "x"}, {}, {" ", "y"}, {"ID", "NAME"}, {"1", " "}, {"2", "Bob", "extra"},
+  const StringTable table = {{"#", "x"}, {},   {" ", "y"}, {"ID", "NAME"}, {"1", " "}, {"2", "Bob", "extra"},
                              {},         {" "}};
   RecordList records = {{{"kept", "1"}}};
   STLUtil::Vs2DToVecProp(table, records);
