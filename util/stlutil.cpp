@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "util/mbcs.h"
+#include "core/textsplit.h"
+#include "util/linebreak.h"
 #include "util/stlutil_internal.h"
 #include "util/stringbuffer.h"
 
@@ -24,58 +25,6 @@ constexpr bool kLineBreakTokens = true;
 constexpr bool kIndexOfSkipsMissingKey = true;
 #endif
 
-constexpr std::string_view kCrToken = "<+Rx7Ytsc/>";
-constexpr std::string_view kLfToken = "<+Nx7Ytsc/>";
-constexpr std::string_view kTokenStart = "<+";
-static_assert(kCrToken.substr(0, 2) == kTokenStart && kLfToken.substr(0, 2) == kTokenStart);
-
-// The text with every CR LF written as the CR token and every other LF as the LF token; a CR
-// that no LF follows stays. One pass: an LF is a pair's end exactly when a CR precedes it.
-std::string EscapeLineBreaks(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  size_t done = 0;
-  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1)) {
-    bool pair = lf > 0 && text[lf - 1] == '\r';
-    size_t cut = pair ? lf - 1 : lf;
-    out.append(text, done, cut - done);
-    out += pair ? kCrToken : kLfToken;
-    done = lf + 1;
-  }
-  out.append(text, done, std::string::npos);
-  return out;
-}
-
-// The piece with the CR token turned into CR LF and the LF token into LF. The tokens cannot
-// overlap one another and turning one back cannot form another, so one left-to-right pass
-// gives what replacing all CR tokens and then all LF tokens gives.
-std::string UnescapeLineBreaks(std::string_view piece) {
-  std::string out;
-  size_t found = piece.find(kTokenStart);
-  if (found == std::string_view::npos) return std::string(piece);
-  out.reserve(piece.size());
-  size_t done = 0;
-  for (; found != std::string_view::npos; found = piece.find(kTokenStart, found)) {
-    std::string_view rest = piece.substr(found);
-    std::string_view replacement;
-    if (rest.substr(0, kCrToken.size()) == kCrToken) {
-      replacement = "\r\n";
-    } else if (rest.substr(0, kLfToken.size()) == kLfToken) {
-      replacement = "\n";
-    } else {
-      found += kTokenStart.size();
-      continue;
-    }
-    out.append(piece.substr(done, found - done));
-    out.append(replacement);
-    found += kCrToken.size();  // both tokens have the same length
-    done = found;
-  }
-  out.append(piece.substr(done));
-  return out;
-}
-static_assert(kCrToken.size() == kLfToken.size());
-
 // Appends a list element or map value as the edition writes it.
 void AppendValue(TStringBuffer& out, const std::string& value) {
   if (kLineBreakTokens && std::memchr(value.data(), '\n', value.size()) != nullptr) {
@@ -85,13 +34,11 @@ void AppendValue(TStringBuffer& out, const std::string& value) {
   }
 }
 
-// Whether a byte can be the trail byte of a double-byte character in GBK or Big5.
-bool CanBeTrailByte(char c) { return static_cast<unsigned char>(c) >= 0x40; }
-
 // Whether the readers must look for line-break tokens in the pieces of text: in QVBase, when
-// the text holds the start of one (one scan of the whole text spares one per piece).
+// the text holds a '<', with which both tokens start (one scan of the whole text spares one
+// per piece).
 bool HoldsTokens(std::string_view text) {
-  return kLineBreakTokens && text.find(kTokenStart) != std::string_view::npos;
+  return kLineBreakTokens && text.find('<') != std::string_view::npos;
 }
 
 // The text of a piece, with its line-break tokens turned back when tokens is set.
@@ -119,11 +66,6 @@ void ParseMapPieces(std::string_view text, std::string_view separator, bool toke
 }  // namespace
 
 namespace internal {
-
-size_t FindSeparator(std::string_view text, std::string_view separator, size_t from) {
-  if (CanBeTrailByte(separator.front())) return mbcs::Find(text, separator, from);
-  return text.find(separator, from);
-}
 
 void ParseMapText(std::string_view text, std::string_view separator, StringMap& map) {
   ParseMapPieces(text, separator, HoldsTokens(text), map);
@@ -161,7 +103,7 @@ void AppendRecordsText(TStringBuffer& out, const RecordList& records, const std:
 bool FieldMatches(std::string_view field, std::string_view value, bool exact) {
   if (exact) return field == value;
   if (value.empty()) return true;
-  return FindSeparator(field, value, 0) != std::string_view::npos;
+  return textsplit::FindPattern(field, value, 0) != std::string_view::npos;
 }
 
 }  // namespace internal
@@ -214,14 +156,7 @@ void ParseString(const std::string& text, RecordList& records, const std::string
 
 void SplitLines(const std::string& text, StringList& lines) {
   lines.clear();
-  if (text.empty()) return;
-  size_t start = 0;
-  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
-    size_t end = lf > start && text[lf - 1] == '\r' ? lf - 1 : lf;
-    lines.emplace_back(text, start, end - start);
-    start = lf + 1;
-  }
-  lines.emplace_back(text, start, std::string::npos);
+  textsplit::ForEachLine(text, true, [&lines](std::string_view line) { lines.emplace_back(line); });
 }
 
 int32_t IndexOf(const RecordList& records, const std::string& key, const std::string& value, bool exact) {

@@ -1,13 +1,12 @@
 // STLUtil functions that only the earlier edition holds.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 #include "util/stlutil.h"
 
@@ -273,34 +272,13 @@ TEST(STLUtilV1Test, LoadPropFailsWithoutChangingTheMap) {
   EXPECT_EQ(map, (StringMap{{"A", "1"}}));
 }
 
-// Lowers the limit on the size of files this process writes for the test's duration, so
-// that a write fails part way.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_;
-  sighandler_t oldHandler_;
-};
-
 TEST(STLUtilV1Test, SavePropReportsAFailedWriteAndKeepsTheOldFile) {
   testsupport::TempDir dir;
   const std::string path = dir.File("app.prop");
   WriteAll(path, "OLD=1");
   ::chmod(path.c_str(), 0640);
   {
-    FileSizeLimit limit(8);
+    testsupport::FileSizeLimit limit(8);
     EXPECT_FALSE(STLUtil::SaveProp(path, StringMap{{"KEY", "a value longer than eight bytes"}}));
   }
   EXPECT_EQ(ReadAll(path), "OLD=1");
