@@ -238,6 +238,13 @@ TEST(STLUtilV1Test, SavePropWritesLinesAndLoadPropReadsThem) {
   EXPECT_EQ(ReadAll(path), "");
   ASSERT_TRUE(STLUtil::LoadProp(path, back, false));
   EXPECT_TRUE(back.empty());
+
+  // Path texts with backslashes reach the file system as native paths.
+  std::filesystem::create_directory(dir.path() / "sub");
+  ASSERT_TRUE(STLUtil::SaveProp(dir.path().string() + "\\sub\\b.prop", StringMap{{"K", "v"}}));
+  EXPECT_EQ(ReadAll(dir.File("sub/b.prop")), "K=v");
+  ASSERT_TRUE(STLUtil::LoadProp(dir.path().string() + "\\sub\\b.prop", back, false));
+  EXPECT_EQ(back, (StringMap{{"K", "v"}}));
 }
 
 TEST(STLUtilV1Test, LoadPropSeparatesPairsByCrLfOnly) {
