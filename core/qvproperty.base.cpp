@@ -4,6 +4,7 @@
 
 #include "core/qvstringbuffer.h"
 #include "core/textsplit.h"
+#include "util/linebreak.h"
 
 namespace {
 
@@ -11,52 +12,10 @@ using textsplit::npos;
 
 const std::string kEquals = "=";
 
-// The value with every CR LF written as g_CrToken, then every remaining LF as g_LfToken; a CR
-// that is not followed by LF stays as it is. One pass gives what the two replacements give,
-// because neither token holds a CR or an LF.
-std::string EscapeValue(std::string_view value) {
-  std::string out;
-  out.reserve(value.size() + 2 * g_CrToken.size());
-  size_t pos = 0;
-  for (size_t lf = value.find('\n'); lf != npos; lf = value.find('\n', pos)) {
-    bool crlf = lf > pos && value[lf - 1] == '\r';
-    out.append(value.substr(pos, lf - pos - (crlf ? 1 : 0)));
-    out += crlf ? g_CrToken : g_LfToken;
-    pos = lf + 1;
-  }
-  out.append(value.substr(pos));
-  return out;
-}
-
-// Every g_CrToken turned into CR LF, then every g_LfToken into LF. One pass gives what the two
-// replacements give: each token holds a single '<', at its start, so occurrences never overlap
-// and no replacement forms a new token.
-std::string Unescape(std::string_view value) {
-  size_t lt = value.find('<');
-  if (lt == npos) return std::string(value);
-  std::string out;
-  out.reserve(value.size());
-  size_t pos = 0;
-  while (lt != npos) {
-    std::string_view rest = value.substr(lt);
-    const bool cr = rest.starts_with(g_CrToken);
-    if (!cr && !rest.starts_with(g_LfToken)) {
-      lt = value.find('<', lt + 1);
-      continue;
-    }
-    out.append(value.substr(pos, lt - pos));
-    out += cr ? "\r\n" : "\n";
-    pos = lt + (cr ? g_CrToken.size() : g_LfToken.size());
-    lt = value.find('<', pos);
-  }
-  out.append(value.substr(pos));
-  return out;
-}
-
 // Unescape, then trim spaces.
 QVString UnescapeTrimmed(std::string_view value) {
   if (value.find('<') == npos) return std::string(textsplit::TrimSpaces(value));
-  std::string unescaped = Unescape(value);
+  std::string unescaped = UnescapeLineBreaks(value);
   return std::string(textsplit::TrimSpaces(unescaped));
 }
 
@@ -80,7 +39,7 @@ void ParseRecordLine(std::string_view text, QVProperty& record) {
     std::string_view name = text.substr(keyStart, keyEnd - keyStart + 1);
     std::string_view value;
     if (valueStarted) value = text.substr(valueStart, lastNonSpace - valueStart + 1);
-    Store(record, name, Unescape(value));
+    Store(record, name, UnescapeLineBreaks(value));
   };
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -139,7 +98,7 @@ void AppendRecord(Sink& out, const QVProperty& record, const std::string& separa
     if (value.find('\n') == npos) {
       out += value;
     } else {
-      out += EscapeValue(value);
+      out += EscapeLineBreaks(value);
     }
   }
 }

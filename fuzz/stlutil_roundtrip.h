@@ -96,7 +96,8 @@ inline void CheckRecords(const std::string& text, const std::string& field, cons
 }
 
 #if QV_EDITION_V1
-inline void CheckRecordsWithHeader(const std::string& text, const std::string& field, const std::string& record) {
+inline void CheckRecordsWithHeader(const std::string& text, const std::string& field,
+                                   const std::string& record) {
   RecordList records;
   StringMap header;
   STLUtil::ParseString(text, records, header, field, record);

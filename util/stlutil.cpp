@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "util/mbcs.h"
+#include "core/textsplit.h"
+#include "util/linebreak.h"
 #include "util/stlutil_internal.h"
 #include "util/stringbuffer.h"
 
@@ -24,58 +25,6 @@ constexpr bool kLineBreakTokens = true;
 constexpr bool kIndexOfSkipsMissingKey = true;
 #endif
 
-constexpr std::string_view kCrToken = "<+Rx7Ytsc/>";
-constexpr std::string_view kLfToken = "<+Nx7Ytsc/>";
-constexpr std::string_view kTokenStart = "<+";
-static_assert(kCrToken.substr(0, 2) == kTokenStart && kLfToken.substr(0, 2) == kTokenStart);
-
-// The text with every CR LF written as the CR token and every other LF as the LF token; a CR
-// that no LF follows stays. One pass: an LF is a pair's end exactly when a CR precedes it.
-std::string EscapeLineBreaks(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  size_t done = 0;
-  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1)) {
-    bool pair = lf > 0 && text[lf - 1] == '\r';
-    size_t cut = pair ? lf - 1 : lf;
-    out.append(text, done, cut - done);
-    out += pair ? kCrToken : kLfToken;
-    done = lf + 1;
-  }
-  out.append(text, done, std::string::npos);
-  return out;
-}
-
-// The piece with the CR token turned into CR LF and the LF token into LF. The tokens cannot
-// overlap one another and turning one back cannot form another, so one left-to-right pass
-// gives what replacing all CR tokens and then all LF tokens gives.
-std::string UnescapeLineBreaks(std::string_view piece) {
-  std::string out;
-  size_t found = piece.find(kTokenStart);
-  if (found == std::string_view::npos) return std::string(piece);
-  out.reserve(piece.size());
-  size_t done = 0;
-  for (; found != std::string_view::npos; found = piece.find(kTokenStart, found)) {
-    std::string_view rest = piece.substr(found);
-    std::string_view replacement;
-    if (rest.substr(0, kCrToken.size()) == kCrToken) {
-      replacement = "\r\n";
-    } else if (rest.substr(0, kLfToken.size()) == kLfToken) {
-      replacement = "\n";
-    } else {
-      found += kTokenStart.size();
-      continue;
-    }
-    out.append(piece.substr(done, found - done));
-    out.append(replacement);
-    found += kCrToken.size();  // both tokens have the same length
-    done = found;
-  }
-  out.append(piece.substr(done));
-  return out;
-}
-static_assert(kCrToken.size() == kLfToken.size());
-
 // Appends a list element or map value as the edition writes it.
 void AppendValue(TStringBuffer& out, const std::string& value) {
   if (kLineBreakTokens && std::memchr(value.data(), '\n', value.size()) != nullptr) {
@@ -85,44 +34,49 @@ void AppendValue(TStringBuffer& out, const std::string& value) {
   }
 }
 
-// Whether a byte can be the trail byte of a double-byte character in GBK or Big5.
-bool CanBeTrailByte(char c) { return static_cast<unsigned char>(c) >= 0x40; }
-
-}  // namespace
-
-namespace internal {
-
-size_t FindSeparator(std::string_view text, std::string_view separator, size_t from) {
-  if (CanBeTrailByte(separator.front())) return mbcs::Find(text, separator, from);
-  return text.find(separator, from);
+// Whether the readers must look for line-break tokens in the pieces of text: in QVBase, when
+// the text holds a '<', with which both tokens start (one scan of the whole text spares one
+// per piece).
+bool HoldsTokens(std::string_view text) {
+  return kLineBreakTokens && text.find('<') != std::string_view::npos;
 }
 
-std::string PieceText(std::string_view piece) {
-  if constexpr (kLineBreakTokens) return UnescapeLineBreaks(piece);
-  return std::string(piece);
+// The text of a piece, with its line-break tokens turned back when tokens is set.
+std::string PieceText(std::string_view piece, bool tokens) {
+  return tokens ? UnescapeLineBreaks(piece) : std::string(piece);
 }
 
-void ParseMapText(std::string_view text, std::string_view separator, StringMap& map) {
-  ForEachPiece(text, separator, [&map](std::string_view piece) {
+// Reads the pairs of a map text into map; tokens says whether the text may hold line-break
+// tokens to turn back.
+void ParseMapPieces(std::string_view text, std::string_view separator, bool tokens, StringMap& map) {
+  internal::ForEachPiece(text, separator, [&map, tokens](std::string_view piece) {
     if (piece.empty() || piece.front() == ';' || piece.front() == '#') return;
     size_t equals = piece.find('=');
     if (equals == std::string_view::npos) return;
     // Tokens hold no '=' and turning them back makes none, so cutting the raw piece at its
     // first '=' gives the key and value that the turned-back piece would give.
-    std::string key = PieceText(piece.substr(0, equals));
-    std::string value = PieceText(piece.substr(equals + 1));
+    std::string key = PieceText(piece.substr(0, equals), tokens);
+    std::string value = PieceText(piece.substr(equals + 1), tokens);
     // Written texts come in key order, so the end is usually the right place.
     auto it = map.try_emplace(map.end(), std::move(key));
     it->second = std::move(value);
   });
 }
 
-void ParseRecordsText(std::string_view text, std::string_view fieldSeparator, std::string_view recordSeparator,
-                      RecordList& records) {
+}  // namespace
+
+namespace internal {
+
+void ParseMapText(std::string_view text, std::string_view separator, StringMap& map) {
+  ParseMapPieces(text, separator, HoldsTokens(text), map);
+}
+
+void ParseRecordsText(std::string_view text, std::string_view fieldSeparator,
+                      std::string_view recordSeparator, RecordList& records) {
+  const bool tokens = HoldsTokens(text);
   ForEachPiece(text, recordSeparator, [&](std::string_view piece) {
     if (piece.empty()) return;
-    records.emplace_back();
-    ParseMapText(piece, fieldSeparator, records.back());
+    ParseMapPieces(piece, fieldSeparator, tokens, records.emplace_back());
   });
 }
 
@@ -149,7 +103,7 @@ void AppendRecordsText(TStringBuffer& out, const RecordList& records, const std:
 bool FieldMatches(std::string_view field, std::string_view value, bool exact) {
   if (exact) return field == value;
   if (value.empty()) return true;
-  return FindSeparator(field, value, 0) != std::string_view::npos;
+  return textsplit::FindPattern(field, value, 0) != std::string_view::npos;
 }
 
 }  // namespace internal
@@ -184,8 +138,9 @@ std::string ToString(const RecordList& records, const std::string& fieldSeparato
 
 void ParseString(const std::string& text, const std::string& separator, StringList& list) {
   list.clear();
-  internal::ForEachPiece(text, separator,
-                         [&list](std::string_view piece) { list.push_back(internal::PieceText(piece)); });
+  const bool tokens = HoldsTokens(text);
+  internal::ForEachPiece(
+      text, separator, [&list, tokens](std::string_view piece) { list.push_back(PieceText(piece, tokens)); });
 }
 
 void ParseString(const std::string& text, StringMap& map, const std::string& separator) {
@@ -201,14 +156,7 @@ void ParseString(const std::string& text, RecordList& records, const std::string
 
 void SplitLines(const std::string& text, StringList& lines) {
   lines.clear();
-  if (text.empty()) return;
-  size_t start = 0;
-  for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', start)) {
-    size_t end = lf > start && text[lf - 1] == '\r' ? lf - 1 : lf;
-    lines.emplace_back(text, start, end - start);
-    start = lf + 1;
-  }
-  lines.emplace_back(text, start, std::string::npos);
+  textsplit::ForEachLine(text, true, [&lines](std::string_view line) { lines.emplace_back(line); });
 }
 
 int32_t IndexOf(const RecordList& records, const std::string& key, const std::string& value, bool exact) {

@@ -1,14 +1,12 @@
 // The part of STLUtil that only QVBaseV1 holds.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <iterator>
 #include <unordered_set>
 
+#include "platform/paths.h"
 #include "util/stlutil.h"
 #include "util/stlutil_internal.h"
 #include "util/stringbuffer.h"
@@ -53,72 +51,13 @@ void KeepNamedKeys(StringMap& map, const std::unordered_set<std::string_view>& n
   }
 }
 
-// Closes a file descriptor when it goes.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now; false when the close reported an error.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// Reads the whole regular file at path into out. With create set a missing file is created
-// empty. False when it cannot be opened, is not a regular file or was not read whole; out is
-// then untouched.
-bool ReadFile(const std::string& path, bool create, std::string& out) {
-  int flags = O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0);
-  FileDescriptor file(::open(path.c_str(), flags, 0666));
-  if (file.get() < 0) return false;
-  struct stat info;
-  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-  std::string data(static_cast<size_t>(info.st_size), '\0');
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::read(file.get(), data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  out = std::move(data);
+// Creates an empty file where none exists; false when one exists already (a file that cannot
+// be read is never created over) or it cannot be made.
+bool CreateEmptyFile(const std::string& path) {
+  const int fd = ::open(platform::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
-}
-
-// Replaces the file at path with data: the data goes to a temporary file in the same folder,
-// which is flushed and renamed over the file (an existing file keeps its permissions). False
-// when any step fails; the temporary file is then removed and the old file left whole.
-bool ReplaceFile(const std::string& path, const std::string& data) {
-  static std::atomic<unsigned> counter{0};
-  struct stat old;
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return false;
-  const std::string temp =
-      path + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
-  FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (file.get() < 0) return false;
-  bool ok = !exists || ::fchmod(file.get(), old.st_mode & 07777) == 0;
-  for (size_t done = 0; ok && done < data.size();) {
-    ssize_t n = ::write(file.get(), data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(file.get()) == 0;
-  ok = file.Close() && ok;
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
 
 }  // namespace
@@ -157,7 +96,8 @@ std::string ToString_ReplaceReturn(const RecordList& records, const std::string&
     for (const auto& [key, value] : record) {
       out.Append(key);
       out.Append('=');
-      out.Append(value.find("\r\n") == std::string::npos ? value : StrUtil::Replace(value, "\r\n", replacement));
+      out.Append(value.find("\r\n") == std::string::npos ? value
+                                                         : StrUtil::Replace(value, "\r\n", replacement));
       out.Append(" ;");
     }
     out.Append("\r\n");
@@ -187,10 +127,11 @@ void ParseString(const std::string& text, RecordList& records, StringMap& header
     return;
   }
   if (recordSeparator.empty()) return;
-  size_t end = internal::FindSeparator(all, recordSeparator, 0);
+  size_t end = textsplit::FindPattern(all, recordSeparator, 0);
   if (end == std::string_view::npos) return;
   internal::ParseMapText(all.substr(1, end - 1), fieldSeparator, header);
-  internal::ParseRecordsText(all.substr(end + recordSeparator.size()), fieldSeparator, recordSeparator, records);
+  internal::ParseRecordsText(all.substr(end + recordSeparator.size()), fieldSeparator, recordSeparator,
+                             records);
 }
 
 void ParseString(const std::string& text, StringTable& table, StringList& header,
@@ -200,7 +141,7 @@ void ParseString(const std::string& text, StringTable& table, StringList& header
   std::string_view all = text;
   size_t end = std::string_view::npos;
   if (!all.empty() && all.front() == '#' && !rowSeparator.empty()) {
-    end = internal::FindSeparator(all, rowSeparator, 0);
+    end = textsplit::FindPattern(all, rowSeparator, 0);
   }
   if (end == std::string_view::npos) {
     ParseTableText(all, columnSeparator, rowSeparator, table);
@@ -327,7 +268,8 @@ void VecPropToVs2D(const RecordList& records, StringTable& table, const std::str
 void Vs2DToVecProp(const StringTable& table, RecordList& records) {
   size_t row = 0;
   // A row without cells cannot name the columns.
-  while (row < table.size() && (table[row].empty() || IsBlank(table[row][0]) || StrUtil::Trim(table[row][0]) == "#")) {
+  while (row < table.size() &&
+         (table[row].empty() || IsBlank(table[row][0]) || StrUtil::Trim(table[row][0]) == "#")) {
     ++row;
   }
   if (row == table.size()) return;
@@ -344,12 +286,12 @@ void Vs2DToVecProp(const StringTable& table, RecordList& records) {
 }
 
 bool SaveProp(const std::string& path, const StringMap& map) {
-  return ReplaceFile(path, ToString(map, "\r\n", false));
+  return platform::ReplaceWholeFile(path, ToString(map, "\r\n", false));
 }
 
 bool LoadProp(const std::string& path, StringMap& map, bool create) {
   std::string text;
-  if (!ReadFile(path, create, text)) return false;
+  if (!platform::ReadWholeFile(path, text) && !(create && CreateEmptyFile(path))) return false;
   ParseString(text, map, "\r\n");
   return true;
 }

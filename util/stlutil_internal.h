@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/textsplit.h"
 #include "util/stlutil.h"
 #include "util/stringbuffer.h"
 
@@ -13,13 +14,10 @@ namespace STLUtil::internal {
 inline constexpr int32_t kBufferFirstBlock = 5120;
 inline constexpr int32_t kBufferStep = 3072;
 
-// Position of the first occurrence of separator at or after from, or npos. A separator whose
-// first byte can be a trail byte of a double-byte character (0x40 and above) only matches on
-// a character boundary; from must be one. separator must not be empty.
-size_t FindSeparator(std::string_view text, std::string_view separator, size_t from);
-
 // Calls visit(piece) for each piece of text between occurrences of separator, in order:
-// n occurrences give n + 1 pieces. An empty separator gives the whole text as one piece.
+// n occurrences give n + 1 pieces. An empty separator gives the whole text as one piece. A
+// separator that can start on a trail byte is only matched on character boundaries
+// (textsplit::FindPattern).
 template <class Visit>
 void ForEachPiece(std::string_view text, std::string_view separator, Visit&& visit) {
   if (separator.empty()) {
@@ -28,7 +26,7 @@ void ForEachPiece(std::string_view text, std::string_view separator, Visit&& vis
   }
   size_t start = 0;
   for (;;) {
-    size_t found = FindSeparator(text, separator, start);
+    size_t found = textsplit::FindPattern(text, separator, start);
     if (found == std::string_view::npos) {
       visit(text.substr(start));
       return;
@@ -38,15 +36,11 @@ void ForEachPiece(std::string_view text, std::string_view separator, Visit&& vis
   }
 }
 
-// The text of one piece as the edition's readers give it (line-break tokens turned back in
-// QVBase).
-std::string PieceText(std::string_view piece);
-
 // Reads a map text into map, which is not cleared first.
 void ParseMapText(std::string_view text, std::string_view separator, StringMap& map);
 // Reads a record-list text and appends its records.
-void ParseRecordsText(std::string_view text, std::string_view fieldSeparator, std::string_view recordSeparator,
-                      RecordList& records);
+void ParseRecordsText(std::string_view text, std::string_view fieldSeparator,
+                      std::string_view recordSeparator, RecordList& records);
 
 // Appends the map text of map.
 void AppendMapText(TStringBuffer& out, const StringMap& map, const std::string& separator, bool trailing);
@@ -61,7 +55,7 @@ inline const std::string* FindField(const StringMap& record, const std::string& 
 }
 
 // True when field equals value (exact) or contains it (on a character boundary when the
-// value's first byte can be a trail byte).
+// value can start on a trail byte).
 bool FieldMatches(std::string_view field, std::string_view value, bool exact);
 
 }  // namespace STLUtil::internal

@@ -34,4 +34,22 @@ TEST(ConvertReturnToCodeTest, CrAndCrLfTakeTheCrTokenLoneLfTheLfToken) {
 
 #endif
 
+TEST(LineBreakTokensTest, CrLfAndRemainingLfBecomeTokensAndComeBack) {
+  const std::string cr = "<+Rx7Ytsc/>";
+  const std::string lf = "<+Nx7Ytsc/>";
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\r\nb\nc\rd", "a" + cr + "b" + lf + "c\rd"},
+      {"", ""},
+      {"\r\r\n\n", "\r" + cr + lf},
+      {"\n\r", lf + "\r"},
+      {"<+R<", "<+R<"},
+  };
+  for (const auto& [text, escaped] : cases) {
+    EXPECT_EQ(EscapeLineBreaks(text), escaped) << text;
+    EXPECT_EQ(UnescapeLineBreaks(escaped), text) << escaped;
+  }
+  // Only whole tokens are turned back; a broken one stays as it is.
+  EXPECT_EQ(UnescapeLineBreaks("<+R<+Rx7Ytsc/>x7Ytsc/><+Nx7Ytsc/" + cr), "<+R\r\nx7Ytsc/><+Nx7Ytsc/\r\n");
+}
+
 }  // namespace

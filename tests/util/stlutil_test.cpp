@@ -119,7 +119,8 @@ TEST(STLUtilTest, SplitLinesCutsAtEachLineFeed) {
 }
 
 TEST(STLUtilTest, IndexOfMatchesExactlyOrByContaining) {
-  const RecordList records = {{{"K", "x"}}, {{"K", "xaby"}}, {{"K", "ab"}}, {{"K", "\xB3\x5C"}}, {{"K", "a\\"}}};
+  const RecordList records = {
+      {{"K", "x"}}, {{"K", "xaby"}}, {{"K", "ab"}}, {{"K", "\xB3\x5C"}}, {{"K", "a\\"}}};
   EXPECT_EQ(STLUtil::IndexOf(records, "K", "ab", false), 1);
   EXPECT_EQ(STLUtil::IndexOf(records, "K", "ab", true), 2);
   EXPECT_EQ(STLUtil::IndexOf(records, "K", "zz", false), -1);

@@ -1,13 +1,12 @@
 // STLUtil functions that only the earlier edition holds.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 #include "util/stlutil.h"
 
@@ -125,7 +124,8 @@ TEST(STLUtilV1Test, LookupsReadAMissingKeyAsEmptyAndChangeNothing) {
 
   StringTable table = {{"kept"}};
   STLUtil::VecPropToVs2D(records, table, "K;L;M", ";");
-  EXPECT_EQ(table, (StringTable{{"kept"}, {"K", "L", "M"}, {"xaby", "1", ""}, {"", "2", ""}, {"ab", "", ""}}));
+  EXPECT_EQ(table,
+            (StringTable{{"kept"}, {"K", "L", "M"}, {"xaby", "1", ""}, {"", "2", ""}, {"ab", "", ""}}));
 
   EXPECT_EQ(records, before);
 }
@@ -202,7 +202,7 @@ TEST(STLUtilV1Test, FilterKeys) {
 }
 
 TEST(STLUtilV1Test, Vs2DToVecPropFindsTheHeaderRow) {
-  const StringTable table = {{"#", "x"}, {}, {" ", "y"}, {"ID", "NAME"}, {"1", " "}, {"2", "Bob", "extra"},
+  const StringTable table = {{"#", "x"}, {},   {" ", "y"}, {"ID", "NAME"}, {"1", " "}, {"2", "Bob", "extra"},
                              {},         {" "}};
   RecordList records = {{{"kept", "1"}}};
   STLUtil::Vs2DToVecProp(table, records);
@@ -238,6 +238,13 @@ TEST(STLUtilV1Test, SavePropWritesLinesAndLoadPropReadsThem) {
   EXPECT_EQ(ReadAll(path), "");
   ASSERT_TRUE(STLUtil::LoadProp(path, back, false));
   EXPECT_TRUE(back.empty());
+
+  // Path texts with backslashes reach the file system as native paths.
+  std::filesystem::create_directory(dir.path() / "sub");
+  ASSERT_TRUE(STLUtil::SaveProp(dir.path().string() + "\\sub\\b.prop", StringMap{{"K", "v"}}));
+  EXPECT_EQ(ReadAll(dir.File("sub/b.prop")), "K=v");
+  ASSERT_TRUE(STLUtil::LoadProp(dir.path().string() + "\\sub\\b.prop", back, false));
+  EXPECT_EQ(back, (StringMap{{"K", "v"}}));
 }
 
 TEST(STLUtilV1Test, LoadPropSeparatesPairsByCrLfOnly) {
@@ -272,34 +279,13 @@ TEST(STLUtilV1Test, LoadPropFailsWithoutChangingTheMap) {
   EXPECT_EQ(map, (StringMap{{"A", "1"}}));
 }
 
-// Lowers the limit on the size of files this process writes for the test's duration, so
-// that a write fails part way.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_;
-  sighandler_t oldHandler_;
-};
-
 TEST(STLUtilV1Test, SavePropReportsAFailedWriteAndKeepsTheOldFile) {
   testsupport::TempDir dir;
   const std::string path = dir.File("app.prop");
   WriteAll(path, "OLD=1");
   ::chmod(path.c_str(), 0640);
   {
-    FileSizeLimit limit(8);
+    testsupport::FileSizeLimit limit(8);
     EXPECT_FALSE(STLUtil::SaveProp(path, StringMap{{"KEY", "a value longer than eight bytes"}}));
   }
   EXPECT_EQ(ReadAll(path), "OLD=1");

@@ -1,0 +1,125 @@
+// Reading and writing a list of 100000 records with STLUtil against a plain split and join over
+// std::string in the same run. Included by the benchmark program of each edition.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "bench/ratio_main.h"
+#include "util/stlutil.h"
+
+namespace stlutilbench {
+
+using STLUtil::RecordList;
+using STLUtil::StringMap;
+
+constexpr int kRecords = 100000;
+
+RecordList MakeRecords() {
+  RecordList records;
+  records.reserve(kRecords);
+  for (int i = 0; i < kRecords; ++i) {
+    const std::string n = std::to_string(i);
+    records.push_back({{"ACCNBR", "6225880" + n},
+                       {"AMOUNT", n + ".25"},
+                       {"CCYNBR", "10"},
+                       {"DATE", "20240105"},
+                       {"NAME", "Supplier " + n},
+                       {"REMARK", "monthly payment"},
+                       {"STATUS", "A"},
+                       {"TRSSEQ", "T" + n}});
+  }
+  return records;
+}
+
+const RecordList& Records() {
+  static const RecordList records = MakeRecords();
+  return records;
+}
+
+const std::string& Text() {
+  static const std::string text = STLUtil::ToString(Records(), " ;", "\r\n");
+  return text;
+}
+
+// Builds the records and their text before the first measurement.
+void Prepare() { benchmark::DoNotOptimize(Text()); }
+
+// The peer: the same text form with std::string appends and finds.
+std::string PeerWrite(const RecordList& records) {
+  std::string out;
+  for (const StringMap& record : records) {
+    bool first = true;
+    for (const auto& [key, value] : record) {
+      if (!first) out += " ;";
+      first = false;
+      out += key;
+      out += '=';
+      out += value;
+    }
+    out += "\r\n";
+  }
+  return out;
+}
+
+RecordList PeerParse(std::string_view text) {
+  RecordList records;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty()) {
+      StringMap& record = records.emplace_back();
+      size_t at = 0;
+      while (at <= line.size()) {
+        size_t stop = line.find(" ;", at);
+        if (stop == std::string_view::npos) stop = line.size();
+        std::string_view piece = line.substr(at, stop - at);
+        size_t equals = piece.find('=');
+        if (!piece.empty() && piece[0] != ';' && piece[0] != '#' && equals != std::string_view::npos) {
+          record.insert_or_assign(std::string(piece.substr(0, equals)),
+                                  std::string(piece.substr(equals + 1)));
+        }
+        at = stop + 2;
+      }
+    }
+    start = end + 2;
+  }
+  return records;
+}
+
+void WriteQv(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) benchmark::DoNotOptimize(STLUtil::ToString(Records(), " ;", "\r\n"));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+}
+
+void WritePeer(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) benchmark::DoNotOptimize(PeerWrite(Records()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+}
+
+void ParseQv(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    RecordList records;
+    STLUtil::ParseString(Text(), records, " ;", "\r\n");
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+}
+
+void ParsePeer(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) benchmark::DoNotOptimize(PeerParse(Text()));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+}
+
+BENCHMARK(WriteQv)->Name("write_100k_records/qv");
+BENCHMARK(WritePeer)->Name("write_100k_records/peer");
+BENCHMARK(ParseQv)->Name("parse_100k_records/qv");
+BENCHMARK(ParsePeer)->Name("parse_100k_records/peer");
+
+}  // namespace stlutilbench
