@@ -30,6 +30,8 @@ std::string ReplaceLineBreaks(std::string_view text, std::string_view crToken, s
 std::string ConvertReturnToCode(const std::string& text, const std::string& token) {
   return ReplaceLineBreaks(text, token, token);
 }
+
+std::string ConvertReturnToDosRN(const std::string& text) { return ReplaceLineBreaks(text, "\r\n", "\r\n"); }
 #else
 std::string ConvertReturnToCode(const std::string& text, const std::string& crToken,
                                 const std::string& lfToken) {
