@@ -73,6 +73,8 @@ std::string UnescapeLineBreaks(std::string_view text) {
 std::string ConvertReturnToCode(const std::string& text, const std::string& token) {
   return ReplaceLineBreaks(text, token, token);
 }
+
+std::string ConvertReturnToDosRN(const std::string& text) { return ReplaceLineBreaks(text, "\r\n", "\r\n"); }
 #else
 std::string ConvertReturnToCode(const std::string& text, const std::string& crToken,
                                 const std::string& lfToken) {

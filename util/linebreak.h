@@ -1,5 +1,5 @@
-// The line breaks of a value written as tokens, so that the value fits on one line of a record
-// text, and turned back.
+// Line breaks inside values: written as tokens so that a value fits on one line of a record
+// text, turned back, and (ConvertReturnToDosRN) made CR LF everywhere.
 //
 // ConvertReturnToCode:
 // QVBaseV1 writes every line break (CR LF, a lone CR, a lone LF) as one token and exports the
@@ -21,6 +21,8 @@ std::string UnescapeLineBreaks(std::string_view text);
 
 #if QV_EDITION_V1
 QV_V1_API std::string ConvertReturnToCode(const std::string& text, const std::string& token);
+// Every lone CR and every lone LF becomes CR LF; CR LF pairs and all other bytes stay.
+QV_V1_API std::string ConvertReturnToDosRN(const std::string& text);
 #else
 std::string ConvertReturnToCode(const std::string& text, const std::string& crToken,
                                 const std::string& lfToken);

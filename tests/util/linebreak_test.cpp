@@ -15,6 +15,18 @@ TEST(ConvertReturnToCodeTest, EveryLineBreakBecomesTheOneToken) {
   EXPECT_EQ(ConvertReturnToCode("a\r\nb\nc", "<+Rx7Ytsc/>"), "a<+Rx7Ytsc/>b<+Rx7Ytsc/>c");
 }
 
+TEST(ConvertReturnToDosRNTest, EveryLineBreakBecomesCrLf) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\r\nb\rc\nd", "a\r\nb\r\nc\r\nd"},
+      {"", ""},
+      {"plain \xD6\xD0", "plain \xD6\xD0"},
+      {"\n\r", "\r\n\r\n"},
+      {"\r\r\n", "\r\n\r\n"},
+      {"end\n", "end\r\n"},
+  };
+  for (const auto& [text, converted] : cases) EXPECT_EQ(ConvertReturnToDosRN(text), converted) << text;
+}
+
 #else
 
 TEST(ConvertReturnToCodeTest, CrAndCrLfTakeTheCrTokenLoneLfTheLfToken) {

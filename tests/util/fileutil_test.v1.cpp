@@ -1,0 +1,150 @@
+// The file helpers that only QVBaseV1 holds.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/codepage.h"
+#include "tests/support/codepagescope.h"
+#include "tests/support/tempdir.h"
+#include "util/fileutil.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Put(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+size_t EntryCount(const fs::path& folder) {
+  return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class DeleteDirTest : public ::testing::Test {
+ protected:
+  DeleteDirTest() : root_(dir_.path() / "root") {
+    // root/a.txt, root/.hidden, root/sub/b.txt, root/sub/deeper/c.txt
+    fs::create_directories(root_ / "sub" / "deeper");
+    Put(root_ / "a.txt", "a");
+    Put(root_ / ".hidden", "h");
+    Put(root_ / "sub" / "b.txt", "b");
+    Put(root_ / "sub" / "deeper" / "c.txt", "c");
+  }
+  // The folder in the library's form, closed by a backslash.
+  std::string RootText() const { return root_.string() + "\\"; }
+
+  testsupport::TempDir dir_;
+  fs::path root_;
+};
+
+TEST_F(DeleteDirTest, EmptiesTheTreeAndRemovesTheFolderWhenAsked) {
+  EXPECT_TRUE(DeleteDir(RootText(), false));
+  EXPECT_TRUE(fs::is_directory(root_));
+  EXPECT_EQ(EntryCount(root_), 0u);
+
+  Put(root_ / "again.txt", "x");
+  EXPECT_TRUE(DeleteDir(RootText(), true));
+  EXPECT_FALSE(fs::exists(root_));
+}
+
+TEST_F(DeleteDirTest, TakesTheFolderWithoutItsClosingSeparatorToo) {
+  EXPECT_TRUE(DeleteDir(root_.string(), true));
+  EXPECT_FALSE(fs::exists(root_));
+  EXPECT_TRUE(fs::exists(dir_.path()));
+}
+
+TEST_F(DeleteDirTest, OpensUpFoldersTheOwnerMayNotChange) {
+  chmod((root_ / "sub" / "deeper").c_str(), 0500);
+  chmod((root_ / "sub").c_str(), 0);
+  EXPECT_TRUE(DeleteDir(RootText(), true));
+  EXPECT_FALSE(fs::exists(root_));
+}
+
+TEST_F(DeleteDirTest, RemovesLinksWithoutFollowingThem) {
+  const fs::path outside = dir_.path() / "outside";
+  fs::create_directory(outside);
+  Put(outside / "keep.txt", "keep");
+  fs::create_directory_symlink(outside, root_ / "folder-link");
+  fs::create_symlink(outside / "keep.txt", root_ / "file-link");
+  fs::create_directory_symlink(outside, root_ / "sub" / "deeper" / "link");
+
+  EXPECT_TRUE(DeleteDir(RootText(), true));
+  EXPECT_FALSE(fs::exists(root_));
+  EXPECT_EQ(Bytes(outside / "keep.txt"), "keep");
+  EXPECT_EQ(EntryCount(outside), 1u);
+}
+
+TEST_F(DeleteDirTest, AFolderThatCannotBeListedAnswersFalse) {
+  EXPECT_FALSE(DeleteDir(dir_.path().string() + "\\missing\\", true));
+  EXPECT_FALSE(DeleteDir(root_.string() + "\\a.txt", true));  // a file
+  EXPECT_TRUE(fs::exists(root_ / "a.txt"));
+}
+
+TEST_F(DeleteDirTest, AnEmptyPathDeletesNothing) {
+  // It would otherwise name the working folder.
+  const fs::path saved = fs::current_path();
+  ASSERT_EQ(chdir(root_.c_str()), 0);
+  const bool deleted = DeleteDir("", true);
+  ASSERT_EQ(chdir(saved.c_str()), 0);
+  EXPECT_FALSE(deleted);
+  EXPECT_TRUE(fs::exists(root_ / "a.txt"));
+  EXPECT_TRUE(fs::exists(root_ / "sub" / "deeper" / "c.txt"));
+}
+
+TEST_F(DeleteDirTest, FolderNamesWithABackslashTrailByte) {
+  testsupport::CodePageScope codePage(platform::kCodePageBig5);
+  const std::string name = platform::CodePageText(platform::kCodePageBig5, "功");  // A5 5C
+  fs::create_directories(root_ / name / name);
+  Put(root_ / name / name / (name + ".txt"), "x");
+  EXPECT_TRUE(DeleteDir(RootText() + name + "\\", true));
+  EXPECT_FALSE(fs::exists(root_ / name));
+  EXPECT_TRUE(fs::exists(root_ / "a.txt"));
+}
+
+TEST(WriteBinaryFileTest, WritesTheBytesAndReportsFailure) {
+  testsupport::TempDir dir;
+  const std::string bytes("a\r\nb\n\0\xFF", 7);
+  EXPECT_TRUE(WriteBinaryFile(dir.File("out.bin"), bytes));
+  EXPECT_EQ(Bytes(dir.File("out.bin")), bytes);
+  EXPECT_TRUE(WriteBinaryFile(dir.File("out.bin"), ""));
+  EXPECT_EQ(Bytes(dir.File("out.bin")), "");
+  EXPECT_FALSE(WriteBinaryFile(dir.File("missing") + "\\out.bin", bytes));
+}
+
+TEST(PathPiecesTest, SuffixAndFileName) {
+  struct Case {
+    std::string path;
+    std::string suffix;
+    std::string name;
+    std::string nameWithExtension;
+  };
+  const std::string big5 = platform::CodePageText(platform::kCodePageBig5, "許");  // B3 5C
+  const Case cases[] = {
+      {"report.final.xls", "XLS", "report.final", "report.final.xls"},
+      {"C:\\Data\\Report.XLS", "XLS", "Report", "Report.XLS"},
+      {"C:\\Data\\a.txt", "TXT", "a", "a.txt"},
+      {"README", "", "README", "README"},
+      {"C:\\my.dir\\file", "", "file", "file"},
+      {"/home/my.dir/a.b", "B", "a", "a.b"},
+      {"C:\\Data\\", "", "", ""},
+      {"C:\\Data\\.profile", "PROFILE", "", ".profile"},
+      {"", "", "", ""},
+      {"C:\\Data\\" + big5 + "." + big5, big5, big5, big5 + "." + big5},
+  };
+  testsupport::CodePageScope codePage(platform::kCodePageBig5);
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetSuffix(c.path), c.suffix) << c.path;
+    EXPECT_EQ(GetFileName(c.path, false), c.name) << c.path;
+    EXPECT_EQ(GetFileName(c.path, true), c.nameWithExtension) << c.path;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "util/registryutil.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/registry.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using platform::HKEY_LOCAL_MACHINE;
+using Values = std::map<std::string, std::string>;
+
+const char kUserKey[] = "SOFTWARE\\XQB\\Main\\User";
+
+class RegistryUtilTest : public ::testing::Test {
+ protected:
+  RegistryUtilTest() : file_(dir_.File("registry.reg")) { platform::SetRegistryFile(file_); }
+  ~RegistryUtilTest() override { platform::SetRegistryFile(""); }
+
+  // Sets a value of any type straight through the registry.
+  void SetRaw(const char* key, const char* name, platform::DWORD type, const std::string& data) {
+    platform::HKEY opened = nullptr;
+    ASSERT_EQ(platform::RegCreateKeyEx(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, platform::KEY_ALL_ACCESS,
+                                       nullptr, &opened, nullptr),
+              platform::ERROR_SUCCESS);
+    EXPECT_EQ(
+        platform::RegSetValueEx(opened, name, 0, type, reinterpret_cast<const platform::BYTE*>(data.data()),
+                                static_cast<platform::DWORD>(data.size())),
+        platform::ERROR_SUCCESS);
+    platform::RegCloseKey(opened);
+  }
+
+  testsupport::TempDir dir_;
+  std::string file_;
+};
+
+TEST_F(RegistryUtilTest, WrittenValuesReadBackAsStrings) {
+  const Values written = {
+      {"LoginName", "li"}, {"CertLogin", "Y"}, {"Empty", ""}, {"Chinese", "\xC0\xEE\x5C"}};
+  EXPECT_TRUE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, written));
+  // Stored as string values with their NUL.
+  std::string data;
+  platform::DWORD type = 0;
+  platform::HKEY key = nullptr;
+  ASSERT_EQ(platform::RegOpenKeyEx(HKEY_LOCAL_MACHINE, kUserKey, 0, platform::KEY_READ, &key),
+            platform::ERROR_SUCCESS);
+  EXPECT_EQ(platform::RegQueryValueEx(key, "LoginName", &type, &data), platform::ERROR_SUCCESS);
+  platform::RegCloseKey(key);
+  EXPECT_EQ(type, platform::REG_SZ);
+  EXPECT_EQ(data, std::string("li\0", 3));
+
+  Values read = {{"Stale", "x"}};
+  EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  EXPECT_EQ(read, written);
+
+  // Writing again overwrites and adds; other values stay.
+  EXPECT_TRUE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {{"LoginName", "wang"}, {"New", "1"}}));
+  EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  EXPECT_EQ(read.size(), 5u);
+  EXPECT_EQ(read["LoginName"], "wang");
+}
+
+TEST_F(RegistryUtilTest, AMissingKeyLeavesTheMapUntouched) {
+  Values read = {{"Kept", "1"}};
+  EXPECT_FALSE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  EXPECT_EQ(read, (Values{{"Kept", "1"}}));
+
+  // A key without values clears it.
+  EXPECT_TRUE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {}));
+  EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  EXPECT_TRUE(read.empty());
+}
+
+TEST_F(RegistryUtilTest, ValuesOfAnyLengthAndTypeAreRead) {
+  const std::string longText(5000, 'p');
+  SetRaw(kUserKey, "InstallPath", platform::REG_SZ, longText + '\0');
+  SetRaw(kUserKey, "NoNul", platform::REG_SZ, std::string(300, 'n'));
+  SetRaw(kUserKey, "Count", platform::REG_DWORD, std::string("\x07\0\0\0", 4));
+  SetRaw(kUserKey, "Blob", platform::REG_BINARY, std::string("ab\0cd", 5));
+  Values read;
+  EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  EXPECT_EQ(read["InstallPath"], longText);
+  EXPECT_EQ(read["NoNul"], std::string(300, 'n'));
+  EXPECT_EQ(read["Count"], "\x07");
+  EXPECT_EQ(read["Blob"], "ab");  // taken as a text: up to its first NUL
+}
+
+TEST_F(RegistryUtilTest, AnUnreadableRegistryFailsBothWays) {
+  std::ofstream(file_) << "not a registry file\n";
+  Values read = {{"Kept", "1"}};
+  EXPECT_FALSE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  EXPECT_EQ(read.size(), 1u);
+  EXPECT_FALSE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {{"a", "b"}}));
+}
+
+TEST_F(RegistryUtilTest, AFailedWriteAnswersFalse) {
+  // A key path with an empty component cannot be created.
+  EXPECT_FALSE(WriteReg(HKEY_LOCAL_MACHINE, "SOFTWARE\\\\XQB", {{"a", "b"}}));
+  // An unknown root.
+  EXPECT_FALSE(WriteReg(reinterpret_cast<platform::HKEY>(uintptr_t{0x12345}), kUserKey, {{"a", "b"}}));
+}
+
+}  // namespace

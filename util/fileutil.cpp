@@ -1,0 +1,51 @@
+#include "util/fileutil.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/lasterror.h"
+#include "platform/paths.h"
+#include "util/pathtext.h"
+#include "util/strutil.h"
+
+bool ReadFromFile(const std::string& path, std::string& text, const std::string& mode) {
+  // Only a read mode: a write or append mode would empty or grow the file it was asked to read.
+  if (mode.empty() || mode[0] != 'r') {
+    platform::SetLastError(platform::ERROR_INVALID_PARAMETER,
+                           "cannot read " + path + " in mode \"" + mode + "\"");
+    return false;
+  }
+  return platform::ReadWholeFile(path, text);
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text) {
+#if QV_EDITION_V1
+  // A text-mode write: CR LF pairs and lone LFs are all stored as CR LF.
+  return platform::ReplaceWholeFile(path,
+                                    StrUtil::Replace(StrUtil::Replace(text, "\r\n", "\n"), "\n", "\r\n"));
+#else
+  return platform::ReplaceWholeFile(path, text);
+#endif
+}
+
+bool IsFileExist(const std::string& path) {
+  struct stat st;
+  return !path.empty() && stat(platform::NativePath(path).c_str(), &st) == 0;
+}
+
+std::string GetCurrentDir() {
+  std::unique_ptr<char, void (*)(void*)> folder(getcwd(nullptr, 0), std::free);
+  return folder ? std::string(folder.get()) : std::string();
+}
+
+std::string GetFileExtension(const std::string& path) {
+  const std::string extension(pathtext::Extension(path));
+#if QV_EDITION_V1
+  return StrUtil::LowerCase(extension);
+#else
+  return StrUtil::UpperCase(extension);
+#endif
+}

@@ -1,0 +1,28 @@
+#include "util/sysutil.h"
+
+int32_t Min(int32_t a, int32_t b) { return a < b ? a : b; }
+
+int32_t WinVersionCode(platform::DWORD platformId, platform::DWORD major, platform::DWORD minor) {
+  constexpr platform::DWORD kWindows95Family = 1;
+  constexpr platform::DWORD kNtFamily = 2;
+  if (platformId == kWindows95Family) {
+    if (major != 4) return -1;
+    if (minor == 0) return 400;
+    if (minor == 10) return 410;
+    if (minor == 90) return 490;
+    return -1;
+  }
+  if (platformId == kNtFamily) {
+    if (major <= 4) return 499;
+    if (major == 5 && minor <= 2) return static_cast<int32_t>(500 + minor * 10);
+#if !QV_EDITION_V1
+    if (major == 6) return 600;
+#endif
+    return -1;
+  }
+#if QV_EDITION_V1
+  return -1;
+#else
+  return static_cast<int32_t>(major * 100);
+#endif
+}
