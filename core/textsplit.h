@@ -77,4 +77,22 @@ void ForEachPiece(std::string_view text, std::string_view separator, bool keepEm
   }
 }
 
+// Calls piece(p) for every piece of the text between occurrences of the separator, found left
+// to right without overlaps: n occurrences always give n + 1 pieces, so an empty text is one
+// empty piece and a text ending in the separator has an empty last piece. No separator is
+// special ("\r\n" cuts only at CR LF). An empty separator gives the whole text as one piece.
+template <class Fn>
+void ForEachSeparated(std::string_view text, std::string_view separator, Fn&& piece) {
+  if (separator.empty()) {
+    piece(text);
+    return;
+  }
+  size_t pos = 0;
+  for (size_t hit = FindPattern(text, separator, 0); hit != npos; hit = FindPattern(text, separator, pos)) {
+    piece(text.substr(pos, hit - pos));
+    pos = hit + separator.size();
+  }
+  piece(text.substr(pos));
+}
+
 }  // namespace textsplit

@@ -1,0 +1,104 @@
+#include "core/qviniplus.h"
+
+#include <optional>
+#include <string_view>
+
+#include "core/qvstringbuffer.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr std::string_view::size_type npos = std::string_view::npos;
+
+// The name of a header line (the bytes before its LF), or nothing when the line is no header.
+// The line's first byte other than spaces and TABs must be '['; the name ends at a ']' that
+// is followed only by spaces, TABs and CRs. Any other byte after a closing ']' (a further ']'
+// too) reopens the name, and a later ']' may close it again.
+std::optional<std::string_view> HeaderName(std::string_view line) {
+  size_t open = line.find_first_not_of(" \t");
+  if (open == npos || line[open] != '[') return std::nullopt;
+  bool closed = false;
+  size_t close = 0;
+  for (size_t i = open + 1; i < line.size(); ++i) {
+    char c = line[i];
+    if (closed) {
+      if (c == ' ' || c == '\t' || c == '\r') continue;
+      closed = false;
+      if (c == ']') continue;
+    } else if (c == ']') {
+      closed = true;
+      close = i;
+    }
+  }
+  if (!closed) return std::nullopt;
+  return line.substr(open + 1, close - open - 1);
+}
+
+}  // namespace
+
+template <class Content>
+bool QVIniAncestor<Content>::LoadFromFile(const std::string& path) {
+  std::string text;
+  if (!platform::ReadWholeFile(path, text)) return false;
+  size_t nul = text.find('\0');
+  if (nul != std::string::npos) text.resize(nul);
+  Parse(text);
+  return true;
+}
+
+template <class Content>
+bool QVIniAncestor<Content>::SaveToFile(const std::string& path, bool /*create*/) {
+  return platform::ReplaceWholeFile(path, ToString());
+}
+
+template class QVIniAncestor<QVPropertyVector>;
+
+void QVIniPlus::Parse(const std::string& text) {
+  clear();
+  const std::string_view all(text);
+  std::optional<std::string_view> pending;  // the name of the section whose body is being read
+  size_t bodyStart = 0;
+  size_t previousContentEnd = 0;  // where the content of the line before the current one ends
+  auto store = [this, all](std::string_view name, size_t start, size_t end) {
+    QVPropertyVector& records = (*this)[QVString(std::string(name))];
+    if (end <= start) {
+      records.clear();
+    } else {
+      records = QVPropertyVector(std::string(all.substr(start, end - start)), g_FieldSeparator, g_LineSeparator);
+    }
+  };
+  size_t lineStart = 0;
+  for (;;) {
+    const size_t lf = all.find('\n', lineStart);
+    const bool last = lf == npos;
+    const size_t lineEnd = last ? all.size() : lf;
+    std::optional<std::string_view> header = HeaderName(all.substr(lineStart, lineEnd - lineStart));
+    if (header) {
+      if (pending) store(*pending, bodyStart, previousContentEnd);
+      pending = header;
+      bodyStart = lineEnd + 1;
+      if (last) {
+        store(*header, 0, 0);
+        return;
+      }
+    }
+    if (last) {
+      if (pending) store(*pending, bodyStart, all.size());
+      return;
+    }
+    previousContentEnd = lf > lineStart && all[lf - 1] == '\r' ? lf - 1 : lf;
+    lineStart = lf + 1;
+  }
+}
+
+QVString QVIniPlus::ToString() const {
+  QVStringBuffer out(20480, 10240);
+  for (const auto& [name, records] : *this) {
+    out.Append('[');
+    out.Append(name);
+    out.Append(']');
+    out.Append(lineSeparator);
+    out.Append(records.ToString(fieldSeparator, lineSeparator, true));
+  }
+  return out.ToString();
+}

@@ -1,0 +1,276 @@
+#include "util/dataprocessor.h"
+
+#include <optional>
+#include <string_view>
+
+#include "core/exception.h"
+#include "core/ini.h"
+#include "platform/codepage.h"
+#include "util/as400.h"
+#include "util/stlutil.h"
+#include "util/strutil.h"
+#include "util/validators.h"
+
+namespace {
+
+using FieldDefs = DataProcessor::FieldDefs;
+using DefinitionTable = std::map<std::string, std::map<std::string, FieldDefs>>;
+
+constexpr std::string_view kFieldListType = "20";
+constexpr std::string_view kDbfSection = "DBF";
+constexpr std::string_view kNameListSeparator = "; ";
+
+// A text of the earlier edition's messages, in GBK.
+const std::string& Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
+
+[[noreturn]] void ThrowDefinitionError() { throw TException(Gbk("取finance_data.ini里相应版本的Property出错!")); }
+
+// The field definitions of a data type in a record type, or nullptr.
+const FieldDefs* FindFields(const DefinitionTable& table, const std::string& recordType,
+                            const std::string& dataType) {
+  auto byType = table.find(recordType);
+  if (byType == table.end()) return nullptr;
+  auto fields = byType->second.find(dataType);
+  return fields == byType->second.end() ? nullptr : &fields->second;
+}
+
+// One definition "name:Desc:flag:Type:Format:MinLen:MaxLen" under its field name.
+void AddDefinition(const std::string& definition, FieldDefs& fields, std::string& name) {
+  DataProcessor::StringList parts;
+  STLUtil::ParseString(definition, ":", parts);
+  if (parts.size() < 7 || parts[0].empty()) ThrowDefinitionError();
+  FldDef def;
+  def.Desc = parts[1];
+  def.AllowEmpty = parts[2] == "Y";
+  def.Type = StrUtil::UpperCase(parts[3]);
+  def.Format = StrUtil::UpperCase(parts[4]);
+  def.MinLen = StrUtil::ToInt(parts[5]);
+  def.MaxLen = StrUtil::ToInt(parts[6]);
+  fields.insert_or_assign(parts[0], std::move(def));
+  name = parts[0];
+}
+
+bool HoldsMoreThanSpaces(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
+
+// The message of the first check that the field fails, or nothing when it passes.
+std::optional<std::string> CheckField(const DataProcessor::StringMap& record, const std::string& name,
+                                      const FldDef& def) {
+  std::string format = def.Format;
+  auto field = record.find(name);
+  const bool present = field != record.end();
+  if (format.find('^') != std::string::npos) {
+    DataProcessor::StringList parts;
+    STLUtil::ParseString(format, "^", parts);
+    format = parts[0];
+    // A city field may stay empty when the province field names a municipality.
+    auto province = record.find(parts[1]);
+    if (format == "I" && province != record.end() && DataProcessor::IsDistrict(province->second) &&
+        (!present || field->second.empty())) {
+      return std::nullopt;
+    }
+  }
+  if (!def.AllowEmpty && !present) return def.Desc + Gbk("不能为空!");
+  if (!def.AllowEmpty && def.MinLen == 0) return def.Desc + Gbk("字段定义有错!");
+  const std::string value = present ? field->second : std::string();
+  if (def.AllowEmpty && value.empty()) return std::nullopt;
+
+  std::string_view unit;
+  if (def.Type == "N") {
+    unit = "数字";
+    if (!IsAllDigit(value)) return def.Desc + Gbk("必须全为数字!");
+  } else if (def.Type == "C") {
+    unit = "字符";
+  } else if (def.Type == "L") {
+    unit = "英文字母";
+  } else {
+    return def.Desc + Gbk("字段定义有错, 数据类型不合法!");
+  }
+  const auto length = static_cast<int64_t>(value.size());
+  if (length < def.MinLen) {
+    return def.Desc + Gbk("不能少于") + std::to_string(def.MinLen) + Gbk("个") + Gbk(unit);
+  }
+  if (length > def.MaxLen) {
+    return def.Desc + Gbk("只允许最多") + std::to_string(def.MaxLen) + Gbk("个") + Gbk(unit);
+  }
+
+  if (format.empty()) return std::nullopt;
+  if (format == "J" || format == "JGT0") {
+    if (!IsCurrency(value)) return Gbk("非法的金额格式!");
+    if (format == "JGT0" && !(CurrencyToDouble(StrToCurrency(value)) > 0)) return Gbk("金额必须大于零!");
+  } else if (format == "D") {
+    if (!IsDate(value)) return Gbk("非法的日期格式!");
+  } else if (format == "E") {
+    if (!IsEmail(value)) return Gbk("非法的电子邮件格式!");
+  } else if (format == "P") {
+    if (!IsProvince(value)) return Gbk("非法的省份格式!");
+  } else if (format == "I") {
+    if (!IsCity(value)) return Gbk("非法的城市名格式!");
+  } else if (format == "T") {
+    if (!IsTime(value)) return Gbk("非法的时间格式!");
+  } else if (format == "B") {
+    if (!DataProcessor::IsBankName(value)) return Gbk("非法的银行名称格式!");
+  } else if (format == "SAL_ACC") {
+    if (!DataProcessor::IsSAL_ACC(value)) return Gbk("帐号必须为12, 14, 或16位");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DataProcessor::DataProcessor(const std::string& definitions) {
+  TIni ini;
+  ini.LoadFromStream(definitions);
+  for (const std::string& section : ini.ListSection()) {
+    const StringMap pairs = ini[section];
+    if (section == kDbfSection) {
+      ProcessDBFFormat(pairs);
+      continue;
+    }
+    if (pairs.empty()) ThrowDefinitionError();
+    const bool listed = section == kFieldListType;
+    for (const auto& [dataType, value] : pairs) {
+      FieldDefs& fields = definitions_[section][dataType];
+      StringList list;
+      STLUtil::ParseString(value, " ;", list);
+      std::string names;
+      for (const std::string& definition : list) {
+        std::string name;
+        AddDefinition(definition, fields, name);
+        names += name;
+        names += kNameListSeparator;
+      }
+      if (listed) fieldNames_[dataType] = names.substr(0, names.size() - kNameListSeparator.size());
+    }
+  }
+}
+
+DataProcessor::~DataProcessor() = default;
+
+void DataProcessor::ProcessDBFFormat(const StringMap& layouts) { dbfLayouts_ = layouts; }
+
+std::string DataProcessor::GetDBFFields(const std::string& dataType) const {
+  return STLUtil::GetValue(dbfLayouts_, dataType);
+}
+
+std::string DataProcessor::GetFieldNames(const std::string& dataType) const {
+  return STLUtil::GetValue(fieldNames_, dataType);
+}
+
+bool DataProcessor::GetFields(const std::string& dataType, int32_t recordType, StringList& fields) const {
+  if (recordType != 20) return false;
+  auto names = fieldNames_.find(dataType);
+  if (names == fieldNames_.end()) return false;
+  STLUtil::ParseString(names->second, std::string(kNameListSeparator), fields);
+  return true;
+}
+
+bool DataProcessor::GetFieldsDef(const std::string& dataType, int32_t recordType,
+                                 std::vector<FldDef>& defs) const {
+  StringList names;
+  if (!GetFields(dataType, recordType, names)) return false;
+  const FieldDefs* fields = FindFields(definitions_, std::string(kFieldListType), dataType);
+  for (const std::string& name : names) {
+    auto def = fields->find(name);
+    if (def != fields->end()) defs.push_back(def->second);
+  }
+  return true;
+}
+
+int32_t DataProcessor::ProcessBuf(const std::string& input, std::string& output, const std::string& dataType) const {
+  const FieldDefs* fields = FindFields(definitions_, std::string(kFieldListType), dataType);
+  if (fields == nullptr || input.empty()) return -1;
+  StringList lines;
+  STLUtil::ParseString(input, "\r\n", lines);
+  std::string work;
+  for (std::string& line : lines) ProcessLine(line, *fields, work);
+  output = STLUtil::ToString(lines, "\r\n", false);
+  return static_cast<int32_t>(output.size());
+}
+
+bool DataProcessor::ProcessLine(std::string& line, const FieldDefs& fields, std::string& work) {
+  if (line.empty() || line[0] == '#') return true;
+  work.clear();
+  const std::string_view text(line);
+  bool lastFollowed = false;  // the line's last pair is followed by " ;"
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t separator = text.find(" ;", pos);
+    const bool followed = separator != std::string_view::npos;
+    const std::string_view pair = text.substr(pos, (followed ? separator : text.size()) - pos);
+    const size_t equals = pair.find('=');
+    if (equals != std::string_view::npos && HoldsMoreThanSpaces(pair.substr(equals + 1)) &&
+        fields.contains(std::string(pair.substr(0, equals)))) {
+      work += pair;
+      if (followed) work += " ;";
+    }
+    lastFollowed = followed;
+    pos = followed ? separator + 2 : text.size();
+  }
+  if (!lastFollowed && work.ends_with(" ;")) work.resize(work.size() - 2);
+  line.assign(work);
+  return true;
+}
+
+bool DataProcessor::Filter(StringMap& record, const std::string& dataType) const {
+  const FieldDefs* fields = FindFields(definitions_, std::string(kFieldListType), dataType);
+  if (fields == nullptr) return false;
+  std::erase_if(record, [fields](const auto& field) {
+    return !fields->contains(field.first) || !HoldsMoreThanSpaces(field.second);
+  });
+  return true;
+}
+
+bool DataProcessor::Filter(RecordList& records, const std::string& dataType) const {
+  if (records.empty() || FindFields(definitions_, std::string(kFieldListType), dataType) == nullptr) return false;
+  for (StringMap& record : records) Filter(record, dataType);
+  return true;
+}
+
+bool DataProcessor::CheckFormat(const std::string& data, const std::string& dataType, StringList& messages,
+                                int32_t recordType) const {
+  if (data.empty()) return true;
+  const FieldDefs* fields = FindFields(definitions_, std::to_string(recordType), dataType);
+  if (fields == nullptr) {
+    messages.push_back(Gbk("没有数据类型") + "\"" + dataType + "\"" + Gbk("的定义"));
+    return false;
+  }
+  std::string text = data;
+  if (text.ends_with('\n')) {
+    text.pop_back();
+    if (text.ends_with('\r')) text.pop_back();
+  }
+  RecordList records;
+  StringMap header;
+  STLUtil::ParseString(text, records, header, " ;", "\r\n");
+  bool passed = true;
+  for (const StringMap& record : records) {
+    std::string message;
+    for (const auto& [name, def] : *fields) {
+      if (std::optional<std::string> failure = CheckField(record, name, def)) {
+        message = std::move(*failure);
+        passed = false;
+        break;
+      }
+    }
+    messages.push_back(std::move(message));
+  }
+  return passed;
+}
+
+bool DataProcessor::IsBankName(const std::string& text) { return !text.empty() && text.size() < 59; }
+
+bool DataProcessor::IsSAL_ACC(const std::string& text) {
+  return text.size() == 12 || text.size() == 14 || text.size() == 16;
+}
+
+bool DataProcessor::IsDistrict(const std::string& text) {
+  static constexpr std::string_view kGbk[] = {"北京市", "上海市", "重庆市", "天津市"};
+  static constexpr std::string_view kBig5[] = {"北京市", "上海市", "重慶市", "天津市"};
+  for (std::string_view name : kGbk) {
+    if (text == platform::CodePageText(platform::kCodePageGbk, name)) return true;
+  }
+  for (std::string_view name : kBig5) {
+    if (text == platform::CodePageText(platform::kCodePageBig5, name)) return true;
+  }
+  return false;
+}
