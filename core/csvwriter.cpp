@@ -1,11 +1,6 @@
 #include "core/csvwriter.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdio>
-#include <fstream>
-
+#include "platform/paths.h"
 #include "util/strutil.h"
 
 #if QV_EDITION_V1
@@ -17,24 +12,6 @@
 namespace {
 
 const std::string kLineBreak = "\r\n";
-
-// Writes the text to a new temporary file next to the path and renames it over the path. On
-// any failure the temporary file is removed, an existing file at the path stays as it was,
-// and the result is false.
-bool ReplaceFileWithText(const std::string& path, const std::string& text) {
-  static std::atomic<unsigned> serial{0};
-  const std::string temporary =
-      path + ".tmp" + std::to_string(getpid()) + "-" + std::to_string(serial.fetch_add(1));
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
-}
 
 // A column name in double quotes, its own double quotes doubled so that the header stays one
 // field per column.
@@ -61,23 +38,6 @@ void AppendCsvText(Buffer& out, Records& records, const Columns& columns, bool b
   if (breakAfterLast && !records.empty()) out += kLineBreak;
 }
 
-#if QV_EDITION_V1
-// The pieces of the text between separators, empty ones included: n separators give n + 1
-// pieces, an empty text one empty piece. An empty separator does not cut.
-std::vector<std::string> SplitKeepingEmpty(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces;
-  size_t pos = 0;
-  if (!separator.empty()) {
-    for (size_t hit = text.find(separator); hit != std::string::npos; hit = text.find(separator, pos)) {
-      pieces.push_back(text.substr(pos, hit - pos));
-      pos = hit + separator.size();
-    }
-  }
-  pieces.push_back(text.substr(pos));
-  return pieces;
-}
-#endif
-
 }  // namespace
 
 std::string CsvQuoteField(const std::string& value) {
@@ -101,17 +61,19 @@ std::string CsvQuoteField(const std::string& value) {
 }
 
 #if QV_EDITION_V1
-bool SavePropertiesAsCsv(std::vector<std::map<std::string, std::string>>& records, const std::string& path,
-                         const std::string& columns, const std::string& separator) {
+bool SavePropertiesAsCsv(STLUtil::RecordList& records, const std::string& path, const std::string& columns,
+                         const std::string& separator) {
+  STLUtil::StringList names;
+  STLUtil::ParseString(columns, separator, names);
   TStringBuffer out(1024, 3072);
-  AppendCsvText(out, records, SplitKeepingEmpty(columns, separator), true);
-  return ReplaceFileWithText(path, out.ToString());
+  AppendCsvText(out, records, names, true);
+  return platform::ReplaceWholeFile(path, out.ToString());
 }
 #else
 bool SavePropertiesAsCsv(QVPropertyVector& records, const QVString& path, const QVString& columns,
                          const QVString& separator) {
   QVStringBuffer out(1024, 10240);
   AppendCsvText(out, records, QVStringVector(columns, separator, false), false);
-  return ReplaceFileWithText(path, out.ToString());
+  return platform::ReplaceWholeFile(path, out.ToString());
 }
 #endif

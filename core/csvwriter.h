@@ -2,9 +2,10 @@
 //
 // SavePropertiesAsCsv writes a header line of the column names, each in double quotes, then one
 // line per record with the record's values under those columns, fields joined by "," and lines
-// by CR LF. The text is written unchanged (bytes of the local code page, no BOM) to a temporary
-// file in the target's folder that then replaces the target, so a failed write leaves an
-// existing file whole; the result says whether the file was written.
+// by CR LF. The text is written unchanged (bytes of the local code page, no BOM) through
+// platform::ReplaceWholeFile: a path text is mapped to the native path, and a failed write
+// leaves an existing file whole. The result says whether the file was written; on failure the
+// last error names the file and the reason.
 //
 // QVBase takes a QVPropertyVector, drops empty pieces of the column list and writes no line
 // break after the last record; QVBaseV1 takes a list of std::map records, keeps empty pieces and
@@ -17,8 +18,7 @@
 #include "core/export.h"
 
 #if QV_EDITION_V1
-#include <map>
-#include <vector>
+#include "util/stlutil.h"
 #else
 #include "core/qvproperty.h"
 #endif
@@ -29,9 +29,10 @@
 std::string CsvQuoteField(const std::string& value);
 
 #if QV_EDITION_V1
-// The column list is cut at the separator keeping empty pieces ("A;;B" names three columns).
-bool SavePropertiesAsCsv(std::vector<std::map<std::string, std::string>>& records, const std::string& path,
-                         const std::string& columns, const std::string& separator);
+// The column list is cut at the separator by STLUtil::ParseString, empty pieces kept ("A;;B"
+// names three columns, an empty list one column with the empty name).
+bool SavePropertiesAsCsv(STLUtil::RecordList& records, const std::string& path, const std::string& columns,
+                         const std::string& separator);
 #else
 // The column list is cut at the separator without empty pieces; an empty column list or
 // separator gives no columns.

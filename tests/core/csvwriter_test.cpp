@@ -114,6 +114,14 @@ TEST(SavePropertiesAsCsvTest, ReplacesAnExistingFileWhole) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST(SavePropertiesAsCsvTest, PathTextsWithBackslashesReachTheFile) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory(dir.File("Export"));
+  RecordList records = MakeRecords({{{"A", "1"}}});
+  ASSERT_TRUE(SavePropertiesAsCsv(records, dir.path().string() + "\\Export\\list.csv", "A", ";"));
+  EXPECT_EQ(ReadFile(dir.File("Export/list.csv")), "\"A\"\r\n1" + kEnd);
+}
+
 TEST(SavePropertiesAsCsvTest, FailedWriteIsReported) {
   testsupport::TempDir dir;
   RecordList records = MakeRecords({{{"A", "1"}}});
