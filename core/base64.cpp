@@ -1,6 +1,7 @@
 #include "core/base64.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -26,6 +27,14 @@ constexpr std::array<std::array<char, 2>, 4096> MakePairTable() {
 }
 constexpr std::array<std::array<char, 2>, 4096> kPair = MakePairTable();
 
+// The same pairs as 16-bit words in memory order, for writing eight digits in one store.
+constexpr std::array<uint16_t, 4096> MakePairWordTable() {
+  std::array<uint16_t, 4096> table{};
+  for (size_t i = 0; i < table.size(); ++i) table[i] = std::bit_cast<uint16_t>(kPair[i]);
+  return table;
+}
+constexpr std::array<uint16_t, 4096> kPairWord = MakePairWordTable();
+
 // A digit's bits at their place in a group of four (shift 18, 12, 6 or 0); bit 24 marks a byte
 // outside the alphabet, so one OR of four look-ups tells whether the whole group is digits.
 constexpr uint32_t kBadGroup = 1u << 24;
@@ -46,6 +55,21 @@ size_t EncodedLength(size_t len) { return (len + 2) / 3 * 4; }
 // Writes the EncodedLength(len) digits and pad bytes of in to out.
 void EncodeTo(const unsigned char* in, size_t len, char* out) {
   const unsigned char* end = in + len / 3 * 3;
+  if constexpr (std::endian::native == std::endian::little) {
+    // Two groups at a time: one 8-byte load (of which 6 bytes are used), one 8-byte store.
+    while (end - in >= 8) {
+      uint64_t bits;
+      std::memcpy(&bits, in, 8);
+      bits = __builtin_bswap64(bits);
+      const uint64_t digits = static_cast<uint64_t>(kPairWord[(bits >> 52) & 0xFFF]) |
+                              static_cast<uint64_t>(kPairWord[(bits >> 40) & 0xFFF]) << 16 |
+                              static_cast<uint64_t>(kPairWord[(bits >> 28) & 0xFFF]) << 32 |
+                              static_cast<uint64_t>(kPairWord[(bits >> 16) & 0xFFF]) << 48;
+      std::memcpy(out, &digits, 8);
+      in += 6;
+      out += 8;
+    }
+  }
   for (; in != end; in += 3, out += 4) {
     const uint32_t group = static_cast<uint32_t>(in[0]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[2];
     std::memcpy(out, kPair[group >> 12].data(), 2);
@@ -83,7 +107,19 @@ size_t DecodeTo(const unsigned char* in, size_t len, unsigned char* out, size_t 
   bool padded = false;
   while (i < len && written + 3 <= cap) {
     if (digits == 0) {
-      // Whole groups of four digits, the common case.
+      // Whole groups of four digits, the common case, two at a time while they fit.
+      if constexpr (std::endian::native == std::endian::little) {
+        while (len - i >= 8 && cap - written >= 6) {
+          const unsigned char* p = in + i;
+          const uint32_t first = kPlaced0[p[0]] | kPlaced1[p[1]] | kPlaced2[p[2]] | kPlaced3[p[3]];
+          const uint32_t second = kPlaced0[p[4]] | kPlaced1[p[5]] | kPlaced2[p[6]] | kPlaced3[p[7]];
+          if ((first | second) & kBadGroup) break;
+          const uint64_t bytes = __builtin_bswap64((static_cast<uint64_t>(first) << 24 | second) << 16);
+          std::memcpy(out + written, &bytes, 6);
+          written += 6;
+          i += 8;
+        }
+      }
       while (len - i >= 4 && written + 3 <= cap) {
         const uint32_t group =
             kPlaced0[in[i]] | kPlaced1[in[i + 1]] | kPlaced2[in[i + 2]] | kPlaced3[in[i + 3]];

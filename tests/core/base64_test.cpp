@@ -88,6 +88,8 @@ TEST(Base64Test, DecodingAreaCutsAtAWholeGroupWithinCapacity) {
   EXPECT_EQ(decode("QUJDREVG", 5), 3);  // a second group needs three more bytes of room
   EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 4), "ABC#");
   EXPECT_EQ(decode("QUJDREVG", 6), 6);
+  EXPECT_EQ(decode("QUJDREVG", 16), 6);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(out), 8), "ABCDEF##");  // nothing past the count
   EXPECT_EQ(decode("QUJDREVG", 2), 0);
   EXPECT_EQ(decode("QUJDREVG", 0), 0);
   EXPECT_EQ(decode("QUJDREU=", 5), 3);  // the tail group is never started without room
