@@ -1,7 +1,5 @@
 #include "core/properties.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <iterator>
@@ -11,14 +9,6 @@
 #include "platform/paths.h"
 
 namespace {
-
-// Creates an empty file where none exists; false when it exists already or cannot be made.
-bool CreateEmptyFile(const std::string& path) {
-  const int fd = ::open(platform::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
-}
 
 bool Holds(std::string_view text, std::string_view bytes) {
   return text.find_first_of(bytes) != std::string_view::npos;
@@ -35,7 +25,7 @@ TProperties::~TProperties() = default;
 bool TProperties::Load(const std::string& path, bool create) {
   std::string text;
   // A file that exists but cannot be read is never created over.
-  if (!platform::ReadWholeFile(path, text) && !(create && CreateEmptyFile(path))) return false;
+  if (!platform::ReadWholeFile(path, text) && !(create && platform::CreateEmptyFile(path))) return false;
   return LoadFromStream(text.c_str(), -1);
 }
 

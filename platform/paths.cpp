@@ -249,4 +249,12 @@ bool AppendToFile(std::string_view path, std::string_view data) {
   return true;
 }
 
+bool CreateEmptyFile(std::string_view path) {
+  const std::string native = NativePath(path);
+  const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail("cannot create", native, errno);
+  close(fd);
+  return true;
+}
+
 }  // namespace platform

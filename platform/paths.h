@@ -43,4 +43,9 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data);
 // written.
 bool AppendToFile(std::string_view path, std::string_view data);
 
+// Creates an empty file where none exists. False when a file (or anything else) already has the
+// name, so an existing file that could not be read is never created over, or when it cannot be
+// made; the last error says why.
+bool CreateEmptyFile(std::string_view path);
+
 }  // namespace platform

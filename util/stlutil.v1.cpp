@@ -1,6 +1,4 @@
 // The part of STLUtil that only QVBaseV1 holds.
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <iterator>
@@ -49,15 +47,6 @@ void KeepNamedKeys(StringMap& map, const std::unordered_set<std::string_view>& n
   for (auto it = map.begin(); it != map.end();) {
     it = names.count(it->first) != 0 ? std::next(it) : map.erase(it);
   }
-}
-
-// Creates an empty file where none exists; false when one exists already (a file that cannot
-// be read is never created over) or it cannot be made.
-bool CreateEmptyFile(const std::string& path) {
-  const int fd = ::open(platform::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
 }
 
 }  // namespace
@@ -291,7 +280,7 @@ bool SaveProp(const std::string& path, const StringMap& map) {
 
 bool LoadProp(const std::string& path, StringMap& map, bool create) {
   std::string text;
-  if (!platform::ReadWholeFile(path, text) && !(create && CreateEmptyFile(path))) return false;
+  if (!platform::ReadWholeFile(path, text) && !(create && platform::CreateEmptyFile(path))) return false;
   ParseString(text, map, "\r\n");
   return true;
 }
