@@ -1,6 +1,5 @@
 #include "core/properties.h"
 
-
 #include <cstring>
 #include <iterator>
 #include <string_view>
