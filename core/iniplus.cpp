@@ -14,6 +14,7 @@ using textsplit::npos;
 
 constexpr int32_t kBufferFirstBlock = 5120;
 constexpr int32_t kBufferStep = 3072;
+const std::string kEquals = "=";
 
 // The record-line reader over a view of the line.
 void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_view separator) {
@@ -25,6 +26,31 @@ void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_v
     // Written lines list keys in order, so the end is usually the right place.
     out.insert_or_assign(out.end(), std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1)));
   });
+}
+
+// Appends a record's line (no line separator) to a std::string or a TStringBuffer: key "="
+// value per field in key order, the line breaks of values written as tokens (QVBaseV1 writes
+// every break as crToken and ignores lfToken).
+template <class Sink>
+void AppendRecord(Sink& out, const TIniPlus::Record& record, const std::string& separator, bool trailing,
+                  const std::string& crToken, [[maybe_unused]] const std::string& lfToken) {
+  bool first = true;
+  for (const auto& [key, value] : record) {
+    if (!first) out += separator;
+    first = false;
+    out += key;
+    out += kEquals;
+    if (value.find_first_of("\r\n") == std::string::npos) {
+      out += value;
+    } else {
+#if QV_EDITION_V1
+      out += ConvertReturnToCode(value, crToken);
+#else
+      out += ConvertReturnToCode(value, crToken, lfToken);
+#endif
+    }
+  }
+  if (trailing) out += separator;
 }
 
 }  // namespace
@@ -84,14 +110,18 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
 
 std::string TIniPlus::ToStream() const {
   TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  std::string line;
   for (const auto& [name, records] : sections) {
     out.Append('[');
     out.Append(name);
     out.Append(']');
     out.Append(lineSeparator);
     for (const Record& record : records) {
-      out.Append(ToString(record, fieldSeparator, true));
-      out.Append(lineSeparator);
+      // One append per line: the buffer copies whole lines.
+      line.clear();
+      AppendRecord(line, record, fieldSeparator, true, crToken, LineFeedToken());
+      line += lineSeparator;
+      out += line;
     }
   }
   return out.ToString();
@@ -187,32 +217,19 @@ void TIniPlus::ParseString(const std::string& text, Record& out, const std::stri
 std::string TIniPlus::ToString(const RecordList& records, const std::string& fieldSeparator,
                                const std::string& lineSeparator) const {
   TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  std::string line;
   for (const Record& record : records) {
-    out.Append(ToString(record, fieldSeparator, true));
-    out.Append(lineSeparator);
+    line.clear();
+    AppendRecord(line, record, fieldSeparator, true, crToken, LineFeedToken());
+    line += lineSeparator;
+    out += line;
   }
   return out.ToString();
 }
 
 std::string TIniPlus::ToString(const Record& record, const std::string& separator, bool trailing) const {
   std::string line;
-  bool first = true;
-  for (const auto& [key, value] : record) {
-    if (!first) line += separator;
-    first = false;
-    line += key;
-    line += '=';
-    if (value.find_first_of("\r\n") == std::string::npos) {
-      line += value;
-    } else {
-#if QV_EDITION_V1
-      line += ConvertReturnToCode(value, crToken);
-#else
-      line += ConvertReturnToCode(value, crToken, lfToken);
-#endif
-    }
-  }
-  if (trailing) line += separator;
+  AppendRecord(line, record, separator, trailing, crToken, LineFeedToken());
   return line;
 }
 

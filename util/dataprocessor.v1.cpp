@@ -58,9 +58,10 @@ std::optional<std::string> CheckField(const DataProcessor::StringMap& record, co
   std::string format = def.Format;
   auto field = record.find(name);
   const bool present = field != record.end();
-  if (format.find('^') != std::string::npos) {
-    DataProcessor::StringList parts;
-    STLUtil::ParseString(format, "^", parts);
+  // '^' is looked for on character boundaries (it can be the trail byte of a GBK character).
+  DataProcessor::StringList parts;
+  if (format.find('^') != std::string::npos) STLUtil::ParseString(format, "^", parts);
+  if (parts.size() > 1) {
     format = parts[0];
     // A city field may stay empty when the province field names a municipality.
     auto province = record.find(parts[1]);

@@ -208,6 +208,12 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat("ACC=1 ;\r\n", "SAL", messages, 21));
   EXPECT_EQ(messages, StringList{""});
+
+  // A '^' that is the second byte of a GBK character splits nothing: an unknown format.
+  const DataProcessor gbkFormat("[20]\r\nX=F:Field:Y:C:\xB0^:0:5");
+  messages.clear();
+  EXPECT_TRUE(gbkFormat.CheckFormat("F=abc", "X", messages, 20));
+  EXPECT_EQ(messages, StringList{""});
 }
 
 TEST(DataProcessorTest, MessagesAreGbk) {
