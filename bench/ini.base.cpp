@@ -130,7 +130,8 @@ PlainSections PlainParse(std::string_view text) {
       size_t equals = pair.find('=');
       if (equals != std::string_view::npos) {
         std::string value(pair.substr(equals + 1));
-        for (size_t at = value.find("<+Rx7Ytsc/>"); at != std::string::npos; at = value.find("<+Rx7Ytsc/>", at)) {
+        for (size_t at = value.find("<+Rx7Ytsc/>"); at != std::string::npos;
+             at = value.find("<+Rx7Ytsc/>", at)) {
           value.replace(at, 11, "\r\n");
         }
         record.insert_or_assign(record.end(), std::string(pair.substr(0, equals)), std::move(value));

@@ -14,7 +14,6 @@ using textsplit::npos;
 
 constexpr int32_t kBufferFirstBlock = 5120;
 constexpr int32_t kBufferStep = 3072;
-const std::string kEquals = "=";
 
 // The record-line reader over a view of the line.
 void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_view separator) {
@@ -24,22 +23,22 @@ void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_v
     size_t equals = piece.find('=');
     if (equals == npos) return;
     // Written lines list keys in order, so the end is usually the right place.
-    out.insert_or_assign(out.end(), std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1)));
+    out.insert_or_assign(out.end(), std::string(piece.substr(0, equals)),
+                         std::string(piece.substr(equals + 1)));
   });
 }
 
-// Appends a record's line (no line separator) to a std::string or a TStringBuffer: key "="
-// value per field in key order, the line breaks of values written as tokens (QVBaseV1 writes
-// every break as crToken and ignores lfToken).
-template <class Sink>
-void AppendRecord(Sink& out, const TIniPlus::Record& record, const std::string& separator, bool trailing,
-                  const std::string& crToken, [[maybe_unused]] const std::string& lfToken) {
+// Appends a record's line (no line separator): key "=" value per field in key order, the line
+// breaks of values written as tokens (QVBaseV1 writes every break as crToken and ignores
+// lfToken).
+void AppendRecord(std::string& out, const TIniPlus::Record& record, const std::string& separator,
+                  bool trailing, const std::string& crToken, [[maybe_unused]] const std::string& lfToken) {
   bool first = true;
   for (const auto& [key, value] : record) {
     if (!first) out += separator;
     first = false;
     out += key;
-    out += kEquals;
+    out += '=';
     if (value.find_first_of("\r\n") == std::string::npos) {
       out += value;
     } else {

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
       }
       DataProcessor::StringList fields;
       std::vector<FldDef> defs;
-      if (processor->GetFields(dataType, 20, fields) != processor->GetFieldsDef(dataType, 20, defs)) __builtin_trap();
+      if (processor->GetFields(dataType, 20, fields) != processor->GetFieldsDef(dataType, 20, defs))
+        __builtin_trap();
       if (defs.size() != fields.size()) __builtin_trap();
     }
   }

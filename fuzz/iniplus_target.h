@@ -19,7 +19,9 @@ const std::string kLfToken = "<+Nx7Ytsc/>";
 
 using Sections = std::map<std::string, TIniPlus::RecordList>;
 
-inline bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+inline bool HoldsLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // Within the limits of the form: names and keys without line breaks, keys without "=" or
 // " ;", not starting with ';' or '#', and no first key of a line starting with a blank (the
@@ -30,7 +32,8 @@ inline bool WithinLimits(TIniPlus& ini) {
     for (const TIniPlus::Record& record : ini[name]) {
       if (!record.empty() && record.begin()->first.starts_with(' ')) return false;
       for (const auto& [key, value] : record) {
-        if (HoldsLineBreak(key) || key.find('=') != std::string::npos || key.find(" ;") != std::string::npos) {
+        if (HoldsLineBreak(key) || key.find('=') != std::string::npos ||
+            key.find(" ;") != std::string::npos) {
           return false;
         }
         if (key.starts_with(';') || key.starts_with('#')) return false;
@@ -118,4 +121,6 @@ inline int Run(const uint8_t* data, size_t size) {
 
 }  // namespace iniplusfuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return iniplusfuzz::Run(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return iniplusfuzz::Run(data, size);
+}
