@@ -81,9 +81,10 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
   auto readLine = [&](std::string_view line) {
     line = textsplit::TrimSpaces(line);
     if (line.find('<') != npos) {
+#if QV_EDITION_V1
       unescaped = StrUtil::Replace(std::string(line), crToken, "\r\n");
-#if !QV_EDITION_V1
-      unescaped = StrUtil::Replace(unescaped, lfToken, "\n");
+#else
+      unescaped = UnescapeLineBreaks(line);
 #endif
       line = unescaped;
     }
