@@ -214,12 +214,12 @@ void ToStreamPeer(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-BENCHMARK(IniLoadQv)->Name("ini_load/qv")->Unit(benchmark::kMillisecond);
-BENCHMARK(IniLoadPeer)->Name("ini_load/peer")->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadStreamQv)->Name("iniplus_load/qv")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(LoadStreamPeer)->Name("iniplus_load/peer")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ToStreamQv)->Name("iniplus_write/qv")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ToStreamPeer)->Name("iniplus_write/peer")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IniLoadQv)->Name("ini_load/qv");
+BENCHMARK(IniLoadPeer)->Name("ini_load/peer");
+BENCHMARK(LoadStreamQv)->Name("iniplus_load/qv")->Arg(10000)->Arg(100000);
+BENCHMARK(LoadStreamPeer)->Name("iniplus_load/peer")->Arg(10000)->Arg(100000);
+BENCHMARK(ToStreamQv)->Name("iniplus_write/qv")->Arg(10000)->Arg(100000);
+BENCHMARK(ToStreamPeer)->Name("iniplus_write/peer")->Arg(10000)->Arg(100000);
 
 }  // namespace
 
