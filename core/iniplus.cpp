@@ -23,8 +23,33 @@ void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_v
     size_t equals = piece.find('=');
     if (equals == npos) return;
     // Written lines list keys in order, so the end is usually the right place.
-    out.insert_or_assign(out.end(), std::string(piece.substr(0, equals)), std::string(piece.substr(equals + 1)));
+    out.insert_or_assign(out.end(), std::string(piece.substr(0, equals)),
+                         std::string(piece.substr(equals + 1)));
   });
+}
+
+// Appends a record's line (no line separator): key "=" value per field in key order, the line
+// breaks of values written as tokens (QVBaseV1 writes every break as crToken and ignores
+// lfToken).
+void AppendRecord(std::string& out, const TIniPlus::Record& record, const std::string& separator,
+                  bool trailing, const std::string& crToken, [[maybe_unused]] const std::string& lfToken) {
+  bool first = true;
+  for (const auto& [key, value] : record) {
+    if (!first) out += separator;
+    first = false;
+    out += key;
+    out += '=';
+    if (value.find_first_of("\r\n") == std::string::npos) {
+      out += value;
+    } else {
+#if QV_EDITION_V1
+      out += ConvertReturnToCode(value, crToken);
+#else
+      out += ConvertReturnToCode(value, crToken, lfToken);
+#endif
+    }
+  }
+  if (trailing) out += separator;
 }
 
 }  // namespace
@@ -56,9 +81,10 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
   auto readLine = [&](std::string_view line) {
     line = textsplit::TrimSpaces(line);
     if (line.find('<') != npos) {
+#if QV_EDITION_V1
       unescaped = StrUtil::Replace(std::string(line), crToken, "\r\n");
-#if !QV_EDITION_V1
-      unescaped = StrUtil::Replace(unescaped, lfToken, "\n");
+#else
+      unescaped = UnescapeLineBreaks(line);
 #endif
       line = unescaped;
     }
@@ -84,14 +110,18 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
 
 std::string TIniPlus::ToStream() const {
   TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  std::string line;
   for (const auto& [name, records] : sections) {
     out.Append('[');
     out.Append(name);
     out.Append(']');
     out.Append(lineSeparator);
     for (const Record& record : records) {
-      out.Append(ToString(record, fieldSeparator, true));
-      out.Append(lineSeparator);
+      // One append per line: the buffer copies whole lines.
+      line.clear();
+      AppendRecord(line, record, fieldSeparator, true, crToken, LineFeedToken());
+      line += lineSeparator;
+      out += line;
     }
   }
   return out.ToString();
@@ -187,32 +217,19 @@ void TIniPlus::ParseString(const std::string& text, Record& out, const std::stri
 std::string TIniPlus::ToString(const RecordList& records, const std::string& fieldSeparator,
                                const std::string& lineSeparator) const {
   TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  std::string line;
   for (const Record& record : records) {
-    out.Append(ToString(record, fieldSeparator, true));
-    out.Append(lineSeparator);
+    line.clear();
+    AppendRecord(line, record, fieldSeparator, true, crToken, LineFeedToken());
+    line += lineSeparator;
+    out += line;
   }
   return out.ToString();
 }
 
 std::string TIniPlus::ToString(const Record& record, const std::string& separator, bool trailing) const {
   std::string line;
-  bool first = true;
-  for (const auto& [key, value] : record) {
-    if (!first) line += separator;
-    first = false;
-    line += key;
-    line += '=';
-    if (value.find_first_of("\r\n") == std::string::npos) {
-      line += value;
-    } else {
-#if QV_EDITION_V1
-      line += ConvertReturnToCode(value, crToken);
-#else
-      line += ConvertReturnToCode(value, crToken, lfToken);
-#endif
-    }
-  }
-  if (trailing) line += separator;
+  AppendRecord(line, record, separator, trailing, crToken, LineFeedToken());
   return line;
 }
 

@@ -64,7 +64,8 @@ void QVIniPlus::Parse(const std::string& text) {
     if (end <= start) {
       records.clear();
     } else {
-      records = QVPropertyVector(std::string(all.substr(start, end - start)), g_FieldSeparator, g_LineSeparator);
+      records =
+          QVPropertyVector(std::string(all.substr(start, end - start)), g_FieldSeparator, g_LineSeparator);
     }
   };
   size_t lineStart = 0;

@@ -34,7 +34,10 @@ template <class Content>
 class QVIniAncestor : public QVMap<QVString, Content> {
  public:
   QVIniAncestor()
-      : fieldSeparator(g_FieldSeparator), lineSeparator(g_LineSeparator), crToken(g_CrToken), lfToken(g_LfToken) {}
+      : fieldSeparator(g_FieldSeparator),
+        lineSeparator(g_LineSeparator),
+        crToken(g_CrToken),
+        lfToken(g_LfToken) {}
   QVIniAncestor(const QVIniAncestor&) = default;
   QVIniAncestor& operator=(const QVIniAncestor&) = default;
   ~QVIniAncestor() override = default;

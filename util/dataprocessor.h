@@ -29,12 +29,12 @@
 #endif
 
 struct FldDef {
-  std::string Desc;          // display name, put before the field's messages
-  bool AllowEmpty = false;   // the field may be missing or empty
-  std::string Type;          // "N", "C" or "L"
-  std::string Format;        // format check, see above
-  int32_t MinLen = 0;        // least length in bytes
-  int32_t MaxLen = 0;        // greatest length in bytes
+  std::string Desc;         // display name, put before the field's messages
+  bool AllowEmpty = false;  // the field may be missing or empty
+  std::string Type;         // "N", "C" or "L"
+  std::string Format;       // format check, see above
+  int32_t MinLen = 0;       // least length in bytes
+  int32_t MaxLen = 0;       // greatest length in bytes
 };
 
 class QV_V1_API DataProcessor {

@@ -23,7 +23,9 @@ constexpr std::string_view kNameListSeparator = "; ";
 // A text of the earlier edition's messages, in GBK.
 const std::string& Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
-[[noreturn]] void ThrowDefinitionError() { throw TException(Gbk("取finance_data.ini里相应版本的Property出错!")); }
+[[noreturn]] void ThrowDefinitionError() {
+  throw TException(Gbk("取finance_data.ini里相应版本的Property出错!"));
+}
 
 // The field definitions of a data type in a record type, or nullptr.
 const FieldDefs* FindFields(const DefinitionTable& table, const std::string& recordType,
@@ -50,7 +52,9 @@ void AddDefinition(const std::string& definition, FieldDefs& fields, std::string
   name = parts[0];
 }
 
-bool HoldsMoreThanSpaces(std::string_view text) { return text.find_first_not_of(' ') != std::string_view::npos; }
+bool HoldsMoreThanSpaces(std::string_view text) {
+  return text.find_first_not_of(' ') != std::string_view::npos;
+}
 
 // The message of the first check that the field fails, or nothing when it passes.
 std::optional<std::string> CheckField(const DataProcessor::StringMap& record, const std::string& name,
@@ -58,9 +62,10 @@ std::optional<std::string> CheckField(const DataProcessor::StringMap& record, co
   std::string format = def.Format;
   auto field = record.find(name);
   const bool present = field != record.end();
-  if (format.find('^') != std::string::npos) {
-    DataProcessor::StringList parts;
-    STLUtil::ParseString(format, "^", parts);
+  // '^' is looked for on character boundaries (it can be the trail byte of a GBK character).
+  DataProcessor::StringList parts;
+  if (format.find('^') != std::string::npos) STLUtil::ParseString(format, "^", parts);
+  if (parts.size() > 1) {
     format = parts[0];
     // A city field may stay empty when the province field names a municipality.
     auto province = record.find(parts[1]);
@@ -176,7 +181,8 @@ bool DataProcessor::GetFieldsDef(const std::string& dataType, int32_t recordType
   return true;
 }
 
-int32_t DataProcessor::ProcessBuf(const std::string& input, std::string& output, const std::string& dataType) const {
+int32_t DataProcessor::ProcessBuf(const std::string& input, std::string& output,
+                                  const std::string& dataType) const {
   const FieldDefs* fields = FindFields(definitions_, std::string(kFieldListType), dataType);
   if (fields == nullptr || input.empty()) return -1;
   StringList lines;
@@ -221,7 +227,8 @@ bool DataProcessor::Filter(StringMap& record, const std::string& dataType) const
 }
 
 bool DataProcessor::Filter(RecordList& records, const std::string& dataType) const {
-  if (records.empty() || FindFields(definitions_, std::string(kFieldListType), dataType) == nullptr) return false;
+  if (records.empty() || FindFields(definitions_, std::string(kFieldListType), dataType) == nullptr)
+    return false;
   for (StringMap& record : records) Filter(record, dataType);
   return true;
 }

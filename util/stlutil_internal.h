@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/textsplit.h"
 #include "util/stlutil.h"
@@ -16,24 +17,10 @@ inline constexpr int32_t kBufferStep = 3072;
 
 // Calls visit(piece) for each piece of text between occurrences of separator, in order:
 // n occurrences give n + 1 pieces. An empty separator gives the whole text as one piece. A
-// separator that can start on a trail byte is only matched on character boundaries
-// (textsplit::FindPattern).
+// separator that can start on a trail byte is only matched on character boundaries.
 template <class Visit>
 void ForEachPiece(std::string_view text, std::string_view separator, Visit&& visit) {
-  if (separator.empty()) {
-    visit(text);
-    return;
-  }
-  size_t start = 0;
-  for (;;) {
-    size_t found = textsplit::FindPattern(text, separator, start);
-    if (found == std::string_view::npos) {
-      visit(text.substr(start));
-      return;
-    }
-    visit(text.substr(start, found - start));
-    start = found + separator.size();
-  }
+  textsplit::ForEachSeparated(text, separator, std::forward<Visit>(visit));
 }
 
 // Reads a map text into map, which is not cleared first.

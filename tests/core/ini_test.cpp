@@ -37,7 +37,8 @@ TEST(TIniTest, LoadFromStream) {
       // Lines under an empty name are lost.
       {"[]\r\nx=1\r\n[  ]\r\ny=2\r\n[B]\r\nz=3", {{"B", {{"z", "3"}}}}},
       // Values are not unescaped; a TAB is not trimmed; '[' inside a line is data.
-      {"[A]\r\nv=a<+Rx7Ytsc/>b\r\n\tt=1\r\nx=[y]", {{"A", {{"v", "a<+Rx7Ytsc/>b"}, {"\tt", "1"}, {"x", "[y]"}}}}},
+      {"[A]\r\nv=a<+Rx7Ytsc/>b\r\n\tt=1\r\nx=[y]",
+       {{"A", {{"v", "a<+Rx7Ytsc/>b"}, {"\tt", "1"}, {"x", "[y]"}}}}},
       {"[\xD6\xD0]\r\nk=\xCE\xC4\r\n[Z]\r\nk=z", {{"Z", {{"k", "z"}}}, {"\xD6\xD0", {{"k", "\xCE\xC4"}}}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Load(c.text), c.sections) << testing::PrintToString(c.text);

@@ -34,35 +34,36 @@ TEST(TIniPlusTest, LoadStreamSectionsAndRecords) {
     Sections sections;
   };
   const Case cases[] = {
-      {"", {}},
-      {"[A]\r\nk=1 ;\r\n[B]", {{"A", {{{"k", "1"}}}}}},
-      {"[A]\r\n[B]\r\nk=1 ;", {{"A", {}}, {"B", {{{"k", "1"}}}}}},
-      // Records under no name wait for the next named header.
-      {"x=1 ;\r\n[A]\r\ny=2 ;", {{"A", {{{"x", "1"}}, {{"y", "2"}}}}}},
-      {"[]\r\nx=1 ;\r\n[A]", {{"A", {{{"x", "1"}}}}}},
-      {"[A]\r\nx=1 ;\r\n[]\r\ny=2 ;", {{"A", {{{"x", "1"}}}}}},
-      // A repeated header replaces; a last one without records leaves the earlier section.
-      {"[A]\r\nk=1 ;\r\n[A]\r\nk=2 ;", {{"A", {{{"k", "2"}}}}}},
-      {"[A]\r\nk=1 ;\r\n[A]\r\n[B]\r\nj=1 ;", {{"A", {}}, {"B", {{{"j", "1"}}}}}},
-      {"[A]\r\nk=1 ;\r\n[A]", {{"A", {{{"k", "1"}}}}}},
-      // Names are not trimmed; a line is trimmed of blanks before it is looked at.
-      {"[ A ]\r\n  [B]  \r\nk=1 ;", {{" A ", {}}, {"B", {{{"k", "1"}}}}}},
-      {"[A]\r\nk=1 ;k=2 ;\r\na=b=c ;\r\nk=1\r\nhello\r\n ;\r\n#k=3 ;\r\n;k=4\r\n\r\n",
-       {{"A", {{{"k", "2"}}, {{"a", "b=c"}}, {{"k", "1"}}, {}}}}},
-      // Pieces without "=" or starting with ';' or '#' are no fields; nothing is trimmed.
-      {"[A]\r\nx ;#y=1 ;;z=2 ; k = v ;=e ;", {{"A", {{{" k ", " v"}, {"", "e"}}}}}},
-      // The whole text loses NUL, TAB, CR, LF and blanks at both ends.
-      {std::string(1, '\0') + " \t\r\n[A]\r\nk= v ;\r\n \t" + std::string(1, '\0'), {{"A", {{{"k", " v"}}}}}},
-      {"[A]\r\nN=x" + kCr + "y ;\r\n[" + kCr + "]\r\nk=1 ;", {{"A", {{{"N", "x\r\ny"}}}}, {"\r\n", {{{"k", "1"}}}}}},
-      // Byte order of names: GBK after ASCII.
-      {"[\xD6\xD0]\r\nk=1 ;\r\n[Z]\r\nk=2 ;", {{"Z", {{{"k", "2"}}}}, {"\xD6\xD0", {{{"k", "1"}}}}}},
+    {"", {}},
+    {"[A]\r\nk=1 ;\r\n[B]", {{"A", {{{"k", "1"}}}}}},
+    {"[A]\r\n[B]\r\nk=1 ;", {{"A", {}}, {"B", {{{"k", "1"}}}}}},
+    // Records under no name wait for the next named header.
+    {"x=1 ;\r\n[A]\r\ny=2 ;", {{"A", {{{"x", "1"}}, {{"y", "2"}}}}}},
+    {"[]\r\nx=1 ;\r\n[A]", {{"A", {{{"x", "1"}}}}}},
+    {"[A]\r\nx=1 ;\r\n[]\r\ny=2 ;", {{"A", {{{"x", "1"}}}}}},
+    // A repeated header replaces; a last one without records leaves the earlier section.
+    {"[A]\r\nk=1 ;\r\n[A]\r\nk=2 ;", {{"A", {{{"k", "2"}}}}}},
+    {"[A]\r\nk=1 ;\r\n[A]\r\n[B]\r\nj=1 ;", {{"A", {}}, {"B", {{{"j", "1"}}}}}},
+    {"[A]\r\nk=1 ;\r\n[A]", {{"A", {{{"k", "1"}}}}}},
+    // Names are not trimmed; a line is trimmed of blanks before it is looked at.
+    {"[ A ]\r\n  [B]  \r\nk=1 ;", {{" A ", {}}, {"B", {{{"k", "1"}}}}}},
+    {"[A]\r\nk=1 ;k=2 ;\r\na=b=c ;\r\nk=1\r\nhello\r\n ;\r\n#k=3 ;\r\n;k=4\r\n\r\n",
+     {{"A", {{{"k", "2"}}, {{"a", "b=c"}}, {{"k", "1"}}, {}}}}},
+    // Pieces without "=" or starting with ';' or '#' are no fields; nothing is trimmed.
+    {"[A]\r\nx ;#y=1 ;;z=2 ; k = v ;=e ;", {{"A", {{{" k ", " v"}, {"", "e"}}}}}},
+    // The whole text loses NUL, TAB, CR, LF and blanks at both ends.
+    {std::string(1, '\0') + " \t\r\n[A]\r\nk= v ;\r\n \t" + std::string(1, '\0'), {{"A", {{{"k", " v"}}}}}},
+    {"[A]\r\nN=x" + kCr + "y ;\r\n[" + kCr + "]\r\nk=1 ;",
+     {{"A", {{{"N", "x\r\ny"}}}}, {"\r\n", {{{"k", "1"}}}}}},
+    // Byte order of names: GBK after ASCII.
+    {"[\xD6\xD0]\r\nk=1 ;\r\n[Z]\r\nk=2 ;", {{"Z", {{{"k", "2"}}}}, {"\xD6\xD0", {{{"k", "1"}}}}}},
 #if QV_EDITION_V1
-      // The earlier edition cuts lines at CR LF only and knows one token.
-      {"[A]\nk=1 ;\n", {}},
-      {"[A]\r\nN=x" + kLf + "y\nz ;", {{"A", {{{"N", "x" + kLf + "y\nz"}}}}}},
+    // The earlier edition cuts lines at CR LF only and knows one token.
+    {"[A]\nk=1 ;\n", {}},
+    {"[A]\r\nN=x" + kLf + "y\nz ;", {{"A", {{{"N", "x" + kLf + "y\nz"}}}}}},
 #else
-      {"[A]\nk=1 ;\nj=2 ;\n", {{"A", {{{"k", "1"}}, {{"j", "2"}}}}}},
-      {"[A]\r\nN=x" + kLf + "y\rz ;", {{"A", {{{"N", "x\ny\rz"}}}}}},
+    {"[A]\nk=1 ;\nj=2 ;\n", {{"A", {{{"k", "1"}}, {{"j", "2"}}}}}},
+    {"[A]\r\nN=x" + kLf + "y\rz ;", {{"A", {{{"N", "x\ny\rz"}}}}}},
 #endif
   };
   for (const Case& c : cases) EXPECT_EQ(Load(c.text), c.sections) << testing::PrintToString(c.text);
@@ -80,27 +81,27 @@ TEST(TIniPlusTest, ReplaceRetChar) {
     std::string expected;
   };
   const Case cases[] = {
-      {"", ""},
-      // Breaks after a header, after a record and before a header stay.
-      {"[A]\r\nk=1 ;\r\nx\r\n[B]", "[A]\r\nk=1 ;\r\nx\r\n[B]"},
-      {"[A]\r\nk=a\r\nb ;\r\n", "[A]\r\nk=a" + kCr + "b ;\r\n"},
-      {"[A]\r\nk=a\rzzz ;", "[A]\r\nk=a" + kCr + "zzz ;"},
+    {"", ""},
+    // Breaks after a header, after a record and before a header stay.
+    {"[A]\r\nk=1 ;\r\nx\r\n[B]", "[A]\r\nk=1 ;\r\nx\r\n[B]"},
+    {"[A]\r\nk=a\r\nb ;\r\n", "[A]\r\nk=a" + kCr + "b ;\r\n"},
+    {"[A]\r\nk=a\rzzz ;", "[A]\r\nk=a" + kCr + "zzz ;"},
 #if QV_EDITION_V1
-      // A CR needs three bytes on either side; lone LFs stay; the last byte skips blanks.
-      {"k=a\rz ;", "k=a" + kCr + "z ;"},
-      {"ab\r\ncdef", "ab\r\ncdef"},
-      {"abcd\r\ne", "abcd\r\ne"},
-      {"[A]\r\nk=a\nb ;", "[A]\r\nk=a\nb ;"},
-      {"[A]  \r\nk=1 ;", "[A]  \r\nk=1 ;"},
-      {"k=a\r\n\r\nb ;", "k=a" + kCr + kCr + "b ;"},
+    // A CR needs three bytes on either side; lone LFs stay; the last byte skips blanks.
+    {"k=a\rz ;", "k=a" + kCr + "z ;"},
+    {"ab\r\ncdef", "ab\r\ncdef"},
+    {"abcd\r\ne", "abcd\r\ne"},
+    {"[A]\r\nk=a\nb ;", "[A]\r\nk=a\nb ;"},
+    {"[A]  \r\nk=1 ;", "[A]  \r\nk=1 ;"},
+    {"k=a\r\n\r\nb ;", "k=a" + kCr + kCr + "b ;"},
 #else
-      {"k=a\rz ;", "k=a" + kCr + "z ;"},
-      {"\r\nk=1", kCr + "k=1"},
-      {"[A]\r\nk=a\nb ;", "[A]\r\nk=a" + kLf + "b ;"},
-      {"k=a\n", "k=a" + kLf},
-      // Blanks count as the last byte: a blank after ']' lets the break go.
-      {"[A] \r\nk=1 ;", "[A] " + kCr + "k=1 ;"},
-      {"]\r\n\r\n", "]\r\n\r\n"},
+    {"k=a\rz ;", "k=a" + kCr + "z ;"},
+    {"\r\nk=1", kCr + "k=1"},
+    {"[A]\r\nk=a\nb ;", "[A]\r\nk=a" + kLf + "b ;"},
+    {"k=a\n", "k=a" + kLf},
+    // Blanks count as the last byte: a blank after ']' lets the break go.
+    {"[A] \r\nk=1 ;", "[A] " + kCr + "k=1 ;"},
+    {"]\r\n\r\n", "]\r\n\r\n"},
 #endif
   };
   for (const Case& c : cases) {
@@ -117,10 +118,10 @@ TEST(TIniPlusTest, ToStreamWritesSectionsAndKeysInByteOrder) {
   ini["ACC"] = {{{"NAME", "x\r\ny"}, {"AMT", "1.00"}}, {{"AMT", "2.50"}}};
   ini["\xD6\xD0"] = {{{"B", "2"}, {"A", "1"}}};
   ini["EMPTY"];
-  EXPECT_EQ(ini.ToStream(),
-            "[ACC]\r\nAMT=1.00 ;NAME=x" + kCr + "y ;\r\nAMT=2.50 ;\r\n"
-            "[EMPTY]\r\n"
-            "[\xD6\xD0]\r\nA=1 ;B=2 ;\r\n");
+  EXPECT_EQ(ini.ToStream(), "[ACC]\r\nAMT=1.00 ;NAME=x" + kCr +
+                                "y ;\r\nAMT=2.50 ;\r\n"
+                                "[EMPTY]\r\n"
+                                "[\xD6\xD0]\r\nA=1 ;B=2 ;\r\n");
   EXPECT_EQ(TIniPlus().ToStream(), "");
 }
 

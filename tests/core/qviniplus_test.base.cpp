@@ -83,9 +83,10 @@ TEST(QVIniPlusTest, ToStringWritesNoSeparatorAfterTheLastField) {
 }
 
 TEST(QVIniPlusTest, WriteReadWriteGivesTheSameText) {
-  const QVIniPlus ini = Make({{"hosts", {{{"host", "10.0.0.1"}, {"name", "\xD6\xD0 a=b;c"}}, {{"host", "h2"}}}},
-                              {"empty", {}},
-                              {"memo", {{{"text", "line1\r\nline2\nline3"}}}}});
+  const QVIniPlus ini =
+      Make({{"hosts", {{{"host", "10.0.0.1"}, {"name", "\xD6\xD0 a=b;c"}}, {{"host", "h2"}}}},
+            {"empty", {}},
+            {"memo", {{{"text", "line1\r\nline2\nline3"}}}}});
   const QVString first = ini.ToString();
   QVIniPlus reread;
   reread.Parse(first);

@@ -194,7 +194,9 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
   const std::string data =
       "ACC=123456789012 ;BANK=Bank ;NOLEN=1\r\n"
       "ACC=123456789012 ;BADTYPE=x ;BANK=Bank ;\r\n"
-      "ACC=123456789012 ;BANK=" + std::string(59, 'b') + " ;\r\n"
+      "ACC=123456789012 ;BANK=" +
+      std::string(59, 'b') +
+      " ;\r\n"
       "ACC=123 ;BANK=Bank ;NOLEN=";
   EXPECT_FALSE(processor.CheckFormat(data, "PAY", messages, 20));
   EXPECT_EQ(messages, (StringList{"NoLen" + G("字段定义有错!"), "Bad" + G("字段定义有错, 数据类型不合法!"),
@@ -208,11 +210,15 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat("ACC=1 ;\r\n", "SAL", messages, 21));
   EXPECT_EQ(messages, StringList{""});
+
+  // A '^' that is the second byte of a GBK character splits nothing: an unknown format.
+  const DataProcessor gbkFormat("[20]\r\nX=F:Field:Y:C:\xB0^:0:5");
+  messages.clear();
+  EXPECT_TRUE(gbkFormat.CheckFormat("F=abc", "X", messages, 20));
+  EXPECT_EQ(messages, StringList{""});
 }
 
-TEST(DataProcessorTest, MessagesAreGbk) {
-  EXPECT_EQ(G("不能为空!"), "\xB2\xBB\xC4\xDC\xCE\xAA\xBF\xD5!");
-}
+TEST(DataProcessorTest, MessagesAreGbk) { EXPECT_EQ(G("不能为空!"), "\xB2\xBB\xC4\xDC\xCE\xAA\xBF\xD5!"); }
 
 TEST(DataProcessorTest, SmallChecks) {
   EXPECT_TRUE(DataProcessor::IsBankName(std::string(58, 'b')));
@@ -227,7 +233,7 @@ TEST(DataProcessorTest, SmallChecks) {
   EXPECT_TRUE(DataProcessor::IsDistrict("\xAD\xAB\xBC\x79\xA5\xAB"));  // Big5 重慶市
   EXPECT_TRUE(DataProcessor::IsDistrict("\xA5\x5F\xA8\xCA\xA5\xAB"));  // Big5 北京市
   EXPECT_FALSE(DataProcessor::IsDistrict("\xB1\xB1\xBE\xA9"));         // GBK 北京
-  EXPECT_FALSE(DataProcessor::IsDistrict("北京市"));                    // UTF-8
+  EXPECT_FALSE(DataProcessor::IsDistrict("北京市"));                   // UTF-8
 }
 
 }  // namespace

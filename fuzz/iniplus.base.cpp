@@ -1,0 +1,1 @@
+#include "fuzz/iniplus_target.h"
