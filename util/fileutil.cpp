@@ -1,11 +1,6 @@
 #include "util/fileutil.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <memory>
-
+#include "platform/files.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 #include "util/pathtext.h"
@@ -32,13 +27,22 @@ bool WriteTextFile(const std::string& path, const std::string& text) {
 }
 
 bool IsFileExist(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(platform::NativePath(path).c_str(), &st) == 0;
+  return platform::GetFileAttributes(path.c_str()) != platform::INVALID_FILE_ATTRIBUTES;
 }
 
 std::string GetCurrentDir() {
-  std::unique_ptr<char, void (*)(void*)> folder(getcwd(nullptr, 0), std::free);
-  return folder ? std::string(folder.get()) : std::string();
+  // Sized to the folder, however long (the folder may change between the two calls).
+  std::string folder;
+  for (platform::DWORD size = 1024;;) {
+    folder.assign(size, '\0');
+    const platform::DWORD length = platform::GetCurrentDirectory(size, folder.data());
+    if (length == 0) return std::string();
+    if (length < size) {
+      folder.resize(length);
+      return folder;
+    }
+    size = length;
+  }
 }
 
 std::string GetFileExtension(const std::string& path) {

@@ -1,5 +1,5 @@
-// Files and path texts: whole-file read and write, existence, the working folder, deleting a
-// folder tree, and the pieces of a path (extension, file name).
+// Files and path texts: whole-file read and write, existence, the working and documents
+// folders, deleting a folder tree, and the pieces of a path (extension, file name).
 //
 // Texts are byte strings in the system's ANSI code page; paths keep the library's form
 // ("C:\Data\a.txt", backslashes) and become native paths only at the file system
@@ -26,7 +26,7 @@ QV_V1_API bool ReadFromFile(const std::string& path, std::string& text, const st
 // of the text as CR LF (a lone CR stays); QVBase stores the bytes unchanged.
 QV_V1_API bool WriteTextFile(const std::string& path, const std::string& text);
 
-// True when a file or folder of that path exists.
+// True when a file or folder (or a link) of that path exists.
 QV_V1_API bool IsFileExist(const std::string& path);
 
 // The process's working folder as the system gives it (no separator added); empty when it
@@ -38,6 +38,9 @@ QV_V1_API std::string GetCurrentDir();
 QV_V1_API std::string GetFileExtension(const std::string& path);
 
 #if QV_EDITION_V1
+// The user's documents folder; empty when the system cannot give it.
+QV_V1_API std::string GetMyDocumentDir();
+
 // Writes the bytes over the file, as WriteTextFile does without any conversion. False when
 // the file could not be written whole (the old file is then left whole).
 QV_V1_API bool WriteBinaryFile(const std::string& path, const std::string& data);

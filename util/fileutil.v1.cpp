@@ -8,11 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 #include "util/fileutil.h"
 #include "util/pathtext.h"
 #include "util/strutil.h"
+
+// DeleteDir walks the tree by folder descriptors (openat, unlinkat) rather than by path texts, so
+// that a sub-folder replaced by a link while the walk runs is never followed.
 
 namespace {
 
@@ -75,6 +79,14 @@ void EmptyFolder(int parent, const char* name) {
 }
 
 }  // namespace
+
+std::string GetMyDocumentDir() {
+  char folder[platform::MAX_PATH] = {};
+  if (!platform::SHGetSpecialFolderPath(nullptr, folder, platform::CSIDL_PERSONAL, platform::FALSE)) {
+    return std::string();
+  }
+  return folder;
+}
 
 bool WriteBinaryFile(const std::string& path, const std::string& data) {
   return platform::ReplaceWholeFile(path, data);

@@ -1,29 +1,36 @@
-// Where the pieces of a path text lie: the folder part, the file name and its extension.
+// Where the pieces of a path text lie: the file name and its extension.
 //
 // A path text separates its components with '\' (the library's own form) or '/' (the form the
-// file system gives back, as in GetCurrentDir). In the double-byte code pages 936 and 950 a
-// separator is only a separator when it is a character of its own: the byte 0x5C is also the
-// trail byte of many characters (Big5 許 B3 5C), and such a name is never cut in two. This is
-// the same rule by which platform::NativePath turns a path text into a native path.
+// file system gives back, as in GetCurrentDir), each only where it is a character of its own
+// (platform::LastPathSeparator): in the code pages 936 and 950 the byte 0x5C is also the trail
+// byte of many characters (Big5 許 B3 5C, GBK 淺 9C 5C), and such a name is never cut in two.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
+#include "platform/paths.h"
+
 namespace pathtext {
 
-// True for '\' and '/'.
-inline bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-// Position just after the last separator of the path, where its file name starts; 0 when it
-// holds none.
-size_t NameStart(std::string_view path);
+// Position where the file name starts: just after the last separator, 0 when there is none.
+inline size_t NameStart(std::string_view path) {
+  const size_t separator = platform::LastPathSeparator(path);
+  return separator == std::string_view::npos ? 0 : separator + 1;
+}
 
 // True when the path's last character is a separator.
-bool EndsWithSeparator(std::string_view path);
+inline bool EndsWithSeparator(std::string_view path) {
+  return !path.empty() && platform::LastPathSeparator(path) == path.size() - 1;
+}
 
 // The text after the last '.' of the file name (not of a folder), as it stands; empty when the
 // name holds no '.'.
-std::string_view Extension(std::string_view path);
+inline std::string_view Extension(std::string_view path) {
+  const std::string_view name = path.substr(NameStart(path));
+  // '.' lies below every trail byte, so a byte search cannot land inside a character.
+  const size_t dot = name.rfind('.');
+  return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+}
 
 }  // namespace pathtext

@@ -9,6 +9,7 @@
 
 #include "platform/codepage.h"
 #include "tests/support/codepagescope.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -96,6 +97,14 @@ TEST_F(FileUtilTest, WriteTextFileReportsAFailedWriteAndKeepsWhatWasThere) {
   fs::create_directory(dir_.path() / "folder");
   EXPECT_FALSE(WriteTextFile(PathText("folder"), "text"));
   EXPECT_TRUE(fs::is_directory(dir_.path() / "folder"));
+
+  // A disk that fills half-way through the write.
+  Put(dir_.path() / "old.txt", "old contents");
+  {
+    testsupport::FileSizeLimit limit(1000);
+    EXPECT_FALSE(WriteTextFile(PathText("old.txt"), std::string(5000, 'x')));
+  }
+  EXPECT_EQ(Bytes(dir_.path() / "old.txt"), "old contents");
 }
 
 TEST_F(FileUtilTest, IsFileExistSeesFilesAndFolders) {
@@ -104,6 +113,8 @@ TEST_F(FileUtilTest, IsFileExistSeesFilesAndFolders) {
   EXPECT_TRUE(IsFileExist(PathText("A.TXT")));  // names resolve as on the system, in any case
   EXPECT_TRUE(IsFileExist(dir_.path().string()));
   EXPECT_FALSE(IsFileExist(PathText("b.txt")));
+  fs::create_symlink(dir_.path() / "b.txt", dir_.path() / "dangling");
+  EXPECT_TRUE(IsFileExist(PathText("dangling")));  // the link itself exists
   EXPECT_FALSE(IsFileExist(""));
 }
 

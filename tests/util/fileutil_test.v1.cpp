@@ -8,6 +8,8 @@
 
 #include "platform/codepage.h"
 #include "tests/support/codepagescope.h"
+#include "tests/support/envscope.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 #include "util/fileutil.h"
 
@@ -117,6 +119,23 @@ TEST(WriteBinaryFileTest, WritesTheBytesAndReportsFailure) {
   EXPECT_TRUE(WriteBinaryFile(dir.File("out.bin"), ""));
   EXPECT_EQ(Bytes(dir.File("out.bin")), "");
   EXPECT_FALSE(WriteBinaryFile(dir.File("missing") + "\\out.bin", bytes));
+  {
+    testsupport::FileSizeLimit limit(1000);
+    EXPECT_FALSE(WriteBinaryFile(dir.File("out.bin"), std::string(5000, 'x')));
+  }
+  EXPECT_EQ(Bytes(dir.File("out.bin")), "");  // the old file is left whole
+}
+
+TEST(GetMyDocumentDirTest, TheUsersDocumentsFolderOrNothing) {
+  testsupport::TempDir dir;
+  const std::string documents = dir.File("Documents");
+  fs::create_directory(documents);
+  {
+    testsupport::EnvScope variable("XDG_DOCUMENTS_DIR", documents.c_str());
+    EXPECT_EQ(GetMyDocumentDir(), documents);
+  }
+  testsupport::EnvScope variable("XDG_DOCUMENTS_DIR", dir.File("missing").c_str());
+  EXPECT_EQ(GetMyDocumentDir(), "");
 }
 
 TEST(PathPiecesTest, SuffixAndFileName) {

@@ -1,12 +1,14 @@
-#include "util/msgbox.h"
-
+// The error texts that only QVBaseV1 holds.
 #include <gtest/gtest.h>
 
 #include "platform/lasterror.h"
+#include "platform/ui.h"
+#include "tests/support/scripted_ui.h"
+#include "util/msgbox.h"
 
 namespace {
 
-TEST(GetLastErrMsgTest, PrefixFullWidthColonAndTheSystemText) {
+TEST(LastErrorTextTest, GetLastErrMsgIsPrefixFullWidthColonAndTheSystemText) {
   platform::SetLastError(platform::ERROR_FILE_NOT_FOUND);
   const std::string text = platform::SystemErrorText(platform::ERROR_FILE_NOT_FOUND);
   ASSERT_FALSE(text.empty());
@@ -15,6 +17,18 @@ TEST(GetLastErrMsgTest, PrefixFullWidthColonAndTheSystemText) {
 
   platform::SetLastError(0xDEAD);  // no text
   EXPECT_EQ(GetLastErrMsg(""), "\xA3\xBA");
+}
+
+TEST(LastErrorTextTest, ShowLastErrorShowsTheSystemText) {
+  testsupport::ScriptedUi ui;
+  platform::SetLastError(platform::ERROR_ACCESS_DENIED);
+  ShowLastError();
+  const std::vector<platform::UiRequest> calls = ui.calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].owner, nullptr);
+  EXPECT_EQ(calls[0].text, platform::SystemErrorText(platform::ERROR_ACCESS_DENIED));
+  EXPECT_EQ(calls[0].caption, "Error");
+  EXPECT_EQ(calls[0].style, platform::MB_ICONHAND);
 }
 
 }  // namespace

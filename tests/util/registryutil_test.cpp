@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/registry.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -95,7 +96,19 @@ TEST_F(RegistryUtilTest, AnUnreadableRegistryFailsBothWays) {
   EXPECT_FALSE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {{"a", "b"}}));
 }
 
-TEST_F(RegistryUtilTest, AFailedWriteAnswersFalse) {
+TEST_F(RegistryUtilTest, AFailedWriteKeepsTheValuesWrittenBeforeIt) {
+  {
+    // The registry file may not grow past 4096 bytes: "A" fits, "B" does not.
+    testsupport::FileSizeLimit limit(4096);
+    EXPECT_FALSE(
+        WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {{"A", "1"}, {"B", std::string(8000, 'b')}, {"C", "3"}}));
+  }
+  Values read;
+  EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  EXPECT_EQ(read, (Values{{"A", "1"}}));
+}
+
+TEST_F(RegistryUtilTest, AKeyThatCannotBeMadeAnswersFalse) {
   // A key path with an empty component cannot be created.
   EXPECT_FALSE(WriteReg(HKEY_LOCAL_MACHINE, "SOFTWARE\\\\XQB", {{"a", "b"}}));
   // An unknown root.

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "platform/version.h"
+
 namespace {
 
 TEST(SysUtilTest, Min) {
@@ -34,6 +36,20 @@ TEST(SysUtilTest, WinVersionCodes) {
     EXPECT_EQ(WinVersionCode(c.platformId, c.major, c.minor), expected)
         << c.platformId << " " << c.major << "." << c.minor;
   }
+}
+
+TEST(SysUtilTest, GetWinVersionReportsTheSystemsVersion) {
+  platform::SetWinVersion({platform::VER_PLATFORM_WIN32_NT, 5, 1, 2600});
+  EXPECT_EQ(GetWinVersion(), 510);
+  platform::SetWinVersion({platform::VER_PLATFORM_WIN32_NT, 6, 1, 7601});
+#if QV_EDITION_V1
+  EXPECT_EQ(GetWinVersion(), -1);
+#else
+  EXPECT_EQ(GetWinVersion(), 600);
+#endif
+  platform::SetWinVersion({platform::VER_PLATFORM_WIN32_WINDOWS, 4, 90, 0});
+  EXPECT_EQ(GetWinVersion(), 490);
+  platform::ResetWinVersion();
 }
 
 }  // namespace
