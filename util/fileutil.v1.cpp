@@ -104,6 +104,14 @@ bool DeleteDir(const std::string& folder, bool removeSelf) {
     platform::SetLastError(platform::ErrorFromErrno(errno));
     return false;
   }
+  // The root of the file system ("\" or "/", or a path that leads there) is never emptied.
+  struct stat self;
+  struct stat root;
+  if (fstat(fd, &self) == 0 && stat("/", &root) == 0 && self.st_dev == root.st_dev && self.st_ino == root.st_ino) {
+    close(fd);
+    platform::SetLastError(platform::ERROR_ACCESS_DENIED, "the root folder is never deleted");
+    return false;
+  }
   const bool listed = EmptyFolderAt(fd);
   if (removeSelf) rmdir(native.c_str());
   return listed;
