@@ -46,9 +46,11 @@ inline constexpr std::string::size_type npos = std::string::npos;
 
 // Position of the first occurrence of pattern that starts on a character boundary, or npos.
 QV_V1_API std::string::size_type Find(const std::string& text, const std::string& pattern);
-// Removes the trailing run of c.
+// Removes the trailing run of c. A double-byte character whose trail byte equals c is kept
+// whole.
 QV_V1_API std::string CutEndChar(const std::string& text, char c);
-// Number of c bytes at the start (fromStart set) or at the end of the text.
+// Number of c bytes at the start (fromStart set) or at the end of the text; at the end, a
+// trail byte equal to c belongs to its double-byte character and ends the count.
 QV_V1_API unsigned int CalTrimChar(const std::string& text, bool fromStart, const char& c);
 // A position at or before pos at which the text can be broken without splitting a
 // double-byte character: pos - 1 when a double-byte character starts there, else pos; the

@@ -11,15 +11,28 @@ std::string::size_type Find(const std::string& text, const std::string& pattern)
   return mbcs::Find(text, pattern);
 }
 
-std::string CutEndChar(const std::string& text, char c) {
-  size_t last = text.find_last_not_of(c);
-  return last == std::string::npos ? std::string() : text.substr(0, last + 1);
+namespace {
+
+// Where the trailing run of single-byte characters c starts. The text is walked by
+// characters, so a trail byte equal to c (the '\' of Big5 A5 5C) stays with its character.
+size_t TrailingRunStart(const std::string& text, char c) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = mbcs::CharLength(text, i);
+    i += length;
+    if (length != 1 || text[i - 1] != c) start = i;
+  }
+  return start;
 }
 
+}  // namespace
+
+std::string CutEndChar(const std::string& text, char c) { return text.substr(0, TrailingRunStart(text, c)); }
+
 unsigned int CalTrimChar(const std::string& text, bool fromStart, const char& c) {
-  size_t other = fromStart ? text.find_first_not_of(c) : text.find_last_not_of(c);
-  if (other == std::string::npos) return static_cast<unsigned int>(text.size());
-  return static_cast<unsigned int>(fromStart ? other : text.size() - 1 - other);
+  if (!fromStart) return static_cast<unsigned int>(text.size() - TrailingRunStart(text, c));
+  size_t other = text.find_first_not_of(c);
+  return static_cast<unsigned int>(other == std::string::npos ? text.size() : other);
 }
 
 int32_t GetReturnPos(const std::string& text, int32_t pos) {

@@ -35,6 +35,11 @@ TEST(StrUtilV1Test, CutEndCharAndCalTrimChar) {
   EXPECT_EQ(StrUtil::CalTrimChar("00120", false, '0'), 1u);
   EXPECT_EQ(StrUtil::CalTrimChar("000", false, '0'), 3u);
   EXPECT_EQ(StrUtil::CalTrimChar("", true, '0'), 0u);
+  // Big5 功 is A5 5C: its '\' trail byte belongs to the character, not to the trailing run.
+  EXPECT_EQ(StrUtil::CutEndChar("C:\\\xA5\x5C", '\\'), "C:\\\xA5\x5C");
+  EXPECT_EQ(StrUtil::CutEndChar("C:\\\xA5\x5C\\\\", '\\'), "C:\\\xA5\x5C");
+  EXPECT_EQ(StrUtil::CalTrimChar("\xA5\x5C\\", false, '\\'), 1u);
+  EXPECT_EQ(StrUtil::CalTrimChar("\xA5\x5C", false, '\\'), 0u);
 }
 
 TEST(StrUtilV1Test, GetReturnPosNeverSplitsACharacter) {
