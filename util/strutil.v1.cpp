@@ -1,9 +1,7 @@
 // The part of StrUtil that only QVBaseV1 holds.
-#include <charconv>
-#include <cmath>
-
-#include "util/mbcs.h"
 #include "util/strutil.h"
+#include "util/decimal.h"
+#include "util/mbcs.h"
 
 namespace StrUtil {
 
@@ -51,12 +49,6 @@ int32_t GetReturnPos(const std::string& text, int32_t pos) {
   return pos;
 }
 
-std::string DoubleToString(double value) {
-  // Fixed notation needs at most 309 integer digits, a sign, a point and six decimals.
-  char buffer[330];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-  if (ec != std::errc()) return std::string();
-  return std::string(buffer, end);
-}
+std::string DoubleToString(double value) { return decimal::Fixed(value, 6); }
 
 }  // namespace StrUtil
