@@ -1,7 +1,9 @@
 #include "util/stringbuffer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <stdexcept>
 
 TStringBuffer::TStringBuffer(int32_t initialSize, int32_t step) { Init(initialSize, step); }
 
@@ -46,6 +48,11 @@ void TStringBuffer::OpenNextBlock() {
 }
 
 void TStringBuffer::AppendBytes(const char* bytes, size_t count) {
+  // The length is counted in 32 bits: a text that would pass that is refused before a byte of
+  // it is stored, so the length never overflows and the buffer keeps what it held.
+  if (count > static_cast<size_t>(INT32_MAX - GetLength())) {
+    throw std::length_error("TStringBuffer: text longer than 2147483647 bytes");
+  }
   while (count > 0) {
     size_t room = static_cast<size_t>(capacity_ - count_);
     size_t n = std::min(room, count);

@@ -27,6 +27,8 @@ class QV_V1_API TStringBuffer {
   // Release, then Init with the remembered sizes.
   void Clear();
 
+  // Appends fail with std::length_error, storing nothing, when the text would grow past
+  // 2147483647 bytes (the length is a signed 32-bit count).
   void Append(char c);
   void Append(const std::string& text);
   TStringBuffer& operator<<(char c);
