@@ -18,6 +18,10 @@ int64_t UtcSeconds(int year, int month, int day, int hour, int minute, int secon
   return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
+int64_t LocalMs(const FixedZone& zone, int year, int month, int day, int hour, int minute, int second) {
+  return (UtcSeconds(year, month, day, hour, minute, second) - zone.east) * 1000;
+}
+
 FixedClock::FixedClock(int64_t ms) : ms_(ms) {
   platform::SetClock([this] { return ms_; });
 }
