@@ -132,13 +132,14 @@ std::string Change_to_Ucase(char c, bool capital) {
 }
 
 std::string As400ToUpcase(const std::string& amount, const std::string& code) {
-  // As400ToCurrency reads the field: sign character, at most 13 integer digits, 2 decimals.
+  // As400ToCurrency reads the field: sign character, the 13 integer characters without their
+  // leading zeros, '.', the 2 decimals. The decimals are its last two characters, so a stray
+  // point among the integer characters keeps its place.
   const std::string text = As400ToCurrency(amount);
   std::string_view plain = text;
   if (plain.starts_with('-')) plain.remove_prefix(1);
-  const size_t point = plain.find('.');
-  const std::string_view integer = plain.substr(0, point);
-  const std::string_view fraction = plain.substr(point + 1);
+  const std::string_view integer = plain.substr(0, plain.size() - 3);
+  const std::string_view fraction = plain.substr(plain.size() - 2);
 
   constexpr int kIntegerDigits = 13;
   int digits[kIntegerDigits] = {};

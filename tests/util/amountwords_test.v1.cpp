@@ -80,6 +80,10 @@ TEST(AmountWordsTest, CapitalAmounts) {
     EXPECT_EQ(As400ToUpcase("00000000012345J99", "10"),
               local({"壹仟贰佰叁拾肆元伍角壹分", "壹仟貳佰參拾肆元伍角壹分"}));
     EXPECT_EQ(As400ToUpcase("", "10"), local({"零元整", "零元整"}));
+    // The characters are read by position: a stray point among the integer digits counts as 0
+    // and moves no digit (the decimals stay 4 and 5).
+    EXPECT_EQ(As400ToUpcase("00000000012.345", "10"),
+              local({"壹仟贰佰零叁元肆角伍分", "壹仟貳佰零參元肆角伍分"}));
   });
   platform::SetACP(platform::kCodePageBig5);
   EXPECT_EQ(StrToUpcase("1005.30", "10"), "\xB3\xFC\xA5\x61\xB9\x73\xA5\xEE\xA4\xB8\xB0\xD1\xA8\xA4");
