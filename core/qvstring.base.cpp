@@ -14,19 +14,7 @@ QVString QVString::TrimRight(const std::string& text) { return StrUtil::TrimRigh
 QVString QVString::Trim(const std::string& text) { return StrUtil::Trim(text); }
 
 QVString QVString::Replace(const std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return text;
-  size_t hit = textsplit::FindPattern(text, from, 0);
-  if (hit == textsplit::npos) return text;
-  std::string result;
-  result.reserve(text.size());
-  size_t pos = 0;
-  for (; hit != textsplit::npos; hit = textsplit::FindPattern(text, from, pos)) {
-    result.append(text, pos, hit - pos);
-    result += to;
-    pos = hit + from.size();
-  }
-  result.append(text, pos, std::string::npos);
-  return result;
+  return StrUtil::Replace(text, from, to);
 }
 
 QVString QVString::FromInt(int32_t value) { return StrUtil::ToString(value); }

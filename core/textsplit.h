@@ -16,13 +16,8 @@ namespace textsplit {
 
 inline constexpr size_t npos = std::string_view::npos;
 
-// Position of pattern at or after from, or npos. pattern must not be empty. A pattern whose
-// first byte is below 0x40 can never start on a trail byte of GBK or Big5 and is searched byte
-// by byte; any other pattern is searched on character boundaries.
-inline size_t FindPattern(std::string_view text, std::string_view pattern, size_t from) {
-  if (static_cast<unsigned char>(pattern[0]) < 0x40) return text.find(pattern, from);
-  return mbcs::Find(text, pattern, from);
-}
+// Position of pattern at or after from, or npos, never on a trail byte (mbcs::FindPattern).
+using mbcs::FindPattern;
 
 // The text without its leading and trailing space bytes (0x20 only).
 inline std::string_view TrimSpaces(std::string_view text) {

@@ -30,6 +30,15 @@ inline size_t Find(std::string_view text, std::string_view pattern, size_t from 
   return std::string_view::npos;
 }
 
+// Position of pattern at or after from, or npos; pattern must not be empty. A pattern whose
+// first byte is below 0x40 can never start on a trail byte of GBK or Big5 and is searched byte
+// by byte (the fast path for separators and line breaks); any other pattern ('\', '|', '@',
+// letters, double-byte text) is searched on character boundaries.
+inline size_t FindPattern(std::string_view text, std::string_view pattern, size_t from) {
+  if (static_cast<unsigned char>(pattern[0]) < 0x40) return text.find(pattern, from);
+  return Find(text, pattern, from);
+}
+
 // Position of the last occurrence of the single byte c that starts a character, or npos.
 inline size_t FindLastChar(std::string_view text, char c) {
   size_t found = std::string_view::npos;

@@ -91,12 +91,12 @@ std::string ToString(int32_t value) { return std::to_string(value); }
 
 std::string Replace(const std::string& text, const std::string& from, const std::string& to) {
   if (from.empty()) return text;
-  size_t pos = text.find(from);
+  size_t pos = mbcs::FindPattern(text, from, 0);
   if (pos == std::string::npos) return text;
   std::string result;
   result.reserve(text.size());
   size_t done = 0;
-  for (; pos != std::string::npos; pos = text.find(from, done)) {
+  for (; pos != std::string::npos; pos = mbcs::FindPattern(text, from, done)) {
     result.append(text, done, pos - done);
     result += to;
     done = pos + from.size();

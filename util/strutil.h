@@ -32,7 +32,8 @@ QV_V1_API int32_t ToInt(const std::string& text);
 // Decimal text of the value.
 QV_V1_API std::string ToString(int32_t value);
 // Copy with every occurrence of from replaced by to, left to right, without rescanning the
-// replacement. An empty from leaves the text unchanged.
+// replacement. An occurrence starts on a character boundary, so a double-byte character is
+// left whole (the 5C of Big5 B3 5C is no backslash). An empty from leaves the text unchanged.
 QV_V1_API std::string Replace(const std::string& text, const std::string& from, const std::string& to);
 // Pads with fill (on the right when right is set, else on the left) or cuts to width bytes.
 // A negative width counts as 0.

@@ -50,6 +50,8 @@ TEST(StrUtilTest, ReplaceLeftToRightWithoutRescanning) {
   EXPECT_EQ(StrUtil::Replace("abc", "", "z"), "abc");
   EXPECT_EQ(StrUtil::Replace("abc", "d", "z"), "abc");
   EXPECT_EQ(StrUtil::Replace("abab", "ab", ""), "");
+  // Big5 許 is B3 5C: only the real backslash is replaced, never the trail byte.
+  EXPECT_EQ(StrUtil::Replace("\xB3\x5C\\x", "\\", "/"), "\xB3\x5C/x");
 }
 
 TEST(StrUtilTest, FillCharPadsOrCuts) {
