@@ -20,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (filled.size() != static_cast<size_t>(width < 0 ? 0 : width)) __builtin_trap();
 
   const int32_t pos = StrUtil::GetReturnPos(text, number);
-  if (number >= static_cast<int64_t>(text.size()) && pos != static_cast<int32_t>(text.size())) __builtin_trap();
-  if (number > 0 && number < static_cast<int64_t>(text.size()) && pos != number && pos != number - 1) __builtin_trap();
+  if (number >= static_cast<int64_t>(text.size()) && pos != static_cast<int32_t>(text.size()))
+    __builtin_trap();
+  if (number > 0 && number < static_cast<int64_t>(text.size()) && pos != number && pos != number - 1)
+    __builtin_trap();
 
   const size_t split = text.size() / 2;
   const std::string haystack = text.substr(0, split);

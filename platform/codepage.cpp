@@ -3,8 +3,8 @@
 #include <iconv.h>
 
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,12 +18,18 @@ namespace {
 
 const char* IconvName(unsigned codePage) {
   switch (codePage) {
-    case kCodePageGbk: return "CP936";
-    case kCodePageBig5: return "CP950";
-    case kCodePageUs: return "CP437";
-    case kCodePageUtf8: return "UTF-8";
-    case kCodePageUtf16: return "UTF-16LE";
-    default: return nullptr;
+    case kCodePageGbk:
+      return "CP936";
+    case kCodePageBig5:
+      return "CP950";
+    case kCodePageUs:
+      return "CP437";
+    case kCodePageUtf8:
+      return "UTF-8";
+    case kCodePageUtf16:
+      return "UTF-16LE";
+    default:
+      return nullptr;
   }
 }
 
@@ -33,7 +39,8 @@ unsigned InitialACP() {
   unsigned page = 0;
   const char* end = value + std::strlen(value);
   const auto [next, ec] = std::from_chars(value, end, page);
-  if (ec == std::errc() && next == end && (page == kCodePageGbk || page == kCodePageBig5 || page == kCodePageUs)) {
+  if (ec == std::errc() && next == end &&
+      (page == kCodePageGbk || page == kCodePageBig5 || page == kCodePageUs)) {
     return page;
   }
   std::fprintf(stderr, "QV_CODEPAGE=\"%s\" is not 936, 950 or 437; using 936\n", value);

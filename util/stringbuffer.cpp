@@ -91,7 +91,7 @@ std::string TStringBuffer::ToString() const {
   std::string result(static_cast<size_t>(GetLength()), ' ');
   char* out = result.data();
   for (const Block* block = head_.get(); block != nullptr; block = block->next.get()) {
-    size_t size = block == tail_ ? static_cast<size_t>(count_)
+    size_t size = block == tail_         ? static_cast<size_t>(count_)
                   : block == head_.get() ? static_cast<size_t>(initialSize_)
                                          : static_cast<size_t>(step_);
     std::memcpy(out, block->data.get(), size);

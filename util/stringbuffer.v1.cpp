@@ -1,8 +1,8 @@
 // The operators of TStringBuffer that only QVBaseV1 holds.
 #include <cmath>
 
-#include "util/strutil.h"
 #include "util/stringbuffer.h"
+#include "util/strutil.h"
 
 TStringBuffer& TStringBuffer::operator<<(long value) {
   Append(std::to_string(value));

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Bytes(std::initializer_list<unsigned char> bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 TEST(CodePageTest, SourceTextsBecomeCodePageBytes) {
   EXPECT_EQ(platform::CodePageText(936, "发现非法字符:"),

@@ -14,8 +14,13 @@ TEST(TStringBufferV1Test, NumbersAppendAsIntegers) {
     const char* text;
   };
   const Case cases[] = {
-      {12.75, "12"}, {-0.5, "0"}, {-3.9, "-3"}, {4294967296.0 + 5, "5"}, {2147483648.0, "-2147483648"},
-      {std::numeric_limits<double>::quiet_NaN(), "0"}, {std::numeric_limits<double>::infinity(), "0"},
+      {12.75, "12"},
+      {-0.5, "0"},
+      {-3.9, "-3"},
+      {4294967296.0 + 5, "5"},
+      {2147483648.0, "-2147483648"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+      {std::numeric_limits<double>::infinity(), "0"},
       {1e300, "0"},
   };
   for (const Case& c : cases) {

@@ -30,9 +30,22 @@ TEST(StrUtilTest, ToIntReadsDecimalAndHex) {
     int32_t value;
   };
   const Case cases[] = {
-      {"0x1F", 31}, {"0X1f", 31}, {"0x", 0}, {"0xZZ", 0}, {"x1F", 0}, {"  42 ", 42},
-      {"", 0}, {"12abc", 12}, {"abc", 0}, {" -7", -7}, {"+8", 8}, {"0xFFFFFFFF", -1},
-      {"4294967297", 1}, {"-2147483648", INT32_MIN}, {"\t\n\v\f\r5", 5}, {"- 5", 0},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"0x", 0},
+      {"0xZZ", 0},
+      {"x1F", 0},
+      {"  42 ", 42},
+      {"", 0},
+      {"12abc", 12},
+      {"abc", 0},
+      {" -7", -7},
+      {"+8", 8},
+      {"0xFFFFFFFF", -1},
+      {"4294967297", 1},
+      {"-2147483648", INT32_MIN},
+      {"\t\n\v\f\r5", 5},
+      {"- 5", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(StrUtil::ToInt(c.text), c.value) << '"' << c.text << '"';
 }

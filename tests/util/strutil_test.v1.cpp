@@ -8,9 +8,7 @@
 
 namespace {
 
-TEST(StrUtilV1Test, TrimExKeepsFullWidthSpace) {
-  EXPECT_EQ(StrUtil::TrimEx("abc\xA1\xA1"), "abc\xA1\xA1");
-}
+TEST(StrUtilV1Test, TrimExKeepsFullWidthSpace) { EXPECT_EQ(StrUtil::TrimEx("abc\xA1\xA1"), "abc\xA1\xA1"); }
 
 TEST(StrUtilV1Test, UpperCaseKeepsDoubleByteCharacters) {
   EXPECT_EQ(StrUtil::UpperCase("aBc"), "ABC");
@@ -20,9 +18,15 @@ TEST(StrUtilV1Test, UpperCaseKeepsDoubleByteCharacters) {
 
 TEST(StrUtilV1Test, FindMatchesOnCharacterBoundaries) {
   // Big5 B3 5C has a '\' trail byte before the real backslash.
-  EXPECT_EQ(StrUtil::Find("\xB3\x5C" "a\\b", "\\"), 3u);
+  EXPECT_EQ(StrUtil::Find("\xB3\x5C"
+                          "a\\b",
+                          "\\"),
+            3u);
   // A trail byte below 0x80 breaks a parity count of high bytes; the walk still finds 'U'.
-  EXPECT_EQ(StrUtil::Find("\xB8\x55" "U", "U"), 2u);
+  EXPECT_EQ(StrUtil::Find("\xB8\x55"
+                          "U",
+                          "U"),
+            2u);
   EXPECT_EQ(StrUtil::Find("abc", "bc"), 1u);
   EXPECT_EQ(StrUtil::Find("abc", "d"), StrUtil::npos);
   EXPECT_EQ(StrUtil::Find("\xB8\x55", "U"), StrUtil::npos);
@@ -43,8 +47,10 @@ TEST(StrUtilV1Test, CutEndCharAndCalTrimChar) {
 }
 
 TEST(StrUtilV1Test, GetReturnPosNeverSplitsACharacter) {
-  const std::string mixed = "ab\xC4\xE3" "cd";  // a, b, one GBK character, c, d
-  EXPECT_EQ(StrUtil::GetReturnPos(mixed, 3), 2);   // would split the character
+  const std::string mixed =
+      "ab\xC4\xE3"
+      "cd";                                       // a, b, one GBK character, c, d
+  EXPECT_EQ(StrUtil::GetReturnPos(mixed, 3), 2);  // would split the character
   EXPECT_EQ(StrUtil::GetReturnPos(mixed, 4), 4);
   EXPECT_EQ(StrUtil::GetReturnPos(mixed, 2), 2);
   EXPECT_EQ(StrUtil::GetReturnPos("abcdef", 3), 3);
