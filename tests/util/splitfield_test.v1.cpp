@@ -1,4 +1,4 @@
-#include "util/textpiece.h"
+#include "util/splitfield.h"
 
 #include <gtest/gtest.h>
 
