@@ -12,8 +12,8 @@ namespace dialogfilter {
 
 std::vector<size_t> SeparatorPositions(std::string_view text) {
   std::vector<size_t> positions;
-  for (size_t i = 0; i < text.size(); i += mbcs::CharLength(text, i)) {
-    if (text[i] == '|') positions.push_back(i);
+  for (size_t bar = mbcs::Find(text, "|"); bar != npos; bar = mbcs::Find(text, "|", bar + 1)) {
+    positions.push_back(bar);
   }
   return positions;
 }

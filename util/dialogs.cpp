@@ -7,9 +7,9 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "util/dialogfilter.h"
-#include "util/dialogfilter_internal.h"
 #include "util/fileutil.h"
 #include "util/pathtext.h"
+#include "util/strutil.h"
 #include "util/systemcodepage.h"
 #include "util/sysutil.h"
 
@@ -28,10 +28,7 @@ std::string OverwritePrompt() {
 
 // The filter as the system takes it: every '|' a NUL, and one more NUL after the string's own.
 std::string FilterList(const std::string& filter) {
-  std::string list = filter;
-  for (size_t bar : dialogfilter::SeparatorPositions(filter)) list[bar] = '\0';
-  list += '\0';
-  return list;
+  return StrUtil::Replace(filter, "|", std::string(1, '\0')) + '\0';
 }
 
 // The multiple-selection text of the dialog's answer: the folder, a NUL, each name with its

@@ -99,6 +99,14 @@ TEST_F(OpenFileDlgTest, SeveralFilesInAFolderWithABackslashTrailByte) {
   EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAll, "", true), folder + "|a.txt");
 }
 
+TEST_F(OpenFileDlgTest, TheFilterKeepsDescriptionsWithABarTrailByte) {
+  testsupport::CodePageScope big5(platform::kCodePageBig5);
+  const std::string four = platform::CodePageText(platform::kCodePageBig5, "四");  // A5 7C
+  OpenFileDlg(nullptr, false, four + " (*.txt)|*.txt|All (*.*)|*.*", "", false);
+  EXPECT_EQ(OnlyCall().filters, (std::vector<std::pair<std::string, std::string>>{
+                                    {four + " (*.txt)", "*.txt"}, {"All (*.*)", "*.*"}}));
+}
+
 TEST_F(OpenFileDlgTest, TheStartingPointFollowsTheInitialPath) {
   Put("in.txt");
   fs::create_directory(dir_.path() / "sub");
