@@ -107,7 +107,8 @@ bool DeleteDir(const std::string& folder, bool removeSelf) {
   // The root of the file system ("\" or "/", or a path that leads there) is never emptied.
   struct stat self;
   struct stat root;
-  if (fstat(fd, &self) == 0 && stat("/", &root) == 0 && self.st_dev == root.st_dev && self.st_ino == root.st_ino) {
+  if (fstat(fd, &self) == 0 && stat("/", &root) == 0 && self.st_dev == root.st_dev &&
+      self.st_ino == root.st_ino) {
     close(fd);
     platform::SetLastError(platform::ERROR_ACCESS_DENIED, "the root folder is never deleted");
     return false;
