@@ -18,13 +18,9 @@ constexpr int32_t kBufferStep = 3072;
 // The record-line reader over a view of the line.
 void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_view separator) {
   out.clear();
-  textsplit::ForEachSeparated(text, separator, [&out](std::string_view piece) {
-    if (piece.empty() || piece[0] == ';' || piece[0] == '#') return;
-    size_t equals = piece.find('=');
-    if (equals == npos) return;
+  textsplit::ForEachPair(text, separator, [&out](std::string_view key, std::string_view value) {
     // Written lines list keys in order, so the end is usually the right place.
-    out.insert_or_assign(out.end(), std::string(piece.substr(0, equals)),
-                         std::string(piece.substr(equals + 1)));
+    out.insert_or_assign(out.end(), std::string(key), std::string(value));
   });
 }
 

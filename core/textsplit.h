@@ -90,4 +90,17 @@ void ForEachSeparated(std::string_view text, std::string_view separator, Fn&& pi
   piece(text.substr(pos));
 }
 
+// Calls pair(key, value) for every pair of a map text: the pieces of ForEachSeparated, less
+// those that are empty, start with ';' or '#', or hold no '='. The key is the text before the
+// first '=', the value the text after it, neither trimmed.
+template <class Fn>
+void ForEachPair(std::string_view text, std::string_view separator, Fn&& pair) {
+  ForEachSeparated(text, separator, [&pair](std::string_view piece) {
+    if (piece.empty() || piece.front() == ';' || piece.front() == '#') return;
+    size_t equals = piece.find('=');
+    if (equals == npos) return;
+    pair(piece.substr(0, equals), piece.substr(equals + 1));
+  });
+}
+
 }  // namespace textsplit

@@ -49,14 +49,11 @@ std::string PieceText(std::string_view piece, bool tokens) {
 // Reads the pairs of a map text into map; tokens says whether the text may hold line-break
 // tokens to turn back.
 void ParseMapPieces(std::string_view text, std::string_view separator, bool tokens, StringMap& map) {
-  internal::ForEachPiece(text, separator, [&map, tokens](std::string_view piece) {
-    if (piece.empty() || piece.front() == ';' || piece.front() == '#') return;
-    size_t equals = piece.find('=');
-    if (equals == std::string_view::npos) return;
-    // Tokens hold no '=' and turning them back makes none, so cutting the raw piece at its
-    // first '=' gives the key and value that the turned-back piece would give.
-    std::string key = PieceText(piece.substr(0, equals), tokens);
-    std::string value = PieceText(piece.substr(equals + 1), tokens);
+  // Tokens hold no '=', ';' or '#' and turning them back makes none, so reading the raw
+  // piece gives the key and value that the turned-back piece would give.
+  textsplit::ForEachPair(text, separator, [&map, tokens](std::string_view rawKey, std::string_view rawValue) {
+    std::string key = PieceText(rawKey, tokens);
+    std::string value = PieceText(rawValue, tokens);
     // Written texts come in key order, so the end is usually the right place.
     auto it = map.try_emplace(map.end(), std::move(key));
     it->second = std::move(value);
