@@ -48,6 +48,20 @@ void AppendRecord(std::string& out, const TIniPlus::Record& record, const std::s
   if (trailing) out += separator;
 }
 
+// Appends every record's line, with a trailing field separator, each followed by the line
+// separator; one append per line, so the buffer copies whole lines.
+void AppendRecordLines(TStringBuffer& out, const TIniPlus::RecordList& records,
+                       const std::string& fieldSeparator, const std::string& lineSeparator,
+                       const std::string& crToken, const std::string& lfToken) {
+  std::string line;
+  for (const TIniPlus::Record& record : records) {
+    line.clear();
+    AppendRecord(line, record, fieldSeparator, true, crToken, lfToken);
+    line += lineSeparator;
+    out += line;
+  }
+}
+
 }  // namespace
 
 TIniPlus::TIniPlus()
@@ -106,19 +120,12 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
 
 std::string TIniPlus::ToStream() const {
   TStringBuffer out(kBufferFirstBlock, kBufferStep);
-  std::string line;
   for (const auto& [name, records] : sections) {
     out.Append('[');
     out.Append(name);
     out.Append(']');
     out.Append(lineSeparator);
-    for (const Record& record : records) {
-      // One append per line: the buffer copies whole lines.
-      line.clear();
-      AppendRecord(line, record, fieldSeparator, true, crToken, LineFeedToken());
-      line += lineSeparator;
-      out += line;
-    }
+    AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, LineFeedToken());
   }
   return out.ToString();
 }
@@ -213,13 +220,7 @@ void TIniPlus::ParseString(const std::string& text, Record& out, const std::stri
 std::string TIniPlus::ToString(const RecordList& records, const std::string& fieldSeparator,
                                const std::string& lineSeparator) const {
   TStringBuffer out(kBufferFirstBlock, kBufferStep);
-  std::string line;
-  for (const Record& record : records) {
-    line.clear();
-    AppendRecord(line, record, fieldSeparator, true, crToken, LineFeedToken());
-    line += lineSeparator;
-    out += line;
-  }
+  AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, LineFeedToken());
   return out.ToString();
 }
 

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/exception.h"
 #include "platform/paths.h"
 
 namespace {
@@ -29,29 +28,21 @@ bool TProperties::Load(const std::string& path, bool create) {
 }
 
 bool TProperties::Save(const std::string& path, const std::string& comment) {
-  CheckWritable(comment);
+  if (!CheckWritable(comment)) return false;
   std::string text;
   if (!comment.empty()) text += "#" + comment + "\r\n";
   text += ToString();
   return platform::ReplaceWholeFile(path, text);
 }
 
-void TProperties::CheckWritable(const std::string& comment) const {
-  if (Holds(comment, std::string_view("\n\0", 2))) {
-    throw TException("TProperties::Save: the comment holds a line feed or a NUL byte; nothing was written.");
-  }
-  int32_t index = 0;
+bool TProperties::CheckWritable(const std::string& comment) const {
+  if (Holds(comment, std::string_view("\n\0", 2))) return false;
   for (const auto& [key, value] : entries_) {
-    if (Holds(key, kLineBreakOrNul) || key.find('=') != std::string::npos || key.starts_with('#')) {
-      throw TException("TProperties::Save: the key at index " + std::to_string(index) +
-                       " holds '=', a line break or a NUL byte, or starts with '#'; nothing was written.");
-    }
-    if (Holds(value, kLineBreakOrNul)) {
-      throw TException("TProperties::Save: the value of key \"" + key +
-                       "\" holds a line break or a NUL byte; nothing was written.");
-    }
-    ++index;
+    if (Holds(key, kLineBreakOrNul) || key.find('=') != std::string::npos || key.starts_with('#'))
+      return false;
+    if (Holds(value, kLineBreakOrNul)) return false;
   }
+  return true;
 }
 
 bool TProperties::LoadFromStream(const char* data, int32_t length) {

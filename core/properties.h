@@ -4,8 +4,8 @@
 // File form: an optional "#" comment line, then key "=" value per entry in key order, every
 // line ended by CR LF. Reading cuts lines at LF (dropping one CR before it), skips empty lines
 // and lines starting with '#', and splits each other line at its first "=". Nothing is trimmed
-// or escaped. Only Save throws (for an entry that the file form cannot hold); file and parse
-// failures are reported by the boolean results.
+// or escaped. Nothing throws; file and parse failures, and entries that the file form cannot
+// hold, are reported by the boolean results.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +28,9 @@ class QV_API TProperties {
   virtual bool Load(const std::string& path, bool create);
   // Writes the comment line (when the comment is not empty) and the entries to a new file that
   // then replaces the old one; false when the file could not be written (the old one is left
-  // whole). Throws TException, and writes nothing, when an entry could not be read back as it
-  // is: a key holding "=", CR, LF or NUL or starting with '#', a value or comment holding LF,
-  // NUL or (value only) CR.
+  // whole). Also false, with nothing written, when an entry could not be read back as it is:
+  // a key holding "=", CR, LF or NUL or starting with '#', a value or comment holding LF, NUL
+  // or (value only) CR.
   virtual bool Save(const std::string& path, const std::string& comment);
 
   // Replaces all entries by those of the first length bytes of data (-1 or any negative
@@ -69,8 +69,8 @@ class QV_API TProperties {
  private:
   // The entry at a position as GetKey(index) and GetProperty(index) count it, or end().
   std::map<std::string, std::string>::const_iterator EntryAt(int32_t index) const;
-  // Throws when an entry or the comment cannot be written in the file form.
-  void CheckWritable(const std::string& comment) const;
+  // False when an entry or the comment cannot be written in the file form.
+  bool CheckWritable(const std::string& comment) const;
 
   std::map<std::string, std::string> entries_;
 };

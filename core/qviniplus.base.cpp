@@ -5,6 +5,7 @@
 
 #include "core/qvstringbuffer.h"
 #include "platform/paths.h"
+#include "util/mbcs.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
   if (open == npos || line[open] != '[') return std::nullopt;
   bool closed = false;
   size_t close = 0;
-  for (size_t i = open + 1; i < line.size(); ++i) {
-    char c = line[i];
+  // A double-byte character is one byte other than ']', also when its trail byte is ']'.
+  for (size_t i = open + 1; i < line.size(); i += mbcs::CharLength(line, i)) {
+    const char c = mbcs::CharLength(line, i) == 1 ? line[i] : '\0';
     if (closed) {
       if (c == ' ' || c == '\t' || c == '\r') continue;
       closed = false;

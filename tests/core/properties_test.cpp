@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/exception.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -147,7 +146,8 @@ TEST(TPropertiesTest, SaveThenLoadGivesTheSameEntries) {
 }
 
 // Entries that the file form cannot carry would make the next Load fail (losing every entry)
-// or read back differently: Save refuses them and leaves the old file as it was.
+// or read back differently: Save refuses them with false, throwing nothing, and leaves the old
+// file as it was.
 TEST(TPropertiesTest, SaveRefusesWhatLoadCouldNotReadBack) {
   testsupport::TempDir dir;
   const std::string path = dir.File("p.txt");
@@ -162,15 +162,8 @@ TEST(TPropertiesTest, SaveRefusesWhatLoadCouldNotReadBack) {
   for (const Case& c : cases) {
     TProperties p;
     p.AddProperty(c.key, c.value);
-    EXPECT_THROW(p.Save(path, c.comment), TException) << c.key << '=' << c.value;
+    EXPECT_FALSE(p.Save(path, c.comment)) << c.key << '=' << c.value;
     EXPECT_EQ(ReadFile(path), "old=1\r\n");
-  }
-  TProperties p;
-  p.AddProperty("k", "line\nbreak");
-  try {
-    p.Save(path, "");
-  } catch (const TException& e) {
-    EXPECT_NE(e.message.find("value of key \"k\""), std::string::npos) << e.message;
   }
 }
 

@@ -66,6 +66,8 @@ TEST(QVIniPlusTest, ParseHeadersAndBodies) {
       {"[A]x]\n[A]]\nk=1\n[ B ] \r\t\r\n", {{"A]x", {{}, {{"k", "1"}}}}, {" B ", {}}}},
       {"[A]]]\n[A] [B]\n", {{"A]]", {}}, {"A] [B", {}}}},
       {"x[A]\n\t[A\n[\n]\n", {}},
+      // A ']' that is the trail byte of a double-byte character neither closes nor reopens.
+      {"[A\x81\x5D]\nk=1\n[\x81\x5D \x81\x5D]\n", {{"A\x81\x5D", {{{"k", "1"}}}}, {"\x81\x5D \x81\x5D", {}}}},
   };
   for (const Case& c : cases) {
     QVIniPlus ini = Make({{"OLD", {{{"k", "v"}}}}});
