@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/lasterror.h"
 #include "platform/paths.h"
 
 namespace {
@@ -36,11 +37,25 @@ bool TProperties::Save(const std::string& path, const std::string& comment) {
 }
 
 bool TProperties::CheckWritable(const std::string& comment) const {
-  if (Holds(comment, std::string_view("\n\0", 2))) return false;
+  // The thread's last error says what cannot be written, so the caller can show a clear error.
+  if (Holds(comment, std::string_view("\n\0", 2))) {
+    platform::SetLastError(platform::ERROR_INVALID_PARAMETER,
+                           "the comment holds a line feed or a NUL byte; nothing was written");
+    return false;
+  }
   for (const auto& [key, value] : entries_) {
-    if (Holds(key, kLineBreakOrNul) || key.find('=') != std::string::npos || key.starts_with('#'))
+    if (Holds(key, kLineBreakOrNul) || key.find('=') != std::string::npos || key.starts_with('#')) {
+      platform::SetLastError(
+          platform::ERROR_INVALID_PARAMETER,
+          "a key holds '=', a line break or a NUL byte, or starts with '#'; nothing was written");
       return false;
-    if (Holds(value, kLineBreakOrNul)) return false;
+    }
+    if (Holds(value, kLineBreakOrNul)) {
+      platform::SetLastError(
+          platform::ERROR_INVALID_PARAMETER,
+          "the value of key \"" + key + "\" holds a line break or a NUL byte; nothing was written");
+      return false;
+    }
   }
   return true;
 }

@@ -30,7 +30,7 @@ class QV_API TProperties {
   // then replaces the old one; false when the file could not be written (the old one is left
   // whole). Also false, with nothing written, when an entry could not be read back as it is:
   // a key holding "=", CR, LF or NUL or starting with '#', a value or comment holding LF, NUL
-  // or (value only) CR.
+  // or (value only) CR; the thread's last error (platform::GetLastErrorDetail) then says which.
   virtual bool Save(const std::string& path, const std::string& comment);
 
   // Replaces all entries by those of the first length bytes of data (-1 or any negative

@@ -1,5 +1,6 @@
 #include "core/properties.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/lasterror.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -163,6 +165,7 @@ TEST(TPropertiesTest, SaveRefusesWhatLoadCouldNotReadBack) {
     TProperties p;
     p.AddProperty(c.key, c.value);
     EXPECT_FALSE(p.Save(path, c.comment)) << c.key << '=' << c.value;
+    EXPECT_THAT(platform::GetLastErrorDetail(), ::testing::HasSubstr("nothing was written"));
     EXPECT_EQ(ReadFile(path), "old=1\r\n");
   }
 }
