@@ -11,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
+#include "util/mbcs.h"
 
 namespace platform {
 
@@ -45,26 +47,45 @@ DWORD AttributesOf(const struct stat& link, const std::string& path, const std::
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Matches a name against a mask of '*' and '?', ignoring letter case.
+// Length of the character at i: two bytes for a lead byte in a double-byte code page.
+size_t CharLengthAt(std::string_view text, size_t i, bool doubleByte) {
+  return doubleByte ? mbcs::CharLength(text, i) : 1;
+}
+
+// Matches a name against a mask of '*' and '?', ignoring the case of ASCII letters. Both are
+// walked by characters: '?' stands for one character and a double-byte character matches only
+// itself (its trail byte may be a letter).
 bool Matches(std::string_view mask, std::string_view name) {
   if (mask == "*.*" || mask == "*") return true;
+  const unsigned acp = GetACP();
+  const bool doubleByte = acp == kCodePageGbk || acp == kCodePageBig5;
   size_t m = 0;
   size_t n = 0;
   size_t starMask = std::string_view::npos;
   size_t starName = 0;
   while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
-      ++m;
-      ++n;
-    } else if (m < mask.size() && mask[m] == '*') {
-      starMask = m++;
-      starName = n;
-    } else if (starMask != std::string_view::npos) {
-      m = starMask + 1;
-      n = ++starName;
-    } else {
-      return false;
+    const size_t nameLength = CharLengthAt(name, n, doubleByte);
+    if (m < mask.size()) {
+      const size_t maskLength = CharLengthAt(mask, m, doubleByte);
+      if (maskLength == 1 && mask[m] == '*') {
+        starMask = m++;
+        starName = n;
+        continue;
+      }
+      const bool same =
+          maskLength == nameLength &&
+          (maskLength == 2 ? mask.compare(m, 2, name.substr(n, 2)) == 0 : Lower(mask[m]) == Lower(name[n]));
+      const bool anyOne = maskLength == 1 && mask[m] == '?';
+      if (same || anyOne) {
+        m += maskLength;
+        n += nameLength;
+        continue;
+      }
     }
+    if (starMask == std::string_view::npos) return false;
+    m = starMask + 1;
+    starName += CharLengthAt(name, starName, doubleByte);
+    n = starName;
   }
   while (m < mask.size() && mask[m] == '*') ++m;
   return m == mask.size();

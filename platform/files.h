@@ -52,7 +52,7 @@ struct WIN32_FIND_DATA {
 };
 
 // Lists the entries of a folder whose names match the last component of pattern ("*" any
-// bytes, "?" one byte, letter case ignored; "*.*" matches every name), "." and ".." included,
+// bytes, "?" one character, letter case ignored; "*.*" matches every name), "." and ".." included,
 // in byte order of their names. Names of MAX_PATH bytes or more are left out. Returns a handle
 // for FindNextFile with the first entry in data, or INVALID_HANDLE_VALUE with
 // ERROR_PATH_NOT_FOUND (no such folder) or ERROR_FILE_NOT_FOUND (no entry matches).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/lasterror.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/envscope.h"
 #include "tests/support/tempdir.h"
 
@@ -109,6 +110,30 @@ TEST_F(FilesTest, ListsAFolderInNameOrder) {
   EXPECT_EQ(FindFirstFile(Text("Missing\\*.*").c_str(), &data), INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   EXPECT_EQ(FindClose(find), FALSE);
+}
+
+// A name mask walks characters: '?' stands for one whole double-byte character, and a trail
+// byte that is a letter is neither case-folded nor matched on its own.
+TEST_F(FilesTest, MasksMatchWholeDoubleByteCharacters) {
+  testsupport::CodePageScope gbk(kCodePageGbk);
+  const std::string lead = "\x81";
+  const std::string name = lead + "A.txt";  // one GBK character whose trail byte is 'A', then ".txt"
+  std::ofstream(dir_.path() / "Bin" / name) << "g";
+  struct Case {
+    std::string mask;
+    bool found;
+  };
+  const Case cases[] = {
+      {"?.txt", true}, {lead + "A.*", true}, {lead + "a.txt", false}, {"*a.txt", false}, {"*A.txt", false},
+  };
+  for (const Case& c : cases) {
+    WIN32_FIND_DATA data;
+    HANDLE find = FindFirstFile(Text("Bin\\" + c.mask).c_str(), &data);
+    EXPECT_EQ(find != INVALID_HANDLE_VALUE, c.found) << c.mask;
+    if (find == INVALID_HANDLE_VALUE) continue;
+    EXPECT_EQ(data.cFileName, name) << c.mask;
+    FindClose(find);
+  }
 }
 
 TEST(CurrentDirectoryTest, AsksForTheSizeThenReads) {
