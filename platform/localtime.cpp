@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/codepage.h"
 #include "platform/lasterror.h"
+#include "util/mbcs.h"
 
 namespace platform {
 
@@ -67,9 +69,18 @@ struct Element {
 };
 
 std::vector<Element> Elements(std::string_view picture, std::string_view fields) {
+  const unsigned acp = GetACP();
+  const bool doubleByte = acp == kCodePageGbk || acp == kCodePageBig5;
   std::vector<Element> elements;
   for (size_t i = 0; i < picture.size();) {
     const char c = picture[i];
+    if (doubleByte && mbcs::CharLength(picture, i) == 2) {
+      // A double-byte character stands for itself: its trail byte may be a field letter.
+      if (elements.empty() || elements.back().field != 0) elements.push_back({});
+      elements.back().text.append(picture, i, 2);
+      i += 2;
+      continue;
+    }
     if (fields.find(c) != std::string_view::npos) {
       size_t end = i;
       while (end < picture.size() && picture[end] == c) ++end;

@@ -38,7 +38,8 @@ inline constexpr DWORD TIME_FORCE24HOURFORMAT = 0x8;
 
 // The date of time (null: the current local date) as a text: the system's short date
 // "yyyy-M-d" when format is null (flags 0 or DATE_SHORTDATE), else the picture format (flags
-// 0) made of y, yy, yyyy, M, MM, d, dd and 'quoted text'; any other byte stands for itself.
+// 0) made of y, yy, yyyy, M, MM, d, dd and 'quoted text'; any other character (a double-byte one
+// whole, whatever its trail byte) stands for itself.
 // Writes the text and its NUL into out and returns the bytes written; with size 0 returns the
 // bytes needed. 0 on failure: ERROR_INSUFFICIENT_BUFFER, ERROR_INVALID_FLAGS (the long date has
 // no form here), ERROR_INVALID_PARAMETER (a date that does not exist, a picture element such as

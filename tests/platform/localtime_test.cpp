@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/lasterror.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/fakeclock.h"
 
 namespace {
@@ -79,6 +80,20 @@ TEST(DateTextTest, SystemFormatsAndPictures) {
   const SYSTEMTIME evening{2009, 3, 0, 15, 19, 0, 0, 0};
   EXPECT_EQ(Time(0, &evening, "h tt"), "7 PM");
   EXPECT_EQ(Time(TIME_FORCE24HOURFORMAT, &evening, "h:mm"), "19:00");
+}
+
+// A double-byte character in a picture stands for itself, even when its trail byte is a
+// picture letter (GBK 0x81 'd', 0x81 'M', 0x81 's').
+TEST(DateTextTest, PicturesKeepDoubleByteCharacters) {
+  testsupport::CodePageScope gbk(kCodePageGbk);
+  const SYSTEMTIME t{2009, 3, 0, 15, 7, 8, 9, 0};
+  const std::string lead = "\x81";
+  const std::string day = lead + "d";
+  const std::string month = lead + "M";
+  const std::string second = lead + "s";
+  EXPECT_EQ(Date(0, &t, ("yyyy" + month + "M" + day + "d" + day).c_str()),
+            "2009" + month + "3" + day + "15" + day);
+  EXPECT_EQ(Time(0, &t, ("H" + second + "mm" + second).c_str()), "7" + second + "08" + second);
 }
 
 TEST(DateTextTest, BuffersAndBadInput) {
