@@ -92,12 +92,16 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// A name for a temporary file beside target; the exclusive create retries on a clash.
+// A name for a temporary file beside target; the exclusive create retries on a clash. Only
+// the start of a long name is kept, so that the temporary name stays within the system's
+// 255 bytes however long the target's own name is.
 std::string TemporaryName(const std::string& target) {
+  constexpr size_t kKeptName = 200;
   static std::atomic<unsigned> counter{0};
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  const std::string name =
+      (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, kKeptName);
   return folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
 }
 

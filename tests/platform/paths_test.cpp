@@ -135,6 +135,17 @@ TEST(ReplaceWholeFileTest, CreatesAndReplacesKeepingPermissions) {
   EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"settings.dat"});
 }
 
+// The temporary name beside a file stays a valid name even when the file's own name is as
+// long as the system allows (255 bytes).
+TEST(ReplaceWholeFileTest, ReplacesAFileWithTheLongestName) {
+  testsupport::TempDir dir;
+  const std::string name = std::string(251, 'n') + ".dat";
+  WriteFile(dir.path() / name, "old");
+  ASSERT_TRUE(platform::ReplaceWholeFile(dir.File(name), "new")) << platform::GetLastErrorDetail();
+  EXPECT_EQ(ReadFile(dir.path() / name), "new");
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{name});
+}
+
 TEST(ReplaceWholeFileTest, FollowsASymbolicLink) {
   testsupport::TempDir dir;
   WriteFile(dir.path() / "real.txt", "old");
