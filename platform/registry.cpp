@@ -114,15 +114,18 @@ class Registry {
     return {};
   }
 
-  // Brings the tree up to date with the file. Call with the mutex held.
-  LONG Sync() {
+  // Brings the tree up to date with the file. Call with the mutex held. A read trusts the
+  // file's stamp; a change (reread, under the folder lock) reads the file again whatever its
+  // stamp, since another writer's file can show the same inode, size and time stamp (a freed
+  // inode reused within the file system's time granularity) and its changes must not be lost.
+  LONG Sync(bool reread = false) {
     const std::string path = Path();
     if (path.empty()) {
       SetLastError(ERROR_PATH_NOT_FOUND, "no registry file: set QV_REGISTRY, XDG_CONFIG_HOME or HOME");
       return ERROR_PATH_NOT_FOUND;
     }
     const FileStamp stamp = StampOf(path);
-    if (path == path_ && stamp == stamp_ && state_ != State::kNone) {
+    if (!reread && path == path_ && stamp == stamp_ && state_ != State::kNone) {
       if (state_ == State::kGood) return ERROR_SUCCESS;
       SetLastError(error_, detail_);
       return error_;
@@ -242,7 +245,7 @@ LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
     std::filesystem::create_directories(FolderOf(path), ignored);
     folderLock.emplace(FolderOf(path));
   }
-  if (LONG rc = registry.Sync(); rc != ERROR_SUCCESS) return rc;
+  if (LONG rc = registry.Sync(/*reread=*/true); rc != ERROR_SUCCESS) return rc;
   RegKey copy = registry.top();
   RegKey* key = Walk(copy, open->root, open->path);
   if (key == nullptr) return ERROR_KEY_DELETED;

@@ -3,12 +3,12 @@
 //
 // The file is named by the environment variable QV_REGISTRY, else it is
 // $XDG_CONFIG_HOME/quorvane/registry.reg ($HOME/.config/quorvane/registry.reg when
-// XDG_CONFIG_HOME is not set). A missing file reads as an empty registry. Each call reads the
-// file again when it has changed; each change rewrites it whole through a temporary file that
-// is renamed over the old one (platform/paths.h), under a lock on its folder so that two
-// processes do not lose each other's changes. A file that cannot be read as the text form is
-// an error (ERROR_BADDB, with the file and the line in the last error's detail) for every call,
-// and is never overwritten.
+// XDG_CONFIG_HOME is not set). A missing file reads as an empty registry. Each read reads the
+// file again when it has changed; each change reads it again and rewrites it whole through a
+// temporary file that is renamed over the old one (platform/paths.h), under a lock on its
+// folder so that two processes do not lose each other's changes. A file that cannot be read
+// as the text form is an error (ERROR_BADDB, with the file and the line in the last error's
+// detail) for every call, and is never overwritten.
 //
 // Key and value names ignore the case of ASCII letters. A key path is cut at every '\' that is
 // a character of its own; an empty component, "." or ".." is refused (ERROR_BAD_PATHNAME).

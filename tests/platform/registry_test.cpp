@@ -1,7 +1,9 @@
 #include "platform/registry.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +184,27 @@ TEST_F(RegistryTest, SeesChangesMadeToTheFile) {
   std::string text;
   EXPECT_EQ(RegQueryValueEx(key, "InstallPath", nullptr, &text), ERROR_SUCCESS);
   EXPECT_EQ(text, std::string("/two/ and longer\0", 17));
+  RegCloseKey(key);
+}
+
+// A change made by another writer that leaves the file looking the same (its inode reused, the
+// same size, a time stamp within the file system's granularity) is not lost by the next change.
+TEST_F(RegistryTest, AChangeRereadsTheFileUnderItsLock) {
+  HKEY key = Create(kAppKey);
+  ASSERT_EQ(SetText(key, "InstallPath", "/one/"), ERROR_SUCCESS);
+  struct stat before;
+  ASSERT_EQ(stat(file_.c_str(), &before), 0);
+  std::string text = FileText();
+  text.replace(text.find("/one/"), 5, "/two/");
+  WriteText(text);
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, file_.c_str(), times, 0), 0);
+
+  ASSERT_EQ(SetText(key, "Other", "x"), ERROR_SUCCESS);
+  std::string value;
+  EXPECT_EQ(RegQueryValueEx(key, "InstallPath", nullptr, &value), ERROR_SUCCESS);
+  EXPECT_EQ(value, std::string("/two/\0", 6));
+  EXPECT_NE(FileText().find("/two/"), std::string::npos);
   RegCloseKey(key);
 }
 
