@@ -87,6 +87,10 @@ bool WriteAll(int fd, std::string_view data) {
       if (errno == EINTR) continue;
       return false;
     }
+    if (written == 0) {  // no progress: report it rather than retry forever
+      errno = EIO;
+      return false;
+    }
     data.remove_prefix(static_cast<size_t>(written));
   }
   return true;
