@@ -27,12 +27,27 @@ function(qv_collect_sources prefix)
   set(${prefix}_BASE "${base}" PARENT_SCOPE)
 endfunction()
 
-# qv_platform: the Windows functions written for Linux, edition-independent.
+# Link options of every shared library of the project: -Bsymbolic, so that a library's own calls
+# never bind to the same names in the program or in another library, and --no-undefined (not
+# under the sanitizers, whose run-time the program brings). Libraries it needs are looked up
+# beside it ($ORIGIN), as in an installation's bin folder.
+function(qv_shared_library_options target)
+  set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
+  if(NOT QV_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
+# qv_platform: the Windows functions written for Linux, edition-independent, one shared library
+# libqvplatform.so (one copy per process). It exports what platform/api.h marks.
 function(qv_add_platform)
   file(GLOB files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/platform/*.cpp")
-  add_library(qv_platform STATIC ${files})
+  add_library(qv_platform SHARED ${files})
+  set_target_properties(qv_platform PROPERTIES OUTPUT_NAME qvplatform)
   target_include_directories(qv_platform PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(qv_platform PUBLIC ${CMAKE_DL_LIBS} Threads::Threads)
+  target_link_libraries(qv_platform PUBLIC Threads::Threads PRIVATE ${CMAKE_DL_LIBS})
+  qv_shared_library_options(qv_platform)
 endfunction()
 
 # Static libraries qvbase_static / qvbasev1_static (for tests) and the shared
@@ -55,9 +70,6 @@ function(qv_add_editions)
     target_link_libraries(${stat} PUBLIC qv_platform)
     add_library(${lib} SHARED "${PROJECT_SOURCE_DIR}/cmake/shared_library.cpp")
     target_link_libraries(${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${stat}>")
-    target_link_options(${lib} PRIVATE -Wl,-Bsymbolic)
-    if(NOT QV_SANITIZE)
-      target_link_options(${lib} PRIVATE -Wl,--no-undefined)
-    endif()
+    qv_shared_library_options(${lib})
   endforeach()
 endfunction()

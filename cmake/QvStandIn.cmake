@@ -4,19 +4,16 @@
 # prefix; a path text "bin\<name>.dll" maps to it) with hidden visibility, so that only the
 # entry points marked with platform/ordinal.h are exported, and with -Bsymbolic, so that the
 # library's own calls never bind to the same names in the program or in other libraries.
-# Libraries it needs are looked up beside it ($ORIGIN).
+# Libraries it needs are looked up beside it ($ORIGIN). It links the platform library, the one
+# copy of the system in the process, which it shares with the library that loads it.
 function(qv_add_standin target)
   cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES" ${ARGN})
   add_library(${target} SHARED ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES
     PREFIX ""
     SUFFIX ".so"
-    OUTPUT_NAME "${ARG_OUTPUT_NAME}"
-    BUILD_RPATH "$ORIGIN"
-    INSTALL_RPATH "$ORIGIN")
+    OUTPUT_NAME "${ARG_OUTPUT_NAME}")
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
-  if(NOT QV_SANITIZE)
-    target_link_options(${target} PRIVATE -Wl,--no-undefined)
-  endif()
+  target_link_libraries(${target} PRIVATE qv_platform)
+  qv_shared_library_options(${target})
 endfunction()

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/api.h"
+
 namespace platform {
 
 inline constexpr unsigned kCodePageGbk = 936;
@@ -17,16 +19,16 @@ inline constexpr unsigned kCodePageUtf16 = 1200;
 
 // The ANSI code page of the process: QV_CODEPAGE when set to 936, 950 or 437, else 936 (another
 // value is reported on stderr).
-unsigned GetACP();
+QV_SYSTEM_API unsigned GetACP();
 // Overrides the ANSI code page for this process (tests run the GBK and Big5 branches).
-void SetACP(unsigned codePage);
+QV_SYSTEM_API void SetACP(unsigned codePage);
 
 // Converts text from one code page to another. Throws std::invalid_argument for an unknown
 // code page and std::range_error when the text cannot be converted.
-std::string ConvertCodePage(std::string_view text, unsigned from, unsigned to);
+QV_SYSTEM_API std::string ConvertCodePage(std::string_view text, unsigned from, unsigned to);
 
 // The bytes, in the given code page, of a text written in the source as UTF-8. Converted once
 // and cached for the life of the process; the reference stays valid. Thread-safe.
-const std::string& CodePageText(unsigned codePage, std::string_view utf8);
+QV_SYSTEM_API const std::string& CodePageText(unsigned codePage, std::string_view utf8);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 
+#include "platform/api.h"
 #include "platform/handles.h"
 #include "platform/wintypes.h"
 
@@ -24,14 +25,15 @@ inline constexpr DWORD FILE_MAP_ALL_ACCESS = 0xF001F;
 // size from 1 byte to 16 MB; security is ignored). The last error is ERROR_SUCCESS for a new,
 // zeroed block and ERROR_ALREADY_EXISTS when another holder has it (the handle then maps the
 // holder's block, whose size stays the holder's). Null on failure.
-HANDLE CreateFileMapping(HANDLE file, void* security, DWORD protect, DWORD sizeHigh, DWORD sizeLow,
-                         const char* name);
+QV_SYSTEM_API HANDLE CreateFileMapping(HANDLE file, void* security, DWORD protect, DWORD sizeHigh,
+                                       DWORD sizeLow, const char* name);
 
 // Maps the whole block (offset 0; bytes 0 or at most the block's size), writable when the
 // access holds FILE_MAP_WRITE. Null with the last error on failure.
-void* MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offsetLow, size_t bytes);
+QV_SYSTEM_API void* MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offsetLow,
+                                  size_t bytes);
 
 // Releases a view. FALSE with ERROR_INVALID_PARAMETER for an address that is not a view.
-BOOL UnmapViewOfFile(const void* view);
+QV_SYSTEM_API BOOL UnmapViewOfFile(const void* view);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/api.h"
 #include "platform/handles.h"
 #include "platform/wintypes.h"
 
@@ -26,23 +27,23 @@ inline constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 
 // The attributes of a file or folder (of a link itself, not of what it points to), or
 // INVALID_FILE_ATTRIBUTES when there is none of that name.
-DWORD GetFileAttributes(const char* path);
+QV_SYSTEM_API DWORD GetFileAttributes(const char* path);
 // Sets or clears read-only (the owner's write permission); FILE_ATTRIBUTE_NORMAL clears it.
 // Other attributes cannot be set and are ignored.
-BOOL SetFileAttributes(const char* path, DWORD attributes);
+QV_SYSTEM_API BOOL SetFileAttributes(const char* path, DWORD attributes);
 
 // Creates one folder (its parent must exist: ERROR_PATH_NOT_FOUND; an existing one:
 // ERROR_ALREADY_EXISTS). security is ignored.
-BOOL CreateDirectory(const char* path, void* security);
+QV_SYSTEM_API BOOL CreateDirectory(const char* path, void* security);
 // Removes an empty folder (ERROR_DIR_NOT_EMPTY otherwise), or a link to a folder itself.
-BOOL RemoveDirectory(const char* path);
+QV_SYSTEM_API BOOL RemoveDirectory(const char* path);
 // Deletes a file or a link. ERROR_ACCESS_DENIED for a folder or a read-only file.
-BOOL DeleteFile(const char* path);
+QV_SYSTEM_API BOOL DeleteFile(const char* path);
 
 // The process's current folder: with room for it and its NUL in size bytes, copies it and
 // returns its length; otherwise returns the size needed (with the NUL) and writes nothing.
 // 0 on failure.
-DWORD GetCurrentDirectory(DWORD size, char* buffer);
+QV_SYSTEM_API DWORD GetCurrentDirectory(DWORD size, char* buffer);
 
 struct WIN32_FIND_DATA {
   DWORD dwFileAttributes;
@@ -56,10 +57,10 @@ struct WIN32_FIND_DATA {
 // in byte order of their names. Names of MAX_PATH bytes or more are left out. Returns a handle
 // for FindNextFile with the first entry in data, or INVALID_HANDLE_VALUE with
 // ERROR_PATH_NOT_FOUND (no such folder) or ERROR_FILE_NOT_FOUND (no entry matches).
-HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data);
+QV_SYSTEM_API HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data);
 // The next entry; FALSE with ERROR_NO_MORE_FILES after the last.
-BOOL FindNextFile(HANDLE find, WIN32_FIND_DATA* data);
-BOOL FindClose(HANDLE find);
+QV_SYSTEM_API BOOL FindNextFile(HANDLE find, WIN32_FIND_DATA* data);
+QV_SYSTEM_API BOOL FindClose(HANDLE find);
 
 inline constexpr int CSIDL_PERSONAL = 0x0005;
 
@@ -67,6 +68,6 @@ inline constexpr int CSIDL_PERSONAL = 0x0005;
 // from the environment or from user-dirs.dirs, else $HOME/Documents. With create set a missing
 // folder is created. FALSE for another folder kind, a missing folder, or a path that does not
 // fit.
-BOOL SHGetSpecialFolderPath(HWND owner, char* path, int folder, BOOL create);
+QV_SYSTEM_API BOOL SHGetSpecialFolderPath(HWND owner, char* path, int folder, BOOL create);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ inline const HANDLE INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(~uintptr_t{0
 
 // Closes a handle; the object goes when its last user lets go. FALSE with
 // ERROR_INVALID_HANDLE for a handle that is not open.
-BOOL CloseHandle(HANDLE handle);
+QV_SYSTEM_API BOOL CloseHandle(HANDLE handle);
 
 namespace detail {
 

@@ -7,24 +7,25 @@
 
 #include <string>
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 namespace platform {
 
-DWORD GetLastError();
+QV_SYSTEM_API DWORD GetLastError();
 // Sets the code and clears the detail.
-void SetLastError(DWORD code);
+QV_SYSTEM_API void SetLastError(DWORD code);
 // Sets the code with a detail text.
-void SetLastError(DWORD code, std::string detail);
+QV_SYSTEM_API void SetLastError(DWORD code, std::string detail);
 // The detail of the last error set on this thread, or empty.
-const std::string& GetLastErrorDetail();
+QV_SYSTEM_API const std::string& GetLastErrorDetail();
 
 // The system message text of a code, ending in CR LF as the system gives it; empty when the
 // code has no text.
-std::string SystemErrorText(DWORD code);
+QV_SYSTEM_API std::string SystemErrorText(DWORD code);
 
 // The Windows error code that stands for an errno value.
-DWORD ErrorFromErrno(int err);
+QV_SYSTEM_API DWORD ErrorFromErrno(int err);
 
 inline constexpr DWORD FORMAT_MESSAGE_ALLOCATE_BUFFER = 0x100;
 inline constexpr DWORD FORMAT_MESSAGE_IGNORE_INSERTS = 0x200;
@@ -35,6 +36,7 @@ inline constexpr DWORD LANG_USER_DEFAULT = 0x400;
 // the language are accepted and change nothing). The text is handed out in a string, so the
 // allocate-buffer flag needs no freeing. Returns the text's length, or 0 with the last error
 // ERROR_MR_MID_NOT_FOUND when the code has no text (ERROR_INVALID_PARAMETER without the flag).
-DWORD FormatMessage(DWORD flags, const void* source, DWORD messageId, DWORD languageId, std::string& text);
+QV_SYSTEM_API DWORD FormatMessage(DWORD flags, const void* source, DWORD messageId, DWORD languageId,
+                                  std::string& text);
 
 }  // namespace platform

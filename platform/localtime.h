@@ -7,6 +7,7 @@
 // arithmetic on local fields, mktime included, is util/localclock.h.)
 #pragma once
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -23,8 +24,8 @@ struct SYSTEMTIME {
 };
 
 // The current moment in the local zone, and in UTC.
-void GetLocalTime(SYSTEMTIME* time);
-void GetSystemTime(SYSTEMTIME* time);
+QV_SYSTEM_API void GetLocalTime(SYSTEMTIME* time);
+QV_SYSTEM_API void GetSystemTime(SYSTEMTIME* time);
 
 inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
 inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
@@ -44,13 +45,15 @@ inline constexpr DWORD TIME_FORCE24HOURFORMAT = 0x8;
 // bytes needed. 0 on failure: ERROR_INSUFFICIENT_BUFFER, ERROR_INVALID_FLAGS (the long date has
 // no form here), ERROR_INVALID_PARAMETER (a date that does not exist, a picture element such as
 // ddd that has no form here).
-int GetDateFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, const char* format, char* out, int size);
+QV_SYSTEM_API int GetDateFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, const char* format,
+                                char* out, int size);
 
 // The time of time (null: the current local time) as a text, with the system's format "H:mm:ss"
 // when format is null, else the picture format made of h, hh (12-hour), H, HH, m, mm, s, ss, t,
 // tt (A, AM / P, PM) and 'quoted text'. TIME_NOSECONDS drops the seconds and the text before
 // them, TIME_NOMINUTESORSECONDS the minutes too, TIME_NOTIMEMARKER the marker,
 // TIME_FORCE24HOURFORMAT writes h as H. Buffer rules and failures as GetDateFormat.
-int GetTimeFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, const char* format, char* out, int size);
+QV_SYSTEM_API int GetTimeFormat(LCID locale, DWORD flags, const SYSTEMTIME* time, const char* format,
+                                char* out, int size);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -26,19 +27,19 @@ inline bool IS_INTRESOURCE(const char* name) { return reinterpret_cast<uintptr_t
 // Loads the library; null with ERROR_BAD_PATHNAME for a relative path, ERROR_MOD_NOT_FOUND
 // when the file or a library it needs is missing, ERROR_PROC_NOT_FOUND when a name it needs
 // is missing, ERROR_BAD_EXE_FORMAT when the file is not a loadable library.
-HMODULE LoadLibrary(const char* path);
+QV_SYSTEM_API HMODULE LoadLibrary(const char* path);
 // As LoadLibrary; file must be null and flags 0 or LOAD_WITH_ALTERED_SEARCH_PATH
 // (ERROR_INVALID_PARAMETER otherwise).
-HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags);
+QV_SYSTEM_API HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags);
 
 // The entry point of that name, or of ordinal n when name is MAKEINTRESOURCE(n): the symbol
 // "qv_ordinal_n" (platform/ordinal.h). Only the library's own exports are found, never those
 // of the libraries it uses. Null with ERROR_PROC_NOT_FOUND when it is not exported,
 // ERROR_INVALID_HANDLE for a module that is not loaded.
-FARPROC GetProcAddress(HMODULE module, const char* name);
+QV_SYSTEM_API FARPROC GetProcAddress(HMODULE module, const char* name);
 
 // Releases one load of the library. FALSE with ERROR_INVALID_HANDLE for a module that is not
 // loaded.
-BOOL FreeLibrary(HMODULE module);
+QV_SYSTEM_API BOOL FreeLibrary(HMODULE module);
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/api.h"
+
 namespace platform {
 
 // The native path of a path text:
@@ -19,33 +21,33 @@ namespace platform {
 // - each component that does not exist under its exact name is taken from its folder
 //   case-insensitively (ASCII letters; the first match in byte order when several match).
 //   After the first component that exists in no letter case the rest stays as given.
-std::string NativePath(std::string_view path);
+QV_SYSTEM_API std::string NativePath(std::string_view path);
 
 // Position of the last '\' or '/' that is a character of its own in the ANSI code page (never
 // the trail byte of a double-byte character), or npos.
-size_t LastPathSeparator(std::string_view path);
+QV_SYSTEM_API size_t LastPathSeparator(std::string_view path);
 
 // Reads the whole regular file into out. On failure (missing, unreadable, a folder or another
 // file that is not a regular file) the result is false, out is untouched and the last error
 // names the file and the reason.
-bool ReadWholeFile(std::string_view path, std::string& out);
+QV_SYSTEM_API bool ReadWholeFile(std::string_view path, std::string& out);
 
 // Replaces the file's contents with data, atomically: the data goes to a temporary file in
 // the same folder, which is flushed to disk and renamed over the file (an existing file keeps
 // its permissions; a symbolic link is followed). On failure the result is false, the last
 // error names the file and the reason, the temporary file is removed and the old file is
 // left whole. A folder is never replaced, and a missing folder is not created.
-bool ReplaceWholeFile(std::string_view path, std::string_view data);
+QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data);
 
 // Appends data at the end of the file, creating it when missing (the folder must exist), in
 // one write where the system allows it, so that lines appended by several threads or
 // processes do not interleave. False with the last error set when it cannot be opened or
 // written.
-bool AppendToFile(std::string_view path, std::string_view data);
+QV_SYSTEM_API bool AppendToFile(std::string_view path, std::string_view data);
 
 // Creates an empty file where none exists. False when a file (or anything else) already has the
 // name, so an existing file that could not be read is never created over, or when it cannot be
 // made; the last error says why.
-bool CreateEmptyFile(std::string_view path);
+QV_SYSTEM_API bool CreateEmptyFile(std::string_view path);
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -49,7 +50,7 @@ struct RegValue {
 // names. Names compare ignoring the case of ASCII letters (double-byte characters compare
 // exactly) and keep the spelling they were created with. Pointers into the tree stay valid
 // until a sub-key is added to or removed from the same key.
-class RegKey {
+class QV_SYSTEM_API RegKey {
  public:
   explicit RegKey(std::string name = {});
 
@@ -76,17 +77,17 @@ class RegKey {
 };
 
 // The name with its ASCII letters lower-cased, double-byte characters unchanged.
-std::string FoldRegName(std::string_view name);
+QV_SYSTEM_API std::string FoldRegName(std::string_view name);
 
 // The components of a key path, cut at every '\' that is a character of its own.
-std::vector<std::string> SplitRegPath(std::string_view path);
+QV_SYSTEM_API std::vector<std::string> SplitRegPath(std::string_view path);
 
 // A key name the tree and its text form can hold: 1 to 255 bytes, not "." or "..", no NUL,
 // CR or LF, and not ending with a lone lead byte.
-bool IsValidRegKeyName(std::string_view name);
+QV_SYSTEM_API bool IsValidRegKeyName(std::string_view name);
 // A value name the text form can hold: up to 16383 bytes, no NUL, CR or LF, and not ending
 // with a lone lead byte.
-bool IsValidRegValueName(std::string_view name);
+QV_SYSTEM_API bool IsValidRegValueName(std::string_view name);
 
 struct RegParseError {
   size_t line = 0;  // counted from 1
@@ -96,10 +97,10 @@ struct RegParseError {
 // Reads the text form into top, whose sub-keys become the root keys named in the text. An
 // empty text gives an empty tree. Returns false with the line and the reason at the first
 // line it cannot read (top is then left partly filled).
-bool ParseRegText(std::string_view text, RegKey& top, RegParseError& error);
+QV_SYSTEM_API bool ParseRegText(std::string_view text, RegKey& top, RegParseError& error);
 
 // The text form of the tree: the header, then every key below the roots (and each root that
 // has values) with its values, depth first.
-std::string WriteRegText(const RegKey& top);
+QV_SYSTEM_API std::string WriteRegText(const RegKey& top);
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "platform/api.h"
 #include "platform/regfile.h"
 #include "platform/wintypes.h"
 
@@ -45,63 +46,66 @@ inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 
 // Opens an existing key below key (subKey null or empty: key itself). ERROR_FILE_NOT_FOUND
 // when it does not exist. options must be 0.
-LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result);
+QV_SYSTEM_API LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result);
 
 // Opens the key below key, creating it and the keys on its way when missing (needs
 // KEY_CREATE_SUB_KEY on key then). keyClass and security are ignored; options must be
 // REG_OPTION_NON_VOLATILE. disposition (may be null) receives REG_CREATED_NEW_KEY or
 // REG_OPENED_EXISTING_KEY.
-LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
-                    REGSAM access, void* security, HKEY* result, DWORD* disposition);
+QV_SYSTEM_API LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options,
+                                  REGSAM access, void* security, HKEY* result, DWORD* disposition);
 
 // Closes an open key; the root keys need no closing. ERROR_INVALID_HANDLE for an unknown key.
-LONG RegCloseKey(HKEY key);
+QV_SYSTEM_API LONG RegCloseKey(HKEY key);
 
 // The name of sub-key number index (sub-keys in the order of their names). nameSize holds the
 // buffer's size in bytes with room for the NUL, and receives the name's length without it.
 // ERROR_MORE_DATA when the name does not fit, ERROR_NO_MORE_ITEMS past the last sub-key.
 // keyClass receives an empty text; lastWriteTime is not filled.
-LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, char* keyClass,
-                  DWORD* classSize, void* lastWriteTime);
+QV_SYSTEM_API LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved,
+                                char* keyClass, DWORD* classSize, void* lastWriteTime);
 
 // Value number index (values in the order they were first set): its name as RegEnumKeyEx
 // gives names, its type and its data. dataSize holds the data buffer's size and receives the
 // data's length; data null with dataSize set asks only for the length; ERROR_MORE_DATA when
 // the data does not fit (dataSize then holds the length needed). ERROR_NO_MORE_ITEMS past the
 // last value.
-LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, DWORD* type,
-                  BYTE* data, DWORD* dataSize);
+QV_SYSTEM_API LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved,
+                                DWORD* type, BYTE* data, DWORD* dataSize);
 
 // The type and data of the value of that name (null or empty: the default value), with the
 // buffer rules of RegEnumValue. ERROR_FILE_NOT_FOUND when there is no such value.
-LONG RegQueryValueEx(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* dataSize);
+QV_SYSTEM_API LONG RegQueryValueEx(HKEY key, const char* name, DWORD* reserved, DWORD* type, BYTE* data,
+                                   DWORD* dataSize);
 
 // Sets the value of that name (null or empty: the default value) to dataSize bytes of data, as
 // the caller gives them (a REG_SZ text with its NUL). Values of any length.
-LONG RegSetValueEx(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data, DWORD dataSize);
+QV_SYSTEM_API LONG RegSetValueEx(HKEY key, const char* name, DWORD reserved, DWORD type, const BYTE* data,
+                                 DWORD dataSize);
 
 // Removes the value of that name. ERROR_FILE_NOT_FOUND when there is none.
-LONG RegDeleteValue(HKEY key, const char* name);
+QV_SYSTEM_API LONG RegDeleteValue(HKEY key, const char* name);
 
 // Removes the key below key. ERROR_ACCESS_DENIED while it has sub-keys, ERROR_FILE_NOT_FOUND
 // when it does not exist. Keys opened on it answer ERROR_KEY_DELETED afterwards.
-LONG RegDeleteKey(HKEY key, const char* subKey);
+QV_SYSTEM_API LONG RegDeleteKey(HKEY key, const char* subKey);
 
 // Counts and largest sizes of the key's sub-keys and values (names without their NUL, data in
 // bytes); every output may be null. The class is empty; security and time are not filled.
-LONG RegQueryInfoKey(HKEY key, char* keyClass, DWORD* classSize, DWORD* reserved, DWORD* subKeys,
-                     DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
-                     DWORD* maxValueLength, DWORD* securityDescriptor, void* lastWriteTime);
+QV_SYSTEM_API LONG RegQueryInfoKey(HKEY key, char* keyClass, DWORD* classSize, DWORD* reserved,
+                                   DWORD* subKeys, DWORD* maxSubKeyLength, DWORD* maxClassLength,
+                                   DWORD* values, DWORD* maxValueNameLength, DWORD* maxValueLength,
+                                   DWORD* securityDescriptor, void* lastWriteTime);
 
 // The same reads into strings, so that names and data of any length come out whole.
-LONG RegEnumKeyEx(HKEY key, DWORD index, std::string& name);
-LONG RegEnumValue(HKEY key, DWORD index, std::string& name, DWORD* type, std::string* data);
-LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, std::string* data);
+QV_SYSTEM_API LONG RegEnumKeyEx(HKEY key, DWORD index, std::string& name);
+QV_SYSTEM_API LONG RegEnumValue(HKEY key, DWORD index, std::string& name, DWORD* type, std::string* data);
+QV_SYSTEM_API LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, std::string* data);
 
 // The registry file in use: the one set by SetRegistryFile, else QV_REGISTRY, else the default.
-std::string RegistryFile();
+QV_SYSTEM_API std::string RegistryFile();
 // Uses that file for the rest of the process (tests give each case its own); an empty path
 // goes back to QV_REGISTRY or the default. Open keys then refer to the same paths in that file.
-void SetRegistryFile(std::string path);
+QV_SYSTEM_API void SetRegistryFile(std::string path);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "platform/api.h"
 #include "platform/handles.h"
 #include "platform/wintypes.h"
 
@@ -15,18 +16,18 @@ struct CRITICAL_SECTION {
   std::recursive_mutex lock;
 };
 
-void InitializeCriticalSection(CRITICAL_SECTION* section);
-void DeleteCriticalSection(CRITICAL_SECTION* section);
-void EnterCriticalSection(CRITICAL_SECTION* section);
+QV_SYSTEM_API void InitializeCriticalSection(CRITICAL_SECTION* section);
+QV_SYSTEM_API void DeleteCriticalSection(CRITICAL_SECTION* section);
+QV_SYSTEM_API void EnterCriticalSection(CRITICAL_SECTION* section);
 // Enters without waiting: TRUE when the lock is free or already held by this thread.
-BOOL TryEnterCriticalSection(CRITICAL_SECTION* section);
-void LeaveCriticalSection(CRITICAL_SECTION* section);
+QV_SYSTEM_API BOOL TryEnterCriticalSection(CRITICAL_SECTION* section);
+QV_SYSTEM_API void LeaveCriticalSection(CRITICAL_SECTION* section);
 
 // An unnamed event: manual reset (stays set until ResetEvent) or automatic (a wait that it ends
 // clears it). security is ignored; a named event gives null with ERROR_NOT_SUPPORTED.
-HANDLE CreateEvent(void* security, BOOL manualReset, BOOL initialState, const char* name);
-BOOL SetEvent(HANDLE event);
-BOOL ResetEvent(HANDLE event);
+QV_SYSTEM_API HANDLE CreateEvent(void* security, BOOL manualReset, BOOL initialState, const char* name);
+QV_SYSTEM_API BOOL SetEvent(HANDLE event);
+QV_SYSTEM_API BOOL ResetEvent(HANDLE event);
 
 inline constexpr DWORD WAIT_OBJECT_0 = 0;
 inline constexpr DWORD WAIT_TIMEOUT = 258;
@@ -34,12 +35,12 @@ inline constexpr DWORD WAIT_FAILED = 0xFFFFFFFF;
 
 // Waits until the event is set or milliseconds pass (INFINITE: no limit). WAIT_OBJECT_0,
 // WAIT_TIMEOUT, or WAIT_FAILED with ERROR_INVALID_HANDLE for a handle that is not an event.
-DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
+QV_SYSTEM_API DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds);
 
 // The calling thread's id (the kernel's thread id, a 32-bit value, never 0).
-DWORD GetCurrentThreadId();
-DWORD GetCurrentProcessId();
+QV_SYSTEM_API DWORD GetCurrentThreadId();
+QV_SYSTEM_API DWORD GetCurrentProcessId();
 
-void Sleep(DWORD milliseconds);
+QV_SYSTEM_API void Sleep(DWORD milliseconds);
 
 }  // namespace platform

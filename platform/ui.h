@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -43,7 +44,7 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 // Shows a modal message box and returns the button pressed.
-int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+QV_SYSTEM_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // Open and save dialogs.
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
@@ -76,8 +77,8 @@ struct OPENFILENAME {
 // record size other than 76 or 88, CDERR_INITIALIZATION without a name buffer,
 // FNERR_BUFFERTOOSMALL when the answer does not fit, FNERR_INVALIDFILENAME when the answer
 // holds several files where one is asked or files of different folders.
-BOOL GetOpenFileName(OPENFILENAME* dialog);
-BOOL GetSaveFileName(OPENFILENAME* dialog);
+QV_SYSTEM_API BOOL GetOpenFileName(OPENFILENAME* dialog);
+QV_SYSTEM_API BOOL GetSaveFileName(OPENFILENAME* dialog);
 
 inline constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
 inline constexpr DWORD CDERR_INITIALIZATION = 0x0002;
@@ -85,7 +86,7 @@ inline constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 inline constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 
 // Why the calling thread's last dialog failed; 0 after a cancel.
-DWORD CommDlgExtendedError();
+QV_SYSTEM_API DWORD CommDlgExtendedError();
 
 // The shell's folder browser. An item list stands for a chosen folder.
 struct ITEMIDLIST;
@@ -112,10 +113,10 @@ inline constexpr UINT BFFM_SETSELECTIONA = 0x466;
 // which it may send BFFM_SETSELECTIONA (wParam TRUE, lParam the folder text) to choose the
 // start folder. Returns the item list of the chosen folder, or null when cancelled; free it
 // through the shell's allocator or CoTaskMemFree.
-LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse);
+QV_SYSTEM_API LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse);
 // Copies the folder of an item list into path (MAX_PATH bytes). FALSE when it does not fit or
 // the list is not one SHBrowseForFolder gave.
-BOOL SHGetPathFromIDList(LPCITEMIDLIST list, char* path);
+QV_SYSTEM_API BOOL SHGetPathFromIDList(LPCITEMIDLIST list, char* path);
 
 // The shell's allocator, which frees item lists.
 struct IMalloc {
@@ -130,20 +131,20 @@ struct IMalloc {
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
 
-HRESULT SHGetMalloc(IMalloc** allocator);
-void CoTaskMemFree(void* block);
+QV_SYSTEM_API HRESULT SHGetMalloc(IMalloc** allocator);
+QV_SYSTEM_API void CoTaskMemFree(void* block);
 
 // Sends a message to a window. Only the folder browser's window takes one
 // (BFFM_SETSELECTIONA); every other message is ignored and answers 0.
-LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QV_SYSTEM_API LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // HTML Help: shows a topic ("file.chm::/HTML/topic.htm") for HH_DISPLAY_TOPIC. Returns the help
 // window, or null when nothing is shown.
 inline constexpr UINT HH_DISPLAY_TOPIC = 0x0;
-HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data);
+QV_SYSTEM_API HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data);
 
 // The desktop window, owner of windows that have no other.
-HWND GetDesktopWindow();
+QV_SYSTEM_API HWND GetDesktopWindow();
 
 // The responder.
 enum class UiKind { kMessageBox, kOpenFile, kSaveFile, kBrowseFolder, kHtmlHelp };
@@ -171,9 +172,9 @@ struct UiAnswer {
 using UiResponder = std::function<UiAnswer(const UiRequest&)>;
 
 // Answers every later call of any thread; an empty responder restores the headless default.
-void SetUiResponder(UiResponder responder);
+QV_SYSTEM_API void SetUiResponder(UiResponder responder);
 
 // The answer of the headless default, without its output.
-UiAnswer HeadlessAnswer(const UiRequest& request);
+QV_SYSTEM_API UiAnswer HeadlessAnswer(const UiRequest& request);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // stderr and the default is used.
 #pragma once
 
+#include "platform/api.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -43,8 +44,8 @@ static_assert(sizeof(OSVERSIONINFOEX) == 156);
 // Fills the record whose dwOSVersionInfoSize is 148 (OSVERSIONINFO) or 156 (OSVERSIONINFOEX,
 // passed as the system's callers pass it, cast to OSVERSIONINFO*). FALSE with
 // ERROR_INSUFFICIENT_BUFFER for any other size.
-BOOL GetVersionEx(OSVERSIONINFO* info);
-BOOL GetVersionEx(OSVERSIONINFOEX* info);
+QV_SYSTEM_API BOOL GetVersionEx(OSVERSIONINFO* info);
+QV_SYSTEM_API BOOL GetVersionEx(OSVERSIONINFOEX* info);
 
 struct WinVersion {
   DWORD platformId = VER_PLATFORM_WIN32_NT;
@@ -54,8 +55,8 @@ struct WinVersion {
 };
 
 // Reports this version for the rest of the process (tests reach the other version codes).
-void SetWinVersion(const WinVersion& version);
+QV_SYSTEM_API void SetWinVersion(const WinVersion& version);
 // Goes back to QV_WINVER or the default.
-void ResetWinVersion();
+QV_SYSTEM_API void ResetWinVersion();
 
 }  // namespace platform

@@ -71,6 +71,34 @@ TEST_F(ModuleTest, CountsLoadsAndRefusesUnknownHandles) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
 }
 
+// One platform per process: a module loaded through one shared object is known to another, and
+// a last error set in a stand-in is the caller's.
+TEST_F(ModuleTest, ModulesAndLastErrorAreSharedWithTheStandIn) {
+  HMODULE module = LoadLibrary(PathText("QVTestLib.dll").c_str());
+  ASSERT_NE(module, nullptr) << GetLastErrorDetail();
+  using ProcOf = FARPROC (*)(HMODULE, const char*);
+  auto procOf = reinterpret_cast<ProcOf>(GetProcAddress(module, MAKEINTRESOURCE(8)));
+  ASSERT_NE(procOf, nullptr);
+  EXPECT_EQ(procOf(module, MAKEINTRESOURCE(1)), GetProcAddress(module, MAKEINTRESOURCE(1)));
+
+  using Load = HMODULE (*)(const char*);
+  auto load = reinterpret_cast<Load>(GetProcAddress(module, MAKEINTRESOURCE(9)));
+  ASSERT_NE(load, nullptr);
+  HMODULE loadedThere = load(PathText("QVTestLib.dll").c_str());
+  EXPECT_EQ(loadedThere, module);
+  EXPECT_NE(GetProcAddress(loadedThere, MAKEINTRESOURCE(7)), nullptr);
+  EXPECT_EQ(FreeLibrary(loadedThere), TRUE);  // the stand-in's load, released here
+
+  using Fail = void (*)(DWORD);
+  auto fail = reinterpret_cast<Fail>(GetProcAddress(module, MAKEINTRESOURCE(10)));
+  ASSERT_NE(fail, nullptr);
+  SetLastError(ERROR_SUCCESS);
+  fail(ERROR_DISK_FULL);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DISK_FULL));
+  EXPECT_EQ(GetLastErrorDetail(), "set by the stand-in");
+  EXPECT_EQ(FreeLibrary(module), TRUE);
+}
+
 TEST_F(ModuleTest, BadLibraryFilesGiveClearErrors) {
   struct Case {
     std::string path;
