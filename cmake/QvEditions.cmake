@@ -39,6 +39,15 @@ function(qv_shared_library_options target)
   endif()
 endfunction()
 
+# qv_text: the edition-free byte-text helpers (character walk, ASCII, decimal numbers,
+# splitters), the floor below the platform. Static; every library that uses it holds a copy of
+# these stateless helpers.
+function(qv_add_text)
+  file(GLOB files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/text/*.cpp")
+  add_library(qv_text STATIC ${files})
+  target_include_directories(qv_text PUBLIC "${PROJECT_SOURCE_DIR}")
+endfunction()
+
 # qv_platform: the Windows functions written for Linux, edition-independent, one shared library
 # libqvplatform.so (one copy per process). It exports what platform/api.h marks.
 function(qv_add_platform)
@@ -46,7 +55,7 @@ function(qv_add_platform)
   add_library(qv_platform SHARED ${files})
   set_target_properties(qv_platform PROPERTIES OUTPUT_NAME qvplatform)
   target_include_directories(qv_platform PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(qv_platform PUBLIC Threads::Threads PRIVATE ${CMAKE_DL_LIBS})
+  target_link_libraries(qv_platform PUBLIC Threads::Threads PRIVATE qv_text ${CMAKE_DL_LIBS})
   qv_shared_library_options(qv_platform)
 endfunction()
 
@@ -67,7 +76,7 @@ function(qv_add_editions)
     add_library(${stat} STATIC ${SRC_${ed}})
     target_include_directories(${stat} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_compile_definitions(${stat} PUBLIC QV_EDITION_V1=${edflag})
-    target_link_libraries(${stat} PUBLIC qv_platform)
+    target_link_libraries(${stat} PUBLIC qv_text qv_platform)
     add_library(${lib} SHARED "${PROJECT_SOURCE_DIR}/cmake/shared_library.cpp")
     target_link_libraries(${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${stat}>")
     qv_shared_library_options(${lib})

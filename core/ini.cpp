@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "core/textsplit.h"
+#include "text/textsplit.h"
 #include "util/stringbuffer.h"
 #include "util/strutil.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/textsplit.h"
+#include "text/textsplit.h"
 #include "util/linebreak.h"
 #include "util/stringbuffer.h"
 #include "util/strutil.h"

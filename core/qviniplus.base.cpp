@@ -5,7 +5,7 @@
 
 #include "core/qvstringbuffer.h"
 #include "platform/paths.h"
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/qvstringbuffer.h"
-#include "core/textsplit.h"
+#include "text/textsplit.h"
 #include "util/linebreak.h"
 
 namespace {

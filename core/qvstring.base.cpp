@@ -1,6 +1,6 @@
 #include "core/qvstring.h"
 
-#include "core/textsplit.h"
+#include "text/textsplit.h"
 #include "util/strutil.h"
 
 QVString QVString::LowerCase(const std::string& text) { return StrUtil::LowerCase(text); }

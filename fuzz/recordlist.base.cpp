@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/qvproperty.h"
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 #include "util/stlutil.h"
 
 namespace stlutilfuzz {

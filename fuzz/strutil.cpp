@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 #include "util/strutil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -97,6 +97,11 @@ unsigned GetACP() { return AcpSetting().load(); }
 
 void SetACP(unsigned codePage) { AcpSetting().store(codePage); }
 
+bool IsDoubleByteCodePage() {
+  const unsigned acp = GetACP();
+  return acp == kCodePageGbk || acp == kCodePageBig5;
+}
+
 std::string ConvertCodePage(std::string_view text, unsigned from, unsigned to) {
   if (from == to) return std::string(text);
   return Iconv(from, to).Convert(text);

@@ -1,11 +1,20 @@
-// Code pages: the process's ANSI code page and conversions between code pages over iconv.
+// Code pages: the process's ANSI code page, the system's character rule, and conversions
+// between code pages over iconv.
 //
 // Code pages are named by their Windows numbers: 936 (GBK), 950 (Big5), 437, 65001 (UTF-8)
 // and 1200 (UTF-16LE). Nothing here reads the process locale.
+//
+// Two character rules are in use, each on purpose:
+// - the library's texts (text/mbcs.h): every byte of 0x80 or above leads a double-byte
+//   character, whatever the code page;
+// - the system's functions (paths, name masks, date pictures, here): by the ANSI code page, so
+//   a byte of 0x80 or above leads only under 936 and 950; under 437 every byte is a character.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "text/mbcs.h"
 
 #include "platform/api.h"
 
@@ -22,6 +31,15 @@ inline constexpr unsigned kCodePageUtf16 = 1200;
 QV_SYSTEM_API unsigned GetACP();
 // Overrides the ANSI code page for this process (tests run the GBK and Big5 branches).
 QV_SYSTEM_API void SetACP(unsigned codePage);
+
+// True when the ANSI code page is a double-byte one (936 or 950).
+QV_SYSTEM_API bool IsDoubleByteCodePage();
+
+// Length in bytes (1 or 2) of the character at i by the system's rule: mbcs::CharLength under
+// a double-byte ANSI code page, else 1.
+inline size_t SystemCharLength(std::string_view text, size_t i) {
+  return IsDoubleByteCodePage() ? mbcs::CharLength(text, i) : 1;
+}
 
 // Converts text from one code page to another. Throws std::invalid_argument for an unknown
 // code page and std::range_error when the text cannot be converted.

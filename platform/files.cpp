@@ -14,7 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
-#include "util/mbcs.h"
+#include "text/ascii.h"
 
 namespace platform {
 
@@ -45,36 +45,27 @@ DWORD AttributesOf(const struct stat& link, const std::string& path, const std::
   return attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Length of the character at i: two bytes for a lead byte in a double-byte code page.
-size_t CharLengthAt(std::string_view text, size_t i, bool doubleByte) {
-  return doubleByte ? mbcs::CharLength(text, i) : 1;
-}
-
 // Matches a name against a mask of '*' and '?', ignoring the case of ASCII letters. Both are
 // walked by characters: '?' stands for one character and a double-byte character matches only
 // itself (its trail byte may be a letter).
 bool Matches(std::string_view mask, std::string_view name) {
   if (mask == "*.*" || mask == "*") return true;
-  const unsigned acp = GetACP();
-  const bool doubleByte = acp == kCodePageGbk || acp == kCodePageBig5;
   size_t m = 0;
   size_t n = 0;
   size_t starMask = std::string_view::npos;
   size_t starName = 0;
   while (n < name.size()) {
-    const size_t nameLength = CharLengthAt(name, n, doubleByte);
+    const size_t nameLength = SystemCharLength(name, n);
     if (m < mask.size()) {
-      const size_t maskLength = CharLengthAt(mask, m, doubleByte);
+      const size_t maskLength = SystemCharLength(mask, m);
       if (maskLength == 1 && mask[m] == '*') {
         starMask = m++;
         starName = n;
         continue;
       }
       const bool same =
-          maskLength == nameLength &&
-          (maskLength == 2 ? mask.compare(m, 2, name.substr(n, 2)) == 0 : Lower(mask[m]) == Lower(name[n]));
+          maskLength == nameLength && (maskLength == 2 ? mask.compare(m, 2, name.substr(n, 2)) == 0
+                                                       : ascii::ToLower(mask[m]) == ascii::ToLower(name[n]));
       const bool anyOne = maskLength == 1 && mask[m] == '?';
       if (same || anyOne) {
         m += maskLength;
@@ -84,7 +75,7 @@ bool Matches(std::string_view mask, std::string_view name) {
     }
     if (starMask == std::string_view::npos) return false;
     m = starMask + 1;
-    starName += CharLengthAt(name, starName, doubleByte);
+    starName += SystemCharLength(name, starName);
     n = starName;
   }
   while (m < mask.size() && mask[m] == '*') ++m;

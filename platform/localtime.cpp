@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
-#include "util/mbcs.h"
+#include "platform/localclock.h"
 
 namespace platform {
 
@@ -18,45 +17,25 @@ namespace {
 constexpr int kFirstYear = 1601;
 constexpr int kLastYear = 30827;
 
-bool FromTm(const std::tm& tm, SYSTEMTIME& time) {
-  const int64_t year = static_cast<int64_t>(tm.tm_year) + 1900;
-  if (year < kFirstYear || year > kLastYear) return false;
-  time.wYear = static_cast<WORD>(year);
-  time.wMonth = static_cast<WORD>(tm.tm_mon + 1);
-  time.wDayOfWeek = static_cast<WORD>(tm.tm_wday);
-  time.wDay = static_cast<WORD>(tm.tm_mday);
-  time.wHour = static_cast<WORD>(tm.tm_hour);
-  time.wMinute = static_cast<WORD>(tm.tm_min);
-  time.wSecond = static_cast<WORD>(tm.tm_sec);
-  time.wMilliseconds = 0;
-  return true;
-}
-
 void Now(SYSTEMTIME* time, bool local) {
   const int64_t ms = NowMs();
   const int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
-  const time_t t = static_cast<time_t>(seconds);
-  std::tm tm{};
-  if (local) {
-    tzset();
-    localtime_r(&t, &tm);
+  localclock::Fields f{};
+  int weekday = 0;
+  if (localclock::BreakDown(seconds, local, f, weekday) && f.year >= kFirstYear && f.year <= kLastYear) {
+    *time = SYSTEMTIME{static_cast<WORD>(f.year),   static_cast<WORD>(f.month),
+                       static_cast<WORD>(weekday),  static_cast<WORD>(f.day),
+                       static_cast<WORD>(f.hour),   static_cast<WORD>(f.minute),
+                       static_cast<WORD>(f.second), 0};
   } else {
-    gmtime_r(&t, &tm);
+    *time = SYSTEMTIME{kFirstYear, 1, 1, 1, 0, 0, 0, 0};
   }
-  if (!FromTm(tm, *time)) *time = SYSTEMTIME{kFirstYear, 1, 1, 1, 0, 0, 0, 0};
   time->wMilliseconds = static_cast<WORD>(ms - seconds * 1000);
-}
-
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
 bool ValidDate(const SYSTEMTIME& t) {
   return t.wYear >= kFirstYear && t.wYear <= kLastYear && t.wMonth >= 1 && t.wMonth <= 12 && t.wDay >= 1 &&
-         t.wDay <= DaysInMonth(t.wYear, t.wMonth);
+         t.wDay <= localclock::DaysInMonth(t.wYear, t.wMonth);
 }
 
 bool ValidTime(const SYSTEMTIME& t) { return t.wHour < 24 && t.wMinute < 60 && t.wSecond < 60; }
@@ -69,12 +48,10 @@ struct Element {
 };
 
 std::vector<Element> Elements(std::string_view picture, std::string_view fields) {
-  const unsigned acp = GetACP();
-  const bool doubleByte = acp == kCodePageGbk || acp == kCodePageBig5;
   std::vector<Element> elements;
   for (size_t i = 0; i < picture.size();) {
     const char c = picture[i];
-    if (doubleByte && mbcs::CharLength(picture, i) == 2) {
+    if (SystemCharLength(picture, i) == 2) {
       // A double-byte character stands for itself: its trail byte may be a field letter.
       if (elements.empty() || elements.back().field != 0) elements.push_back({});
       elements.back().text.append(picture, i, 2);

@@ -13,31 +13,21 @@
 
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
-#include "util/mbcs.h"
+#include "text/ascii.h"
 
 namespace platform {
 
 namespace {
 
-bool DoubleByteCodePage() {
-  const unsigned acp = GetACP();
-  return acp == kCodePageGbk || acp == kCodePageBig5;
-}
-
-// Length of the character at i: two bytes for a lead byte in a double-byte code page.
-size_t CharLengthAt(std::string_view text, size_t i, bool doubleByte) {
-  return doubleByte ? mbcs::CharLength(text, i) : 1;
-}
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b, bool doubleByte) {
+// Equal but for the case of ASCII letters, walked by the system's characters (a double-byte
+// character compares exactly).
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size();) {
-    const size_t length = CharLengthAt(a, i, doubleByte);
+    const size_t length = SystemCharLength(a, i);
     if (length == 2) {
       if (a.compare(i, 2, b.substr(i, 2)) != 0) return false;
-    } else if (AsciiLower(a[i]) != AsciiLower(b[i])) {
+    } else if (ascii::ToLower(a[i]) != ascii::ToLower(b[i])) {
       return false;
     }
     i += length;
@@ -47,7 +37,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b, bool doubleByte) 
 
 bool EndsWithDll(std::string_view path) {
   if (path.size() < 4) return false;
-  return EqualIgnoringCase(path.substr(path.size() - 4), ".dll", false);
+  return EqualIgnoringCase(path.substr(path.size() - 4), ".dll");
 }
 
 bool Exists(const std::string& path) {
@@ -57,13 +47,13 @@ bool Exists(const std::string& path) {
 
 // The entry of folder whose name equals name case-insensitively (the first in byte order),
 // or empty.
-std::string FindIgnoringCase(const std::string& folder, std::string_view name, bool doubleByte) {
+std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
   if (!dir) return {};
   std::string best;
   while (const dirent* entry = readdir(dir.get())) {
     std::string_view candidate(entry->d_name);
-    if (!EqualIgnoringCase(candidate, name, doubleByte)) continue;
+    if (!EqualIgnoringCase(candidate, name)) continue;
     if (best.empty() || candidate < best) best = std::string(candidate);
   }
   return best;
@@ -121,10 +111,9 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 std::string NativePath(std::string_view path) {
-  const bool doubleByte = DoubleByteCodePage();
   std::string text(path);
   for (size_t i = 0; i < text.size();) {
-    const size_t length = CharLengthAt(text, i, doubleByte);
+    const size_t length = SystemCharLength(text, i);
     if (length == 1 && text[i] == '\\') text[i] = '/';
     i += length;
   }
@@ -148,7 +137,7 @@ std::string NativePath(std::string_view path) {
       pos = end;
       continue;
     }
-    const std::string match = FindIgnoringCase(resolved, component, doubleByte);
+    const std::string match = FindIgnoringCase(resolved, component);
     if (match.empty()) {
       resolved += text.substr(pos);  // nothing further exists: keep the rest as given
       break;
@@ -160,10 +149,9 @@ std::string NativePath(std::string_view path) {
 }
 
 size_t LastPathSeparator(std::string_view path) {
-  const bool doubleByte = DoubleByteCodePage();
   size_t found = std::string_view::npos;
   for (size_t i = 0; i < path.size();) {
-    const size_t length = CharLengthAt(path, i, doubleByte);
+    const size_t length = SystemCharLength(path, i);
     if (length == 1 && (path[i] == '\\' || path[i] == '/')) found = i;
     i += length;
   }

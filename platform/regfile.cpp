@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "util/mbcs.h"
+#include "text/ascii.h"
+#include "text/mbcs.h"
 
 namespace platform {
 
@@ -340,8 +341,7 @@ std::string FoldRegName(std::string_view name) {
   std::string folded(name);
   for (size_t i = 0; i < folded.size();) {
     const size_t length = mbcs::CharLength(folded, i);
-    if (length == 1 && folded[i] >= 'A' && folded[i] <= 'Z')
-      folded[i] = static_cast<char>(folded[i] - 'A' + 'a');
+    if (length == 1) folded[i] = ascii::ToLower(folded[i]);
     i += length;
   }
   return folded;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "util/as400.h"
-#include "util/ascii.h"
+#include "text/ascii.h"
 #include "util/chinesewords.h"
 #include "util/strutil.h"
 #include "util/validators.h"

@@ -1,5 +1,5 @@
 #include "util/as400.h"
 
-#include "util/decimal.h"
+#include "text/decimal.h"
 
 double CurrencyToDouble(const std::string& amount) { return decimal::ReadDouble(amount); }

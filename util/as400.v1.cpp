@@ -3,7 +3,7 @@
 
 #include "util/as400.h"
 #include "util/chinesewords.h"
-#include "util/decimal.h"
+#include "text/decimal.h"
 #include "util/strutil.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "util/dialogfilter_internal.h"
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 #include "util/pathtext.h"
 #include "util/stlutil.h"
 #include "util/strutil.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/textsplit.h"
+#include "text/textsplit.h"
 #include "util/linebreak.h"
 #include "util/stlutil_internal.h"
 #include "util/stringbuffer.h"

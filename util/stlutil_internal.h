@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/textsplit.h"
+#include "text/textsplit.h"
 #include "util/stlutil.h"
 #include "util/stringbuffer.h"
 

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "util/mbcs.h"
+#include "text/ascii.h"
+#include "text/mbcs.h"
 
 namespace StrUtil {
 
@@ -15,7 +16,7 @@ bool IsTrimExWhite(char c) { return c == '\0' || c == '\t' || c == '\n' || c == 
 std::string LowerCase(const std::string& text) {
   std::string result = text;
   for (size_t i = 0; i < result.size(); i += mbcs::CharLength(result, i)) {
-    if (result[i] >= 'A' && result[i] <= 'Z') result[i] = static_cast<char>(result[i] - 'A' + 'a');
+    result[i] = ascii::ToLower(result[i]);
   }
   return result;
 }
@@ -23,7 +24,7 @@ std::string LowerCase(const std::string& text) {
 std::string UpperCase(const std::string& text) {
   std::string result = text;
   for (size_t i = 0; i < result.size(); i += mbcs::CharLength(result, i)) {
-    if (result[i] >= 'a' && result[i] <= 'z') result[i] = static_cast<char>(result[i] - 'a' + 'A');
+    result[i] = ascii::ToUpper(result[i]);
   }
   return result;
 }

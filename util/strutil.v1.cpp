@@ -1,7 +1,7 @@
 // The part of StrUtil that only QVBaseV1 holds.
 #include "util/strutil.h"
-#include "util/decimal.h"
-#include "util/mbcs.h"
+#include "text/decimal.h"
+#include "text/mbcs.h"
 
 namespace StrUtil {
 

@@ -1,7 +1,7 @@
 #include "util/sysdatetime.h"
 
 #include "platform/clock.h"
-#include "util/localclock.h"
+#include "platform/localclock.h"
 #include "util/strutil.h"
 
 namespace {
@@ -29,13 +29,13 @@ void TSysDateTime::SetDifferent(int64_t ms) {
   // The zone is the local distance east of UTC now (that is, minus the distance west): the
   // texts then show ms read as UTC, daylight-saving time included.
   const int64_t now = platform::Now();
-  offset_ = WrapSub(ms, WrapMul1000(WrapAdd(now, localclock::ZoneEast(now))));
+  offset_ = WrapSub(ms, WrapMul1000(WrapAdd(now, platform::localclock::ZoneEast(now))));
 }
 
 int64_t TSysDateTime::GetDateTimeSince1970() { return WrapAdd(WrapMul1000(platform::Now()), offset_); }
 
 std::string TSysDateTime::GetDateTime() {
-  const localclock::Fields now = CurrentFields();
+  const platform::localclock::Fields now = CurrentFields();
   return DateText(now, "") + TimeText(now, "");
 }
 
@@ -47,15 +47,15 @@ std::string TSysDateTime::FillChar(const std::string& text, int32_t width, char 
   return StrUtil::FillChar(text, width, fill, right);
 }
 
-localclock::Fields TSysDateTime::CurrentFields() {
-  return localclock::Break(FloorSeconds(GetDateTimeSince1970()));
+platform::localclock::Fields TSysDateTime::CurrentFields() {
+  return platform::localclock::Break(FloorSeconds(GetDateTimeSince1970()));
 }
 
-std::string TSysDateTime::DateText(const localclock::Fields& fields, const char* separator) {
+std::string TSysDateTime::DateText(const platform::localclock::Fields& fields, const char* separator) {
   return ToString(fields.year) + separator + TwoDigits(fields.month) + separator + TwoDigits(fields.day);
 }
 
-std::string TSysDateTime::TimeText(const localclock::Fields& fields, const char* separator) {
+std::string TSysDateTime::TimeText(const platform::localclock::Fields& fields, const char* separator) {
   return TwoDigits(fields.hour) + separator + TwoDigits(fields.minute) + separator + TwoDigits(fields.second);
 }
 

@@ -15,7 +15,7 @@
 
 #include "core/export.h"
 
-namespace localclock {
+namespace platform::localclock {
 struct Fields;
 }
 
@@ -75,11 +75,11 @@ class QV_V1_API TSysDateTime {
 
  private:
   // The local fields of the current moment (GetDateTimeSince1970 in whole seconds).
-  localclock::Fields CurrentFields();
+  platform::localclock::Fields CurrentFields();
   // The year in decimal, then month and day as two digits each, joined by separator.
-  std::string DateText(const localclock::Fields& fields, const char* separator);
+  std::string DateText(const platform::localclock::Fields& fields, const char* separator);
   // Hour, minute and second as two digits each, joined by separator.
-  std::string TimeText(const localclock::Fields& fields, const char* separator);
+  std::string TimeText(const platform::localclock::Fields& fields, const char* separator);
   // The value as two decimal digits.
   std::string TwoDigits(int value);
 

@@ -2,7 +2,7 @@
 // its fields always belong to one moment.
 #include "util/sysdatetime.h"
 #include "platform/clock.h"
-#include "util/localclock.h"
+#include "platform/localclock.h"
 #include "util/strutil.h"
 #include "util/validators.h"
 
@@ -14,10 +14,10 @@ bool TSysDateTime::SetDifferent(std::string text) {
     if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) return 0;
     return static_cast<int>(StrUtil::ToInt(digits));
   };
-  const localclock::Fields fields{field(0, 4), field(4, 2),  field(6, 2),
-                                  field(8, 2), field(10, 2), field(12, 2)};
+  const platform::localclock::Fields fields{field(0, 4), field(4, 2),  field(6, 2),
+                                            field(8, 2), field(10, 2), field(12, 2)};
   if (!IsDate(fields.year, fields.month, fields.day)) return false;
-  const int64_t serverSeconds = localclock::Make(fields);
+  const int64_t serverSeconds = platform::localclock::Make(fields);
   // Wrapping arithmetic: an absurd local clock gives an absurd offset, never an overflow.
   const uint64_t seconds = static_cast<uint64_t>(serverSeconds) - static_cast<uint64_t>(platform::Now());
   offset_ = static_cast<int64_t>(seconds * 1000u);
@@ -33,7 +33,7 @@ int TSysDateTime::GetDay() { return CurrentFields().day; }
 std::string TSysDateTime::GetTime() { return TimeText(CurrentFields(), ""); }
 
 std::string TSysDateTime::FormatDateTime() {
-  const localclock::Fields now = CurrentFields();
+  const platform::localclock::Fields now = CurrentFields();
   return DateText(now, "-") + " " + TimeText(now, ":");
 }
 
@@ -42,18 +42,20 @@ std::string TSysDateTime::FormatDate() { return DateText(CurrentFields(), "-"); 
 std::string TSysDateTime::FormatTime() { return TimeText(CurrentFields(), ":"); }
 
 std::string TSysDateTime::FirstDayThisMonth() {
-  const localclock::Fields now = CurrentFields();
+  const platform::localclock::Fields now = CurrentFields();
   return ToString(now.year) + TwoDigits(now.month) + "01";
 }
 
 std::string TSysDateTime::FirstDayLastMonth() {
-  const localclock::Fields now = CurrentFields();
+  const platform::localclock::Fields now = CurrentFields();
   const bool january = now.month == 1;
   return ToString(january ? now.year - 1 : now.year) + TwoDigits(january ? 12 : now.month - 1) + "01";
 }
 
-std::string TSysDateTime::NextDay() { return DateText(localclock::NextDate(CurrentFields()), ""); }
+std::string TSysDateTime::NextDay() { return DateText(platform::localclock::NextDate(CurrentFields()), ""); }
 
-std::string TSysDateTime::LastDay() { return DateText(localclock::PreviousDate(CurrentFields()), ""); }
+std::string TSysDateTime::LastDay() {
+  return DateText(platform::localclock::PreviousDate(CurrentFields()), "");
+}
 
 bool TSysDateTime::IsDate(int year, int month, int day) { return IsDateA(year, month, day); }

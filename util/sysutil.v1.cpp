@@ -3,7 +3,7 @@
 
 #include "platform/filemapping.h"
 #include "platform/lasterror.h"
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 #include "util/sysutil.h"
 
 bool MutexRunning(platform::HANDLE& handle, const std::string& text, bool create, const std::string& name) {

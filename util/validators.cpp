@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "util/ascii.h"
-#include "util/mbcs.h"
+#include "text/ascii.h"
+#include "text/mbcs.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "util/ascii.h"
+#include "platform/localclock.h"
+#include "text/ascii.h"
+#include "text/mbcs.h"
 #include "util/chinesewords.h"
-#include "util/localclock.h"
-#include "util/mbcs.h"
 #include "util/strutil.h"
 #include "util/validators.h"
 
@@ -51,7 +51,7 @@ bool IsAllChar(const std::string& text) {
 
 bool IsDateA(int year, int month, int day) {
   if (year < 1 || year > 9999 || month < 1 || month > 12) return false;
-  return day >= 1 && day <= localclock::DaysInMonth(year, month);
+  return day >= 1 && day <= platform::localclock::DaysInMonth(year, month);
 }
 
 bool IsDate(const std::string& text) {

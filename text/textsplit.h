@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 
 namespace textsplit {
 

@@ -1,20 +1,26 @@
-#include "util/localclock.h"
+#include "platform/localclock.h"
 
 #include <algorithm>
 #include <ctime>
 
-namespace localclock {
+namespace platform::localclock {
 
 namespace {
 
 constexpr int64_t kFirstSecond = -62135596800;  // 0001-01-01 00:00:00 UTC
 constexpr int64_t kLastSecond = 253402300799;   // 9999-12-31 23:59:59 UTC
 
-std::tm LocalTm(int64_t seconds) {
-  const time_t t = static_cast<time_t>(std::clamp(seconds, kFirstSecond, kLastSecond));
-  std::tm tm{};
+bool BreakTm(int64_t seconds, bool local, std::tm& tm) {
+  const auto t = static_cast<time_t>(seconds);
+  tm = std::tm{};
+  if (!local) return gmtime_r(&t, &tm) != nullptr;
   tzset();
-  if (localtime_r(&t, &tm) == nullptr) {
+  return localtime_r(&t, &tm) != nullptr;
+}
+
+std::tm LocalTm(int64_t seconds) {
+  std::tm tm;
+  if (!BreakTm(std::clamp(seconds, kFirstSecond, kLastSecond), true, tm)) {
     tm = std::tm{};
     tm.tm_year = 70;
     tm.tm_mday = 1;
@@ -22,12 +28,21 @@ std::tm LocalTm(int64_t seconds) {
   return tm;
 }
 
-}  // namespace
-
-Fields Break(int64_t seconds) {
-  const std::tm tm = LocalTm(seconds);
+Fields FieldsOf(const std::tm& tm) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
+
+}  // namespace
+
+bool BreakDown(int64_t seconds, bool local, Fields& fields, int& weekday) {
+  std::tm tm;
+  if (!BreakTm(seconds, local, tm)) return false;
+  fields = FieldsOf(tm);
+  weekday = tm.tm_wday;
+  return true;
+}
+
+Fields Break(int64_t seconds) { return FieldsOf(LocalTm(seconds)); }
 
 int64_t Make(const Fields& fields) {
   std::tm tm{};
@@ -78,4 +93,4 @@ Fields PreviousDate(Fields date) {
   return date;
 }
 
-}  // namespace localclock
+}  // namespace platform::localclock

@@ -1,11 +1,11 @@
-#include "util/decimal.h"
+#include "text/decimal.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "util/ascii.h"
+#include "text/ascii.h"
 
 namespace decimal {
 

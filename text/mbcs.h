@@ -1,7 +1,9 @@
-// Character walk over byte strings in a double-byte code page (GBK, Big5).
+// Character walk over the library's byte texts in a double-byte code page (GBK, Big5).
 //
-// A byte of 0x80 or above starts a double-byte character and takes the next byte with it;
-// every other byte is a character of its own. A lead byte at the very end stands alone.
+// The library's rule: a byte of 0x80 or above starts a double-byte character and takes the next
+// byte with it, whatever the ANSI code page; every other byte is a character of its own. A lead
+// byte at the very end stands alone. (The system's functions follow the ANSI code page instead:
+// platform::SystemCharLength in platform/codepage.h.)
 // Searches for bytes that can also be trail bytes ('\', '|', '@', letters) go through these
 // helpers so that a double-byte character is never split.
 #pragma once
