@@ -9,8 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <type_traits>
+
+#include "platform/lasterror.h"
 
 namespace platform {
 
@@ -52,43 +56,10 @@ std::atomic<unsigned>& AcpSetting() {
   return acp;
 }
 
-class Iconv {
- public:
-  Iconv(unsigned from, unsigned to) {
-    const char* fromName = IconvName(from);
-    const char* toName = IconvName(to);
-    if (fromName == nullptr || toName == nullptr) throw std::invalid_argument("unknown code page");
-    handle_ = iconv_open(toName, fromName);
-    if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::invalid_argument("code page not supported");
-  }
-  ~Iconv() { iconv_close(handle_); }
-  Iconv(const Iconv&) = delete;
-  Iconv& operator=(const Iconv&) = delete;
+std::string PageName(unsigned codePage) { return "code page " + std::to_string(codePage); }
 
-  std::string Convert(std::string_view text) {
-    std::string out(text.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    size_t done = 0;
-    while (true) {
-      char* outPtr = out.data() + done;
-      size_t outLeft = out.size() - done;
-      size_t rc = inLeft == 0 ? iconv(handle_, nullptr, nullptr, &outPtr, &outLeft)
-                              : iconv(handle_, &in, &inLeft, &outPtr, &outLeft);
-      done = out.size() - outLeft;
-      if (rc != static_cast<size_t>(-1)) {
-        if (inLeft == 0) break;
-        continue;
-      }
-      if (errno != E2BIG) throw std::range_error("text cannot be converted between code pages");
-      out.resize(out.size() * 2);
-    }
-    out.resize(done);
-    return out;
-  }
-
- private:
-  iconv_t handle_;
+struct IconvCloser {
+  void operator()(iconv_t handle) const { iconv_close(handle); }
 };
 
 }  // namespace
@@ -102,9 +73,45 @@ bool IsDoubleByteCodePage() {
   return acp == kCodePageGbk || acp == kCodePageBig5;
 }
 
-std::string ConvertCodePage(std::string_view text, unsigned from, unsigned to) {
-  if (from == to) return std::string(text);
-  return Iconv(from, to).Convert(text);
+bool ConvertCodePage(std::string_view text, unsigned from, unsigned to, std::string& out) {
+  const char* fromName = IconvName(from);
+  const char* toName = IconvName(to);
+  if (fromName == nullptr || toName == nullptr) {
+    return Refuse(ERROR_INVALID_PARAMETER, "unknown " + PageName(fromName == nullptr ? from : to));
+  }
+  if (from == to) {
+    out.assign(text);
+    return true;
+  }
+  const iconv_t opened = iconv_open(toName, fromName);
+  if (opened == reinterpret_cast<iconv_t>(-1)) {
+    return Refuse(ERROR_INVALID_PARAMETER, "cannot convert from " + PageName(from) + " to " + PageName(to));
+  }
+  const std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser> handle(opened);
+  std::string converted(text.size() * 2 + 16, '\0');
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  size_t done = 0;
+  while (true) {
+    char* outPtr = converted.data() + done;
+    size_t outLeft = converted.size() - done;
+    const size_t rc = inLeft == 0 ? iconv(handle.get(), nullptr, nullptr, &outPtr, &outLeft)
+                                  : iconv(handle.get(), &in, &inLeft, &outPtr, &outLeft);
+    done = converted.size() - outLeft;
+    if (rc != static_cast<size_t>(-1)) {
+      if (inLeft == 0) break;
+      continue;
+    }
+    if (errno != E2BIG) {
+      return Refuse(ERROR_NO_UNICODE_TRANSLATION, "cannot convert the text from " + PageName(from) + " to " +
+                                                      PageName(to) + " at byte " +
+                                                      std::to_string(text.size() - inLeft));
+    }
+    converted.resize(converted.size() * 2);
+  }
+  converted.resize(done);
+  out = std::move(converted);
+  return true;
 }
 
 const std::string& CodePageText(unsigned codePage, std::string_view utf8) {
@@ -114,7 +121,11 @@ const std::string& CodePageText(unsigned codePage, std::string_view utf8) {
   auto key = std::make_pair(codePage, std::string(utf8));
   auto it = cache.find(key);
   if (it == cache.end()) {
-    it = cache.emplace(std::move(key), ConvertCodePage(utf8, kCodePageUtf8, codePage)).first;
+    std::string converted;
+    if (!ConvertCodePage(utf8, kCodePageUtf8, codePage, converted)) {
+      throw std::invalid_argument(GetLastErrorDetail());
+    }
+    it = cache.emplace(std::move(key), std::move(converted)).first;
   }
   return it->second;
 }

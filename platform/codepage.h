@@ -41,12 +41,16 @@ inline size_t SystemCharLength(std::string_view text, size_t i) {
   return IsDoubleByteCodePage() ? mbcs::CharLength(text, i) : 1;
 }
 
-// Converts text from one code page to another. Throws std::invalid_argument for an unknown
-// code page and std::range_error when the text cannot be converted.
-QV_SYSTEM_API std::string ConvertCodePage(std::string_view text, unsigned from, unsigned to);
+// Converts text from one code page to another into out. On failure out is left as it was, the
+// result is false and the last error says why: ERROR_INVALID_PARAMETER for a code page that
+// cannot be converted, ERROR_NO_UNICODE_TRANSLATION for a text that holds bytes which are no
+// character of the first code page or a character the second cannot hold.
+QV_SYSTEM_API bool ConvertCodePage(std::string_view text, unsigned from, unsigned to, std::string& out);
 
 // The bytes, in the given code page, of a text written in the source as UTF-8. Converted once
-// and cached for the life of the process; the reference stays valid. Thread-safe.
+// and cached for the life of the process; the reference stays valid. Thread-safe. Only for the
+// source's own texts: one that cannot be converted is a fault of the program, thrown as
+// std::invalid_argument.
 QV_SYSTEM_API const std::string& CodePageText(unsigned codePage, std::string_view utf8);
 
 }  // namespace platform

@@ -40,11 +40,6 @@ Views& OpenViews() {
   return views;
 }
 
-HANDLE Refuse(DWORD code, std::string detail) {
-  SetLastError(code, std::move(detail));
-  return nullptr;
-}
-
 // A folder only this user can reach; false when one cannot be had.
 bool PrivateFolder(std::string& folder) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -79,32 +74,33 @@ std::string FileNameOf(std::string_view name) {
 HANDLE CreateFileMapping(HANDLE file, void* /*security*/, DWORD protect, DWORD sizeHigh, DWORD sizeLow,
                          const char* name) {
   if (file != INVALID_HANDLE_VALUE || name == nullptr || *name == '\0') {
-    return Refuse(ERROR_INVALID_PARAMETER, "only named blocks of the paging file are supported");
+    return Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "only named blocks of the paging file are supported");
   }
   if (protect != PAGE_READWRITE && protect != PAGE_READONLY)
-    return Refuse(ERROR_INVALID_PARAMETER, "bad protection");
+    return Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "bad protection");
   if (sizeHigh != 0 || sizeLow == 0 || sizeLow > kMaxBlock) {
-    return Refuse(ERROR_INVALID_PARAMETER, "a block holds 1 byte to 16 MB");
+    return Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "a block holds 1 byte to 16 MB");
   }
   std::string folder;
-  if (!PrivateFolder(folder)) return Refuse(ERROR_ACCESS_DENIED, "no private folder for markers: " + folder);
+  if (!PrivateFolder(folder))
+    return Refuse<HANDLE>(ERROR_ACCESS_DENIED, "no private folder for markers: " + folder);
   const std::string path = folder + "/" + FileNameOf(name);
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return Refuse(ErrorFromErrno(errno), "cannot open the marker " + path);
+  if (fd < 0) return FailErrno<HANDLE>("cannot open the marker", path, errno);
   DWORD status = ERROR_SUCCESS;
   if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
     // A new block: empty whatever an earlier holder left, then give it its size.
     if (ftruncate(fd, 0) != 0 || ftruncate(fd, sizeLow) != 0) {
       const int err = errno;
       close(fd);
-      return Refuse(ErrorFromErrno(err), "cannot size the marker " + path);
+      return FailErrno<HANDLE>("cannot size the marker", path, err);
     }
   } else if (errno == EWOULDBLOCK) {
     status = ERROR_ALREADY_EXISTS;
   } else {
     const int err = errno;
     close(fd);
-    return Refuse(ErrorFromErrno(err), "cannot lock the marker " + path);
+    return FailErrno<HANDLE>("cannot lock the marker", path, err);
   }
   HANDLE handle = detail::AddHandle(std::make_shared<Mapping>(fd));
   SetLastError(status);
@@ -113,16 +109,18 @@ HANDLE CreateFileMapping(HANDLE file, void* /*security*/, DWORD protect, DWORD s
 
 void* MapViewOfFile(HANDLE mapping, DWORD access, DWORD offsetHigh, DWORD offsetLow, size_t bytes) {
   std::shared_ptr<Mapping> object = detail::FindHandleAs<Mapping>(mapping);
-  if (!object) return Refuse(ERROR_INVALID_HANDLE, "not a file mapping");
-  if (offsetHigh != 0 || offsetLow != 0) return Refuse(ERROR_INVALID_PARAMETER, "views start at offset 0");
+  if (!object) return Refuse<HANDLE>(ERROR_INVALID_HANDLE, "not a file mapping");
+  if (offsetHigh != 0 || offsetLow != 0)
+    return Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "views start at offset 0");
   struct stat st;
-  if (fstat(object->fd(), &st) != 0) return Refuse(ErrorFromErrno(errno), "cannot read the marker's size");
+  if (fstat(object->fd(), &st) != 0) return FailErrno<void*>("cannot read the size of the marker", {}, errno);
   const auto size = static_cast<size_t>(st.st_size);
-  if (size == 0 || bytes > size) return Refuse(ERROR_INVALID_PARAMETER, "the view is larger than the block");
+  if (size == 0 || bytes > size)
+    return Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "the view is larger than the block");
   const size_t length = bytes == 0 ? size : bytes;
   const int protection = PROT_READ | ((access & FILE_MAP_WRITE) != 0 ? PROT_WRITE : 0);
   void* view = mmap(nullptr, length, protection, MAP_SHARED, object->fd(), 0);
-  if (view == MAP_FAILED) return Refuse(ErrorFromErrno(errno), "cannot map the marker");
+  if (view == MAP_FAILED) return FailErrno<void*>("cannot map the marker", {}, errno);
   Views& views = OpenViews();
   std::lock_guard<std::mutex> lock(views.mutex);
   views.sizes[view] = length;
@@ -134,8 +132,7 @@ BOOL UnmapViewOfFile(const void* view) {
   std::lock_guard<std::mutex> lock(views.mutex);
   auto it = views.sizes.find(view);
   if (it == views.sizes.end()) {
-    SetLastError(ERROR_INVALID_PARAMETER, "not a mapped view");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_INVALID_PARAMETER, "not a mapped view");
   }
   munmap(const_cast<void*>(view), it->second);
   views.sizes.erase(it);

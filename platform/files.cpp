@@ -20,11 +20,6 @@ namespace platform {
 
 namespace {
 
-BOOL Fail(const std::string& what, const std::string& path, int err) {
-  SetLastError(ErrorFromErrno(err), what + " " + path);
-  return FALSE;
-}
-
 std::string NameOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -140,10 +135,10 @@ std::string DocumentsFromUserDirs(const std::string& home) {
 DWORD GetFileAttributes(const char* path) {
   const std::string native = NativePath(path == nullptr ? "" : path);
   struct stat st;
-  if (native.empty() || lstat(native.c_str(), &st) != 0) {
-    SetLastError(native.empty() ? ERROR_PATH_NOT_FOUND : ErrorFromErrno(errno),
-                 "no file or folder " + native);
-    return INVALID_FILE_ATTRIBUTES;
+  if (native.empty())
+    return Refuse<DWORD>(ERROR_PATH_NOT_FOUND, "no file or folder name", INVALID_FILE_ATTRIBUTES);
+  if (lstat(native.c_str(), &st) != 0) {
+    return FailErrno<DWORD>("no file or folder", native, errno, INVALID_FILE_ATTRIBUTES);
   }
   return AttributesOf(st, native, NameOf(native));
 }
@@ -151,14 +146,14 @@ DWORD GetFileAttributes(const char* path) {
 BOOL SetFileAttributes(const char* path, DWORD attributes) {
   const std::string native = NativePath(path == nullptr ? "" : path);
   struct stat st;
-  if (stat(native.c_str(), &st) != 0) return Fail("cannot read the attributes of", native, errno);
+  if (stat(native.c_str(), &st) != 0) return FailErrno<BOOL>("cannot read the attributes of", native, errno);
   mode_t mode = st.st_mode & 07777;
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
   } else {
     mode |= S_IWUSR;
   }
-  if (chmod(native.c_str(), mode) != 0) return Fail("cannot set the attributes of", native, errno);
+  if (chmod(native.c_str(), mode) != 0) return FailErrno<BOOL>("cannot set the attributes of", native, errno);
   return TRUE;
 }
 
@@ -166,14 +161,12 @@ BOOL CreateDirectory(const char* path, void* /*security*/) {
   const std::string native = NativePath(path == nullptr ? "" : path);
   if (mkdir(native.c_str(), 0777) == 0) return TRUE;
   if (errno == EEXIST) {
-    SetLastError(ERROR_ALREADY_EXISTS, native + " already exists");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_ALREADY_EXISTS, native + " already exists");
   }
   if (errno == ENOENT) {
-    SetLastError(ERROR_PATH_NOT_FOUND, "no parent folder for " + native);
-    return FALSE;
+    return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no parent folder for " + native);
   }
-  return Fail("cannot create the folder", native, errno);
+  return FailErrno<BOOL>("cannot create the folder", native, errno);
 }
 
 BOOL RemoveDirectory(const char* path) {
@@ -181,40 +174,33 @@ BOOL RemoveDirectory(const char* path) {
   struct stat st;
   if (lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     if (!IsFolder(native)) {
-      SetLastError(ERROR_DIRECTORY, native + " is not a folder");
-      return FALSE;
+      return Refuse<BOOL>(ERROR_DIRECTORY, native + " is not a folder");
     }
-    return unlink(native.c_str()) == 0 ? TRUE : Fail("cannot remove the link", native, errno);
+    return unlink(native.c_str()) == 0 ? TRUE : FailErrno<BOOL>("cannot remove the link", native, errno);
   }
   if (rmdir(native.c_str()) == 0) return TRUE;
   if (errno == ENOTDIR) {
-    SetLastError(ERROR_DIRECTORY, native + " is not a folder");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_DIRECTORY, native + " is not a folder");
   }
-  return Fail("cannot remove the folder", native, errno);
+  return FailErrno<BOOL>("cannot remove the folder", native, errno);
 }
 
 BOOL DeleteFile(const char* path) {
   const std::string native = NativePath(path == nullptr ? "" : path);
   struct stat st;
-  if (lstat(native.c_str(), &st) != 0) return Fail("cannot delete", native, errno);
+  if (lstat(native.c_str(), &st) != 0) return FailErrno<BOOL>("cannot delete", native, errno);
   if (S_ISDIR(st.st_mode)) {
-    SetLastError(ERROR_ACCESS_DENIED, "cannot delete the folder " + native + " as a file");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_ACCESS_DENIED, "cannot delete the folder " + native + " as a file");
   }
   if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
-    SetLastError(ERROR_ACCESS_DENIED, "cannot delete the read-only file " + native);
-    return FALSE;
+    return Refuse<BOOL>(ERROR_ACCESS_DENIED, "cannot delete the read-only file " + native);
   }
-  return unlink(native.c_str()) == 0 ? TRUE : Fail("cannot delete", native, errno);
+  return unlink(native.c_str()) == 0 ? TRUE : FailErrno<BOOL>("cannot delete", native, errno);
 }
 
 DWORD GetCurrentDirectory(DWORD size, char* buffer) {
   std::unique_ptr<char, void (*)(void*)> folder(getcwd(nullptr, 0), std::free);
-  if (!folder) {
-    SetLastError(ErrorFromErrno(errno), "cannot read the current folder");
-    return 0;
-  }
+  if (!folder) return FailErrno<DWORD>("cannot read the current folder", {}, errno);
   const auto length = static_cast<DWORD>(std::strlen(folder.get()));
   if (buffer == nullptr || size < length + 1) return length + 1;
   std::memcpy(buffer, folder.get(), length + 1);
@@ -228,13 +214,11 @@ HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data) {
   const std::string mask = separator == std::string::npos ? text : text.substr(separator + 1);
   std::string folder = NativePath(folderText);
   if (data == nullptr || mask.empty()) {
-    SetLastError(ERROR_INVALID_PARAMETER, "no name pattern");
-    return INVALID_HANDLE_VALUE;
+    return Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "no name pattern", INVALID_HANDLE_VALUE);
   }
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
   if (!dir) {
-    SetLastError(ERROR_PATH_NOT_FOUND, "cannot list the folder " + folder);
-    return INVALID_HANDLE_VALUE;
+    return Refuse<HANDLE>(ERROR_PATH_NOT_FOUND, "cannot list the folder " + folder, INVALID_HANDLE_VALUE);
   }
   if (folder.back() != '/') folder += '/';
   std::vector<Entry> entries;
@@ -248,8 +232,8 @@ HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data) {
         {name, AttributesOf(st, path, name), S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0});
   }
   if (entries.empty()) {
-    SetLastError(ERROR_FILE_NOT_FOUND, "nothing in " + folder + " matches " + mask);
-    return INVALID_HANDLE_VALUE;
+    return Refuse<HANDLE>(ERROR_FILE_NOT_FOUND, "nothing in " + folder + " matches " + mask,
+                          INVALID_HANDLE_VALUE);
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
   auto find = std::make_shared<Find>(std::move(entries));
@@ -280,8 +264,7 @@ BOOL FindClose(HANDLE handle) {
 
 BOOL SHGetSpecialFolderPath(HWND /*owner*/, char* path, int folder, BOOL create) {
   if (path == nullptr || folder != CSIDL_PERSONAL) {
-    SetLastError(ERROR_INVALID_PARAMETER, "only the documents folder is known");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_INVALID_PARAMETER, "only the documents folder is known");
   }
   const char* home = std::getenv("HOME");
   const std::string homeFolder = home != nullptr ? home : "";
@@ -294,16 +277,13 @@ BOOL SHGetSpecialFolderPath(HWND /*owner*/, char* path, int folder, BOOL create)
     if (documents.empty()) documents = homeFolder + "/Documents";
   }
   if (documents.empty()) {
-    SetLastError(ERROR_PATH_NOT_FOUND, "no home folder");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no home folder");
   }
   if (!IsFolder(documents) && !(create != FALSE && mkdir(documents.c_str(), 0777) == 0)) {
-    SetLastError(ERROR_PATH_NOT_FOUND, "no documents folder " + documents);
-    return FALSE;
+    return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no documents folder " + documents);
   }
   if (documents.size() >= MAX_PATH) {
-    SetLastError(ERROR_FILENAME_EXCED_RANGE, "the documents folder's path is too long");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_FILENAME_EXCED_RANGE, "the documents folder's path is too long");
   }
   std::memcpy(path, documents.c_str(), documents.size() + 1);
   return TRUE;

@@ -81,6 +81,8 @@ std::string_view MessageOf(DWORD code) {
       return "The registry file cannot be written.";
     case ERROR_KEY_DELETED:
       return "The registry key has been deleted.";
+    case ERROR_NO_UNICODE_TRANSLATION:
+      return "The text holds a character that the code page cannot hold.";
     case ERROR_IO_DEVICE:
       return "An input or output error occurred.";
     case ERROR_CANCELLED:
@@ -162,6 +164,18 @@ DWORD ErrorFromErrno(int err) {
     default:
       return ERROR_GEN_FAILURE;
   }
+}
+
+void SetLastErrorFromErrno(std::string_view what, std::string_view path, int err) {
+  const DWORD code = ErrorFromErrno(err);
+  std::string detail(what);
+  if (!path.empty()) {
+    detail += ' ';
+    detail += path;
+  }
+  detail += ": ";
+  detail += MessageOf(code);
+  SetLastError(code, std::move(detail));
 }
 
 DWORD FormatMessage(DWORD flags, const void* /*source*/, DWORD messageId, DWORD /*languageId*/,

@@ -106,11 +106,6 @@ int Deliver(const std::string& text, char* out, int size) {
   return needed;
 }
 
-int Refuse(DWORD code, const char* detail) {
-  SetLastError(code, detail);
-  return 0;
-}
-
 }  // namespace
 
 void GetLocalTime(SYSTEMTIME* time) { Now(time, true); }
@@ -119,9 +114,9 @@ void GetSystemTime(SYSTEMTIME* time) { Now(time, false); }
 
 int GetDateFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const char* format, char* out,
                   int size) {
-  if (size < 0) return Refuse(ERROR_INVALID_PARAMETER, "negative buffer size");
+  if (size < 0) return Refuse<int>(ERROR_INVALID_PARAMETER, "negative buffer size");
   if ((flags & ~DATE_SHORTDATE) != 0 || (format != nullptr && flags != 0)) {
-    return Refuse(ERROR_INVALID_FLAGS, "only the short date is formatted");
+    return Refuse<int>(ERROR_INVALID_FLAGS, "only the short date is formatted");
   }
   SYSTEMTIME t;
   if (time != nullptr) {
@@ -129,7 +124,7 @@ int GetDateFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const ch
   } else {
     GetLocalTime(&t);
   }
-  if (!ValidDate(t)) return Refuse(ERROR_INVALID_PARAMETER, "the date does not exist");
+  if (!ValidDate(t)) return Refuse<int>(ERROR_INVALID_PARAMETER, "the date does not exist");
   std::string text;
   for (const Element& e : Elements(format != nullptr ? format : "yyyy-M-d", "yMd")) {
     switch (e.field) {
@@ -144,11 +139,11 @@ int GetDateFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const ch
         }
         break;
       case 'M':
-        if (e.count > 2) return Refuse(ERROR_INVALID_PARAMETER, "month names have no form here");
+        if (e.count > 2) return Refuse<int>(ERROR_INVALID_PARAMETER, "month names have no form here");
         text += Number(t.wMonth, e.count);
         break;
       case 'd':
-        if (e.count > 2) return Refuse(ERROR_INVALID_PARAMETER, "day names have no form here");
+        if (e.count > 2) return Refuse<int>(ERROR_INVALID_PARAMETER, "day names have no form here");
         text += Number(t.wDay, e.count);
         break;
     }
@@ -158,16 +153,16 @@ int GetDateFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const ch
 
 int GetTimeFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const char* format, char* out,
                   int size) {
-  if (size < 0) return Refuse(ERROR_INVALID_PARAMETER, "negative buffer size");
+  if (size < 0) return Refuse<int>(ERROR_INVALID_PARAMETER, "negative buffer size");
   const DWORD known = TIME_NOMINUTESORSECONDS | TIME_NOSECONDS | TIME_NOTIMEMARKER | TIME_FORCE24HOURFORMAT;
-  if ((flags & ~known) != 0) return Refuse(ERROR_INVALID_FLAGS, "unknown time flags");
+  if ((flags & ~known) != 0) return Refuse<int>(ERROR_INVALID_FLAGS, "unknown time flags");
   SYSTEMTIME t;
   if (time != nullptr) {
     t = *time;
   } else {
     GetLocalTime(&t);
   }
-  if (!ValidTime(t)) return Refuse(ERROR_INVALID_PARAMETER, "the time does not exist");
+  if (!ValidTime(t)) return Refuse<int>(ERROR_INVALID_PARAMETER, "the time does not exist");
 
   std::vector<Element> elements = Elements(format != nullptr ? format : "H:mm:ss", "hHmst");
   const auto dropped = [flags](const Element& e) {

@@ -60,11 +60,6 @@ class Modules {
   std::map<void*, Loaded> loaded_;
 };
 
-HMODULE Refuse(DWORD code, std::string detail) {
-  SetLastError(code, std::move(detail));
-  return nullptr;
-}
-
 // True when the symbol's address lies in the library itself, not in one it depends on.
 bool BelongsTo(void* handle, void* symbol) {
   link_map* map = nullptr;
@@ -79,18 +74,19 @@ bool BelongsTo(void* handle, void* symbol) {
 HMODULE LoadLibrary(const char* path) { return LoadLibraryEx(path, nullptr, 0); }
 
 HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags) {
-  if (path == nullptr || *path == '\0') return Refuse(ERROR_INVALID_PARAMETER, "no library path");
+  if (path == nullptr || *path == '\0') return Refuse<HMODULE>(ERROR_INVALID_PARAMETER, "no library path");
   if (file != nullptr || (flags & ~LOAD_WITH_ALTERED_SEARCH_PATH) != 0) {
-    return Refuse(ERROR_INVALID_PARAMETER, std::string("unsupported arguments loading ") + path);
+    return Refuse<HMODULE>(ERROR_INVALID_PARAMETER, std::string("unsupported arguments loading ") + path);
   }
   const std::string native = NativePath(path);
   if (native.front() != '/') {
-    return Refuse(ERROR_BAD_PATHNAME,
-                  std::string("a library is loaded from an absolute path only, not ") + path);
+    return Refuse<HMODULE>(ERROR_BAD_PATHNAME,
+                           std::string("a library is loaded from an absolute path only, not ") + path);
   }
   struct stat st;
-  if (stat(native.c_str(), &st) != 0) return Refuse(ERROR_MOD_NOT_FOUND, "no library file " + native);
-  if (!S_ISREG(st.st_mode)) return Refuse(ERROR_BAD_EXE_FORMAT, native + " is not a library file");
+  if (stat(native.c_str(), &st) != 0)
+    return Refuse<HMODULE>(ERROR_MOD_NOT_FOUND, "no library file " + native);
+  if (!S_ISREG(st.st_mode)) return Refuse<HMODULE>(ERROR_BAD_EXE_FORMAT, native + " is not a library file");
 
   dlerror();
   void* handle = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -103,7 +99,7 @@ HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags) {
     } else if (reason.find("cannot open shared object file") != std::string::npos) {
       code = ERROR_MOD_NOT_FOUND;  // a library it needs is missing
     }
-    return Refuse(code, "cannot load " + native + ": " + reason);
+    return Refuse<HMODULE>(code, "cannot load " + native + ": " + reason);
   }
   Modules::Instance().Add(handle, native);
   SetLastError(ERROR_SUCCESS);
@@ -114,16 +110,14 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
   void* handle = module;
   std::string path;
   if (!Modules::Instance().Find(handle, path)) {
-    SetLastError(ERROR_INVALID_HANDLE, "the module is not loaded");
-    return nullptr;
+    return Refuse<FARPROC>(ERROR_INVALID_HANDLE, "the module is not loaded");
   }
   std::string symbol;
   std::string what;
   if (IS_INTRESOURCE(name)) {
     const auto ordinal = static_cast<unsigned>(reinterpret_cast<uintptr_t>(name));
     if (ordinal == 0) {
-      SetLastError(ERROR_INVALID_PARAMETER, "ordinal 0 does not exist");
-      return nullptr;
+      return Refuse<FARPROC>(ERROR_INVALID_PARAMETER, "ordinal 0 does not exist");
     }
     symbol = QV_ORDINAL_PREFIX + std::to_string(ordinal);
     what = "ordinal " + std::to_string(ordinal);
@@ -134,8 +128,7 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
   dlerror();
   void* address = dlsym(handle, symbol.c_str());
   if (address == nullptr || !BelongsTo(handle, address)) {
-    SetLastError(ERROR_PROC_NOT_FOUND, what + " is not exported by " + path);
-    return nullptr;
+    return Refuse<FARPROC>(ERROR_PROC_NOT_FOUND, what + " is not exported by " + path);
   }
   return reinterpret_cast<FARPROC>(address);
 }
@@ -143,8 +136,7 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
 BOOL FreeLibrary(HMODULE module) {
   void* handle = module;
   if (!Modules::Instance().Release(handle)) {
-    SetLastError(ERROR_INVALID_HANDLE, "the module is not loaded");
-    return FALSE;
+    return Refuse<BOOL>(ERROR_INVALID_HANDLE, "the module is not loaded");
   }
   dlclose(handle);
   return TRUE;

@@ -59,17 +59,6 @@ std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
   return best;
 }
 
-std::string ErrnoDetail(const char* what, const std::string& path, int err) {
-  std::string detail = std::string(what) + " " + path + ": " + SystemErrorText(ErrorFromErrno(err));
-  while (!detail.empty() && (detail.back() == '\n' || detail.back() == '\r')) detail.pop_back();
-  return detail;
-}
-
-bool Fail(const char* what, const std::string& path, int err) {
-  SetLastError(ErrorFromErrno(err), ErrnoDetail(what, path, err));
-  return false;
-}
-
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t written = write(fd, data.data(), data.size());
@@ -162,17 +151,16 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
   const std::string native = NativePath(path);
   // Non-blocking, so that a FIFO cannot hang the open; regular files ignore the flag.
   const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return Fail("cannot open", native, errno);
+  if (fd < 0) return FailErrno("cannot open", native, errno);
   struct stat st;
   if (fstat(fd, &st) != 0) {
     const int err = errno;
     close(fd);
-    return Fail("cannot read", native, err);
+    return FailErrno("cannot read", native, err);
   }
   if (!S_ISREG(st.st_mode)) {
     close(fd);
-    SetLastError(ERROR_ACCESS_DENIED, "cannot read " + native + ": it is not a regular file");
-    return false;
+    return Refuse(ERROR_ACCESS_DENIED, "cannot read " + native + ": it is not a regular file");
   }
   std::string data;
   data.reserve(static_cast<size_t>(st.st_size));
@@ -184,7 +172,7 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
       if (errno == EINTR) continue;
       const int err = errno;
       close(fd);
-      return Fail("cannot read", native, err);
+      return FailErrno("cannot read", native, err);
     }
     data.append(buffer, static_cast<size_t>(got));
   }
@@ -196,8 +184,7 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
 bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   std::string target = NativePath(path);
   if (target.empty()) {
-    SetLastError(ERROR_BAD_PATHNAME, "cannot write a file without a name");
-    return false;
+    return Refuse(ERROR_BAD_PATHNAME, "cannot write a file without a name");
   }
   struct stat st;
   bool exists = lstat(target.c_str(), &st) == 0;
@@ -208,8 +195,7 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
     exists = stat(target.c_str(), &st) == 0;
   }
   if (exists && !S_ISREG(st.st_mode)) {
-    SetLastError(ERROR_ACCESS_DENIED, "cannot replace " + target + ": it is not a regular file");
-    return false;
+    return Refuse(ERROR_ACCESS_DENIED, "cannot replace " + target + ": it is not a regular file");
   }
 
   std::string temporary;
@@ -217,9 +203,9 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = TemporaryName(target);
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return Fail("cannot create a temporary file for", target, errno);
+    if (fd < 0 && errno != EEXIST) return FailErrno("cannot create a temporary file for", target, errno);
   }
-  if (fd < 0) return Fail("cannot create a temporary file for", target, EEXIST);
+  if (fd < 0) return FailErrno("cannot create a temporary file for", target, EEXIST);
 
   int err = 0;
   if (!WriteAll(fd, data)) err = errno;
@@ -229,7 +215,7 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   if (err == 0 && rename(temporary.c_str(), target.c_str()) != 0) err = errno;
   if (err != 0) {
     unlink(temporary.c_str());
-    return Fail("cannot write", target, err);
+    return FailErrno("cannot write", target, err);
   }
   SyncFolderOf(target);
   return true;
@@ -238,17 +224,17 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
 bool AppendToFile(std::string_view path, std::string_view data) {
   const std::string native = NativePath(path);
   const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) return Fail("cannot open", native, errno);
+  if (fd < 0) return FailErrno("cannot open", native, errno);
   int err = WriteAll(fd, data) ? 0 : errno;
   if (close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) return Fail("cannot append to", native, err);
+  if (err != 0) return FailErrno("cannot append to", native, err);
   return true;
 }
 
 bool CreateEmptyFile(std::string_view path) {
   const std::string native = NativePath(path);
   const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return Fail("cannot create", native, errno);
+  if (fd < 0) return FailErrno("cannot create", native, errno);
   close(fd);
   return true;
 }

@@ -1,8 +1,11 @@
 #include "platform/codepage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "platform/lasterror.h"
 
 namespace {
 
@@ -26,14 +29,48 @@ TEST(CodePageTest, CachedTextIsStable) {
   EXPECT_EQ(&first, &second);
 }
 
+// A run-time text converts or fails through the last error, leaving the output as it was.
 TEST(CodePageTest, ConvertsBetweenPages) {
-  const std::string gbk = platform::CodePageText(936, "银行");
-  EXPECT_EQ(platform::ConvertCodePage(gbk, 936, 65001), "银行");
-  EXPECT_EQ(platform::ConvertCodePage("A", 936, 1200), std::string("A\0", 2));
-  EXPECT_EQ(platform::ConvertCodePage("\x82", 437, 65001), "\xC3\xA9");  // é
-  EXPECT_EQ(platform::ConvertCodePage(std::string("\xE9\0", 2), 1200, 437), "\x82");
-  EXPECT_THROW(platform::ConvertCodePage("\xff\xff", 936, 65001), std::range_error);
-  EXPECT_THROW(platform::ConvertCodePage("a", 12345, 65001), std::invalid_argument);
+  const struct {
+    std::string text;
+    unsigned from;
+    unsigned to;
+    std::string converted;
+  } cases[] = {
+      {platform::CodePageText(936, "银行"), 936, 65001, "银行"},
+      {"A", 936, 1200, std::string("A\0", 2)},
+      {"\x82", 437, 65001, "\xC3\xA9"},  // é
+      {std::string("\xE9\0", 2), 1200, 437, "\x82"},
+      {"\xff\xff", 936, 936, "\xff\xff"},  // the same page: the bytes as they stand
+  };
+  for (const auto& c : cases) {
+    std::string out = "left over";
+    EXPECT_TRUE(platform::ConvertCodePage(c.text, c.from, c.to, out)) << platform::GetLastErrorDetail();
+    EXPECT_EQ(out, c.converted);
+  }
+
+  const struct {
+    std::string text;
+    unsigned from;
+    unsigned to;
+    platform::DWORD error;
+    std::string detail;
+  } failures[] = {
+      {"ab\xff\xff", 936, 65001, platform::ERROR_NO_UNICODE_TRANSLATION, "at byte 2"},
+      {"\xE2\x82\xAC", 65001, 437, platform::ERROR_NO_UNICODE_TRANSLATION, "to code page 437"},  // €
+      {"a", 12345, 65001, platform::ERROR_INVALID_PARAMETER, "unknown code page 12345"},
+  };
+  for (const auto& c : failures) {
+    std::string out = "left over";
+    EXPECT_FALSE(platform::ConvertCodePage(c.text, c.from, c.to, out)) << c.text;
+    EXPECT_EQ(out, "left over");
+    EXPECT_EQ(platform::GetLastError(), c.error) << c.text;
+    EXPECT_THAT(platform::GetLastErrorDetail(), ::testing::HasSubstr(c.detail));
+  }
+}
+
+TEST(CodePageTest, ASourceTextThatCannotBeConvertedIsAProgramFault) {
+  EXPECT_THROW(platform::CodePageText(437, "银行"), std::invalid_argument);
 }
 
 TEST(CodePageTest, AcpCanBeSet) {

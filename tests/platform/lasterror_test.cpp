@@ -20,6 +20,20 @@ TEST(LastErrorTest, IsKeptPerThreadWithItsDetail) {
   EXPECT_EQ(GetLastErrorDetail(), "");
 }
 
+TEST(LastErrorTest, FailureHelpersGiveOneDetailForm) {
+  EXPECT_EQ(FailErrno<BOOL>("cannot delete", "/x/a.txt", ENOENT), FALSE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(GetLastErrorDetail(), "cannot delete /x/a.txt: The file does not exist.");
+
+  EXPECT_EQ(FailErrno<DWORD>("cannot read the current folder", {}, EACCES, 7), 7u);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(GetLastErrorDetail(), "cannot read the current folder: Access is refused.");
+
+  EXPECT_EQ(Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "bad protection"), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(GetLastErrorDetail(), "bad protection");
+}
+
 TEST(LastErrorTest, FormatMessageGivesTheSystemText) {
   std::string text = "unchanged";
   const DWORD flags =
