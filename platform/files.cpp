@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,68 @@ std::string DocumentsFromUserDirs(const std::string& home) {
   return {};
 }
 
+struct DirCloser {
+  void operator()(DIR* dir) const { closedir(dir); }
+};
+using DirPtr = std::unique_ptr<DIR, DirCloser>;
+
+void EmptyFolder(int parent, const char* name);
+
+// Deletes every entry of the open folder fd (which it takes over). False with errno set when
+// the folder cannot be listed or its listing fails; single entries that cannot be deleted are
+// left.
+bool EmptyFolderAt(int fd) {
+  DirPtr dir(fdopendir(fd));
+  if (!dir) {
+    const int err = errno;
+    close(fd);
+    errno = err;
+    return false;
+  }
+  // List first, then delete: removing entries while the listing runs may make it skip some.
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(dir.get());
+    if (entry == nullptr) break;
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  int err = errno;
+  const int folder = dirfd(dir.get());
+  for (const std::string& name : names) {
+    struct stat st;
+    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      EmptyFolder(folder, name.c_str());
+      unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    } else {
+      unlinkat(folder, name.c_str(), 0);  // a link goes as a link
+    }
+  }
+  if (closedir(dir.release()) != 0 && err == 0) err = errno;
+  errno = err;
+  return err == 0;
+}
+
+// Empties the sub-folder name of parent, never through a symbolic link.
+void EmptyFolder(int parent, const char* name) {
+  const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  int fd = openat(parent, name, flags);
+  if (fd < 0 && errno == EACCES) {
+    // A folder its owner may not list: open it up first (fails for a link, which is not a folder).
+    struct stat st;
+    if (fstatat(parent, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode) &&
+        fchmodat(parent, name, (st.st_mode & 07777) | S_IRWXU, AT_SYMLINK_NOFOLLOW) == 0) {
+      fd = openat(parent, name, flags);
+    }
+  }
+  if (fd < 0) return;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU) fchmod(fd, (st.st_mode & 07777) | S_IRWXU);
+  EmptyFolderAt(fd);
+}
+
 }  // namespace
 
 DWORD GetFileAttributes(const char* path) {
@@ -183,6 +246,24 @@ BOOL RemoveDirectory(const char* path) {
     return Refuse<BOOL>(ERROR_DIRECTORY, native + " is not a folder");
   }
   return FailErrno<BOOL>("cannot remove the folder", native, errno);
+}
+
+bool RemoveTree(std::string_view path, bool removeSelf) {
+  if (path.empty()) return Refuse(ERROR_BAD_PATHNAME, "no folder to delete");
+  const std::string native = NativePath(path);
+  const int fd = open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return FailErrno("cannot open the folder", native, errno);
+  // The root of the file system ("\" or "/", or a path that leads there) is never emptied.
+  struct stat self;
+  struct stat root;
+  if (fstat(fd, &self) == 0 && stat("/", &root) == 0 && self.st_dev == root.st_dev &&
+      self.st_ino == root.st_ino) {
+    close(fd);
+    return Refuse(ERROR_ACCESS_DENIED, "the root folder is never deleted");
+  }
+  if (!EmptyFolderAt(fd)) return FailErrno("cannot list the folder", native, errno);
+  if (removeSelf) rmdir(native.c_str());
+  return true;
 }
 
 BOOL DeleteFile(const char* path) {

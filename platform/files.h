@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/api.h"
 #include "platform/handles.h"
@@ -37,6 +38,15 @@ QV_SYSTEM_API BOOL SetFileAttributes(const char* path, DWORD attributes);
 QV_SYSTEM_API BOOL CreateDirectory(const char* path, void* security);
 // Removes an empty folder (ERROR_DIR_NOT_EMPTY otherwise), or a link to a folder itself.
 QV_SYSTEM_API BOOL RemoveDirectory(const char* path);
+// Deletes everything inside the folder and, with removeSelf set, the folder itself (a path
+// text, with or without a closing separator). The walk goes by folder descriptors, so a
+// symbolic link inside is removed as a link and never followed, even when a sub-folder is
+// replaced by a link while the walk runs; a folder that the owner may not list or change is
+// opened up first. Entries that cannot be deleted stay, and so does the folder itself then,
+// without changing the result. False with the last error when the folder cannot be opened or
+// its listing fails, for the root of the file system (ERROR_ACCESS_DENIED) and for an empty
+// path, which would name the working folder (ERROR_BAD_PATHNAME).
+QV_SYSTEM_API bool RemoveTree(std::string_view path, bool removeSelf);
 // Deletes a file or a link. ERROR_ACCESS_DENIED for a folder or a read-only file.
 QV_SYSTEM_API BOOL DeleteFile(const char* path);
 

@@ -1,27 +1,16 @@
 // The byte utilities that only QVBaseV1 holds.
-#include <sys/random.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <string_view>
 
 #include "core/exception.h"
+#include "platform/random.h"
 #include "util/byteutil.h"
 
 namespace {
 
 // Fills the buffer from the operating system's random source.
 void FillRandom(void* buffer, size_t size) {
-  auto* out = static_cast<unsigned char*>(buffer);
-  while (size > 0) {
-    const ssize_t got = getrandom(out, size, 0);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw TException("The system's random source cannot be read.");
-    }
-    out += got;
-    size -= static_cast<size_t>(got);
-  }
+  if (!platform::FillRandom(buffer, size)) throw TException("The system's random source cannot be read.");
 }
 
 constexpr std::string_view kKeyAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";

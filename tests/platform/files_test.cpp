@@ -78,6 +78,30 @@ TEST_F(FilesTest, FoldersAreMadeAndRemovedOneLevelAtATime) {
   EXPECT_EQ(RemoveDirectory(Text("Data").c_str()), TRUE);
 }
 
+// The walk itself is tested through DeleteDir (tests/util/fileutil_test.v1.cpp); here what it
+// refuses and the reasons it gives.
+TEST_F(FilesTest, RemoveTreeRefusesWhatItMustNotEmpty) {
+  const struct {
+    std::string path;
+    DWORD error;
+  } cases[] = {
+      {"", ERROR_BAD_PATHNAME},  // would name the working folder
+      {"\\", ERROR_ACCESS_DENIED},
+      {Text("Bin\\Sub\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.."), ERROR_ACCESS_DENIED},
+      {Text("Missing"), ERROR_FILE_NOT_FOUND},
+      {Text("Bin\\QVCom.so"), ERROR_PATH_NOT_FOUND},  // a file
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(RemoveTree(c.path, true)) << c.path;
+    EXPECT_EQ(GetLastError(), c.error) << c.path << ": " << GetLastErrorDetail();
+  }
+  EXPECT_NE(GetLastErrorDetail().find("QVCom.so"), std::string::npos) << GetLastErrorDetail();
+  EXPECT_TRUE(fs::exists(dir_.path() / "Bin" / "QVCom.so"));
+
+  EXPECT_TRUE(RemoveTree(Text("bin\\"), true));
+  EXPECT_FALSE(fs::exists(dir_.path() / "Bin"));
+}
+
 TEST_F(FilesTest, ListsAFolderInNameOrder) {
   WIN32_FIND_DATA data;
   HANDLE find = FindFirstFile(Text("bin\\*.*").c_str(), &data);
