@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The layer check on a small tree that uses the project's own layer table: a tree whose includes
+# follow the table passes; each planted wrong include, alone, makes it fail and names the file.
+# Usage: check_layers_test.sh <repository root>
+set -euo pipefail
+repo=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# A tree that follows the table: own folder, allowed folders and headers, a file's own row.
+make_tree() {
+  rm -rf "$scratch/tree"
+  mkdir -p "$scratch/tree/docs"
+  cp "$repo/docs/ARCHITECTURE.md" "$scratch/tree/docs/"
+  cd "$scratch/tree"
+  mkdir -p text platform util core outside/tessera tests
+  printf '#include <string>\n#include "text/ascii.h"\n' >text/mbcs.h
+  printf '#include <unistd.h>\n#include "text/mbcs.h"\n#include "platform/api.h"\n' >platform/paths.cpp
+  printf '#include "core/export.h"\n#include "platform/paths.h"\n#include "util/strutil.h"\n' >util/strutil.cpp
+  printf '#include "core/ini.h"\n' >util/dataprocessor.v1.cpp
+  printf '#include "util/strutil.h"\n#include "core/ini.h"\n' >core/iniplus.cpp
+  printf '#include <dlfcn.h>\n#include "outside/tessera/store.h"\n#include "core/ini.h"\n' >outside/tessera/store.cpp
+  printf '#include <sys/stat.h>\n#include "session/login.h"\n' >tests/login_test.cpp
+  cd - >/dev/null
+}
+
+run() { "$repo/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 2>&1; }
+
+status=0
+make_tree
+if ! run; then
+  echo "FAIL: a tree that follows the table was refused:"
+  cat "$scratch/out"
+  status=1
+fi
+
+# Each case: file, the line planted at its end, and what the report must name.
+cases=(
+  'text/mbcs.h|#include "util/strutil.h"|text/mbcs.h:3: text/ may not include "util/strutil.h"'
+  'platform/paths.cpp|#include "util/mbcs.h"|platform/paths.cpp:4: platform/ may not include "util/mbcs.h"'
+  'util/strutil.cpp|#include "core/ini.h"|util/strutil.cpp:4: util/ may not include "core/ini.h"'
+  'util/strutil.cpp|#include <unistd.h>|util/strutil.cpp:4: <unistd.h> is a POSIX header'
+  'core/iniplus.cpp|#  include <sys/random.h>|core/iniplus.cpp:3: <sys/random.h> is a POSIX header'
+  'core/iniplus.cpp|#include "bridges/log.h"|core/iniplus.cpp:3: core/ may not include "bridges/log.h"'
+  'outside/tessera/store.cpp|#include "outside/qvcom/wire.h"|outside/tessera/store.cpp:4: outside/<name>/ may not include "outside/qvcom/wire.h"'
+  'core/iniplus.cpp|#include <ctime>|core/iniplus.cpp:3: <ctime> is a POSIX header'
+  'newfolder/x.cpp|#include <string>|newfolder/x.cpp: its folder has no row'
+)
+for c in "${cases[@]}"; do
+  IFS='|' read -r file line expected <<<"$c"
+  make_tree
+  mkdir -p "$scratch/tree/$(dirname "$file")"
+  printf '%s\n' "$line" >>"$scratch/tree/$file"
+  if run; then
+    echo "FAIL: planted '$line' in $file and the check passed"
+    status=1
+  elif ! grep -qF "$expected" "$scratch/out"; then
+    echo "FAIL: planted '$line' in $file; the report does not say '$expected':"
+    cat "$scratch/out"
+    status=1
+  fi
+done
+
+# Without its table the check cannot pass.
+make_tree
+sed -i 's/^## Layers$/## Floors/' "$scratch/tree/docs/ARCHITECTURE.md"
+if run; then
+  echo "FAIL: the check passed without a layer table"
+  status=1
+fi
+
+[ $status -eq 0 ] && echo "check-layers: every planted wrong include was refused"
+exit $status
