@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/ratio_main.h"
+#include "bench/sample_records.h"
 #include "core/ini.h"
 #include "core/iniplus.h"
 
@@ -88,17 +89,7 @@ const std::string& RecordText(int records) {
   if (!text.empty()) return text;
   TIniPlus reply;
   reply.PutField("NTQRYLSTZ", "RTNCOD", "SUC0000", 0);
-  TIniPlus::RecordList& list = reply["NTQRYLSTY"];
-  list.reserve(static_cast<size_t>(records));
-  for (int i = 0; i < records; ++i) {
-    TIniPlus::Record& record = list.emplace_back();
-    record["ACCNBR"] = "6225" + std::to_string(100000000 + i);
-    record["AMT"] = std::to_string(i % 9973) + ".25";
-    record["CCYNBR"] = "10";
-    record["NAME"] = "\xD6\xD0\xCE\xC4 Trading Co.";  // GBK
-    record["DATE"] = "20240506";
-    record["MEMO"] = i % 10 == 0 ? "first line\r\nsecond line" : "payment for goods";
-  }
+  benchsample::AddRecords(reply["NTQRYLSTY"], records);
   text = reply.ToStream();
   return text;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/ratio_main.h"
+#include "bench/sample_records.h"
 #include "core/qvproperty.h"
 
 namespace {
@@ -16,16 +17,7 @@ using PlainRecord = std::map<std::string, std::string>;
 
 QVPropertyVector MakeRecords() {
   QVPropertyVector records;
-  records.reserve(kRecords);
-  for (int i = 0; i < kRecords; ++i) {
-    QVProperty& record = records.emplace_back();
-    record["ACCNBR"] = "6225" + std::to_string(100000000 + i);
-    record["AMT"] = std::to_string(i % 9973) + ".25";
-    record["CCYNBR"] = "10";
-    record["NAME"] = "\xD6\xD0\xCE\xC4 Trading Co.";  // GBK
-    record["DATE"] = "20240506";
-    record["MEMO"] = i % 10 == 0 ? "first line\r\nsecond line" : "payment for goods";
-  }
+  benchsample::AddRecords(records, kRecords);
   return records;
 }
 

@@ -4,7 +4,7 @@
 #   name.cpp       both editions
 #   name.v1.cpp    QVBaseV1 only (the earlier edition)
 #   name.base.cpp  QVBase only (the current edition)
-# The same rule holds for tests (tests/<folder>/...) and fuzz targets.
+# The same rule holds for tests (tests/<folder>/...), benchmarks and fuzz targets.
 
 # Splits the .cpp files of FOLDERS into the lists <prefix>_V1 and <prefix>_BASE.
 function(qv_collect_sources prefix)
@@ -25,6 +25,29 @@ function(qv_collect_sources prefix)
   endforeach()
   set(${prefix}_V1 "${v1}" PARENT_SCOPE)
   set(${prefix}_BASE "${base}" PARENT_SCOPE)
+endfunction()
+
+# One program per source of folder and edition, by the file-suffix rule: <prefix>_<name>_v1 and
+# <prefix>_<name>_base (name.cpp gives both), each linked to its edition's static library. The
+# programs made are listed in <prefix>_PROGRAMS.
+function(qv_add_edition_programs prefix folder)
+  qv_collect_sources(SRC ${folder})
+  set(programs)
+  foreach(ed IN ITEMS V1 BASE)
+    string(TOLOWER "${ed}" suffix)
+    set(lib qvbase_static)
+    if(ed STREQUAL "V1")
+      set(lib qvbasev1_static)
+    endif()
+    foreach(src IN LISTS SRC_${ed})
+      get_filename_component(name "${src}" NAME)
+      string(REGEX REPLACE "(\\.v1|\\.base)?\\.cpp$" "" name "${name}")
+      add_executable(${prefix}_${name}_${suffix} "${src}")
+      target_link_libraries(${prefix}_${name}_${suffix} PRIVATE ${lib})
+      list(APPEND programs ${prefix}_${name}_${suffix})
+    endforeach()
+  endforeach()
+  set(${prefix}_PROGRAMS "${programs}" PARENT_SCOPE)
 endfunction()
 
 # Link options of every shared library of the project: -Bsymbolic, so that a library's own calls

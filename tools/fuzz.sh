@@ -15,7 +15,14 @@ failed=0
 for target in build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=${target##*/fuzz_}
-  corpus=fuzz/corpus/${name%_base}
+  stem=${name%_v1}
+  corpus=fuzz/corpus/${stem%_base}
+  if [ ! -d "$corpus" ]; then
+    echo "== fuzz $name: no seed corpus $corpus"
+    status=1
+    failed=$((failed + 1))
+    continue
+  fi
   mkdir -p "$scratch/$name"
   echo "== fuzz $name ($runs runs)"
   if ! "$target" -runs="$runs" -max_len=4096 -print_final_stats=0 "$scratch/$name" "$corpus" \

@@ -1,14 +1,14 @@
 // Reading and writing a list of 100000 records with STLUtil against a plain split and join over
-// std::string in the same run. Included by the benchmark program of each edition.
-#pragma once
-
+// std::string in the same run, in each edition: the earlier writes values as they are, the
+// current writes line breaks as tokens and turns them back (the peer does neither).
 #include <string>
 #include <string_view>
 
 #include "bench/ratio_main.h"
+#include "bench/sample_records.h"
 #include "util/stlutil.h"
 
-namespace stlutilbench {
+namespace {
 
 using STLUtil::RecordList;
 using STLUtil::StringMap;
@@ -17,18 +17,7 @@ constexpr int kRecords = 100000;
 
 RecordList MakeRecords() {
   RecordList records;
-  records.reserve(kRecords);
-  for (int i = 0; i < kRecords; ++i) {
-    const std::string n = std::to_string(i);
-    records.push_back({{"ACCNBR", "6225880" + n},
-                       {"AMOUNT", n + ".25"},
-                       {"CCYNBR", "10"},
-                       {"DATE", "20240105"},
-                       {"NAME", "Supplier " + n},
-                       {"REMARK", "monthly payment"},
-                       {"STATUS", "A"},
-                       {"TRSSEQ", "T" + n}});
-  }
+  benchsample::AddRecords(records, kRecords, false);
   return records;
 }
 
@@ -122,4 +111,6 @@ BENCHMARK(WritePeer)->Name("write_100k_records/peer");
 BENCHMARK(ParseQv)->Name("parse_100k_records/qv");
 BENCHMARK(ParsePeer)->Name("parse_100k_records/peer");
 
-}  // namespace stlutilbench
+}  // namespace
+
+QV_BENCHMARK_MAIN();

@@ -1,1 +1,0 @@
-#include "fuzz/iniplus_target.h"
