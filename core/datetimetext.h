@@ -4,7 +4,9 @@
 
 #include "core/export.h"
 
-#if !QV_EDITION_V1
+#if QV_EDITION_V1
+#error "the date and time texts belong to QVBase only"
+#endif
 
 #include "core/qvstring.h"
 
@@ -15,5 +17,3 @@ QVString GetTimeText();
 // Date text, one blank, time text, both from one reading of the clock, so that a call at
 // midnight never joins one day's date with the other day's time.
 QVString GetDateTimeText();
-
-#endif

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/internal/iniplus_editions.h"
 #include "text/textsplit.h"
 #include "util/linebreak.h"
 #include "util/stringbuffer.h"
@@ -11,6 +12,14 @@
 namespace {
 
 using textsplit::npos;
+
+// What the two editions do differently in the shared code, all of it (the rest is in
+// core/iniplus.v1.cpp and core/iniplus.base.cpp):
+// - QVBase cuts lines at LF, dropping a CR before it; QVBaseV1 cuts them at CR LF only.
+constexpr bool kLinesEndAtLf = !QV_EDITION_V1;
+// - QVBase writes a lone LF as its own token and turns both tokens back; QVBaseV1 writes every
+//   line break as the CR token and turns only that token back.
+constexpr bool kLfTokenOfItsOwn = !QV_EDITION_V1;
 
 constexpr int32_t kBufferFirstBlock = 5120;
 constexpr int32_t kBufferStep = 3072;
@@ -25,10 +34,9 @@ void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_v
 }
 
 // Appends a record's line (no line separator): key "=" value per field in key order, the line
-// breaks of values written as tokens (QVBaseV1 writes every break as crToken and ignores
-// lfToken).
+// breaks of values written as tokens.
 void AppendRecord(std::string& out, const TIniPlus::Record& record, const std::string& separator,
-                  bool trailing, const std::string& crToken, [[maybe_unused]] const std::string& lfToken) {
+                  bool trailing, const std::string& crToken, const std::string& lfToken) {
   bool first = true;
   for (const auto& [key, value] : record) {
     if (!first) out += separator;
@@ -38,11 +46,7 @@ void AppendRecord(std::string& out, const TIniPlus::Record& record, const std::s
     if (value.find_first_of("\r\n") == std::string::npos) {
       out += value;
     } else {
-#if QV_EDITION_V1
-      out += ConvertReturnToCode(value, crToken);
-#else
-      out += ConvertReturnToCode(value, crToken, lfToken);
-#endif
+      out += linebreak::ToTokens(value, crToken, lfToken);
     }
   }
   if (trailing) out += separator;
@@ -67,35 +71,23 @@ void AppendRecordLines(TStringBuffer& out, const TIniPlus::RecordList& records,
 TIniPlus::TIniPlus()
     : lineSeparator("\r\n"),
       fieldSeparator(" ;"),
-      crToken("<+Rx7Ytsc/>")
-#if !QV_EDITION_V1
-      ,
-      lfToken("<+Nx7Ytsc/>")
-#endif
-{
-}
+      crToken(linebreak::kCrToken),
+      lfToken(kLfTokenOfItsOwn ? linebreak::kLfToken : linebreak::kCrToken) {}
 
 TIniPlus::~TIniPlus() = default;
 
 void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
   sections.clear();
   std::string body = StrUtil::TrimEx(text);
-#if QV_EDITION_V1
-  if (replaceRet) body = ReplaceRetChar(body, crToken);
-#else
-  if (replaceRet) body = ReplaceRetChar(body, crToken, lfToken);
-#endif
+  if (replaceRet) body = iniplus::ReplaceRawLineBreaks(body, crToken, lfToken);
   std::string name;
   RecordList collected;
   std::string unescaped;
   auto readLine = [&](std::string_view line) {
     line = textsplit::TrimSpaces(line);
     if (line.find('<') != npos) {
-#if QV_EDITION_V1
-      unescaped = StrUtil::Replace(std::string(line), crToken, "\r\n");
-#else
-      unescaped = UnescapeLineBreaks(line);
-#endif
+      unescaped =
+          kLfTokenOfItsOwn ? linebreak::Unescape(line) : StrUtil::Replace(std::string(line), crToken, "\r\n");
       line = unescaped;
     }
     if (line.empty() || line[0] == ';' || line[0] == '#') return;
@@ -110,11 +102,11 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
     }
     ParseRecordLine(line, collected.emplace_back(), fieldSeparator);
   };
-#if QV_EDITION_V1
-  textsplit::ForEachSeparated(body, lineSeparator, readLine);
-#else
-  textsplit::ForEachLine(body, true, readLine);
-#endif
+  if (kLinesEndAtLf) {
+    textsplit::ForEachLine(body, true, readLine);
+  } else {
+    textsplit::ForEachSeparated(body, lineSeparator, readLine);
+  }
   if (!name.empty() && !collected.empty()) sections[name] = std::move(collected);
 }
 
@@ -125,7 +117,7 @@ std::string TIniPlus::ToStream() const {
     out.Append(name);
     out.Append(']');
     out.Append(lineSeparator);
-    AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, LineFeedToken());
+    AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, lfToken);
   }
   return out.ToString();
 }
@@ -192,22 +184,6 @@ void TIniPlus::SetVecProperty(const std::string& section, const RecordList& reco
   sections[section] = records;
 }
 
-#if QV_EDITION_V1
-void TIniPlus::Clear() { sections.clear(); }
-#else
-void TIniPlus::Add(const TIniPlus& other) {
-  if (&other == this) {
-    const TIniPlus copy(other);
-    Add(copy);
-    return;
-  }
-  for (const auto& [name, records] : other.sections) {
-    RecordList& mine = sections[name];
-    mine.insert(mine.end(), records.begin(), records.end());
-  }
-}
-#endif
-
 void TIniPlus::ParseString(const std::string& text, const std::string& separator, StringList& out) {
   out.clear();
   textsplit::ForEachSeparated(text, separator, [&out](std::string_view piece) { out.emplace_back(piece); });
@@ -220,70 +196,12 @@ void TIniPlus::ParseString(const std::string& text, Record& out, const std::stri
 std::string TIniPlus::ToString(const RecordList& records, const std::string& fieldSeparator,
                                const std::string& lineSeparator) const {
   TStringBuffer out(kBufferFirstBlock, kBufferStep);
-  AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, LineFeedToken());
+  AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, lfToken);
   return out.ToString();
 }
 
 std::string TIniPlus::ToString(const Record& record, const std::string& separator, bool trailing) const {
   std::string line;
-  AppendRecord(line, record, separator, trailing, crToken, LineFeedToken());
+  AppendRecord(line, record, separator, trailing, crToken, lfToken);
   return line;
 }
-
-#if QV_EDITION_V1
-std::string TIniPlus::ReplaceRetChar(const std::string& text, const std::string& token) {
-  const size_t n = text.size();
-  std::string out;
-  out.reserve(n);
-  int last = -1;  // the last byte seen that is not CR, LF or a blank
-  size_t copied = 0;
-  size_t scanned = 0;  // bytes before this have been looked at for last
-  for (size_t cr = text.find('\r'); cr != npos; cr = text.find('\r', cr + 1)) {
-    for (size_t back = cr; back > scanned; --back) {
-      char c = text[back - 1];
-      if (c != '\r' && c != '\n' && c != ' ') {
-        last = static_cast<unsigned char>(c);
-        break;
-      }
-    }
-    scanned = cr + 1;
-    // Only a CR with three bytes on either side is looked at.
-    if (cr < 3 || n - cr - 1 < 3) continue;
-    const size_t length = text[cr + 1] == '\n' ? 2 : 1;
-    const bool endsHeader = last == ']';
-    const bool headerFollows = cr + length < n && text[cr + length] == '[';
-    const bool endsRecord = text[cr - 2] == ' ' && text[cr - 1] == ';';
-    if (endsHeader || headerFollows || endsRecord) continue;
-    out.append(text, copied, cr - copied);
-    out += token;
-    copied = cr + length;
-  }
-  out.append(text, copied);
-  return out;
-}
-#else
-std::string TIniPlus::ReplaceRetChar(const std::string& text, const std::string& crToken,
-                                     const std::string& lfToken) {
-  const size_t n = text.size();
-  std::string out;
-  out.reserve(n);
-  int last = -1;  // the last byte seen that is neither CR nor LF
-  size_t copied = 0;
-  size_t pos = 0;
-  for (size_t at = text.find_first_of("\r\n"); at != npos; at = text.find_first_of("\r\n", pos)) {
-    if (at > pos) last = static_cast<unsigned char>(text[at - 1]);
-    const bool crlf = text[at] == '\r' && at + 1 < n && text[at + 1] == '\n';
-    const size_t length = crlf ? 2 : 1;
-    pos = at + length;
-    const bool endsHeader = last == ']';
-    const bool headerFollows = pos < n && text[pos] == '[';
-    const bool endsRecord = at >= 2 && text[at - 2] == ' ' && text[at - 1] == ';';
-    if (endsHeader || headerFollows || endsRecord) continue;
-    out.append(text, copied, at - copied);
-    out += text[at] == '\r' ? crToken : lfToken;
-    copied = pos;
-  }
-  out.append(text, copied);
-  return out;
-}
-#endif

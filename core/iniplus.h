@@ -117,18 +117,9 @@ class QV_API TIniPlus {
 #endif
 
  private:
-  // The token written for a lone LF: QVBaseV1 writes every line break as the CR token.
-#if QV_EDITION_V1
-  const std::string& LineFeedToken() const { return crToken; }
-#else
-  const std::string& LineFeedToken() const { return lfToken; }
-#endif
-
   std::string lineSeparator;
   std::string fieldSeparator;
   std::string crToken;
-#if !QV_EDITION_V1
-  std::string lfToken;
-#endif
+  std::string lfToken;  // the token of a lone LF: QVBaseV1 writes every line break as crToken
   std::map<std::string, RecordList> sections;
 };

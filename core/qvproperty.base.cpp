@@ -15,7 +15,7 @@ const std::string kEquals = "=";
 // Unescape, then trim spaces.
 QVString UnescapeTrimmed(std::string_view value) {
   if (value.find('<') == npos) return std::string(textsplit::TrimSpaces(value));
-  std::string unescaped = UnescapeLineBreaks(value);
+  std::string unescaped = linebreak::Unescape(value);
   return std::string(textsplit::TrimSpaces(unescaped));
 }
 
@@ -39,7 +39,7 @@ void ParseRecordLine(std::string_view text, QVProperty& record) {
     std::string_view name = text.substr(keyStart, keyEnd - keyStart + 1);
     std::string_view value;
     if (valueStarted) value = text.substr(valueStart, lastNonSpace - valueStart + 1);
-    Store(record, name, UnescapeLineBreaks(value));
+    Store(record, name, linebreak::Unescape(value));
   };
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -98,7 +98,7 @@ void AppendRecord(Sink& out, const QVProperty& record, const std::string& separa
     if (value.find('\n') == npos) {
       out += value;
     } else {
-      out += EscapeLineBreaks(value);
+      out += linebreak::Escape(value);
     }
   }
 }

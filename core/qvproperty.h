@@ -15,6 +15,7 @@
 
 #include "core/export.h"
 #include "core/qvstring.h"
+#include "util/linebreak.h"
 
 #if QV_EDITION_V1
 #error "the QVProperty family belongs to QVBase only"
@@ -24,8 +25,8 @@
 inline const std::string g_FieldSeparator = " ;";
 inline const std::string g_LineSeparator = "\r\n";
 inline const std::string g_EmptyText;
-inline const QVString g_CrToken = "<+Rx7Ytsc/>";
-inline const QVString g_LfToken = "<+Nx7Ytsc/>";
+inline const QVString g_CrToken{std::string(linebreak::kCrToken)};
+inline const QVString g_LfToken{std::string(linebreak::kLfToken)};
 
 // An ordered map with a virtual destructor.
 template <class Key, class Value, class Compare = std::less<Key>,

@@ -5,7 +5,9 @@
 
 #include "core/export.h"
 
-#if !QV_EDITION_V1
+#if QV_EDITION_V1
+#error "ReadReg into a record belongs to QVBase only"
+#endif
 
 #include "core/qvproperty.h"
 #include "platform/wintypes.h"
@@ -14,5 +16,3 @@
 // of any length). False, with the record untouched, when the key does not open; false, keeping
 // the fields read so far, when the enumeration fails on the way.
 bool ReadReg(platform::HKEY root, const std::string& subKey, QVProperty& record);
-
-#endif

@@ -10,7 +10,9 @@
 
 #include "core/export.h"
 
-#if !QV_EDITION_V1
+#if QV_EDITION_V1
+#error "the text checks belong to QVBase only"
+#endif
 
 // Lead 0x81-0xFE and trail 0x40-0x7E or 0x80-0xFE.
 bool IsGbkChar(unsigned char lead, unsigned char trail);
@@ -23,5 +25,3 @@ int32_t GetDisplayLength(const std::string& text);
 // Index of the first byte that may not travel in a request, or -1. Allowed are 0x20-0x7E, TAB,
 // LF, FF, CR and pairs that pass IsGbkChar; a lead byte without a valid trail is illegal.
 int32_t FindIllegalChar(const std::string& text);
-
-#endif

@@ -9,12 +9,13 @@
 #include <string_view>
 
 #include "core/iniplus.h"
+#include "util/linebreak.h"
 #include "util/strutil.h"
 
 namespace {
 
-const std::string kCrToken = "<+Rx7Ytsc/>";
-const std::string kLfToken = "<+Nx7Ytsc/>";
+const std::string kCrToken(linebreak::kCrToken);
+const std::string kLfToken(linebreak::kLfToken);
 
 using Sections = std::map<std::string, TIniPlus::RecordList>;
 

@@ -10,7 +10,10 @@
 
 #include "core/export.h"
 
-#if QV_EDITION_V1
+#if !QV_EDITION_V1
+#error "the amounts in words belong to QVBaseV1 only"
+#endif
+
 // The word of one digit: "0" gives 零; "1" to "9" the capital digit (壹 ... 玖) when capital
 // is set, else the plain one (一 ... 九); any other character gives the empty text.
 QV_V1_API std::string Change_to_Ucase(char c, bool capital);
@@ -39,4 +42,3 @@ QV_V1_API std::string Months2MHNO(int months);
 // (a negative amount gives the words of its value); zero and rejected texts give the empty
 // text.
 QV_V1_API std::string StrToEngUpcase(const std::string& amount);
-#endif

@@ -10,7 +10,9 @@
 
 #include "core/export.h"
 
-#if QV_EDITION_V1
+#if !QV_EDITION_V1
+#error "the word table belongs to QVBaseV1 only"
+#endif
 
 namespace chinesewords {
 
@@ -90,5 +92,3 @@ std::span<const Word> ProvinceWords();
 std::span<const Word> CityWords();
 
 }  // namespace chinesewords
-
-#endif

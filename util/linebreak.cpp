@@ -2,13 +2,9 @@
 
 #include <string_view>
 
-namespace {
+namespace linebreak {
 
-constexpr std::string_view kCrToken = "<+Rx7Ytsc/>";
-constexpr std::string_view kLfToken = "<+Nx7Ytsc/>";
-
-// CR LF and a lone CR become crToken, a lone LF lfToken; every other byte is copied.
-std::string ReplaceLineBreaks(std::string_view text, std::string_view crToken, std::string_view lfToken) {
+std::string ToTokens(std::string_view text, std::string_view crToken, std::string_view lfToken) {
   std::string result;
   result.reserve(text.size());
   size_t start = 0;
@@ -27,11 +23,9 @@ std::string ReplaceLineBreaks(std::string_view text, std::string_view crToken, s
   return result;
 }
 
-}  // namespace
-
 // One pass: an LF ends a CR LF pair exactly when a CR precedes it, and neither token holds a
 // CR or an LF.
-std::string EscapeLineBreaks(std::string_view text) {
+std::string Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 16);
   size_t done = 0;
@@ -47,7 +41,7 @@ std::string EscapeLineBreaks(std::string_view text) {
 
 // One pass: each token holds a single '<', at its start, so occurrences never overlap and no
 // replacement forms a new token.
-std::string UnescapeLineBreaks(std::string_view text) {
+std::string Unescape(std::string_view text) {
   size_t lt = text.find('<');
   if (lt == std::string_view::npos) return std::string(text);
   std::string out;
@@ -69,15 +63,4 @@ std::string UnescapeLineBreaks(std::string_view text) {
   return out;
 }
 
-#if QV_EDITION_V1
-std::string ConvertReturnToCode(const std::string& text, const std::string& token) {
-  return ReplaceLineBreaks(text, token, token);
-}
-
-std::string ConvertReturnToDosRN(const std::string& text) { return ReplaceLineBreaks(text, "\r\n", "\r\n"); }
-#else
-std::string ConvertReturnToCode(const std::string& text, const std::string& crToken,
-                                const std::string& lfToken) {
-  return ReplaceLineBreaks(text, crToken, lfToken);
-}
-#endif
+}  // namespace linebreak

@@ -1,10 +1,13 @@
 // Line breaks inside values: written as tokens so that a value fits on one line of a record
 // text, turned back, and (ConvertReturnToDosRN) made CR LF everywhere.
 //
+// The tokens are "<+Rx7Ytsc/>" (CR LF, and in QVBase a lone CR) and "<+Nx7Ytsc/>" (in QVBase a
+// lone LF), defined here once for every record writer and reader.
+//
 // ConvertReturnToCode:
 // QVBaseV1 writes every line break (CR LF, a lone CR, a lone LF) as one token and exports the
 // function. QVBase writes CR LF and a lone CR as the CR token and a lone LF as the LF token;
-// its record writer calls it with "<+Rx7Ytsc/>" and "<+Nx7Ytsc/>".
+// its record writer calls it with linebreak::kCrToken and linebreak::kLfToken.
 #pragma once
 
 #include <string>
@@ -12,12 +15,22 @@
 
 #include "core/export.h"
 
+namespace linebreak {
+
+inline constexpr std::string_view kCrToken = "<+Rx7Ytsc/>";
+inline constexpr std::string_view kLfToken = "<+Nx7Ytsc/>";
+
 // The form in which QVBase's containers and list and map joiners write values: every CR LF as
-// "<+Rx7Ytsc/>", then every remaining LF as "<+Nx7Ytsc/>"; a CR that no LF follows stays.
-std::string EscapeLineBreaks(std::string_view text);
-// Every "<+Rx7Ytsc/>" turned back into CR LF and every "<+Nx7Ytsc/>" into LF (what replacing
-// all of the first and then all of the second gives).
-std::string UnescapeLineBreaks(std::string_view text);
+// kCrToken, then every remaining LF as kLfToken; a CR that no LF follows stays.
+std::string Escape(std::string_view text);
+// Every kCrToken turned back into CR LF and every kLfToken into LF (what replacing all of the
+// first and then all of the second gives).
+std::string Unescape(std::string_view text);
+
+// CR LF and a lone CR become crToken, a lone LF lfToken; every other byte is copied.
+std::string ToTokens(std::string_view text, std::string_view crToken, std::string_view lfToken);
+
+}  // namespace linebreak
 
 #if QV_EDITION_V1
 QV_V1_API std::string ConvertReturnToCode(const std::string& text, const std::string& token);

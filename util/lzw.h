@@ -12,15 +12,17 @@
 // for its input, so no allocation happens per code. Only QVBaseV1 holds this unit.
 #pragma once
 
-#include "core/export.h"
-
-#if QV_EDITION_V1
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include "core/export.h"
+
+#if !QV_EDITION_V1
+#error "TLzw and TBitFile belong to QVBaseV1 only"
+#endif
 
 #include "util/stringbuffer.h"
 
@@ -124,5 +126,3 @@ class QV_V1_API TLzw {
   bool hashInUse_ = false;
   bool used_ = false;
 };
-
-#endif  // QV_EDITION_V1

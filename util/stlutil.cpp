@@ -28,7 +28,7 @@ constexpr bool kIndexOfSkipsMissingKey = true;
 // Appends a list element or map value as the edition writes it.
 void AppendValue(TStringBuffer& out, const std::string& value) {
   if (kLineBreakTokens && std::memchr(value.data(), '\n', value.size()) != nullptr) {
-    out.Append(EscapeLineBreaks(value));
+    out.Append(linebreak::Escape(value));
   } else {
     out.Append(value);
   }
@@ -43,7 +43,7 @@ bool HoldsTokens(std::string_view text) {
 
 // The text of a piece, with its line-break tokens turned back when tokens is set.
 std::string PieceText(std::string_view piece, bool tokens) {
-  return tokens ? UnescapeLineBreaks(piece) : std::string(piece);
+  return tokens ? linebreak::Unescape(piece) : std::string(piece);
 }
 
 // Reads the pairs of a map text into map; tokens says whether the text may hold line-break

@@ -57,11 +57,11 @@ TEST(LineBreakTokensTest, CrLfAndRemainingLfBecomeTokensAndComeBack) {
       {"<+R<", "<+R<"},
   };
   for (const auto& [text, escaped] : cases) {
-    EXPECT_EQ(EscapeLineBreaks(text), escaped) << text;
-    EXPECT_EQ(UnescapeLineBreaks(escaped), text) << escaped;
+    EXPECT_EQ(linebreak::Escape(text), escaped) << text;
+    EXPECT_EQ(linebreak::Unescape(escaped), text) << escaped;
   }
   // Only whole tokens are turned back; a broken one stays as it is.
-  EXPECT_EQ(UnescapeLineBreaks("<+R<+Rx7Ytsc/>x7Ytsc/><+Nx7Ytsc/" + cr), "<+R\r\nx7Ytsc/><+Nx7Ytsc/\r\n");
+  EXPECT_EQ(linebreak::Unescape("<+R<+Rx7Ytsc/>x7Ytsc/><+Nx7Ytsc/" + cr), "<+R\r\nx7Ytsc/><+Nx7Ytsc/\r\n");
 }
 
 }  // namespace
