@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::sort(original.begin(), original.end());
   if (moved != original) __builtin_trap();
 
-  const std::string saved = SaveFileName(name, extension);
+  const std::string saved = dialogfilter::SaveFileName(name, extension);
   // Either the typed name or its stem up to the last '.' followed by the extension.
   if (saved != name) {
     const size_t dot = name.rfind('.');

@@ -29,6 +29,8 @@ inline std::string_view TrimSpaces(std::string_view text) {
 // Calls line(piece) for every line of the text: every LF cuts, a CR directly before it is
 // dropped, a lone CR stays in its line. Empty lines are passed only with keepEmpty; with it a
 // text ending in LF has an empty last line. An empty text has no line at all.
+//   ForEachLine("a\r\n\nb\n", false, f) gives "a", "b";
+//   ForEachLine("a\r\n\nb\n", true, f) gives "a", "", "b", "".
 template <class Fn>
 void ForEachLine(std::string_view text, bool keepEmpty, Fn&& line) {
   if (text.empty()) return;
@@ -46,6 +48,9 @@ void ForEachLine(std::string_view text, bool keepEmpty, Fn&& line) {
 // shorter than the separator is one piece; the separators "\r\n" and "\n" cut lines as
 // ForEachLine does; any other separator cuts at each occurrence, empty pieces passed only with
 // keepEmpty (then n separators always give n + 1 pieces).
+//   ForEachPiece("a;;b", ";", false, f) gives "a", "b"; with keepEmpty "a", "", "b";
+//   ForEachPiece("", ";", true, f) gives "" (shorter than the separator: one piece).
+// Compare ForEachSeparated, which knows no line mode and no empty-piece choice.
 template <class Fn>
 void ForEachPiece(std::string_view text, std::string_view separator, bool keepEmpty, Fn&& piece) {
   if (text.size() < separator.size()) {
@@ -76,6 +81,8 @@ void ForEachPiece(std::string_view text, std::string_view separator, bool keepEm
 // to right without overlaps: n occurrences always give n + 1 pieces, so an empty text is one
 // empty piece and a text ending in the separator has an empty last piece. No separator is
 // special ("\r\n" cuts only at CR LF). An empty separator gives the whole text as one piece.
+//   ForEachSeparated("a;;b;", ";", f) gives "a", "", "b", "";
+//   ForEachSeparated("", ";", f) gives "".
 template <class Fn>
 void ForEachSeparated(std::string_view text, std::string_view separator, Fn&& piece) {
   if (separator.empty()) {
@@ -93,6 +100,7 @@ void ForEachSeparated(std::string_view text, std::string_view separator, Fn&& pi
 // Calls pair(key, value) for every pair of a map text: the pieces of ForEachSeparated, less
 // those that are empty, start with ';' or '#', or hold no '='. The key is the text before the
 // first '=', the value the text after it, neither trimmed.
+//   ForEachPair("A=1;;#B=2;C;D==3", ";", f) gives ("A", "1"), ("D", "=3").
 template <class Fn>
 void ForEachPair(std::string_view text, std::string_view separator, Fn&& pair) {
   ForEachSeparated(text, separator, [&pair](std::string_view piece) {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "util/as400.h"
 #include "text/ascii.h"
+#include "util/as400.h"
 #include "util/chinesewords.h"
 #include "util/strutil.h"
 #include "util/validators.h"

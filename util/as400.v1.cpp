@@ -1,9 +1,9 @@
 // The amount, rate and date texts that only QVBaseV1 holds.
 #include <string_view>
 
+#include "text/decimal.h"
 #include "util/as400.h"
 #include "util/chinesewords.h"
-#include "text/decimal.h"
 #include "util/strutil.h"
 
 namespace {

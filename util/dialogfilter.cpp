@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "util/dialogfilter_internal.h"
 #include "text/mbcs.h"
-#include "util/pathtext.h"
+#include "util/internal/dialogfilter.h"
+#include "util/internal/pathtext.h"
 #include "util/stlutil.h"
 #include "util/strutil.h"
 
@@ -58,7 +58,7 @@ int32_t DefaultFilterIndex(const std::string& filter, const std::string& fileNam
   return 1;
 }
 
-std::string SaveFileName(const std::string& name, const std::string& extension) {
+std::string dialogfilter::SaveFileName(const std::string& name, const std::string& extension) {
   if (extension.empty() || extension.find_first_of("*?") != std::string::npos) return name;
   const size_t dot = name.rfind('.');
   if (dot == std::string::npos || dot < pathtext::NameStart(name)) return name;

@@ -33,7 +33,9 @@ QV_V1_API int32_t DefaultFilterIndex(const std::string& filter, const std::strin
 // extension ("C:\Data\my.report.doc" with "txt" gives "C:\Data\my.report.txt"). The name stays
 // as typed when its file name holds no '.', or when the extension names no single extension
 // (empty, or a pattern with '*' or '?' as for "All (*.*)").
+namespace dialogfilter {
 std::string SaveFileName(const std::string& name, const std::string& extension);
+}  // namespace dialogfilter
 
 #if QV_EDITION_V1
 // The filter with the entry that matches the file name's extension moved to the front. The

@@ -1,8 +1,8 @@
 // The filter helpers that only QVBaseV1 holds.
 #include "util/dialogfilter.h"
-#include "util/dialogfilter_internal.h"
 #include "util/fileutil.h"
-#include "util/pathtext.h"
+#include "util/internal/dialogfilter.h"
+#include "util/internal/pathtext.h"
 #include "util/stlutil.h"
 #include "util/strutil.h"
 

@@ -8,7 +8,7 @@
 #include "platform/ui.h"
 #include "util/dialogfilter.h"
 #include "util/fileutil.h"
-#include "util/pathtext.h"
+#include "util/internal/pathtext.h"
 #include "util/strutil.h"
 #include "util/systemcodepage.h"
 #include "util/sysutil.h"
@@ -52,11 +52,11 @@ std::string SelectionText(const char* buffer, size_t size, size_t nameOffset) {
 
 std::string OpenFileDlg(platform::HWND owner, bool save, const std::string& filter,
                         const std::string& initialPath, bool multiple) {
-  char name[kFileDialogBuffer] = {};
+  char name[dialogs::kFileDialogBuffer] = {};
   std::string folder;
   bool startFolder = false;
   const auto preload = [&name](const std::string& path) {
-    if (path.size() < kFileDialogBuffer) std::memcpy(name, path.data(), path.size());
+    if (path.size() < dialogs::kFileDialogBuffer) std::memcpy(name, path.data(), path.size());
   };
   if (initialPath.empty()) {
     folder = GetCurrentDir();
@@ -89,7 +89,7 @@ std::string OpenFileDlg(platform::HWND owner, bool save, const std::string& filt
   dialog.lpstrFilter = filterList.c_str();
   dialog.nFilterIndex = static_cast<platform::DWORD>(DefaultFilterIndex(filter, initialPath));
   dialog.lpstrFile = name;
-  dialog.nMaxFile = kFileDialogBuffer;
+  dialog.nMaxFile = dialogs::kFileDialogBuffer;
   dialog.lpstrInitialDir = startFolder ? folder.c_str() : nullptr;
   dialog.lpstrDefExt = "lll";
   dialog.Flags = platform::OFN_HIDEREADONLY;
@@ -98,11 +98,12 @@ std::string OpenFileDlg(platform::HWND owner, bool save, const std::string& filt
   if (multipleSelection) dialog.Flags |= platform::OFN_EXPLORER | platform::OFN_ALLOWMULTISELECT;
   if (!(save ? platform::GetSaveFileName(&dialog) : platform::GetOpenFileName(&dialog))) return std::string();
 
-  if (multipleSelection) return SelectionText(name, kFileDialogBuffer, dialog.nFileOffset);
-  const std::string chosen(name, strnlen(name, kFileDialogBuffer));
+  if (multipleSelection) return SelectionText(name, dialogs::kFileDialogBuffer, dialog.nFileOffset);
+  const std::string chosen(name, strnlen(name, dialogs::kFileDialogBuffer));
   if (!save || filter.empty()) return chosen;
 
-  const std::string saved = SaveFileName(chosen, GetFilterExtension(filter, dialog.nFilterIndex));
+  const std::string saved =
+      dialogfilter::SaveFileName(chosen, GetFilterExtension(filter, dialog.nFilterIndex));
   if (!IsFileExist(saved)) return saved;
   const std::string question = saved + OverwritePrompt();
   if (platform::MessageBox(owner, question.c_str(), "", platform::MB_OKCANCEL | platform::MB_ICONHAND) !=

@@ -13,9 +13,11 @@
 #include "core/export.h"
 #include "platform/wintypes.h"
 
+namespace dialogs {
 // Size of the name buffer the dialog fills: a selection longer than it fails the dialog, and an
 // initial path of this length or more is not put into the name field.
 inline constexpr size_t kFileDialogBuffer = 1024;
+}  // namespace dialogs
 
 // Shows the save dialog (save set) or the open dialog over the owner window (none when null)
 // with the filter (util/dialogfilter.h), and returns the chosen path, or an empty text when the

@@ -1,7 +1,7 @@
 // The folder browser, which only QVBaseV1 holds.
 #include "util/dialogs.h"
 #include "platform/ui.h"
-#include "util/pathtext.h"
+#include "util/internal/pathtext.h"
 
 int SetSelProc(platform::HWND window, platform::UINT message, platform::LPARAM /*parameter*/,
                platform::LPARAM data) {

@@ -3,7 +3,7 @@
 #include "platform/files.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
-#include "util/pathtext.h"
+#include "util/internal/pathtext.h"
 #include "util/strutil.h"
 
 bool ReadFromFile(const std::string& path, std::string& text, const std::string& mode) {

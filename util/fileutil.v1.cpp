@@ -2,7 +2,7 @@
 #include "util/fileutil.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "util/pathtext.h"
+#include "util/internal/pathtext.h"
 #include "util/strutil.h"
 
 std::string GetMyDocumentDir() {

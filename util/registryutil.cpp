@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/registry.h"
-#include "util/regvalues.h"
+#include "util/internal/regvalues.h"
 
 bool ReadReg(platform::HKEY root, const std::string& subKey, std::map<std::string, std::string>& values) {
   return regvalues::ReadValues(root, subKey, values);

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "text/textsplit.h"
+#include "util/internal/stlutil.h"
 #include "util/linebreak.h"
-#include "util/stlutil_internal.h"
 #include "util/stringbuffer.h"
 
 namespace STLUtil {
@@ -71,7 +71,7 @@ void ParseMapText(std::string_view text, std::string_view separator, StringMap& 
 void ParseRecordsText(std::string_view text, std::string_view fieldSeparator,
                       std::string_view recordSeparator, RecordList& records) {
   const bool tokens = HoldsTokens(text);
-  ForEachPiece(text, recordSeparator, [&](std::string_view piece) {
+  textsplit::ForEachSeparated(text, recordSeparator, [&](std::string_view piece) {
     if (piece.empty()) return;
     ParseMapPieces(piece, fieldSeparator, tokens, records.emplace_back());
   });
@@ -136,7 +136,7 @@ std::string ToString(const RecordList& records, const std::string& fieldSeparato
 void ParseString(const std::string& text, const std::string& separator, StringList& list) {
   list.clear();
   const bool tokens = HoldsTokens(text);
-  internal::ForEachPiece(
+  textsplit::ForEachSeparated(
       text, separator, [&list, tokens](std::string_view piece) { list.push_back(PieceText(piece, tokens)); });
 }
 

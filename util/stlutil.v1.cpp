@@ -5,8 +5,9 @@
 #include <unordered_set>
 
 #include "platform/paths.h"
+#include "text/textsplit.h"
+#include "util/internal/stlutil.h"
 #include "util/stlutil.h"
-#include "util/stlutil_internal.h"
 #include "util/stringbuffer.h"
 #include "util/strutil.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using internal::FieldMatches;
 using internal::FindField;
-using internal::ForEachPiece;
 
 // The field's value, the empty text when the record lacks it.
 std::string_view FieldOrEmpty(const StringMap& record, const std::string& key) {
@@ -29,17 +29,18 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 
 void ParseTableText(std::string_view text, std::string_view columnSeparator, std::string_view rowSeparator,
                     StringTable& table) {
-  ForEachPiece(text, rowSeparator, [&](std::string_view piece) {
+  textsplit::ForEachSeparated(text, rowSeparator, [&](std::string_view piece) {
     if (piece.empty()) return;
     StringList& row = table.emplace_back();
-    ForEachPiece(piece, columnSeparator, [&row](std::string_view cell) { row.emplace_back(cell); });
+    textsplit::ForEachSeparated(piece, columnSeparator,
+                                [&row](std::string_view cell) { row.emplace_back(cell); });
   });
 }
 
 // The set of names in a text of names separated by ','; the views point into names.
 std::unordered_set<std::string_view> NameSet(const std::string& names) {
   std::unordered_set<std::string_view> set;
-  ForEachPiece(names, ",", [&set](std::string_view name) { set.insert(name); });
+  textsplit::ForEachSeparated(names, ",", [&set](std::string_view name) { set.insert(name); });
   return set;
 }
 
@@ -136,8 +137,8 @@ void ParseString(const std::string& text, StringTable& table, StringList& header
     ParseTableText(all, columnSeparator, rowSeparator, table);
     return;
   }
-  ForEachPiece(all.substr(1, end - 1), columnSeparator,
-               [&header](std::string_view name) { header.emplace_back(name); });
+  textsplit::ForEachSeparated(all.substr(1, end - 1), columnSeparator,
+                              [&header](std::string_view name) { header.emplace_back(name); });
   ParseTableText(all.substr(end + rowSeparator.size()), columnSeparator, rowSeparator, table);
 }
 
@@ -145,7 +146,7 @@ std::string GetSplitPart(const std::string& text, int32_t index, const std::stri
   if (index < 0) return std::string();
   int64_t at = 0;
   std::string part;
-  ForEachPiece(text, separator, [&](std::string_view piece) {
+  textsplit::ForEachSeparated(text, separator, [&](std::string_view piece) {
     if (at++ == index) part = piece;
   });
   return part;
@@ -244,7 +245,8 @@ void FilterKeys(RecordList& records, const std::string& keyNames) {
 void VecPropToVs2D(const RecordList& records, StringTable& table, const std::string& columnNames,
                    const std::string& separator) {
   StringList columns;
-  ForEachPiece(columnNames, separator, [&columns](std::string_view name) { columns.emplace_back(name); });
+  textsplit::ForEachSeparated(columnNames, separator,
+                              [&columns](std::string_view name) { columns.emplace_back(name); });
   table.reserve(table.size() + records.size() + 1);
   table.push_back(columns);
   for (const StringMap& record : records) {

@@ -8,16 +8,16 @@ int32_t GetWinVersion() {
   platform::OSVERSIONINFOEX extended{};
   extended.dwOSVersionInfoSize = sizeof extended;
   if (platform::GetVersionEx(&extended)) {
-    return WinVersionCode(extended.dwPlatformId, extended.dwMajorVersion, extended.dwMinorVersion);
+    return sysutil::WinVersionCode(extended.dwPlatformId, extended.dwMajorVersion, extended.dwMinorVersion);
   }
   platform::OSVERSIONINFO plain{};
   plain.dwOSVersionInfoSize = sizeof plain;
   if (platform::GetVersionEx(&plain))
-    return WinVersionCode(plain.dwPlatformId, plain.dwMajorVersion, plain.dwMinorVersion);
+    return sysutil::WinVersionCode(plain.dwPlatformId, plain.dwMajorVersion, plain.dwMinorVersion);
   return -1;
 }
 
-int32_t WinVersionCode(platform::DWORD platformId, platform::DWORD major, platform::DWORD minor) {
+int32_t sysutil::WinVersionCode(platform::DWORD platformId, platform::DWORD major, platform::DWORD minor) {
   if (platformId == platform::VER_PLATFORM_WIN32_WINDOWS) {
     if (major != 4) return -1;
     if (minor == 0) return 400;

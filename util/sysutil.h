@@ -13,7 +13,7 @@
 // The smaller of the two.
 QV_V1_API int32_t Min(int32_t a, int32_t b);
 
-// The version code of the running system (WinVersionCode of the system's version record); -1
+// The version code of the running system (sysutil::WinVersionCode of the system's version record); -1
 // when the version cannot be read.
 QV_V1_API int32_t GetWinVersion();
 
@@ -21,13 +21,15 @@ QV_V1_API int32_t GetWinVersion();
 // 400, 410 and 490 for the 95 family's 4.0, 4.10 and 4.90; 500, 510 and 520 for NT 5.0, 5.1
 // and 5.2, 499 for NT 4 and older; -1 for every other version. QVBase also gives 600 for NT 6.x
 // and the major version times 100 for a platform of neither family.
+namespace sysutil {
 int32_t WinVersionCode(platform::DWORD platformId, platform::DWORD major, platform::DWORD minor);
 
-#if QV_EDITION_V1
-// Size of the single-instance marker's block, its closing NUL included.
+// Size of the single-instance marker's block (MutexRunning), its closing NUL included.
 inline constexpr size_t kMarkerSize = 128;
+}  // namespace sysutil
 
-// The single-instance marker, a named shared block of kMarkerSize bytes.
+#if QV_EDITION_V1
+// The single-instance marker, a named shared block of sysutil::kMarkerSize bytes.
 // With create set: creates the block under name and stores text in it (cut to the whole
 // characters that fit with a closing NUL), keeps it in handle for as long as the process runs
 // (or until MutexRunning is called with create cleared) and returns true. Returns false when

@@ -13,7 +13,7 @@ bool MutexRunning(platform::HANDLE& handle, const std::string& text, bool create
     return true;
   }
   handle = platform::CreateFileMapping(platform::INVALID_HANDLE_VALUE, nullptr, platform::PAGE_READWRITE, 0,
-                                       static_cast<platform::DWORD>(kMarkerSize), name.c_str());
+                                       static_cast<platform::DWORD>(sysutil::kMarkerSize), name.c_str());
   if (handle == nullptr) return false;
   if (platform::GetLastError() == platform::ERROR_ALREADY_EXISTS) {
     platform::CloseHandle(handle);  // another instance's marker: leave its text alone
@@ -31,7 +31,7 @@ bool MutexRunning(platform::HANDLE& handle, const std::string& text, bool create
   size_t length = 0;
   while (length < stored.size()) {
     const size_t next = length + mbcs::CharLength(stored, length);
-    if (next > kMarkerSize - 1) break;
+    if (next > sysutil::kMarkerSize - 1) break;
     length = next;
   }
   std::memcpy(view, stored.data(), length);

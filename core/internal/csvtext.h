@@ -1,4 +1,4 @@
-// Internal to the CSV writer (core/csvwriter*.cpp); not part of the API.
+// Internal, not part of the API: shared by the CSV writer's sources (core/csvwriter*.cpp).
 //
 // The CSV text of a record list, shared by the two editions' SavePropertiesAsCsv.
 #pragma once

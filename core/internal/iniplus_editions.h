@@ -1,4 +1,4 @@
-// Internal to TIniPlus (core/iniplus*.cpp); not part of the API.
+// Internal, not part of the API: shared by the TIniPlus sources (core/iniplus*.cpp).
 //
 // The one edition step of the shared TIniPlus::LoadStream, defined by each edition's own source
 // (core/iniplus.v1.cpp, core/iniplus.base.cpp).

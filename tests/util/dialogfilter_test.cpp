@@ -85,7 +85,7 @@ TEST(DialogFilterTest, SaveFileNameKeepsTheUsersName) {
   };
   testsupport::CodePageScope codePage(platform::kCodePageBig5);
   for (const Case& c : cases)
-    EXPECT_EQ(SaveFileName(c.name, c.extension), c.saved) << c.name << " " << c.extension;
+    EXPECT_EQ(dialogfilter::SaveFileName(c.name, c.extension), c.saved) << c.name << " " << c.extension;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(OpenFileDlgTest, TheFilterKeepsDescriptionsWithABarTrailByte) {
 TEST_F(OpenFileDlgTest, TheStartingPointFollowsTheInitialPath) {
   Put("in.txt");
   fs::create_directory(dir_.path() / "sub");
-  const std::string longPath = PathText(std::string(kFileDialogBuffer, 'x') + ".txt");
+  const std::string longPath = PathText(std::string(dialogs::kFileDialogBuffer, 'x') + ".txt");
   struct Case {
     bool save;
     std::string initialPath;

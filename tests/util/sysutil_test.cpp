@@ -33,7 +33,7 @@ TEST(SysUtilTest, WinVersionCodes) {
 #else
     const int32_t expected = c.base;
 #endif
-    EXPECT_EQ(WinVersionCode(c.platformId, c.major, c.minor), expected)
+    EXPECT_EQ(sysutil::WinVersionCode(c.platformId, c.major, c.minor), expected)
         << c.platformId << " " << c.major << "." << c.minor;
   }
 }

@@ -20,7 +20,7 @@ class MutexRunningTest : public ::testing::Test {
   // The text in the marker of that name, read as a second instance would.
   static std::string MarkerText(const char* name) {
     HANDLE other = platform::CreateFileMapping(platform::INVALID_HANDLE_VALUE, nullptr,
-                                               platform::PAGE_READWRITE, 0, kMarkerSize, name);
+                                               platform::PAGE_READWRITE, 0, sysutil::kMarkerSize, name);
     if (other == nullptr) return "<none>";
     std::string text;
     if (void* view = platform::MapViewOfFile(other, platform::FILE_MAP_READ, 0, 0, 0)) {

@@ -1,4 +1,5 @@
-// Building blocks shared by the STLUtil sources (util/stlutil*.cpp); not part of the API.
+// Internal, not part of the API: building blocks shared by the STLUtil sources
+// (util/stlutil*.cpp).
 #pragma once
 
 #include <string>
@@ -14,14 +15,6 @@ namespace STLUtil::internal {
 // Block sizes of every writer's buffer.
 inline constexpr int32_t kBufferFirstBlock = 5120;
 inline constexpr int32_t kBufferStep = 3072;
-
-// Calls visit(piece) for each piece of text between occurrences of separator, in order:
-// n occurrences give n + 1 pieces. An empty separator gives the whole text as one piece. A
-// separator that can start on a trail byte is only matched on character boundaries.
-template <class Visit>
-void ForEachPiece(std::string_view text, std::string_view separator, Visit&& visit) {
-  textsplit::ForEachSeparated(text, separator, std::forward<Visit>(visit));
-}
 
 // Reads a map text into map, which is not cleared first.
 void ParseMapText(std::string_view text, std::string_view separator, StringMap& map);

@@ -1,5 +1,5 @@
-// Building blocks shared by the dialog-filter sources (util/dialogfilter*.cpp); not part of
-// the API.
+// Internal, not part of the API: building blocks shared by the dialog-filter sources
+// (util/dialogfilter*.cpp).
 #pragma once
 
 #include <cstddef>

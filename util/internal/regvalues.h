@@ -1,5 +1,5 @@
-// The walk over a registry key's values that both forms of ReadReg share (a map of texts in
-// the utility library, a record in QVBase).
+// Internal, not part of the API: the walk over a registry key's values that both forms of
+// ReadReg share (a map of texts in the utility library, a record in QVBase).
 #pragma once
 
 #include <memory>

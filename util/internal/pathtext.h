@@ -1,4 +1,5 @@
-// Where the pieces of a path text lie: the file name and its extension.
+// Internal, not part of the API: where the pieces of a path text lie, the file name and its
+// extension (file helpers, dialog filters and dialogs).
 //
 // A path text separates its components with '\' (the library's own form) or '/' (the form the
 // file system gives back, as in GetCurrentDir), each only where it is a character of its own
