@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -59,7 +60,40 @@ std::string FindIgnoringCase(const std::string& folder, std::string_view name) {
   return best;
 }
 
+// The faults FailNextFileStep set, one errno value per step (0: none).
+std::array<std::atomic<int>, 5>& FileFaults() {
+  static std::array<std::atomic<int>, 5> faults{};
+  return faults;
+}
+
+// True (with errno set) when a fault was set for the step; it fires once.
+bool Faulted(FileStep step) {
+  const int err = FileFaults()[static_cast<size_t>(step)].exchange(0);
+  if (err == 0) return false;
+  errno = err;
+  return true;
+}
+
+int OpenFile(const std::string& path, int flags) {
+  if (Faulted(FileStep::kOpen)) return -1;
+  return open(path.c_str(), flags, 0666);
+}
+
+int SyncFile(int fd) { return Faulted(FileStep::kSync) ? -1 : fsync(fd); }
+
+// Closes the descriptor whatever happens; -1 with errno when the close (or its fault) failed.
+int CloseFile(int fd) {
+  const int closed = close(fd);
+  if (Faulted(FileStep::kClose)) return -1;
+  return closed;
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+  return Faulted(FileStep::kRename) ? -1 : rename(from.c_str(), to.c_str());
+}
+
 bool WriteAll(int fd, std::string_view data) {
+  if (Faulted(FileStep::kWrite)) return false;
   while (!data.empty()) {
     const ssize_t written = write(fd, data.data(), data.size());
     if (written < 0) {
@@ -202,7 +236,7 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = TemporaryName(target);
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd = OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
     if (fd < 0 && errno != EEXIST) return FailErrno("cannot create a temporary file for", target, errno);
   }
   if (fd < 0) return FailErrno("cannot create a temporary file for", target, EEXIST);
@@ -210,9 +244,9 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   int err = 0;
   if (!WriteAll(fd, data)) err = errno;
   if (err == 0 && exists && fchmod(fd, st.st_mode & 07777) != 0) err = errno;
-  if (err == 0 && fsync(fd) != 0) err = errno;
-  if (close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && rename(temporary.c_str(), target.c_str()) != 0) err = errno;
+  if (err == 0 && SyncFile(fd) != 0) err = errno;
+  if (CloseFile(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && RenameFile(temporary, target) != 0) err = errno;
   if (err != 0) {
     unlink(temporary.c_str());
     return FailErrno("cannot write", target, err);
@@ -223,13 +257,15 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
 
 bool AppendToFile(std::string_view path, std::string_view data) {
   const std::string native = NativePath(path);
-  const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  const int fd = OpenFile(native, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
   if (fd < 0) return FailErrno("cannot open", native, errno);
   int err = WriteAll(fd, data) ? 0 : errno;
-  if (close(fd) != 0 && err == 0) err = errno;
+  if (CloseFile(fd) != 0 && err == 0) err = errno;
   if (err != 0) return FailErrno("cannot append to", native, err);
   return true;
 }
+
+void FailNextFileStep(FileStep step, int err) { FileFaults()[static_cast<size_t>(step)].store(err); }
 
 bool CreateEmptyFile(std::string_view path) {
   const std::string native = NativePath(path);

@@ -45,6 +45,13 @@ QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data
 // written.
 QV_SYSTEM_API bool AppendToFile(std::string_view path, std::string_view data);
 
+// Test seam of the file-writing funnel (ReplaceWholeFile, AppendToFile), like SetClock: the next
+// time the step runs, on any thread, it fails with err (an errno value), once; the system call
+// itself is not made, except that a failing close still closes. An err of 0 takes back a fault
+// that has not fired. tests/support/filefault.h holds it for a scope.
+enum class FileStep { kOpen, kWrite, kSync, kClose, kRename };
+QV_SYSTEM_API void FailNextFileStep(FileStep step, int err);
+
 // Creates an empty file where none exists. False when a file (or anything else) already has the
 // name, so an existing file that could not be read is never created over, or when it cannot be
 // made; the last error says why.

@@ -11,6 +11,8 @@
 
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
+#include "tests/support/codepagescope.h"
+#include "tests/support/filefault.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
 
@@ -21,15 +23,6 @@ using platform::NativePath;
 
 // Big5 許 is B3 5C: its trail byte is a backslash.
 const std::string kBig5Xu = "\xB3\x5C";
-
-class AcpScope {
- public:
-  explicit AcpScope(unsigned page) : saved_(platform::GetACP()) { platform::SetACP(page); }
-  ~AcpScope() { platform::SetACP(saved_); }
-
- private:
-  unsigned saved_;
-};
 
 void WriteFile(const fs::path& path, const std::string& data) {
   fs::create_directories(path.parent_path());
@@ -68,7 +61,7 @@ TEST(NativePathTest, TurnsPathTextsIntoNativePaths) {
       {437, "no\\" + kBig5Xu + "\\x", "no/\xB3//x"},
   };
   for (const Case& c : cases) {
-    AcpScope acp(c.codePage);
+    testsupport::CodePageScope acp(c.codePage);
     EXPECT_EQ(NativePath(c.text), c.native) << c.text;
   }
 }
@@ -81,7 +74,7 @@ TEST(NativePathTest, ResolvesLetterCaseOfExistingComponents) {
   fs::create_directories(dir.path() / "Data");
   fs::create_directories(dir.path() / kBig5Xu / "Sub");
 
-  AcpScope acp(950);
+  testsupport::CodePageScope acp(950);
   EXPECT_EQ(NativePath(root + "\\bin\\qvcom.DLL"), root + "/Bin/QVCom.so");
   EXPECT_EQ(NativePath(root + "\\BIN\\New\\File.txt"), root + "/Bin/New/File.txt");
   EXPECT_EQ(NativePath(root + "\\data\\"), root + "/data/");  // the exact name wins
@@ -180,6 +173,77 @@ TEST(ReplaceWholeFileTest, FailureLeavesTheOldFileWhole) {
   EXPECT_EQ(error, platform::ERROR_FILE_TOO_LARGE);
   EXPECT_EQ(ReadFile(file), "old contents");
   EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"folder", "log.dat"}));
+}
+
+// Every step of a replacement that can fail leaves the old file whole (or no file where there
+// was none) and no temporary file behind, and says which file failed and why.
+TEST(ReplaceWholeFileTest, EveryFailingStepLeavesTheOldFileWhole) {
+  using platform::FileStep;
+  const struct {
+    FileStep step;
+    int err;
+    platform::DWORD error;
+  } cases[] = {
+      {FileStep::kOpen, EACCES, platform::ERROR_ACCESS_DENIED},
+      {FileStep::kWrite, ENOSPC, platform::ERROR_DISK_FULL},
+      {FileStep::kSync, EIO, platform::ERROR_IO_DEVICE},
+      {FileStep::kClose, EIO, platform::ERROR_IO_DEVICE},
+      {FileStep::kRename, EXDEV, platform::ERROR_NOT_SAME_DEVICE},
+  };
+  for (const auto& c : cases) {
+    for (const bool exists : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << "step " << static_cast<int>(c.step) << (exists ? ", old file" : ", new file"));
+      testsupport::TempDir dir;
+      const fs::path file = dir.path() / "settings.dat";
+      if (exists) WriteFile(file, "old contents");
+      {
+        testsupport::FileFault fault(c.step, c.err);
+        EXPECT_FALSE(platform::ReplaceWholeFile(file.string(), "new contents"));
+      }
+      EXPECT_EQ(platform::GetLastError(), c.error);
+      EXPECT_NE(platform::GetLastErrorDetail().find(file.string()), std::string::npos)
+          << platform::GetLastErrorDetail();
+      if (exists) {
+        EXPECT_EQ(ReadFile(file), "old contents");
+        EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"settings.dat"});
+      } else {
+        EXPECT_TRUE(FolderEntries(dir.path()).empty());
+      }
+      // The fault fired once: the next replacement goes through.
+      EXPECT_TRUE(platform::ReplaceWholeFile(file.string(), "new contents"))
+          << platform::GetLastErrorDetail();
+      EXPECT_EQ(ReadFile(file), "new contents");
+    }
+  }
+}
+
+TEST(AppendToFileTest, AFailingStepIsReported) {
+  using platform::FileStep;
+  const struct {
+    FileStep step;
+    int err;
+    platform::DWORD error;
+    std::string left;  // what the file holds afterwards
+  } cases[] = {
+      {FileStep::kOpen, EACCES, platform::ERROR_ACCESS_DENIED, "one\r\n"},
+      {FileStep::kWrite, ENOSPC, platform::ERROR_DISK_FULL, "one\r\n"},
+      {FileStep::kClose, EIO, platform::ERROR_IO_DEVICE, "one\r\ntwo\r\n"},  // written, then the close failed
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    testsupport::TempDir dir;
+    const std::string file = dir.File("log.dat");
+    ASSERT_TRUE(platform::AppendToFile(file, "one\r\n"));
+    {
+      testsupport::FileFault fault(c.step, c.err);
+      EXPECT_FALSE(platform::AppendToFile(file, "two\r\n"));
+    }
+    EXPECT_EQ(platform::GetLastError(), c.error);
+    EXPECT_NE(platform::GetLastErrorDetail().find("log.dat"), std::string::npos)
+        << platform::GetLastErrorDetail();
+    EXPECT_EQ(ReadFile(file), c.left);
+  }
 }
 
 TEST(AppendToFileTest, CreatesThenAppends) {
