@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
+#include <variant>
 
 #include "platform/paths.h"
 
@@ -30,20 +32,24 @@ std::shared_ptr<const UiResponder>& Responder() {
   return responder;
 }
 
-const char* KindName(UiKind kind) {
-  switch (kind) {
-    case UiKind::kMessageBox:
-      return "MessageBox";
-    case UiKind::kOpenFile:
-      return "GetOpenFileName";
-    case UiKind::kSaveFile:
-      return "GetSaveFileName";
-    case UiKind::kBrowseFolder:
-      return "SHBrowseForFolder";
-    case UiKind::kHtmlHelp:
-      return "HtmlHelp";
-  }
-  return "?";
+// Overloads for std::visit.
+template <class... Fn>
+struct Overloaded : Fn... {
+  using Fn::operator()...;
+};
+template <class... Fn>
+Overloaded(Fn...) -> Overloaded<Fn...>;
+
+// What the headless default writes of a call: its title and its main text.
+std::pair<const std::string*, const std::string*> TitleAndText(const UiRequest& request) {
+  static const std::string kNone;
+  return std::visit(Overloaded{
+                        [](const MessageBoxCall& call) { return std::pair(&call.caption, &call.text); },
+                        [](const FileDialogCall& call) { return std::pair(&call.title, &call.name); },
+                        [](const FolderCall& call) { return std::pair(&call.title, &call.folder); },
+                        [](const HelpCall& call) { return std::pair(&kNone, &call.topic); },
+                    },
+                    request);
 }
 
 UiAnswer Ask(const UiRequest& request) {
@@ -53,8 +59,8 @@ UiAnswer Ask(const UiRequest& request) {
     responder = Responder();
   }
   if (responder) return (*responder)(request);
-  std::fprintf(stderr, "[%s] %s: %s\n", KindName(request.kind), request.caption.c_str(),
-               request.kind == UiKind::kBrowseFolder ? request.folder.c_str() : request.text.c_str());
+  const auto [title, text] = TitleAndText(request);
+  std::fprintf(stderr, "[%s] %s: %s\n", UiCallName(request), title->c_str(), text->c_str());
   return HeadlessAnswer(request);
 }
 
@@ -97,18 +103,18 @@ BOOL RunFileDialog(OPENFILENAME* dialog, bool save) {
     return DialogFails(CDERR_STRUCTSIZE);
   }
   if (dialog->lpstrFile == nullptr || dialog->nMaxFile == 0) return DialogFails(CDERR_INITIALIZATION);
-  UiRequest request;
-  request.kind = save ? UiKind::kSaveFile : UiKind::kOpenFile;
-  request.owner = dialog->hwndOwner;
-  request.text = std::string(dialog->lpstrFile, strnlen(dialog->lpstrFile, dialog->nMaxFile));
-  request.caption = TextOf(dialog->lpstrTitle);
-  request.flags = dialog->Flags;
-  request.filters = FiltersOf(dialog->lpstrFilter);
-  request.filterIndex = dialog->nFilterIndex;
-  request.folder = TextOf(dialog->lpstrInitialDir);
-  request.defaultExt = TextOf(dialog->lpstrDefExt);
-  request.structSize = dialog->lStructSize;
-  const UiAnswer answer = Ask(request);
+  FileDialogCall call;
+  call.save = save;
+  call.owner = dialog->hwndOwner;
+  call.name = std::string(dialog->lpstrFile, strnlen(dialog->lpstrFile, dialog->nMaxFile));
+  call.title = TextOf(dialog->lpstrTitle);
+  call.flags = dialog->Flags;
+  call.filters = FiltersOf(dialog->lpstrFilter);
+  call.filterIndex = dialog->nFilterIndex;
+  call.folder = TextOf(dialog->lpstrInitialDir);
+  call.defaultExt = TextOf(dialog->lpstrDefExt);
+  call.structSize = dialog->lStructSize;
+  const UiAnswer answer = Ask(std::move(call));
   if (answer.files.empty()) return DialogFails(0);
 
   const bool multiple = !save && (dialog->Flags & OFN_ALLOWMULTISELECT) != 0 &&
@@ -198,13 +204,7 @@ uintptr_t NextWindowValue() {
 }  // namespace
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-  UiRequest request;
-  request.kind = UiKind::kMessageBox;
-  request.owner = owner;
-  request.text = TextOf(text);
-  request.caption = TextOf(caption);
-  request.style = type;
-  return Ask(request).button;
+  return Ask(MessageBoxCall{owner, TextOf(text), TextOf(caption), type}).button;
 }
 
 BOOL GetOpenFileName(OPENFILENAME* dialog) { return RunFileDialog(dialog, false); }
@@ -222,13 +222,8 @@ LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse) {
   if (browse->lpfn != nullptr) browse->lpfn(browser.window, BFFM_INITIALIZED, 0, browse->lParam);
   currentBrowser = outer;
 
-  UiRequest request;
-  request.kind = UiKind::kBrowseFolder;
-  request.owner = browse->hwndOwner;
-  request.caption = TextOf(browse->lpszTitle);
-  request.flags = browse->ulFlags;
-  request.folder = browser.selection;
-  const UiAnswer answer = Ask(request);
+  const UiAnswer answer =
+      Ask(FolderCall{browse->hwndOwner, TextOf(browse->lpszTitle), browse->ulFlags, browser.selection});
   if (answer.files.empty()) return nullptr;
   const std::string& folder = answer.files[0];
   if (browse->pszDisplayName != nullptr) {
@@ -279,13 +274,9 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data) {
-  UiRequest request;
-  request.kind = UiKind::kHtmlHelp;
-  request.owner = caller;
-  request.text = TextOf(file);
-  request.style = command;
-  request.flags = static_cast<DWORD>(data);
-  return Ask(request).button != 0 ? reinterpret_cast<HWND>(NextWindowValue()) : nullptr;
+  return Ask(HelpCall{caller, TextOf(file), command, data}).button != 0
+             ? reinterpret_cast<HWND>(NextWindowValue())
+             : nullptr;
 }
 
 HWND GetDesktopWindow() { return reinterpret_cast<HWND>(uintptr_t{0x10010}); }
@@ -301,8 +292,9 @@ void SetUiResponder(UiResponder responder) {
 
 UiAnswer HeadlessAnswer(const UiRequest& request) {
   UiAnswer answer;
-  if (request.kind != UiKind::kMessageBox) return answer;
-  switch (request.style & 0xF) {
+  const auto* box = std::get_if<MessageBoxCall>(&request);
+  if (box == nullptr) return answer;
+  switch (box->style & 0xF) {
     case MB_OK:
       answer.button = IDOK;
       break;
@@ -317,6 +309,17 @@ UiAnswer HeadlessAnswer(const UiRequest& request) {
       break;  // OK/Cancel, Yes/No/Cancel, Retry/Cancel
   }
   return answer;
+}
+
+const char* UiCallName(const UiRequest& request) {
+  return std::visit(
+      Overloaded{
+          [](const MessageBoxCall&) { return "MessageBox"; },
+          [](const FileDialogCall& call) { return call.save ? "GetSaveFileName" : "GetOpenFileName"; },
+          [](const FolderCall&) { return "SHBrowseForFolder"; },
+          [](const HelpCall&) { return "HtmlHelp"; },
+      },
+      request);
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // The user-interface calls of the system: message boxes, the open and save file dialogs, the
 // folder browser and HTML Help, all answered by one replaceable responder.
 //
-// The responder sees each call as a UiRequest (owner, texts, style, flags, filters, ...) and
-// gives a UiAnswer (the button, the chosen files or folder). The headless default writes the
+// The responder sees each call as a UiRequest, one alternative per kind of call (a message box,
+// a file dialog, the folder browser, a help topic) holding only that call's fields, and gives a
+// UiAnswer (the button, the chosen files or folder). The headless default writes the
 // call to stderr and takes the answer that changes nothing: OK for a box with only OK, else
 // Cancel, No or Abort; dialogs and the browser are cancelled; help shows nothing. Tests install
 // a responder that scripts the answers and records the calls (tests/support/scripted_ui.h).
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/api.h"
@@ -146,22 +148,42 @@ QV_SYSTEM_API HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_P
 // The desktop window, owner of windows that have no other.
 QV_SYSTEM_API HWND GetDesktopWindow();
 
-// The responder.
-enum class UiKind { kMessageBox, kOpenFile, kSaveFile, kBrowseFolder, kHtmlHelp };
-
-struct UiRequest {
-  UiKind kind = UiKind::kMessageBox;
+// The responder: what it is asked.
+struct MessageBoxCall {
   HWND owner = nullptr;
-  std::string text;     // box: the message; dialogs: the preloaded name; help: the file and topic
-  std::string caption;  // box: the caption; dialogs and browser: the title
-  UINT style = 0;       // box: the style; help: the command
-  DWORD flags = 0;      // dialogs: OFN_ flags; browser: BIF_ flags
-  std::vector<std::pair<std::string, std::string>> filters;  // dialogs: (description, pattern)
-  DWORD filterIndex = 0;                                     // dialogs: the entry selected at start
-  std::string folder;      // dialogs: the initial folder; browser: the start folder chosen
-  std::string defaultExt;  // dialogs
-  DWORD structSize = 0;    // dialogs: the record size
+  std::string text;
+  std::string caption;
+  UINT style = 0;
 };
+
+struct FileDialogCall {
+  bool save = false;  // GetSaveFileName, else GetOpenFileName
+  HWND owner = nullptr;
+  std::string name;  // the preloaded name
+  std::string title;
+  DWORD flags = 0;                                           // OFN_ flags
+  std::vector<std::pair<std::string, std::string>> filters;  // (description, pattern)
+  DWORD filterIndex = 0;                                     // the entry selected at start
+  std::string folder;                                        // the initial folder
+  std::string defaultExt;
+  DWORD structSize = 0;  // the record size
+};
+
+struct FolderCall {
+  HWND owner = nullptr;
+  std::string title;
+  DWORD flags = 0;     // BIF_ flags
+  std::string folder;  // the start folder the callback chose
+};
+
+struct HelpCall {
+  HWND caller = nullptr;
+  std::string topic;  // the file and topic
+  UINT command = 0;
+  DWORD_PTR data = 0;
+};
+
+using UiRequest = std::variant<MessageBoxCall, FileDialogCall, FolderCall, HelpCall>;
 
 struct UiAnswer {
   int button = 0;                  // box: IDOK, IDCANCEL, ...; help: non-zero when shown
@@ -176,5 +198,9 @@ QV_SYSTEM_API void SetUiResponder(UiResponder responder);
 
 // The answer of the headless default, without its output.
 QV_SYSTEM_API UiAnswer HeadlessAnswer(const UiRequest& request);
+
+// The name of the system function a request stands for ("MessageBox", "GetOpenFileName",
+// "GetSaveFileName", "SHBrowseForFolder", "HtmlHelp").
+QV_SYSTEM_API const char* UiCallName(const UiRequest& request);
 
 }  // namespace platform

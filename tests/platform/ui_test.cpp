@@ -1,5 +1,6 @@
 #include "platform/ui.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -40,13 +41,28 @@ TEST(MessageBoxTest, ScriptedAnswersAndRecordedCalls) {
   ui.AnswerButton(IDOK);
   EXPECT_EQ(MessageBox(kOwner, "text", "caption", MB_OKCANCEL | MB_ICONHAND), IDOK);
   EXPECT_EQ(MessageBox(nullptr, "second", "", MB_OKCANCEL), IDCANCEL);  // nothing queued
-  const std::vector<UiRequest> calls = ui.calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].kind, UiKind::kMessageBox);
-  EXPECT_EQ(calls[0].owner, kOwner);
-  EXPECT_EQ(calls[0].text, "text");
-  EXPECT_EQ(calls[0].caption, "caption");
-  EXPECT_EQ(calls[0].style, 0x11u);
+  ASSERT_EQ(ui.calls().size(), 2u);
+  const MessageBoxCall call = ui.CallAt<MessageBoxCall>(0);
+  EXPECT_EQ(call.owner, kOwner);
+  EXPECT_EQ(call.text, "text");
+  EXPECT_EQ(call.caption, "caption");
+  EXPECT_EQ(call.style, 0x11u);
+}
+
+// A scripted answer is for one kind of call: another kind fails the test and gets the headless
+// answer, and the answer waits for its own kind.
+TEST(ScriptedUiTest, AnAnswerForAnotherKindOfCallFailsTheTest) {
+  ScriptedUi ui;
+  ui.AnswerButton(IDOK);
+  char name[MAX_PATH] = "";
+  OPENFILENAME dialog;
+  dialog.lStructSize = 76;
+  dialog.lpstrFile = name;
+  dialog.nMaxFile = sizeof name;
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(GetOpenFileName(&dialog), FALSE),
+                          "the script answers a message box, but the call is GetOpenFileName");
+  EXPECT_EQ(MessageBox(nullptr, "x", "", MB_OKCANCEL), IDOK);
+  EXPECT_NONFATAL_FAILURE(ui.CallAt<FolderCall>(0), "user-interface call 0 is GetOpenFileName");
 }
 
 class FileDialogTest : public ::testing::Test {
@@ -76,10 +92,10 @@ TEST_F(FileDialogTest, HandsOverTheRecordAndGivesBackOneFile) {
   EXPECT_EQ(dialog_.nFileExtension, 19);
   EXPECT_EQ(dialog_.nFilterIndex, 1u);
 
-  const UiRequest call = ui_.calls().at(0);
-  EXPECT_EQ(call.kind, UiKind::kOpenFile);
+  const FileDialogCall call = ui_.CallAt<FileDialogCall>(0);
+  EXPECT_FALSE(call.save);
   EXPECT_EQ(call.owner, kOwner);
-  EXPECT_EQ(call.text, "/data/start.txt");
+  EXPECT_EQ(call.name, "/data/start.txt");
   EXPECT_EQ(call.folder, "/data");
   EXPECT_EQ(call.defaultExt, "lll");
   EXPECT_EQ(call.structSize, 88u);
@@ -112,7 +128,7 @@ TEST_F(FileDialogTest, NameOffsetSkipsTrailBytesThatLookLikeSeparators) {
   SetACP(saved);
   EXPECT_EQ(dialog_.nFileOffset, 6);
   EXPECT_EQ(dialog_.nFileExtension, 9);
-  EXPECT_EQ(ui_.calls().at(0).kind, UiKind::kSaveFile);
+  EXPECT_TRUE(ui_.CallAt<FileDialogCall>(0).save);
 }
 
 TEST_F(FileDialogTest, CancelAndFailures) {
@@ -146,7 +162,7 @@ int SelectStart(HWND window, UINT message, LPARAM, LPARAM data) {
 
 TEST(FolderBrowserTest, StartsAtTheCallbacksFolderAndGivesThePath) {
   ScriptedUi ui;
-  ui.AnswerFiles({"/home/user/Exports"});
+  ui.AnswerFolder("/home/user/Exports");
   char display[MAX_PATH];
   const char start[] = "/home/user/";
   BROWSEINFO browse;
@@ -169,14 +185,13 @@ TEST(FolderBrowserTest, StartsAtTheCallbacksFolderAndGivesThePath) {
   allocator->Release();
   EXPECT_EQ(SHGetPathFromIDList(list, path), FALSE);  // freed
 
-  const UiRequest call = ui.calls().at(0);
-  EXPECT_EQ(call.kind, UiKind::kBrowseFolder);
+  const FolderCall call = ui.CallAt<FolderCall>(0);
   EXPECT_EQ(call.folder, "/home/user/");
-  EXPECT_EQ(call.caption, "Choose a folder");
+  EXPECT_EQ(call.title, "Choose a folder");
   EXPECT_EQ(call.flags, BIF_RETURNONLYFSDIRS);
 
   EXPECT_EQ(SHBrowseForFolder(&browse), nullptr);  // nothing queued: cancelled
-  ui.AnswerFiles({"/" + std::string(300, 'x')});
+  ui.AnswerFolder("/" + std::string(300, 'x'));
   list = SHBrowseForFolder(&browse);
   EXPECT_EQ(SHGetPathFromIDList(list, path), FALSE);  // longer than MAX_PATH
   CoTaskMemFree(list);
@@ -185,13 +200,12 @@ TEST(FolderBrowserTest, StartsAtTheCallbacksFolderAndGivesThePath) {
 TEST(HtmlHelpTest, RecordsTheTopic) {
   ScriptedUi ui;
   EXPECT_EQ(HtmlHelp(GetDesktopWindow(), "Help/Quorvane.chm::/HTML/login.htm", HH_DISPLAY_TOPIC, 0), nullptr);
-  ui.AnswerButton(1);
+  ui.AnswerHelp(true);
   EXPECT_NE(HtmlHelp(GetDesktopWindow(), "x.chm", HH_DISPLAY_TOPIC, 0), nullptr);
-  const UiRequest call = ui.calls().at(0);
-  EXPECT_EQ(call.kind, UiKind::kHtmlHelp);
-  EXPECT_EQ(call.owner, GetDesktopWindow());
-  EXPECT_EQ(call.text, "Help/Quorvane.chm::/HTML/login.htm");
-  EXPECT_EQ(call.style, HH_DISPLAY_TOPIC);
+  const HelpCall call = ui.CallAt<HelpCall>(0);
+  EXPECT_EQ(call.caller, GetDesktopWindow());
+  EXPECT_EQ(call.topic, "Help/Quorvane.chm::/HTML/login.htm");
+  EXPECT_EQ(call.command, HH_DISPLAY_TOPIC);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/scripted_ui.h"
 
+#include <iterator>
+
 namespace testsupport {
 
 ScriptedUi::ScriptedUi() {
@@ -8,9 +10,9 @@ ScriptedUi::ScriptedUi() {
 
 ScriptedUi::~ScriptedUi() { platform::SetUiResponder(nullptr); }
 
-void ScriptedUi::Answer(platform::UiAnswer answer) {
+void ScriptedUi::Queue(size_t kind, platform::UiAnswer answer) {
   std::lock_guard<std::mutex> lock(mutex_);
-  answers_.push_back(std::move(answer));
+  answers_.push_back({kind, std::move(answer)});
 }
 
 std::vector<platform::UiRequest> ScriptedUi::calls() const {
@@ -22,7 +24,15 @@ platform::UiAnswer ScriptedUi::Respond(const platform::UiRequest& request) {
   std::lock_guard<std::mutex> lock(mutex_);
   calls_.push_back(request);
   if (answers_.empty()) return platform::HeadlessAnswer(request);
-  platform::UiAnswer answer = std::move(answers_.front());
+  if (answers_.front().kind != request.index()) {
+    static const char* const kKinds[] = {"a message box", "a file dialog", "the folder browser",
+                                         "a help topic"};
+    static_assert(std::size(kKinds) == std::variant_size_v<platform::UiRequest>);
+    ADD_FAILURE() << "the script answers " << kKinds[answers_.front().kind] << ", but the call is "
+                  << platform::UiCallName(request);
+    return platform::HeadlessAnswer(request);
+  }
+  platform::UiAnswer answer = std::move(answers_.front().answer);
   answers_.pop_front();
   return answer;
 }

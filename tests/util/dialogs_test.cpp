@@ -18,8 +18,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::UiKind;
-using platform::UiRequest;
+using platform::FileDialogCall;
+using platform::MessageBoxCall;
 
 const char kTextAll[] = "Text (*.txt)|*.txt|All (*.*)|*.*";
 const auto kOwner = reinterpret_cast<platform::HWND>(uintptr_t{0x7000});
@@ -34,10 +34,9 @@ class OpenFileDlgTest : public ::testing::Test {
   // A path text in the temporary folder, in the library's backslash form.
   std::string PathText(const std::string& name) const { return dir_.path().string() + "\\" + name; }
   void Put(const std::string& name) { std::ofstream(dir_.path() / name) << "x"; }
-  UiRequest OnlyCall() const {
-    const std::vector<UiRequest> calls = ui_.calls();
-    EXPECT_EQ(calls.size(), 1u);
-    return calls.empty() ? UiRequest{} : calls[0];
+  FileDialogCall OnlyCall() const {
+    EXPECT_EQ(ui_.calls().size(), 1u);
+    return ui_.CallAt<FileDialogCall>(0);
   }
 
   testsupport::CodePageScope codePage_;
@@ -50,10 +49,10 @@ TEST_F(OpenFileDlgTest, OpenDialogReturnsTheChosenFile) {
   ui_.AnswerFiles({PathText("other.txt")});
   EXPECT_EQ(OpenFileDlg(kOwner, false, kTextAll, PathText("in.txt"), false), PathText("other.txt"));
 
-  const UiRequest call = OnlyCall();
-  EXPECT_EQ(call.kind, UiKind::kOpenFile);
+  const FileDialogCall call = OnlyCall();
+  EXPECT_FALSE(call.save);
   EXPECT_EQ(call.owner, kOwner);
-  EXPECT_EQ(call.text, PathText("in.txt"));  // an existing file is shown as the name
+  EXPECT_EQ(call.name, PathText("in.txt"));  // an existing file is shown as the name
   EXPECT_EQ(call.folder, "");
   EXPECT_EQ(call.filters, (std::vector<std::pair<std::string, std::string>>{{"Text (*.txt)", "*.txt"},
                                                                             {"All (*.*)", "*.*"}}));
@@ -67,12 +66,11 @@ TEST_F(OpenFileDlgTest, OpenDialogReturnsTheChosenFile) {
 TEST_F(OpenFileDlgTest, CancelGivesAnEmptyText) {
   EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAll, "", false), "");  // nothing scripted: cancelled
   EXPECT_EQ(OpenFileDlg(nullptr, true, kTextAll, PathText("a.txt"), false), "");
-  const std::vector<UiRequest> calls = ui_.calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].flags,
+  ASSERT_EQ(ui_.calls().size(), 2u);
+  EXPECT_EQ(ui_.CallAt<FileDialogCall>(0).flags,
             platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST | platform::OFN_FILEMUSTEXIST);
-  EXPECT_EQ(calls[1].kind, UiKind::kSaveFile);
-  EXPECT_EQ(calls[1].flags, platform::OFN_HIDEREADONLY);
+  EXPECT_TRUE(ui_.CallAt<FileDialogCall>(1).save);
+  EXPECT_EQ(ui_.CallAt<FileDialogCall>(1).flags, platform::OFN_HIDEREADONLY);
 }
 
 TEST_F(OpenFileDlgTest, SeveralFilesComeAsTheMultipleSelectionText) {
@@ -132,10 +130,9 @@ TEST_F(OpenFileDlgTest, TheStartingPointFollowsTheInitialPath) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(OpenFileDlg(nullptr, c.save, kTextAll, c.initialPath, false), "");
-    const std::vector<UiRequest> calls = ui_.calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back().text, c.name) << c.save << " " << c.initialPath;
-    EXPECT_EQ(calls.back().folder, c.folder) << c.save << " " << c.initialPath;
+    const FileDialogCall call = ui_.CallAt<FileDialogCall>(-1);
+    EXPECT_EQ(call.name, c.name) << c.save << " " << c.initialPath;
+    EXPECT_EQ(call.folder, c.folder) << c.save << " " << c.initialPath;
   }
 }
 
@@ -143,10 +140,9 @@ TEST_F(OpenFileDlgTest, TheStartEntryMatchesTheInitialPath) {
   const char filter[] = "Text (*.txt)|*.txt|CSV (*.csv)|*.csv";
   OpenFileDlg(nullptr, true, filter, PathText("out.csv"), false);
   OpenFileDlg(nullptr, true, filter, PathText("out.doc"), false);
-  const std::vector<UiRequest> calls = ui_.calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].filterIndex, 2u);
-  EXPECT_EQ(calls[1].filterIndex, 1u);
+  ASSERT_EQ(ui_.calls().size(), 2u);
+  EXPECT_EQ(ui_.CallAt<FileDialogCall>(0).filterIndex, 2u);
+  EXPECT_EQ(ui_.CallAt<FileDialogCall>(1).filterIndex, 1u);
 }
 
 TEST_F(OpenFileDlgTest, TheRecordSizeFollowsTheVersion) {
@@ -166,9 +162,9 @@ TEST_F(OpenFileDlgTest, TheRecordSizeFollowsTheVersion) {
     platform::SetWinVersion(c.version);
     OpenFileDlg(nullptr, false, kTextAll, "", false);
 #if QV_EDITION_V1
-    EXPECT_EQ(ui_.calls().back().structSize, c.v1) << c.version.major << "." << c.version.minor;
+    EXPECT_EQ(ui_.CallAt<FileDialogCall>(-1).structSize, c.v1) << c.version.major << "." << c.version.minor;
 #else
-    EXPECT_EQ(ui_.calls().back().structSize, c.base) << c.version.major << "." << c.version.minor;
+    EXPECT_EQ(ui_.CallAt<FileDialogCall>(-1).structSize, c.base) << c.version.major << "." << c.version.minor;
 #endif
   }
 }
@@ -193,7 +189,9 @@ TEST_F(OpenFileDlgTest, SaveNamesTakeTheSelectedEntrysExtension) {
     EXPECT_EQ(OpenFileDlg(nullptr, true, c.filter, "", false), PathText(c.saved))
         << c.filter << " " << c.typed;
   }
-  for (const UiRequest& call : ui_.calls()) EXPECT_EQ(call.kind, UiKind::kSaveFile);  // no question asked
+  for (const platform::UiRequest& call : ui_.calls()) {
+    EXPECT_TRUE(std::holds_alternative<FileDialogCall>(call));  // no question asked
+  }
 }
 
 TEST_F(OpenFileDlgTest, ReplacingAFileIsAskedFirst) {
@@ -208,10 +206,8 @@ TEST_F(OpenFileDlgTest, ReplacingAFileIsAskedFirst) {
   ui_.AnswerFiles({PathText("a.txt")});
   EXPECT_EQ(OpenFileDlg(kOwner, true, "Text (*.txt)|*.txt", "", false), "");
 
-  const std::vector<UiRequest> calls = ui_.calls();
-  ASSERT_EQ(calls.size(), 6u);
-  const UiRequest& question = calls[1];
-  EXPECT_EQ(question.kind, UiKind::kMessageBox);
+  ASSERT_EQ(ui_.calls().size(), 6u);
+  const MessageBoxCall question = ui_.CallAt<MessageBoxCall>(1);
   EXPECT_EQ(question.owner, kOwner);
   EXPECT_EQ(question.caption, "");
   EXPECT_EQ(question.style, 0x11u);  // OK/Cancel with the error icon
@@ -241,9 +237,9 @@ TEST_F(OpenFileDlgTest, TheOverwriteQuestionSpeaksTheSystemsLanguage) {
     ui_.AnswerFiles({PathText("a.txt")});
     EXPECT_EQ(OpenFileDlg(nullptr, true, "Text (*.txt)|*.txt", "", false), "");
 #if QV_EDITION_V1
-    EXPECT_EQ(ui_.calls().back().text, PathText("a.txt") + c.v1);
+    EXPECT_EQ(ui_.CallAt<MessageBoxCall>(-1).text, PathText("a.txt") + c.v1);
 #else
-    EXPECT_EQ(ui_.calls().back().text, PathText("a.txt") + c.base);
+    EXPECT_EQ(ui_.CallAt<MessageBoxCall>(-1).text, PathText("a.txt") + c.base);
 #endif
   }
 }
@@ -254,10 +250,9 @@ TEST_F(OpenFileDlgTest, ASaveDialogNeverChoosesSeveralFiles) {
   ui_.AnswerButton(platform::IDCANCEL);
   // Asked for a multiple selection, the save dialog still asks before replacing.
   EXPECT_EQ(OpenFileDlg(nullptr, true, kTextAll, "", true), "");
-  const std::vector<UiRequest> calls = ui_.calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].flags & platform::OFN_ALLOWMULTISELECT, 0u);
-  EXPECT_EQ(calls[1].kind, UiKind::kMessageBox);
+  ASSERT_EQ(ui_.calls().size(), 2u);
+  EXPECT_EQ(ui_.CallAt<FileDialogCall>(0).flags & platform::OFN_ALLOWMULTISELECT, 0u);
+  EXPECT_TRUE(std::holds_alternative<MessageBoxCall>(ui_.calls()[1]));
 }
 
 }  // namespace

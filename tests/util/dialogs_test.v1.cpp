@@ -9,27 +9,24 @@
 
 namespace {
 
-using platform::UiRequest;
-
 TEST(GetDirectoryTest, ThePickedFolderEndsWithASeparator) {
   testsupport::ScriptedUi ui;
   const auto owner = reinterpret_cast<platform::HWND>(uintptr_t{0x7000});
   std::string folder = "C:\\Start";
-  ui.AnswerFiles({"C:\\Data"});
+  ui.AnswerFolder("C:\\Data");
   EXPECT_TRUE(GetDirectory(owner, folder, "Save into"));
   EXPECT_EQ(folder, "C:\\Data\\");
-  ui.AnswerFiles({"/home/li/"});
+  ui.AnswerFolder("/home/li/");
   EXPECT_TRUE(GetDirectory(owner, folder, "Save into"));
   EXPECT_EQ(folder, "/home/li/");
 
-  const std::vector<UiRequest> calls = ui.calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].kind, platform::UiKind::kBrowseFolder);
-  EXPECT_EQ(calls[0].owner, owner);
-  EXPECT_EQ(calls[0].caption, "Save into");
-  EXPECT_EQ(calls[0].flags, platform::BIF_RETURNONLYFSDIRS);
-  EXPECT_EQ(calls[0].folder, "C:\\Start");  // opened at the folder passed in
-  EXPECT_EQ(calls[1].folder, "C:\\Data\\");
+  ASSERT_EQ(ui.calls().size(), 2u);
+  const auto first = ui.CallAt<platform::FolderCall>(0);
+  EXPECT_EQ(first.owner, owner);
+  EXPECT_EQ(first.title, "Save into");
+  EXPECT_EQ(first.flags, platform::BIF_RETURNONLYFSDIRS);
+  EXPECT_EQ(first.folder, "C:\\Start");  // opened at the folder passed in
+  EXPECT_EQ(ui.CallAt<platform::FolderCall>(1).folder, "C:\\Data\\");
 }
 
 TEST(GetDirectoryTest, CancelLeavesTheFolder) {
@@ -38,7 +35,7 @@ TEST(GetDirectoryTest, CancelLeavesTheFolder) {
   EXPECT_FALSE(GetDirectory(nullptr, folder, ""));
   EXPECT_EQ(folder, "C:\\Start");
   // A path the shell cannot give (too long for its buffer) is no pick either.
-  ui.AnswerFiles({"/" + std::string(platform::MAX_PATH, 'a')});
+  ui.AnswerFolder("/" + std::string(platform::MAX_PATH, 'a'));
   EXPECT_FALSE(GetDirectory(nullptr, folder, ""));
   EXPECT_EQ(folder, "C:\\Start");
 }
@@ -48,7 +45,7 @@ TEST(GetDirectoryTest, AFolderEndingInABackslashTrailByteGetsItsSeparator) {
   testsupport::ScriptedUi ui;
   const std::string picked = "C:\\" + platform::CodePageText(platform::kCodePageBig5, "許功");  // ... A5 5C
   std::string folder;
-  ui.AnswerFiles({picked});
+  ui.AnswerFolder(picked);
   EXPECT_TRUE(GetDirectory(nullptr, folder, ""));
   EXPECT_EQ(folder, picked + "\\");
 }

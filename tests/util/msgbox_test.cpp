@@ -16,16 +16,16 @@ TEST(MsgBoxTest, ShowsTheMessageAndReturnsTheButton) {
   EXPECT_EQ(MsgBox("saved", owner, "Export"), platform::IDOK);
   EXPECT_EQ(ErrBox("\xB4\xED\xCE\xF3", nullptr, ""), platform::IDCANCEL);
 
-  const std::vector<platform::UiRequest> calls = ui.calls();
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].kind, platform::UiKind::kMessageBox);
-  EXPECT_EQ(calls[0].owner, owner);
-  EXPECT_EQ(calls[0].text, "saved");
-  EXPECT_EQ(calls[0].caption, "Export");
-  EXPECT_EQ(calls[0].style, platform::MB_OK);
-  EXPECT_EQ(calls[1].owner, nullptr);
-  EXPECT_EQ(calls[1].text, "\xB4\xED\xCE\xF3");
-  EXPECT_EQ(calls[1].style, platform::MB_ICONHAND);
+  ASSERT_EQ(ui.calls().size(), 2u);
+  const auto first = ui.CallAt<platform::MessageBoxCall>(0);
+  EXPECT_EQ(first.owner, owner);
+  EXPECT_EQ(first.text, "saved");
+  EXPECT_EQ(first.caption, "Export");
+  EXPECT_EQ(first.style, platform::MB_OK);
+  const auto second = ui.CallAt<platform::MessageBoxCall>(1);
+  EXPECT_EQ(second.owner, nullptr);
+  EXPECT_EQ(second.text, "\xB4\xED\xCE\xF3");
+  EXPECT_EQ(second.style, platform::MB_ICONHAND);
 }
 
 }  // namespace

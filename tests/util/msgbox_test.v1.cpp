@@ -23,12 +23,12 @@ TEST(LastErrorTextTest, ShowLastErrorShowsTheSystemText) {
   testsupport::ScriptedUi ui;
   platform::SetLastError(platform::ERROR_ACCESS_DENIED);
   ShowLastError();
-  const std::vector<platform::UiRequest> calls = ui.calls();
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].owner, nullptr);
-  EXPECT_EQ(calls[0].text, platform::SystemErrorText(platform::ERROR_ACCESS_DENIED));
-  EXPECT_EQ(calls[0].caption, "Error");
-  EXPECT_EQ(calls[0].style, platform::MB_ICONHAND);
+  ASSERT_EQ(ui.calls().size(), 1u);
+  const auto box = ui.CallAt<platform::MessageBoxCall>(0);
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_EQ(box.text, platform::SystemErrorText(platform::ERROR_ACCESS_DENIED));
+  EXPECT_EQ(box.caption, "Error");
+  EXPECT_EQ(box.style, platform::MB_ICONHAND);
 }
 
 }  // namespace
