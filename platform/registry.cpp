@@ -121,8 +121,8 @@ class Registry {
   LONG Sync(bool reread = false) {
     const std::string path = Path();
     if (path.empty()) {
-      SetLastError(ERROR_PATH_NOT_FOUND, "no registry file: set QV_REGISTRY, XDG_CONFIG_HOME or HOME");
-      return ERROR_PATH_NOT_FOUND;
+      return Refuse<LONG>(ERROR_PATH_NOT_FOUND, "no registry file: set QV_REGISTRY, XDG_CONFIG_HOME or HOME",
+                          ERROR_PATH_NOT_FOUND);
     }
     const FileStamp stamp = StampOf(path);
     if (!reread && path == path_ && stamp == stamp_ && state_ != State::kNone) {

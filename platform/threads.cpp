@@ -68,10 +68,7 @@ BOOL TryEnterCriticalSection(CRITICAL_SECTION* section) { return section->lock.t
 void LeaveCriticalSection(CRITICAL_SECTION* section) { section->lock.unlock(); }
 
 HANDLE CreateEvent(void* /*security*/, BOOL manualReset, BOOL initialState, const char* name) {
-  if (name != nullptr) {
-    SetLastError(ERROR_NOT_SUPPORTED, "named events are not supported");
-    return nullptr;
-  }
+  if (name != nullptr) return Refuse<HANDLE>(ERROR_NOT_SUPPORTED, "named events are not supported");
   return detail::AddHandle(std::make_shared<Event>(manualReset != FALSE, initialState != FALSE));
 }
 
