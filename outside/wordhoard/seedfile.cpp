@@ -78,7 +78,6 @@ class Parser {
   Parser(const std::string& fileName, SeedData& data) : file_(fileName), data_(data) {}
 
   void Parse(std::string_view content) {
-    if (!IsValidUtf8(content)) Fail(0, "not valid UTF-8");
     int lineNo = 0;
     while (!content.empty()) {
       const size_t end = content.find('\n');
@@ -86,15 +85,15 @@ class Parser {
       content = end == std::string_view::npos ? std::string_view() : content.substr(end + 1);
       ++lineNo;
       line_ = lineNo;
+      if (!IsValidUtf8(line)) Fail("not valid UTF-8");
       ParseLine(TrimRight(line));
     }
   }
 
  private:
-  [[noreturn]] void Fail(int line, const std::string& reason) const {
-    throw SeedError(file_ + ":" + std::to_string(line) + ": " + reason);
+  [[noreturn]] void Fail(const std::string& reason) const {
+    throw SeedError(file_ + ":" + std::to_string(line_) + ": " + reason);
   }
-  [[noreturn]] void Fail(const std::string& reason) const { Fail(line_, reason); }
 
   SeedPlace Here() const { return SeedPlace{file_, line_}; }
 
