@@ -32,6 +32,10 @@ struct Variant {
   bool preferred = false;  // the form a simplified character takes in traditional texts
 };
 
+// The SQLite URI that opens the file at path as immutable: the database is built with the
+// program and never changes while it runs, so SQLite takes no locks and never checks it again.
+std::string ImmutableUri(const std::string& path);
+
 class Database {
  public:
   // Opens the file read-only; null with a reason in error when it is missing, not a database of
