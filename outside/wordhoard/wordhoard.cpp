@@ -24,7 +24,7 @@
 namespace wordhoard {
 namespace {
 
-// The entry points in the order a caller resolves them.
+// The entry points, in the order of WORDHOARD_ENTRY_NAMES.
 enum Entry {
   kFreeBuffer,
   kUnLoad,
@@ -48,25 +48,7 @@ enum Entry {
   kEntryCount
 };
 
-constexpr std::array<const char*, kEntryCount> kEntryNames = {"FreeBuffer",
-                                                              "UnLoad",
-                                                              "GetCurrentCharset",
-                                                              "GetLanguageName",
-                                                              "GetSupportedLanguages",
-                                                              "SetCurrentLanguage",
-                                                              "GetVCLString",
-                                                              "GetString",
-                                                              "GetMappedString",
-                                                              "UpdateResourceDB",
-                                                              "GB2Big5",
-                                                              "Big52GB",
-                                                              "Init",
-                                                              "GetFieldTransformDef",
-                                                              "GetFieldDef",
-                                                              "GetInterfaceDef",
-                                                              "GetRequestDef",
-                                                              "GetInterfaceFieldDef",
-                                                              "GetRequestInterfaceDef"};
+constexpr std::array<const char*, kEntryCount> kEntryNames = {WORDHOARD_ENTRY_NAMES};
 
 constexpr int kNoFailure = INT_MIN;
 

@@ -15,6 +15,13 @@
 #ifndef QV_OUTSIDE_WORDHOARD_WORDHOARD_H
 #define QV_OUTSIDE_WORDHOARD_WORDHOARD_H
 
+/* The 19 entry names, in the order a caller resolves them. */
+#define WORDHOARD_ENTRY_NAMES                                                                              \
+  "FreeBuffer", "UnLoad", "GetCurrentCharset", "GetLanguageName", "GetSupportedLanguages",                 \
+      "SetCurrentLanguage", "GetVCLString", "GetString", "GetMappedString", "UpdateResourceDB", "GB2Big5", \
+      "Big52GB", "Init", "GetFieldTransformDef", "GetFieldDef", "GetInterfaceDef", "GetRequestDef",        \
+      "GetInterfaceFieldDef", "GetRequestInterfaceDef"
+
 #define WORDHOARD_OK 0
 #define WORDHOARD_E_ARGUMENT 1   /* a null pointer, a negative length, a text of the wrong form */
 #define WORDHOARD_E_NOTFOUND 2   /* no such message, mapping or definition */

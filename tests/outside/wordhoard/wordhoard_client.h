@@ -49,25 +49,7 @@ class WordhoardClient {
 };
 
 // The names a caller binds, in its order.
-inline constexpr const char* kEntryNames[] = {"FreeBuffer",
-                                              "UnLoad",
-                                              "GetCurrentCharset",
-                                              "GetLanguageName",
-                                              "GetSupportedLanguages",
-                                              "SetCurrentLanguage",
-                                              "GetVCLString",
-                                              "GetString",
-                                              "GetMappedString",
-                                              "UpdateResourceDB",
-                                              "GB2Big5",
-                                              "Big52GB",
-                                              "Init",
-                                              "GetFieldTransformDef",
-                                              "GetFieldDef",
-                                              "GetInterfaceDef",
-                                              "GetRequestDef",
-                                              "GetInterfaceFieldDef",
-                                              "GetRequestInterfaceDef"};
+inline constexpr const char* kEntryNames[] = {WORDHOARD_ENTRY_NAMES};
 
 // Bytes written as hex pairs separated by blanks ("c7 eb").
 std::string Hex(std::string_view bytes);
