@@ -25,7 +25,7 @@ constexpr int kEnglish = 437;
 
 // GBK or Big5 bytes of a UTF-8 text.
 std::string Bytes(int codePage, std::string_view utf8) {
-  return platform::ConvertCodePage(utf8, platform::kCodePageUtf8, static_cast<unsigned>(codePage));
+  return platform::CodePageText(static_cast<unsigned>(codePage), utf8);
 }
 
 class WordhoardTest : public ::testing::Test {

@@ -36,6 +36,13 @@ const Library& TheLibrary() {
   return library;
 }
 
+std::string InCodePage(const std::string& utf8, unsigned codePage) {
+  std::string out;
+  if (!platform::ConvertCodePage(utf8, platform::kCodePageUtf8, codePage, out))
+    throw std::runtime_error("convert");
+  return out;
+}
+
 // 1 MB of text whose characters both code pages have, in the given code page.
 const std::string& Megabyte(unsigned codePage) {
   static const std::string utf8 = [] {
@@ -43,8 +50,8 @@ const std::string& Megabyte(unsigned codePage) {
     while (text.size() < (1u << 20) * 3 / 2) text += "中文行政人民大小上下日月 ABC 123 ";
     return text;
   }();
-  static std::string gbk = platform::ConvertCodePage(utf8, platform::kCodePageUtf8, platform::kCodePageGbk);
-  static std::string big5 = platform::ConvertCodePage(utf8, platform::kCodePageUtf8, platform::kCodePageBig5);
+  static const std::string gbk = InCodePage(utf8, platform::kCodePageGbk);
+  static const std::string big5 = InCodePage(utf8, platform::kCodePageBig5);
   return codePage == platform::kCodePageGbk ? gbk : big5;
 }
 
