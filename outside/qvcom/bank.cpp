@@ -1,0 +1,487 @@
+#include "outside/qvcom/bank.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "core/iniplus.h"
+#include "outside/qvcom/errortexts.h"
+#include "outside/qvcom/replytemplate.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/threads.h"
+#include "util/stlutil.h"
+
+namespace qvcom {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFieldSeparator = " ;";
+
+// The thread's binding by ordinal 29: the id of the thread whose session it uses, valid for
+// the bank's load in which it was made (0: the thread's own id).
+struct Binding {
+  uint64_t load = 0;
+  uint32_t threadId = 0;
+};
+thread_local Binding t_binding;
+uint64_t g_loadCount = 0;  // guarded by the bank's lock
+
+uint32_t ActingThreadId() {
+  return t_binding.load == g_loadCount && t_binding.threadId != 0 ? t_binding.threadId
+                                                                  : platform::GetCurrentThreadId();
+}
+
+std::string FieldOf(const Record& record, const std::string& key) {
+  auto it = record.find(key);
+  return it == record.end() ? "" : it->second;
+}
+
+// The folder above the given one, with a final '/'.
+std::string ParentFolder(const std::string& folder) {
+  fs::path path = fs::path(folder).lexically_normal();
+  if (!path.has_filename()) path = path.parent_path();
+  std::string parent = path.parent_path().string();
+  if (parent.empty() || parent.back() != '/') parent += '/';
+  return parent;
+}
+
+// The built-in transactions answer the empty text when the fixture gives them no reply.
+bool IsLoginTransaction(const std::string& code) {
+  for (const char* known : {"NTUSRLGN", "NTRTVNIC", "NTSETRLT", "NTUSREXT", "NTMDFLGN", "NTMDFPWD"}) {
+    if (code == known) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Bank::Bank(std::string folderOfLibrary) : libraryFolder_(std::move(folderOfLibrary)) {}
+
+void Bank::Reset() {
+  std::lock_guard lock(mutex_);
+  LoadLocked();
+}
+
+bool Bank::SetFixture(const char* folder, std::string& error) {
+  std::lock_guard lock(mutex_);
+  folderSetting_.reset();
+  if (folder != nullptr) folderSetting_ = folder;
+  LoadLocked();
+  error = fixtureError_;
+  return fixtureError_.empty();
+}
+
+bool Bank::InjectFault(const std::string& recordLine, std::string& error) {
+  std::string text;
+  if (!FixtureText(recordLine, text)) {
+    error = "the fault is not UTF-8 text that GBK can hold";
+    return false;
+  }
+  Record record;
+  TIniPlus::ParseString(text, record, kFieldSeparator);
+  Fault fault;
+  if (!ParseFault(record, fault, error)) return false;
+  std::lock_guard lock(mutex_);
+  if (!loaded_) LoadLocked();
+  faults_.Add(fault);
+  return true;
+}
+
+void Bank::SetReply(const std::string& code, std::string bytes) {
+  std::lock_guard lock(mutex_);
+  if (!loaded_) LoadLocked();
+  setReplies_[code] = std::move(bytes);
+}
+
+void Bank::Release() {
+  std::lock_guard lock(mutex_);
+  ++releaseCount_;
+  released_.notify_all();
+}
+
+int Bank::Held() const {
+  std::lock_guard lock(mutex_);
+  return held_;
+}
+
+void Bank::LoadLocked() {
+  ++g_loadCount;
+  ++releaseCount_;
+  released_.notify_all();
+  fixtureError_.clear();
+  std::string error;
+  if (!LoadFixture(FixtureFolder(), fixture_, error)) fixtureError_ = "bank fixture: " + error;
+  users_ = fixture_.users;
+  cards_ = fixture_.cards;
+  faults_.Clear();
+  for (const Fault& fault : fixture_.faults) faults_.Add(fault);
+  setReplies_.clear();
+  session_ = Session();
+  localAtLoadMs_ = platform::NowMs();
+  loaded_ = true;
+}
+
+std::string Bank::FixtureFolder() const {
+  if (folderSetting_) return *folderSetting_;
+  const char* setting = std::getenv("QV_BANK");
+  if (setting != nullptr && *setting != '\0') return setting;
+  return ParentFolder(libraryFolder_) + "bank";
+}
+
+Outcome Bank::Serve(int ordinal, const std::string& key, const std::function<Outcome()>& operation) {
+  std::unique_lock lock(mutex_);
+  if (!loaded_) LoadLocked();
+  if (!fixtureError_.empty()) return Outcome::Fail(fixtureError_);
+  std::optional<Fault> fault = faults_.Take(ordinal, key);
+  if (fault && (fault->kind == FaultKind::Timeout || fault->kind == FaultKind::Hold)) {
+    const uint64_t start = releaseCount_;
+    auto released = [&] { return releaseCount_ != start; };
+    ++held_;
+    if (fault->delayMs < 0) {
+      released_.wait(lock, released);
+    } else {
+      released_.wait_for(lock, std::chrono::milliseconds(fault->delayMs), released);
+    }
+    --held_;
+  }
+  if (fault) {
+    switch (fault->kind) {
+      case FaultKind::NoConnection:
+        return Outcome::Fail(fault->text.value_or(ErrorText("NOCONN")));
+      case FaultKind::Timeout:
+        return Outcome::Fail(fault->text.value_or(ErrorText("TIMEOUT")));
+      case FaultKind::Error:
+        return Outcome::Fail(fault->text.value_or(""));
+      default:
+        break;
+    }
+  }
+  Outcome outcome = operation();
+  if (fault && outcome.ok && fault->kind == FaultKind::Short) {
+    for (std::string& reply : outcome.replies) reply = CutReply(reply, fault->cut);
+  }
+  if (fault && outcome.ok && fault->kind == FaultKind::NullReply) outcome.nullReply = true;
+  return outcome;
+}
+
+std::string Bank::ErrorText(const std::string& errorCase) const {
+  auto it = fixture_.errors.find(errorCase);
+  return it != fixture_.errors.end() ? it->second : DefaultErrorText(errorCase);
+}
+
+std::optional<Outcome> Bank::CheckSession() const {
+  if (!session_.open) return Outcome::Fail(ErrorText("NOSESSION"));
+  if (ActingThreadId() != session_.owner) return Outcome::Fail(ErrorText("NOTBOUND"));
+  return std::nullopt;
+}
+
+std::optional<Outcome> Bank::CheckLogin() const {
+  if (auto failure = CheckSession()) return failure;
+  if (session_.user.empty()) return Outcome::Fail(ErrorText("NOLOGIN"));
+  return std::nullopt;
+}
+
+Record* Bank::FindUser(const std::string& name) {
+  for (Record& user : users_) {
+    if (FieldOf(user, "LGNNAM") == name) return &user;
+  }
+  return nullptr;
+}
+
+Record* Bank::FindCard(const std::string& number) {
+  for (Record& card : cards_) {
+    if (FieldOf(card, "ICCNBR") == number) return &card;
+  }
+  return nullptr;
+}
+
+std::optional<Outcome> Bank::CheckCard(const std::string& number, const std::string* cert, Record*& card) {
+  card = FindCard(number);
+  if (card == nullptr || FieldOf(*card, "CERTSYS") != std::to_string(fixture_.certSystem)) {
+    return Outcome::Fail(ErrorText("CARD"));
+  }
+  auto issued = card->find("CERT");
+  if (cert == nullptr || issued == card->end()) return std::nullopt;
+  std::string bytes;
+  if (!ReadOffered(issued->second, bytes) || bytes != *cert) return Outcome::Fail(ErrorText("CERT"));
+  return std::nullopt;
+}
+
+std::optional<Outcome> Bank::CheckPassword(const Record& request, Record*& user) {
+  user = FindUser(FieldOf(request, "LGNNAM"));
+  if (user == nullptr) return Outcome::Fail(ErrorText("USER"));
+  auto password = request.find("LGNPWD");
+  if (password == request.end() || password->second != FieldOf(*user, "LGNPWD")) {
+    return Outcome::Fail(ErrorText("PASSWORD"));
+  }
+  return std::nullopt;
+}
+
+bool Bank::ReadOffered(const std::string& path, std::string& bytes) const {
+  return platform::ReadWholeFile(fixture_.folder + path, bytes);
+}
+
+const OfferedFile* Bank::FindFile(const std::string& name) const {
+  for (const OfferedFile& file : fixture_.files) {
+    if (file.name == name) return &file;
+  }
+  return nullptr;
+}
+
+int64_t Bank::ServerNowMs() const {
+  const int64_t now = platform::NowMs();
+  return fixture_.serverTimeMs < 0 ? now : fixture_.serverTimeMs + (now - localAtLoadMs_);
+}
+
+std::optional<std::string> Bank::ReplyOf(const std::string& code, const Record& request, const Record* user,
+                                         const Record* card) {
+  if (auto set = setReplies_.find(code); set != setReplies_.end()) return set->second;
+  auto text = fixture_.replies.find(code);
+  if (text == fixture_.replies.end()) {
+    if (IsLoginTransaction(code)) return std::string();
+    return std::nullopt;
+  }
+  ReplyContext context;
+  context.request = &request;
+  context.user = user;
+  context.card = card;
+  context.bank = &fixture_.bank;
+  context.now = TimeText(ServerNowMs());
+  if (card != nullptr) {
+    const std::string number = FieldOf(*card, "ICCNBR");
+    for (const Record& bound : users_) {
+      if (FieldOf(bound, "ICCNBR") == number) context.each.push_back(&bound);
+    }
+  }
+  return RenderReply(text->second, context);
+}
+
+namespace {
+
+// The first record of the request's section code + "X"; an empty request gives no record.
+bool ReadRequest(const std::string& code, const std::string& text, Record& out) {
+  TIniPlus request;
+  request.LoadStream(text, false);
+  if (request.size() == 0) return true;
+  if (!request.IsSectionExist(code + "X")) return false;
+  request.GetProperty(out, code + "X", 0);
+  return true;
+}
+
+}  // namespace
+
+Outcome Bank::InitCom(bool, const std::string& params) {
+  STLUtil::StringMap items;
+  STLUtil::ParseString(params, items, kFieldSeparator);
+  session_ = Session();
+  if (FieldOf(items, "URL").empty()) return Outcome::Fail(ErrorText("NOCONN"));
+  session_.open = true;
+  session_.owner = platform::GetCurrentThreadId();
+  t_binding = Binding();
+  return Outcome::Reply({});
+}
+
+void Bank::UninitCom() { session_ = Session(); }
+
+Outcome Bank::BindThread(uint32_t threadId) {
+  if (threadId == 0) return Outcome::Fail(ErrorText("THREAD"));
+  t_binding = Binding{g_loadCount, threadId};
+  return Outcome::Reply({});
+}
+
+Outcome Bank::Probe() {
+  if (auto failure = CheckSession()) return *failure;
+  return Outcome::Reply({});
+}
+
+Outcome Bank::ServerTime(int64_t& ms) {
+  if (auto failure = CheckSession()) return *failure;
+  ms = ServerNowMs();
+  return Outcome::Reply({});
+}
+
+int Bank::Speed() { return fixture_.speed; }
+
+Outcome Bank::Transact(const std::string& code, const std::string& requestText) {
+  if (auto failure = CheckSession()) return *failure;
+  Record request;
+  if (!ReadRequest(code, requestText, request)) return Outcome::Fail(ErrorText("REQUEST"));
+  Record* user = nullptr;
+  Record* card = nullptr;
+  if (code == "NTUSRLGN") {
+    if (auto failure = CheckPassword(request, user)) return *failure;
+    session_.user = FieldOf(*user, "LGNNAM");
+  } else if (code == "NTRTVNIC") {
+    if (auto failure = CheckCard(FieldOf(request, "ICCNBR"), nullptr, card)) return *failure;
+  } else if (code == "NTSETRLT") {
+    return SetCertRelation(FieldOf(request, "ICCNBR"), std::string(), requestText);
+  } else {
+    if (auto failure = CheckLogin()) return *failure;
+    user = FindUser(session_.user);
+    if (code == "NTUSREXT") {
+      session_.user.clear();
+    } else if (code == "NTMDFLGN") {
+      const std::string newName = FieldOf(request, "NEWLGN");
+      if (FieldOf(request, "LGNNAM") != session_.user) return Outcome::Fail(ErrorText("USER"));
+      if (newName.empty()) return Outcome::Fail(ErrorText("REQUEST"));
+      if (FindUser(newName) != nullptr) return Outcome::Fail(ErrorText("NAMETAKEN"));
+      (*user)["LGNNAM"] = newName;
+      session_.user = newName;
+    } else if (code == "NTMDFPWD") {
+      if (FieldOf(request, "LGNNAM") != session_.user) return Outcome::Fail(ErrorText("USER"));
+      if (FieldOf(request, "LGNPWD") != FieldOf(*user, "LGNPWD")) return Outcome::Fail(ErrorText("PASSWORD"));
+      if (request.find("NEWPWD") == request.end()) return Outcome::Fail(ErrorText("REQUEST"));
+      (*user)["LGNPWD"] = request["NEWPWD"];
+    }
+  }
+  std::optional<std::string> reply = ReplyOf(code, request, user, card);
+  if (!reply) return Outcome::Fail(ErrorText("NOREPLY"));
+  return Outcome::Reply({*reply});
+}
+
+Outcome Bank::CertLogin(const std::string& number, const std::string& cert, const std::string& requestText) {
+  if (auto failure = CheckSession()) return *failure;
+  Record* card = nullptr;
+  if (auto failure = CheckCard(number, &cert, card)) return *failure;
+  Record request;
+  if (!ReadRequest("NTUSRLGN", requestText, request) || request.empty()) {
+    return Outcome::Fail(ErrorText("REQUEST"));
+  }
+  Record* user = nullptr;
+  if (auto failure = CheckPassword(request, user)) return *failure;
+  if (FieldOf(*user, "ICCNBR") != number) return Outcome::Fail(ErrorText("UNBOUND"));
+  session_.user = FieldOf(*user, "LGNNAM");
+  return Outcome::Reply({ReplyOf("NTUSRLGN", request, user, card).value_or("")});
+}
+
+Outcome Bank::SetCertRelation(const std::string& number, const std::string& cert,
+                              const std::string& requestText) {
+  if (auto failure = CheckSession()) return *failure;
+  Record* card = nullptr;
+  // Through ordinal 16 the certificate travels beside the request; through a transaction
+  // (ordinal 22) there is none to check.
+  if (auto failure = CheckCard(number, cert.empty() ? nullptr : &cert, card)) return *failure;
+  Record request;
+  if (!ReadRequest("NTSETRLT", requestText, request) || request.empty()) {
+    return Outcome::Fail(ErrorText("REQUEST"));
+  }
+  if (auto named = request.find("ICCNBR"); named != request.end() && named->second != number) {
+    return Outcome::Fail(ErrorText("CARD"));
+  }
+  Record* user = nullptr;
+  if (auto failure = CheckPassword(request, user)) return *failure;
+  if (FieldOf(*user, "AUTSTS") == "F") (*user)["ICCNBR"] = number;
+  return Outcome::Reply({ReplyOf("NTSETRLT", request, user, card).value_or("")});
+}
+
+Outcome Bank::RenewCert(const std::string& number, const std::string& cert, const std::string& data) {
+  if (auto failure = CheckSession()) return *failure;
+  Record* card = nullptr;
+  if (auto failure = CheckCard(number, &cert, card)) return *failure;
+  if (data.empty()) return Outcome::Fail(ErrorText("RENEW"));
+  (*card)["STATE"] = "FRMINIUPT";
+  return Outcome::Reply({});
+}
+
+Outcome Bank::NeedRenewCert(const std::string& number) {
+  if (auto failure = CheckSession()) return *failure;
+  Record* card = nullptr;
+  if (auto failure = CheckCard(number, nullptr, card)) return *failure;
+  auto state = card->find("STATE");
+  return Outcome::Reply({state == card->end() ? "FRMINIFIN" : state->second});
+}
+
+Outcome Bank::GetCert(const std::string& number) {
+  if (auto failure = CheckSession()) return *failure;
+  Record* card = nullptr;
+  if (auto failure = CheckCard(number, nullptr, card)) return *failure;
+  std::string bytes;
+  auto path = card->find("CERT");
+  if (path == card->end() || !ReadOffered(path->second, bytes)) return Outcome::Fail(ErrorText("NOFILE"));
+  return Outcome::Reply({bytes});
+}
+
+Outcome Bank::GetDoubleCert(const std::string& number) {
+  if (auto failure = CheckSession()) return *failure;
+  Record* card = nullptr;
+  if (auto failure = CheckCard(number, nullptr, card)) return *failure;
+  std::vector<std::string> texts;
+  for (const char* key : {"CERT1", "CERT2", "CERT3"}) {
+    std::string bytes;
+    auto path = card->find(key);
+    if (path == card->end() || !ReadOffered(path->second, bytes)) return Outcome::Fail(ErrorText("NOFILE"));
+    texts.push_back(std::move(bytes));
+  }
+  return Outcome::Reply(std::move(texts));
+}
+
+Outcome Bank::GetFile(const std::string& name) {
+  if (auto failure = CheckSession()) return *failure;
+  const OfferedFile* file = FindFile(name);
+  std::string bytes;
+  if (file == nullptr || !ReadOffered(file->path, bytes)) return Outcome::Fail(ErrorText("NOFILE"));
+  return Outcome::Reply({bytes});
+}
+
+Outcome Bank::ReadSvrFiles(const std::vector<std::string>& names) {
+  if (auto failure = CheckSession()) return *failure;
+  std::vector<std::string> texts;
+  for (const std::string& name : names) {
+    const OfferedFile* file = FindFile(name);
+    std::string bytes;
+    if (file == nullptr || !ReadOffered(file->path, bytes)) {
+      return Outcome::Fail(ErrorText("NOFILE") + " " + name);
+    }
+    texts.push_back(std::move(bytes));
+  }
+  return Outcome::Reply(std::move(texts));
+}
+
+Outcome Bank::DownloadProp() {
+  if (auto failure = CheckLogin()) return *failure;
+  const std::string folder = platform::NativePath(ParentFolder(libraryFolder_) + "SysProp") + "/";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  for (const OfferedFile& file : fixture_.files) {
+    if (!file.prop) continue;
+    std::string bytes;
+    if (!ReadOffered(file.path, bytes)) return Outcome::Fail(ErrorText("NOFILE") + " " + file.name);
+    if (!platform::ReplaceWholeFile(folder + file.name, bytes)) {
+      return Outcome::Fail(ErrorText("WRITE") + " " + file.name);
+    }
+  }
+  return Outcome::Reply({});
+}
+
+Outcome Bank::RequestUrl(const std::string& url) {
+  for (const UrlAnswer& answer : fixture_.urls) {
+    if (answer.url != url) continue;
+    Outcome outcome = Outcome::Reply({answer.reply});
+    outcome.ok = answer.status == 0;
+    outcome.status = answer.status;
+    if (!outcome.ok) outcome.error = answer.reply;
+    return outcome;
+  }
+  Outcome missing = Outcome::Fail(ErrorText("NOURL"));
+  missing.status = 404;
+  return missing;
+}
+
+Outcome Bank::DataToProperty(const std::string& data) {
+  STLUtil::StringList lines, items;
+  STLUtil::SplitLines(data, lines);
+  for (const std::string& line : lines) {
+    STLUtil::StringList pieces;
+    STLUtil::ParseString(line, kFieldSeparator, pieces);
+    for (const std::string& piece : pieces) {
+      if (piece.find('=') != std::string::npos) items.push_back(piece);
+    }
+  }
+  return Outcome::Reply({STLUtil::ToString(items, kFieldSeparator, false)});
+}
+
+}  // namespace qvcom

@@ -1,0 +1,133 @@
+// The scripted bank: the server side that the communication library's entry points talk to.
+//
+// It answers from its fixture (fixture.h) and checks each call as a bank would: a session must
+// be open (ordinal 1) and the calling thread bound to it (the thread that opened it, or one
+// that ordinal 29 bound to that thread's id); a login names a known user with the right
+// password; a card login names a known card of the bank's certificate system, with the
+// certificate the bank issued for it (when the fixture holds one) and bound to the user; other
+// transactions need a logged-in user. Refusals carry the error texts of errortexts.h (or the
+// fixture's own). The bank's state (session, logged-in user, renamed users, changed passwords,
+// card bindings and states) lives in memory until the fixture is loaded again.
+//
+// Thread safety: one lock around the bank; a call held by a TIMEOUT or HOLD fault waits
+// without it, so other threads are served meanwhile.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outside/qvcom/faults.h"
+#include "outside/qvcom/fixture.h"
+
+namespace qvcom {
+
+// What a call answers: success with its replies, or failure with the error text.
+struct Outcome {
+  bool ok = false;
+  std::string error;
+  std::vector<std::string> replies;  // one per reply buffer of the entry point
+  bool nullReply = false;            // hand out no buffer (the NULL fault)
+  int status = 0;                    // ordinal 33's result
+
+  static Outcome Fail(std::string text) { return Outcome{false, std::move(text), {}, false, 0}; }
+  static Outcome Reply(std::vector<std::string> replies) {
+    return Outcome{true, "", std::move(replies), false, 0};
+  }
+};
+
+class Bank {
+ public:
+  // folderOfLibrary: the folder the library was loaded from; the installation is the folder
+  // above it, its "bank" folder the default fixture and its "SysProp" folder where the
+  // property download puts its files.
+  explicit Bank(std::string folderOfLibrary);
+
+  // Test control.
+  // Forgets the session, bindings, injected faults and replies, and loads the fixture again.
+  void Reset();
+  // Takes the fixture from folder (null: the environment setting QV_BANK, else the
+  // installation's) and loads it; false with the reason when it cannot be loaded.
+  bool SetFixture(const char* folder, std::string& error);
+  // Adds a fault given as a record line of the FAULTS section (UTF-8).
+  bool InjectFault(const std::string& recordLine, std::string& error);
+  // Answers transaction code with these bytes as they stand, until the next reset.
+  void SetReply(const std::string& code, std::string bytes);
+  // Ends the waits of held calls.
+  void Release();
+  // The number of calls waiting in a TIMEOUT or HOLD fault.
+  int Held() const;
+
+  // Serves one call of the ordinal: loads the fixture when needed, applies the first fault
+  // that hits (ordinal, key), otherwise runs the operation under the bank's lock.
+  Outcome Serve(int ordinal, const std::string& key, const std::function<Outcome()>& operation);
+
+  // The operations, one per entry point; run inside Serve.
+  Outcome InitCom(bool certLogin, const std::string& params);
+  void UninitCom();
+  Outcome BindThread(uint32_t threadId);
+  Outcome Probe();
+  Outcome ServerTime(int64_t& ms);
+  int Speed();
+  Outcome Transact(const std::string& code, const std::string& request);
+  Outcome CertLogin(const std::string& card, const std::string& cert, const std::string& request);
+  Outcome SetCertRelation(const std::string& card, const std::string& cert, const std::string& request);
+  Outcome RenewCert(const std::string& card, const std::string& cert, const std::string& data);
+  Outcome NeedRenewCert(const std::string& card);
+  Outcome GetCert(const std::string& card);
+  Outcome GetDoubleCert(const std::string& card);
+  Outcome GetFile(const std::string& name);
+  Outcome ReadSvrFiles(const std::vector<std::string>& names);
+  Outcome DownloadProp();
+  Outcome RequestUrl(const std::string& url);
+  Outcome DataToProperty(const std::string& data);
+
+ private:
+  struct Session {
+    bool open = false;
+    uint32_t owner = 0;
+    std::string user;  // logged-in user, empty before a login
+  };
+
+  void LoadLocked();
+  std::string FixtureFolder() const;
+  std::string ErrorText(const std::string& errorCase) const;
+  // The failure of a call that needs the session from this thread, or none.
+  std::optional<Outcome> CheckSession() const;
+  std::optional<Outcome> CheckLogin() const;
+  Record* FindUser(const std::string& name);
+  Record* FindCard(const std::string& number);
+  // The failure of a card call: unknown card, another certificate system, another certificate.
+  std::optional<Outcome> CheckCard(const std::string& number, const std::string* cert, Record*& card);
+  std::optional<Outcome> CheckPassword(const Record& request, Record*& user);
+  bool ReadOffered(const std::string& path, std::string& bytes) const;
+  const OfferedFile* FindFile(const std::string& name) const;
+  int64_t ServerNowMs() const;
+  // The reply of a transaction: a reply set by test control, else the template rendered.
+  std::optional<std::string> ReplyOf(const std::string& code, const Record& request, const Record* user,
+                                     const Record* card);
+
+  std::string libraryFolder_;
+  std::optional<std::string> folderSetting_;  // set by test control
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  uint64_t releaseCount_ = 0;
+  int held_ = 0;
+
+  bool loaded_ = false;
+  std::string fixtureError_;
+  Fixture fixture_;
+  int64_t localAtLoadMs_ = 0;
+  std::vector<Record> users_;
+  std::vector<Record> cards_;
+  FaultList faults_;
+  std::map<std::string, std::string> setReplies_;
+  Session session_;
+};
+
+}  // namespace qvcom
