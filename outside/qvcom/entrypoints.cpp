@@ -19,7 +19,7 @@
 #include "outside/qvcom/errortexts.h"
 #include "platform/ordinal.h"
 #include "platform/threads.h"
-#include "util/mbcs.h"
+#include "text/mbcs.h"
 #include "util/stlutil.h"
 
 #ifndef QVCOM_OMIT

@@ -4,13 +4,12 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 
 #include "core/iniplus.h"
 #include "outside/qvcom/errortexts.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "util/ascii.h"
+#include "text/ascii.h"
 
 namespace qvcom {
 
@@ -317,12 +316,7 @@ bool LoadFixture(const std::string& folder, Fixture& out, std::string& error) {
 bool FixtureText(const std::string& utf8, std::string& gbk) {
   std::string_view text = utf8;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  try {
-    gbk = platform::ConvertCodePage(text, platform::kCodePageUtf8, platform::kCodePageGbk);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return true;
+  return platform::ConvertCodePage(text, platform::kCodePageUtf8, platform::kCodePageGbk, gbk);
 }
 
 bool IsFixturePath(const std::string& path) {

@@ -2,9 +2,8 @@
 
 #include <string_view>
 
-#include "core/qvproperty.h"
+#include "text/mbcs.h"
 #include "util/linebreak.h"
-#include "util/mbcs.h"
 
 namespace qvcom {
 
@@ -44,7 +43,7 @@ void RenderLine(std::string_view line, const ReplyContext& context, const Record
     }
     out.append(line.substr(pos, open - pos));
     const std::string_view name = line.substr(open + kOpen.size(), close - open - kOpen.size());
-    out += ConvertReturnToCode(Value(name, context, each), g_CrToken, g_LfToken);
+    out += linebreak::ToTokens(Value(name, context, each), linebreak::kCrToken, linebreak::kLfToken);
     pos = close + 1;
   }
   out += "\r\n";

@@ -12,6 +12,7 @@
 #include "platform/threads.h"
 #include "tests/outside/qvcom/qvcom_library.h"
 #include "tests/support/envscope.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -133,6 +134,9 @@ TEST(QVComLibrary, ExportsTheOrdinalsTheWrapperBinds) {
 }
 
 TEST_F(BankTest, AnswersThePasswordLoginRoad) {
+  testsupport::FixedClock clock(testsupport::UtcSeconds(2030, 1, 1) * 1000);
+  lib_.Reset();  // the server clock starts at the fixture's TIME now and runs with the process clock
+  clock.Advance(5000);
   std::string error;
   ASSERT_TRUE(Open("APPNAM=App ;URL=bank.test:80", &error)) << error;
   EXPECT_EQ(LastCall("PARAMS"), "APPNAM=App ;URL=bank.test:80");
@@ -140,16 +144,12 @@ TEST_F(BankTest, AnswersThePasswordLoginRoad) {
 
   int64_t serverMs = 0;
   ASSERT_TRUE(lib_.getSvrDateTime(&serverMs));
-  // The server clock starts at the fixture's TIME when the fixture is loaded and runs on.
-  EXPECT_GE(serverMs, 1797067800000);
-  EXPECT_LT(serverMs, 1797067800000 + 600000);
+  EXPECT_EQ(serverMs, testsupport::UtcSeconds(2026, 12, 12, 9, 30, 5) * 1000);
 
   const Answer login = Comm("NTUSRLGN", LoginRequest("alice", "12345678"));
   ASSERT_TRUE(login.ok) << login.error;
-  const std::string stamp = login.reply.substr(login.reply.find("LGNTIM=") + 7, 14);
   EXPECT_EQ(login.reply,
-            "[NTUSRLGNZ]\r\nLGNNAM=alice ;LGNTIM=" + stamp + " ;USRNAM=Alice ;USRNBR=U0001 ;\r\n");
-  EXPECT_EQ(stamp.substr(0, 8), "20261212");
+            "[NTUSRLGNZ]\r\nLGNNAM=alice ;LGNTIM=20261212093005 ;USRNAM=Alice ;USRNBR=U0001 ;\r\n");
 
   const Answer business = Comm("NTQRYACC", "[NTQRYACCX]\r\nACCNBR=123 ;\r\n", 3000);
   ASSERT_TRUE(business.ok) << business.error;
@@ -549,6 +549,10 @@ TEST(QVComInstallation, ReadsTheBankOfTheInstallationItWasLoadedFrom) {
   library.Reset();
   ASSERT_TRUE(library.initCom(nullptr, false, "URL=bank.test:80", err)) << err;
   EXPECT_TRUE(qvcomtest::Transact(library, 2000, "NTUSRLGN", LoginRequest("zoe", "z")).ok);
+  testsupport::FixedClock clock(1234567);  // a bank without TIME follows the local clock
+  int64_t serverMs = 0;
+  ASSERT_TRUE(library.getSvrDateTime(&serverMs));
+  EXPECT_EQ(serverMs, 1234567);
   EXPECT_EQ(library.OutstandingBuffers(), 0);
 }
 
