@@ -4,6 +4,7 @@
 # prefix; a path text "bin\<name>.dll" maps to it) with hidden visibility, so that only the
 # entry points marked with platform/ordinal.h are exported, and with -Bsymbolic, so that the
 # library's own calls never bind to the same names in the program or in other libraries.
+# What it takes from static libraries (the project's own code) stays hidden too.
 # Libraries it needs are looked up beside it ($ORIGIN). It links the platform library, the one
 # copy of the system in the process, which it shares with the library that loads it.
 function(qv_add_standin target)
@@ -16,4 +17,5 @@ function(qv_add_standin target)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${target} PRIVATE qv_platform)
   qv_shared_library_options(${target})
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
 endfunction()

@@ -1,5 +1,6 @@
 // Internal, not part of the API: where the pieces of a path text lie, the file name and its
-// extension (file helpers, dialog filters and dialogs).
+// extension (file helpers, dialog filters and dialogs), and a file's path text in a folder
+// (library loaders).
 //
 // A path text separates its components with '\' (the library's own form) or '/' (the form the
 // file system gives back, as in GetCurrentDir), each only where it is a character of its own
@@ -8,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/paths.h"
@@ -23,6 +25,16 @@ inline size_t NameStart(std::string_view path) {
 // True when the path's last character is a separator.
 inline bool EndsWithSeparator(std::string_view path) {
   return !path.empty() && platform::LastPathSeparator(path) == path.size() - 1;
+}
+
+// The path text of a file in a folder: the folder, a '\' unless the folder is empty or already
+// ends with a separator, then the name ("C:\App" and "bin\tessera.dll" give
+// "C:\App\bin\tessera.dll").
+inline std::string InFolder(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && !EndsWithSeparator(path)) path += '\\';
+  path += name;
+  return path;
 }
 
 // The text after the last '.' of the file name (not of a folder), as it stands; empty when the

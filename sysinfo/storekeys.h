@@ -1,0 +1,14 @@
+// Names of the keys under which the client's state lives in the shared store
+// (bridges/storeclient.h). A key is "SYS:" area ":" item. Names only: this header holds no code,
+// so that every layer that talks to the store may include it.
+#pragma once
+
+namespace storekeys {
+
+// Module handles of the outside libraries, so that business modules and the host find them
+// loaded (pointer values).
+inline constexpr char kBaseDllTessera[] = "SYS:BASEDLL:TESSERA";
+inline constexpr char kBaseDllQVCrypt[] = "SYS:BASEDLL:QVCRYPT";
+inline constexpr char kBaseDllQVCom[] = "SYS:BASEDLL:QVCOM";
+
+}  // namespace storekeys
