@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace tessera {
@@ -24,10 +25,10 @@ Buffers& Buffers::Instance() {
 }
 
 char* Buffers::HandOut(std::string_view bytes) {
-  char* buffer = Copy(bytes);
+  std::unique_ptr<char, decltype(&std::free)> buffer(Copy(bytes), &std::free);
   std::lock_guard<std::mutex> lock(mutex_);
-  answers_.insert(buffer);
-  return buffer;
+  answers_.insert(buffer.get());
+  return buffer.release();
 }
 
 void Buffers::GiveBack(void* buffer) {
@@ -39,10 +40,10 @@ void Buffers::GiveBack(void* buffer) {
 }
 
 char* Buffers::HandOutReply(std::string_view text, std::string module) {
-  char* reply = Copy(text);
+  std::unique_ptr<char, decltype(&std::free)> reply(Copy(text), &std::free);
   std::lock_guard<std::mutex> lock(mutex_);
-  replies_.emplace(reply, std::move(module));
-  return reply;
+  replies_.emplace(reply.get(), std::move(module));
+  return reply.release();
 }
 
 void Buffers::GiveBackReply(std::string_view module, void* reply) {
