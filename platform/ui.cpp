@@ -1,6 +1,5 @@
 #include "platform/ui.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <variant>
 
 #include "platform/paths.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -188,17 +188,49 @@ class ShellAllocator final : public IMalloc {
   ULONG Release() override { return 1; }
 };
 
-// The folder browser shown on this thread, to which its callback sends messages.
+constexpr char kBrowserClass[] = "#32770";  // the system's dialog class
+constexpr char kHelpClass[] = "HH Parent";
+
+// The folder browser while its callback runs: a window of the dialog class, to which the
+// callback sends its selection.
 struct Browser {
-  HWND window = nullptr;
   std::string selection;
 };
 
-thread_local Browser* currentBrowser = nullptr;
+LRESULT BrowserProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    SetWindowLongPtr(
+        window, GWLP_USERDATA,
+        reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCT*>(lParam)->lpCreateParams));
+    return 0;
+  }
+  auto* browser = reinterpret_cast<Browser*>(GetWindowLongPtr(window, GWLP_USERDATA));
+  if (browser == nullptr || message != BFFM_SETSELECTIONA || lParam == 0) return 0;
+  if (wParam != 0) {
+    browser->selection = reinterpret_cast<const char*>(lParam);
+  } else if (IsLive(reinterpret_cast<const void*>(lParam))) {
+    const auto* list = reinterpret_cast<const ITEMIDLIST*>(lParam);
+    browser->selection.assign(list->path, list->length);
+  }
+  return 0;
+}
 
-uintptr_t NextWindowValue() {
-  static std::atomic<uintptr_t> next{0x20000};
-  return next += 0x10;
+LRESULT HelpProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+// A window of one of the shell's classes, registered at first use.
+HWND CreateShellWindow(const char* className, void* param) {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    WNDCLASS browser;
+    browser.lpfnWndProc = BrowserProcedure;
+    browser.lpszClassName = kBrowserClass;
+    RegisterClass(&browser);
+    WNDCLASS help;
+    help.lpfnWndProc = HelpProcedure;
+    help.lpszClassName = kHelpClass;
+    RegisterClass(&help);
+  });
+  return CreateWindowEx(0, className, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, param);
 }
 
 }  // namespace
@@ -216,11 +248,9 @@ DWORD CommDlgExtendedError() { return dialogError; }
 LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse) {
   if (browse == nullptr) return nullptr;
   Browser browser;
-  browser.window = reinterpret_cast<HWND>(NextWindowValue());
-  Browser* outer = currentBrowser;
-  currentBrowser = &browser;
-  if (browse->lpfn != nullptr) browse->lpfn(browser.window, BFFM_INITIALIZED, 0, browse->lParam);
-  currentBrowser = outer;
+  HWND window = CreateShellWindow(kBrowserClass, &browser);
+  if (browse->lpfn != nullptr) browse->lpfn(window, BFFM_INITIALIZED, 0, browse->lParam);
+  DestroyWindow(window);
 
   const UiAnswer answer =
       Ask(FolderCall{browse->hwndOwner, TextOf(browse->lpszTitle), browse->ulFlags, browser.selection});
@@ -260,22 +290,9 @@ void CoTaskMemFree(void* block) {
   std::free(block);
 }
 
-LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Browser* browser = currentBrowser;
-  if (browser == nullptr || window != browser->window || message != BFFM_SETSELECTIONA || lParam == 0)
-    return 0;
-  if (wParam != 0) {
-    browser->selection = reinterpret_cast<const char*>(lParam);
-  } else if (IsLive(reinterpret_cast<const void*>(lParam))) {
-    const auto* list = reinterpret_cast<const ITEMIDLIST*>(lParam);
-    browser->selection.assign(list->path, list->length);
-  }
-  return 0;
-}
-
 HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data) {
   return Ask(HelpCall{caller, TextOf(file), command, data}).button != 0
-             ? reinterpret_cast<HWND>(NextWindowValue())
+             ? CreateShellWindow(kHelpClass, nullptr)
              : nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "platform/window.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -113,7 +114,8 @@ inline constexpr UINT BFFM_SETSELECTIONA = 0x466;
 
 // Shows the browser. Its callback first receives BFFM_INITIALIZED with the browser's window, to
 // which it may send BFFM_SETSELECTIONA (wParam TRUE, lParam the folder text) to choose the
-// start folder. Returns the item list of the chosen folder, or null when cancelled; free it
+// start folder (the browser's window takes no other message; SendMessage is platform/window.h).
+// Returns the item list of the chosen folder, or null when cancelled; free it
 // through the shell's allocator or CoTaskMemFree.
 QV_SYSTEM_API LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse);
 // Copies the folder of an item list into path (MAX_PATH bytes). FALSE when it does not fit or
@@ -135,10 +137,6 @@ inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
 
 QV_SYSTEM_API HRESULT SHGetMalloc(IMalloc** allocator);
 QV_SYSTEM_API void CoTaskMemFree(void* block);
-
-// Sends a message to a window. Only the folder browser's window takes one
-// (BFFM_SETSELECTIONA); every other message is ignored and answers 0.
-QV_SYSTEM_API LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // HTML Help: shows a topic ("file.chm::/HTML/topic.htm") for HH_DISPLAY_TOPIC. Returns the help
 // window, or null when nothing is shown.

@@ -1,0 +1,121 @@
+#include "vcl/sysutils.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/fakeclock.h"
+#include "vcl/currency.h"
+
+namespace {
+
+using namespace vcl;
+
+TEST(TextHelpersTest, CompareTextFoldsAsciiLettersOnly) {
+  struct Case {
+    std::string a;
+    std::string b;
+    int sign;
+  };
+  const Case cases[] = {
+      {"abc", "ABC", 0},
+      {"abc", "abd", -1},
+      {"ab", "abc", -1},
+      {"b", "A", 1},
+      {"", "", 0},
+      {"\xB0\x61", "\xB0\x41", 1},    // a trail byte 'a' is not a letter
+      {"\xB0\x61x", "\xB0\x61X", 0},  // letters after a double-byte character fold
+      {"\xC4\xE3", "\xC4\xE3", 0},
+  };
+  for (const Case& c : cases) {
+    const int result = CompareText(c.a, c.b);
+    EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " / " << c.b;
+  }
+  EXPECT_TRUE(SameText("Name", "NAME"));
+  EXPECT_FALSE(SameText("\xB0\x61", "\xB0\x41"));
+  EXPECT_EQ(Trim(" \t\r\n a b \x01"), "a b");
+  EXPECT_EQ(TrimLeft("  a "), "a ");
+  EXPECT_EQ(TrimRight("  a "), "  a");
+}
+
+TEST(DateTimeTest, EncodeDecodeAndRefusals) {
+  EXPECT_EQ(EncodeDate(1899, 12, 30).Val, 0);
+  EXPECT_EQ(EncodeDate(2024, 2, 29).Val, 45351);
+  EXPECT_EQ(EncodeDate(1601, 1, 1).Val, -109205);
+  for (auto [y, m, d] : {std::tuple{2023, 2, 29}, {2024, 13, 1}, {2024, 4, 31}, {0, 1, 1}, {10000, 1, 1}}) {
+    EXPECT_THROW(EncodeDate(y, m, d), EConvertError) << y << "-" << m << "-" << d;
+  }
+  EXPECT_THROW(EncodeTime(24, 0, 0, 0), EConvertError);
+
+  const TDateTime moment = EncodeDate(2024, 5, 6) + EncodeTime(14, 5, 9, 250);
+  int year, month, day, hour, minute, second, ms;
+  DecodeDate(moment, year, month, day);
+  DecodeTime(moment, hour, minute, second, ms);
+  EXPECT_EQ((std::vector<int>{year, month, day, hour, minute, second, ms}),
+            (std::vector<int>{2024, 5, 6, 14, 5, 9, 250}));
+  // Before 1899-12-30 the fraction still counts forward from midnight.
+  DecodeTime(TDateTime(-1.25), hour, minute, second, ms);
+  EXPECT_EQ(hour, 6);
+}
+
+TEST(DateTimeTest, FormatDateTimePatterns) {
+  const TDateTime moment = EncodeDate(2024, 5, 6) + EncodeTime(14, 5, 9, 7);
+  struct Case {
+    const char* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"yyyymmdd", "20240506"},
+      {"hhnnss", "140509"},
+      {"yyyy-MM-dd", "2024-05-06"},
+      {"yy/m/d h:nn", "24-5-6 14:05"},
+      {"hh:mm", "14:05"},  // m right after an hour is the minute
+      {"zzz 'yyyy' \"d\"", "007 yyyy d"},
+      {"yyyy\xC4\xEA"
+       "m\xD4\xC2",
+       "2024\xC4\xEA"
+       "5\xD4\xC2"},             // a double-byte character stands whole
+      {"\xB5\x64", "\xB5\x64"},  // even when its trail byte is 'd'
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatDateTime(c.format, moment), c.text) << c.format;
+}
+
+TEST(DateTimeTest, NowIsThePlatformClockInTheZone) {
+  testsupport::TimeZone zone("CST-8");
+  testsupport::FixedClock clock(testsupport::UtcSeconds(2024, 5, 6, 6, 5, 9) * 1000 + 500);
+  EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now()), "2024-05-06 14:05:09.500");
+  EXPECT_EQ(Date().Val, EncodeDate(2024, 5, 6).Val);
+}
+
+TEST(CurrencyTest, TextToCurrencyAndBack) {
+  struct Case {
+    const char* text;
+    int64_t scaled;
+  };
+  const Case cases[] = {
+      {"1234567.5", 12345675000},
+      {" -0.00005 ", -1},
+      {"12.34564", 123456},
+      {"1E3", 10000000},
+      {"2.5e-2", 250},
+      {".5", 5000},
+      {"922337203685477.5807", INT64_MAX},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StrToCurr(c.text).Val, c.scaled) << c.text;
+  for (const char* bad : {"", "1.2.3", "1,234", "abc", "1e", "- 1", "922337203685477.5808"}) {
+    EXPECT_THROW(StrToCurr(bad), EConvertError) << bad;
+  }
+
+  EXPECT_EQ(CurrToStrF(StrToCurr("1234567.5"), ffNumber, 2), "1,234,567.50");
+  EXPECT_EQ(CurrToStrF(StrToCurr("-1234.565"), ffNumber, 2), "-1,234.57");
+  EXPECT_EQ(CurrToStrF(StrToCurr("999.995"), ffFixed, 2), "1000.00");
+  EXPECT_EQ(CurrToStrF(StrToCurr("12"), ffNumber, 0), "12");
+  EXPECT_EQ(CurrToStrF(Currency(0), ffNumber, 2), "0.00");
+
+  TFormatSettings saved = FormatSettings();
+  FormatSettings().ThousandSeparator = '.';
+  FormatSettings().DecimalSeparator = ',';
+  EXPECT_EQ(CurrToStrF(StrToCurr("1234,5"), ffNumber, 2), "1.234,50");
+  EXPECT_THROW(StrToCurr("1.5"), EConvertError);
+  FormatSettings() = saved;
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+#include "vcl/stdctrls.h"
+
+#include <algorithm>
+
+#include "text/mbcs.h"
+#include "vcl/forms.h"
+
+namespace vcl {
+
+namespace {
+
+// The lines of a text: pieces between line breaks (CR LF, CR or LF), the last one kept even
+// when empty; no lines for an empty text.
+std::vector<AnsiString> SplitLines(std::string_view text) {
+  std::vector<AnsiString> lines;
+  if (text.empty()) return lines;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines.emplace_back(text.substr(start));
+      return lines;
+    }
+    lines.emplace_back(text.substr(start, end - start));
+    start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+}
+
+AnsiString JoinLines(const std::vector<AnsiString>& lines) {
+  AnsiString text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+// A memo's lines: a view of its text.
+class TMemoStrings final : public TStrings {
+ public:
+  explicit TMemoStrings(TCustomMemo* memo) : memo_(memo) {}
+
+  int Count() const override { return static_cast<int>(SplitLines(memo_->Text()).size()); }
+
+  void Insert(int index, const AnsiString& text) override {
+    std::vector<AnsiString> lines = SplitLines(memo_->Text());
+    if (index < 0 || index > static_cast<int>(lines.size())) Error(index);
+    lines.insert(lines.begin() + index, text);
+    memo_->SetText(JoinLines(lines));
+  }
+
+  void Delete(int index) override {
+    std::vector<AnsiString> lines = SplitLines(memo_->Text());
+    if (index < 0 || index >= static_cast<int>(lines.size())) Error(index);
+    lines.erase(lines.begin() + index);
+    memo_->SetText(JoinLines(lines));
+  }
+
+  void Clear() override { memo_->SetText(""); }
+
+ protected:
+  AnsiString Get(int index) const override {
+    const std::vector<AnsiString> lines = SplitLines(memo_->Text());
+    if (index < 0 || index >= static_cast<int>(lines.size())) Error(index);
+    return lines[static_cast<size_t>(index)];
+  }
+
+  // An empty memo still shows one (empty) line, which may be written.
+  void Put(int index, const AnsiString& text) override {
+    std::vector<AnsiString> lines = SplitLines(memo_->Text());
+    if (lines.empty()) lines.emplace_back();
+    if (index < 0 || index >= static_cast<int>(lines.size())) Error(index);
+    lines[static_cast<size_t>(index)] = text;
+    memo_->SetText(JoinLines(lines));
+  }
+
+ private:
+  TCustomMemo* memo_;
+};
+
+}  // namespace
+
+// TCustomLabel
+
+TCustomLabel::TCustomLabel(TComponent* owner) : TGraphicControl(owner) {
+  SetBounds(0, 0, 65, 17);
+  SetAutoSize(true);
+}
+
+void TCustomLabel::SetAlignment(TAlignment alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  Changed("Alignment");
+}
+
+void TCustomLabel::SetWordWrap(bool wordWrap) {
+  if (wordWrap == wordWrap_) return;
+  wordWrap_ = wordWrap;
+  AdjustSize();
+}
+
+void TCustomLabel::SetFocusControl(TWinControl* control) {
+  if (focusControl_ != nullptr) focusControl_->RemoveFreeNotification(this);
+  focusControl_ = control;
+  if (focusControl_ != nullptr) focusControl_->FreeNotification(this);
+}
+
+void TCustomLabel::AdjustSize() {
+  if (!AutoSize()) return;
+  const AnsiString caption = Caption().empty() ? AnsiString(" ") : Caption();
+  const std::vector<AnsiString> lines = SplitLines(caption);
+  TCanvas* canvas = Canvas();
+  int width = 0;
+  for (const AnsiString& line : lines) width = std::max(width, canvas->TextWidth(line));
+  const int height = static_cast<int>(lines.size()) * canvas->TextHeight("a");
+  if (wordWrap_) width = Width();
+  const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
+  SetBounds(left, Top(), width, height);
+}
+
+void TCustomLabel::CMTextChanged(TMessage& message) {
+  TGraphicControl::CMTextChanged(message);
+  AdjustSize();
+}
+
+void TCustomLabel::Notification(TComponent* component, TOperation operation) {
+  TGraphicControl::Notification(component, operation);
+  if (operation == opRemove && component == focusControl_) focusControl_ = nullptr;
+}
+
+// TCustomEdit
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+  SetBounds(0, 0, 121, 21);
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetAutoSize(true);
+}
+
+void TCustomEdit::SetPasswordChar(char passwordChar) {
+  if (passwordChar == passwordChar_) return;
+  passwordChar_ = passwordChar;
+  Changed("PasswordChar");
+}
+
+void TCustomEdit::SetSelStart(int start) {
+  selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
+  selLength_ = 0;
+  SelectionMoved();
+}
+
+void TCustomEdit::SetSelLength(int length) {
+  selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+  SelectionMoved();
+}
+
+AnsiString TCustomEdit::SelText() const {
+  return text_.substr(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_));
+}
+
+void TCustomEdit::SetSelText(std::string_view text) {
+  ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), text);
+  selStart_ += static_cast<int>(text.size());
+  selLength_ = 0;
+  Changed("Text");
+  Change();
+}
+
+void TCustomEdit::SelectAll() {
+  selStart_ = 0;
+  selLength_ = static_cast<int>(text_.size());
+  SelectionMoved();
+}
+
+void TCustomEdit::DefaultKeyDown(WORD key, TShiftState) {
+  const int size = static_cast<int>(text_.size());
+  switch (key) {
+    case VK_HOME:
+      SetSelStart(0);
+      return;
+    case VK_END:
+      SetSelStart(size);
+      return;
+    case VK_DELETE: {
+      if (readOnly_) return;
+      if (selLength_ == 0) {
+        if (selStart_ >= size) return;
+        selLength_ = static_cast<int>(mbcs::CharLength(text_, static_cast<size_t>(selStart_)));
+      }
+      ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), "");
+      selLength_ = 0;
+      modified_ = true;
+      Changed("Text");
+      Change();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void TCustomEdit::DefaultKeyPress(char key) {
+  if (key == '\b') {
+    if (readOnly_) return;
+    if (selLength_ == 0) {
+      if (selStart_ == 0) return;
+      // The character before the caret, a double-byte one whole.
+      size_t start = 0;
+      for (size_t i = 0; i < static_cast<size_t>(selStart_); i += mbcs::CharLength(text_, i)) start = i;
+      selLength_ = selStart_ - static_cast<int>(start);
+      selStart_ = static_cast<int>(start);
+    }
+    ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), "");
+    selLength_ = 0;
+    modified_ = true;
+    Changed("Text");
+    Change();
+    return;
+  }
+  if (static_cast<unsigned char>(key) < 0x20) return;
+  UserInsert(std::string_view(&key, 1));
+}
+
+void TCustomEdit::DefaultImeChar(std::string_view character) { UserInsert(character); }
+
+void TCustomEdit::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::StoreText(const AnsiString& text) {
+  ReplaceRange(0, text_.size(), text);
+  modified_ = false;
+  selStart_ = 0;
+  selLength_ = 0;
+  SelectionMoved();
+  Change();
+}
+
+void TCustomEdit::ReplaceRange(size_t start, size_t length, std::string_view text) {
+  text_.replace(start, length, text);
+}
+
+bool TCustomEdit::UserInsert(std::string_view text) {
+  if (readOnly_) return false;
+  if (maxLength_ > 0 &&
+      text_.size() - static_cast<size_t>(selLength_) + text.size() > static_cast<size_t>(maxLength_)) {
+    return false;
+  }
+  ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), text);
+  selStart_ += static_cast<int>(text.size());
+  selLength_ = 0;
+  modified_ = true;
+  Changed("Text");
+  Change();
+  return true;
+}
+
+// TCustomMemo
+
+TCustomMemo::TCustomMemo(TComponent* owner)
+    : TCustomEdit(owner), lines_(std::make_unique<TMemoStrings>(this)) {
+  SetAutoSize(false);
+  SetBounds(0, 0, 185, 89);
+}
+
+TCustomMemo::~TCustomMemo() = default;
+
+bool TCustomMemo::WantsKey(WORD key) const {
+  if (key == VK_RETURN || key == VK_ESCAPE) return wantReturns_;
+  if (key == VK_TAB) return wantTabs_;
+  return false;
+}
+
+void TCustomMemo::DefaultKeyPress(char key) {
+  if (key == '\r') {
+    if (wantReturns_) UserInsert("\r\n");
+    return;
+  }
+  if (key == '\t') {
+    if (wantTabs_) UserInsert("\t");
+    return;
+  }
+  TCustomEdit::DefaultKeyPress(key);
+}
+
+// Buttons
+
+TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
+
+TButton::TButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 75, 25); }
+
+void TButton::Click() {
+  if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(modalResult_);
+  TButtonControl::Click();
+}
+
+TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 97, 17); }
+
+void TCustomCheckBox::SetState(TCheckBoxState state) {
+  if (state == state_) return;
+  state_ = state;
+  Changed("Checked");
+  Click();
+}
+
+void TCustomCheckBox::UserClick() {
+  switch (state_) {
+    case cbUnchecked:
+      SetState(cbChecked);
+      break;
+    case cbChecked:
+      SetState(allowGrayed_ ? cbGrayed : cbUnchecked);
+      break;
+    case cbGrayed:
+      SetState(cbUnchecked);
+      break;
+  }
+}
+
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 113, 17); }
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  Changed("Checked");
+  if (!checked_) return;
+  if (TWinControl* parent = Parent()) {
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i));
+      if (sibling != nullptr && sibling != this) sibling->SetChecked(false);
+    }
+  }
+  Click();
+}
+
+// Containers and the rest
+
+TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) { SetBounds(0, 0, 185, 105); }
+
+TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
+  SetBounds(0, 0, 121, 17);
+  SetTabStop(true);
+}
+
+TCustomStaticText::TCustomStaticText(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 65, 17); }
+
+}  // namespace vcl

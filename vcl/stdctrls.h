@@ -1,0 +1,268 @@
+// The standard controls: labels, edits and memos, buttons, check boxes and radio buttons, group
+// boxes, scroll bars and static texts.
+//
+// Edits: setting Text from code clears Modified and runs Change (OnChange); a user's typing
+// (vcl/input.h) inserts at the caret, replacing the selection, within MaxLength bytes (0: no
+// limit), sets Modified, then runs Change. A memo's Text joins its lines with CR LF and has no
+// final line break; its Lines read and write that text line by line.
+//
+// Buttons: a click sets the button's ModalResult on its form, then runs OnClick. Check boxes and
+// radio buttons run OnClick when Checked changes in code as well as by the user: a check box on
+// every change, a radio button when it becomes checked, which unchecks the radio buttons beside
+// it (same parent). An auto-sized label takes the size of its caption in its font through
+// SetBounds (a right-justified one keeps its right edge).
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "vcl/controls.h"
+#include "vcl/export.h"
+#include "vcl/strings.h"
+
+namespace vcl {
+
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+class VCL_API TCustomLabel : public TGraphicControl {
+  VCL_CLASS(TCustomLabel, TGraphicControl)
+  explicit TCustomLabel(TComponent* owner);
+
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wordWrap);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent) { transparent_ = transparent; }
+  TTextLayout Layout() const { return layout_; }
+  void SetLayout(TTextLayout layout) { layout_ = layout; }
+  TWinControl* FocusControl() const { return focusControl_; }
+  void SetFocusControl(TWinControl* control);
+
+ protected:
+  // With AutoSize: the caption's width (its widest line; a word-wrapped label keeps its width)
+  // and its lines' height, in the label's font. An empty caption measures as one blank.
+  void AdjustSize() override;
+  void CMTextChanged(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  TAlignment alignment_ = taLeftJustify;
+  bool wordWrap_ = false;
+  bool transparent_ = false;
+  TTextLayout layout_ = tlTop;
+  TWinControl* focusControl_ = nullptr;
+};
+
+class VCL_API TLabel : public TCustomLabel {
+  VCL_CLASS(TLabel, TCustomLabel)
+  explicit TLabel(TComponent* owner) : TCustomLabel(owner) {}
+};
+
+class VCL_API TCustomEdit : public TWinControl {
+  VCL_CLASS(TCustomEdit, TWinControl)
+  explicit TCustomEdit(TComponent* owner);
+
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int maxLength) { maxLength_ = maxLength < 0 ? 0 : maxLength; }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  // Set by the user's changes, cleared by setting Text.
+  bool Modified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+  char PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(char passwordChar);
+
+  // The selection, in bytes of the text; an empty selection is the caret.
+  int SelStart() const { return selStart_; }
+  void SetSelStart(int start);
+  int SelLength() const { return selLength_; }
+  void SetSelLength(int length);
+  AnsiString SelText() const;
+  // Replaces the selection with text; the caret stands after it.
+  void SetSelText(std::string_view text);
+  void SelectAll();
+  void Clear() { SetText(""); }
+  bool TakesFocusOnClick() const override { return true; }
+
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
+  void DefaultKeyPress(char key) override;
+  // A character an input method gives whole (a double-byte one): inserted as typed.
+  void DefaultImeChar(std::string_view character) override;
+
+  TNotifyEvent OnChange;
+
+ protected:
+  // The edit's text changed (from code or by the user): OnChange.
+  virtual void Change();
+  AnsiString GetText() const override { return text_; }
+  void StoreText(const AnsiString& text) override;
+  // Replaces length bytes at start with text (the one place the text changes).
+  virtual void ReplaceRange(size_t start, size_t length, std::string_view text);
+  // The caret or the selection moved (nothing here).
+  virtual void SelectionMoved() {}
+  // Inserts what the user typed at the caret, within MaxLength; false when refused.
+  bool UserInsert(std::string_view text);
+
+ private:
+  AnsiString text_;
+  int maxLength_ = 0;
+  bool readOnly_ = false;
+  bool modified_ = false;
+  char passwordChar_ = '\0';
+  int selStart_ = 0;
+  int selLength_ = 0;
+};
+
+class VCL_API TEdit : public TCustomEdit {
+  VCL_CLASS(TEdit, TCustomEdit)
+  explicit TEdit(TComponent* owner) : TCustomEdit(owner) {}
+};
+
+class VCL_API TCustomMemo : public TCustomEdit {
+  VCL_CLASS(TCustomMemo, TCustomEdit)
+  explicit TCustomMemo(TComponent* owner);
+  ~TCustomMemo() override;
+
+  // The text's lines. Strings(0) may be written on an empty memo (its one empty line).
+  TStrings* Lines() const { return lines_.get(); }
+  void SetLines(TStrings* lines) { lines_->Assign(lines); }
+  bool WantReturns() const { return wantReturns_; }
+  void SetWantReturns(bool want) { wantReturns_ = want; }
+  bool WantTabs() const { return wantTabs_; }
+  void SetWantTabs(bool want) { wantTabs_ = want; }
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+
+  // Enter (and Esc) when WantReturns, Tab when WantTabs.
+  bool WantsKey(WORD key) const override;
+  void DefaultKeyPress(char key) override;
+
+ private:
+  std::unique_ptr<TStrings> lines_;
+  bool wantReturns_ = true;
+  bool wantTabs_ = false;
+  bool wordWrap_ = true;
+};
+
+class VCL_API TMemo : public TCustomMemo {
+  VCL_CLASS(TMemo, TCustomMemo)
+  explicit TMemo(TComponent* owner) : TCustomMemo(owner) {}
+};
+
+class VCL_API TButtonControl : public TWinControl {
+  VCL_CLASS(TButtonControl, TWinControl)
+  explicit TButtonControl(TComponent* owner);
+  bool TakesFocusOnClick() const override { return true; }
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+
+ private:
+  bool wordWrap_ = false;
+};
+
+class VCL_API TButton : public TButtonControl {
+  VCL_CLASS(TButton, TButtonControl)
+  explicit TButton(TComponent* owner);
+
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int result) { modalResult_ = result; }
+  // Enter clicks the default button when no other button has the focus; Esc clicks the
+  // cancel button.
+  bool Default() const { return default_; }
+  void SetDefault(bool isDefault) { default_ = isDefault; }
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool cancel) { cancel_ = cancel; }
+
+  // Sets ModalResult on the button's form, then OnClick.
+  void Click() override;
+
+ private:
+  int modalResult_ = 0;
+  bool default_ = false;
+  bool cancel_ = false;
+};
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TLeftRight { taLeft, taRight };
+
+class VCL_API TCustomCheckBox : public TButtonControl {
+  VCL_CLASS(TCustomCheckBox, TButtonControl)
+  explicit TCustomCheckBox(TComponent* owner);
+
+  bool Checked() const { return state_ == cbChecked; }
+  // Runs Click (OnClick) on every change.
+  void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
+  TCheckBoxState State() const { return state_; }
+  void SetState(TCheckBoxState state);
+  bool AllowGrayed() const { return allowGrayed_; }
+  void SetAllowGrayed(bool allow) { allowGrayed_ = allow; }
+  TLeftRight Alignment() const { return alignment_; }
+  void SetAlignment(TLeftRight alignment) { alignment_ = alignment; }
+
+  // The user's click: the next state (unchecked, checked, grayed when allowed).
+  void UserClick() override;
+
+ private:
+  TCheckBoxState state_ = cbUnchecked;
+  bool allowGrayed_ = false;
+  TLeftRight alignment_ = taRight;
+};
+
+class VCL_API TCheckBox : public TCustomCheckBox {
+  VCL_CLASS(TCheckBox, TCustomCheckBox)
+  explicit TCheckBox(TComponent* owner) : TCustomCheckBox(owner) {}
+};
+
+class VCL_API TRadioButton : public TButtonControl {
+  VCL_CLASS(TRadioButton, TButtonControl)
+  explicit TRadioButton(TComponent* owner);
+
+  bool Checked() const { return checked_; }
+  // Checking unchecks the radio buttons of the same parent, then runs Click (OnClick).
+  void SetChecked(bool checked);
+  TLeftRight Alignment() const { return alignment_; }
+  void SetAlignment(TLeftRight alignment) { alignment_ = alignment; }
+
+  // The user's click checks the button.
+  void UserClick() override { SetChecked(true); }
+
+ private:
+  bool checked_ = false;
+  TLeftRight alignment_ = taRight;
+};
+
+class VCL_API TCustomGroupBox : public TCustomControl {
+  VCL_CLASS(TCustomGroupBox, TCustomControl)
+  explicit TCustomGroupBox(TComponent* owner);
+};
+
+class VCL_API TGroupBox : public TCustomGroupBox {
+  VCL_CLASS(TGroupBox, TCustomGroupBox)
+  explicit TGroupBox(TComponent* owner) : TCustomGroupBox(owner) {}
+};
+
+enum TScrollBarKind { sbHorizontal, sbVertical };
+
+class VCL_API TScrollBar : public TWinControl {
+  VCL_CLASS(TScrollBar, TWinControl)
+  explicit TScrollBar(TComponent* owner);
+  TScrollBarKind Kind() const { return kind_; }
+  void SetKind(TScrollBarKind kind) { kind_ = kind; }
+
+ private:
+  TScrollBarKind kind_ = sbHorizontal;
+};
+
+class VCL_API TCustomStaticText : public TWinControl {
+  VCL_CLASS(TCustomStaticText, TWinControl)
+  explicit TCustomStaticText(TComponent* owner);
+};
+
+class VCL_API TStaticText : public TCustomStaticText {
+  VCL_CLASS(TStaticText, TCustomStaticText)
+  explicit TStaticText(TComponent* owner) : TCustomStaticText(owner) {}
+};
+
+}  // namespace vcl
