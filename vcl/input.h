@@ -1,0 +1,55 @@
+// The user's actions, as a modal driver's script or a test plays them. Each acts on the active
+// form the way a user's mouse and keyboard would, through the rules of vcl/forms.h:
+//
+// - Click: a control that takes the focus on a click (edits, buttons, lists) is focused first;
+//   when it does not hold the focus afterwards (an exit handler took it back) the click is lost.
+//   Then the mouse goes down and up (MouseDown, MouseUp) and the control's click runs
+//   (UserClick: OnClick; a button's ModalResult goes to its form; a check box changes its state,
+//   a radio button checks itself). A disabled control ignores the click.
+// - DoubleClick: a click, then DblClick (OnDblClick).
+// - RightClick: the right button goes down and up; then the control's popup menu, when it has
+//   one with AutoPopup, pops up (OnPopup) and the item with the given caption is chosen (its
+//   OnClick); an empty caption closes the menu without a choice.
+// - Press: a key with its shift state. Key-down goes to the form first when KeyPreview is on,
+//   then to the focused control, ending when a handler sets the key to 0; then the dialog keys:
+//   Tab and Shift+Tab select the next or previous tab stop, Enter clicks the focused button or
+//   else the form's Default button, Esc its Cancel button, ending when handled (a control that
+//   wants the key, such as a memo's Enter, keeps it); then key-press with the key's character
+//   (form first with KeyPreview, then the control; 0 swallows it), which an edit takes; key-up
+//   always follows, form first, to the control that holds the focus then.
+// - Type: each single-byte character through Press (with the shift state that makes it); a
+//   double-byte character inserted whole, as an input method gives it.
+// - CloseBox: the form's close box (Close: a modal form gets mrCancel).
+// - Wait: lets time pass on the loop clock and runs the loop (due timers tick).
+//
+// An exception leaving a handler goes to Application->HandleException. An action a user cannot
+// do (a control that is not showing on the active form, a form that has closed, a menu item
+// that is not there) raises std::logic_error: the script is wrong.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "vcl/controls.h"
+#include "vcl/export.h"
+
+namespace vcl {
+
+class TCustomForm;
+
+namespace user {
+
+VCL_API void Click(TControl* control);
+VCL_API void DoubleClick(TControl* control);
+VCL_API void RightClick(TControl* control, std::string_view itemCaption = {});
+VCL_API void Press(WORD key, TShiftState shift = 0);
+// Types into the focused control.
+VCL_API void Type(std::string_view text);
+// Clicks control (to focus it), then types into it.
+VCL_API void Type(TWinControl* control, std::string_view text);
+VCL_API void CloseBox(TCustomForm* form);
+VCL_API void Wait(uint32_t milliseconds);
+
+}  // namespace user
+
+}  // namespace vcl
