@@ -5,7 +5,9 @@
 
 #include "text/mbcs.h"
 #include "vcl/application.h"
+#include "vcl/extctrls.h"
 #include "vcl/forms.h"
+#include "vcl/listview.h"
 #include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 
@@ -263,6 +265,72 @@ void Type(std::string_view text) {
 void Type(TWinControl* control, std::string_view text) {
   Click(control);
   Type(text);
+}
+
+void Choose(TControl* list, int index) {
+  CheckReachable(list);
+  if (!EnabledThroughParents(list)) return;
+  auto* combo = dynamic_cast<TCustomComboBox*>(list);
+  auto* box = dynamic_cast<TCustomListBox*>(list);
+  auto* group = dynamic_cast<TCustomRadioGroup*>(list);
+  const int count = combo != nullptr   ? combo->Items()->Count()
+                    : box != nullptr   ? box->Count()
+                    : group != nullptr ? group->Items()->Count()
+                                       : -1;
+  if (count < 0) Impossible(NameOf(list) + " has no items to choose from");
+  if (index < 0 || index >= count) Impossible(NameOf(list) + " has no item " + std::to_string(index));
+  Guarded(list, [=] {
+    if (!FocusForClick(list)) return;
+    if (combo != nullptr) {
+      combo->UserChoose(index);
+    } else if (box != nullptr) {
+      if (box->MultiSelect()) {
+        for (int i = 0; i < box->Count(); ++i) box->SetSelected(i, false);
+      }
+      box->SetItemIndex(index);
+      box->Click();
+    } else {
+      group->SetItemIndex(index);
+    }
+  });
+}
+
+void Choose(TControl* list, std::string_view itemText) {
+  const TStrings* items = nullptr;
+  if (auto* combo = dynamic_cast<TCustomComboBox*>(list)) items = combo->Items();
+  if (auto* box = dynamic_cast<TCustomListBox*>(list)) items = box->Items();
+  if (auto* group = dynamic_cast<TCustomRadioGroup*>(list)) items = group->Items();
+  const int index = items == nullptr ? -1 : items->IndexOf(itemText);
+  if (index < 0) Impossible("no item \"" + AnsiString(itemText) + "\" to choose");
+  Choose(list, index);
+}
+
+void Click(TCustomListView* list, TListItem* item, TShiftState shift) {
+  CheckReachable(list);
+  if (item == nullptr || item->ListView() != list) Impossible("the item is not in " + NameOf(list));
+  if (!EnabledThroughParents(list)) return;
+  Guarded(list, [=] {
+    if (!FocusForClick(list)) return;
+    list->UserClickItem(item, shift);
+    list->MouseDown(mbLeft, shift, 2, 2);
+    list->MouseUp(mbLeft, shift, 2, 2);
+    list->Click();
+  });
+}
+
+void DoubleClick(TCustomListView* list, TListItem* item) {
+  Click(list, item);
+  CheckReachable(list);
+  if (!EnabledThroughParents(list)) return;
+  Guarded(list, [list] { list->DblClick(); });
+}
+
+void ClickColumn(TCustomListView* list, int column) {
+  CheckReachable(list);
+  if (column < 0 || column >= list->Columns()->Count())
+    Impossible(NameOf(list) + " has no column " + std::to_string(column));
+  if (!EnabledThroughParents(list) || !list->ColumnClick()) return;
+  Guarded(list, [=] { list->ColClick(list->Columns()->Items(column)); });
 }
 
 void CloseBox(TCustomForm* form) {

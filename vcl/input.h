@@ -19,6 +19,12 @@
 //   always follows, form first, to the control that holds the focus then.
 // - Type: each single-byte character through Press (with the shift state that makes it); a
 //   double-byte character inserted whole, as an input method gives it.
+// - Choose: an item picked from a list box, combo box or radio group: the control is focused,
+//   the item selected (a combo box's edit gets its text) and the change reported (OnClick; a
+//   combo box's OnChange after it).
+// - A list view's item clicked: the list is focused, the item selected (with Ctrl in a
+//   multi-select list: toggled) and focused, then the mouse goes down and up and OnClick runs; a
+//   double click adds OnDblClick; a column header's click runs ColClick when ColumnClick is on.
 // - CloseBox: the form's close box (Close: a modal form gets mrCancel).
 // - Wait: lets time pass on the loop clock and runs the loop (due timers tick).
 //
@@ -36,6 +42,8 @@
 namespace vcl {
 
 class TCustomForm;
+class TCustomListView;
+class TListItem;
 
 namespace user {
 
@@ -47,6 +55,11 @@ VCL_API void Press(WORD key, TShiftState shift = 0);
 VCL_API void Type(std::string_view text);
 // Clicks control (to focus it), then types into it.
 VCL_API void Type(TWinControl* control, std::string_view text);
+VCL_API void Choose(TControl* list, int index);
+VCL_API void Choose(TControl* list, std::string_view itemText);
+VCL_API void Click(TCustomListView* list, TListItem* item, TShiftState shift = 0);
+VCL_API void DoubleClick(TCustomListView* list, TListItem* item);
+VCL_API void ClickColumn(TCustomListView* list, int column);
 VCL_API void CloseBox(TCustomForm* form);
 VCL_API void Wait(uint32_t milliseconds);
 

@@ -1,6 +1,7 @@
 #include "vcl/stdctrls.h"
 
 #include <algorithm>
+#include <string>
 
 #include "text/mbcs.h"
 #include "vcl/forms.h"
@@ -77,6 +78,45 @@ class TMemoStrings final : public TStrings {
  private:
   TCustomMemo* memo_;
 };
+
+}  // namespace
+
+// The items of a list box or a combo box: the hooks keep the box's selection in step.
+template <class Box>
+class TBoxStrings final : public TStringList {
+ public:
+  explicit TBoxStrings(Box* box) : box_(box) {}
+  void Delete(int index) override {
+    TStringList::Delete(index);
+    box_->ItemDeleted(index);
+  }
+  void Clear() override {
+    TStringList::Clear();
+    box_->ItemsCleared();
+  }
+
+ protected:
+  void InsertItem(int index, const AnsiString& text, TObject* object) override {
+    TStringList::InsertItem(index, text, object);
+    box_->ItemInserted(index);
+  }
+  void Changed() override {
+    TStringList::Changed();
+    if (UpdateCount() == 0) box_->Changed("Items");
+  }
+
+ private:
+  Box* box_;
+};
+
+namespace {
+
+// A selected index after the item at changed was inserted or deleted.
+int ShiftedIndex(int selected, int changed, bool inserted) {
+  if (inserted) return selected >= changed ? selected + 1 : selected;
+  if (selected == changed) return -1;
+  return selected > changed ? selected - 1 : selected;
+}
 
 }  // namespace
 
@@ -331,6 +371,177 @@ void TRadioButton::SetChecked(bool checked) {
     }
   }
   Click();
+}
+
+// TCustomListBox
+
+TCustomListBox::TCustomListBox(TComponent* owner)
+    : TWinControl(owner), items_(std::make_unique<TBoxStrings<TCustomListBox>>(this)) {
+  SetBounds(0, 0, 121, 97);
+  SetTabStop(true);
+  SetColor(clWindow);
+}
+
+TCustomListBox::~TCustomListBox() = default;
+
+void TCustomListBox::SetItemIndex(int index) {
+  if (index < 0 || index >= Count()) index = -1;
+  if (index == itemIndex_) return;
+  itemIndex_ = index;
+  if (multiSelect_ && index >= 0) selected_[static_cast<size_t>(index)] = true;
+  Changed("ItemIndex");
+}
+
+void TCustomListBox::SetMultiSelect(bool multiSelect) {
+  if (multiSelect == multiSelect_) return;
+  multiSelect_ = multiSelect;
+  selected_.assign(static_cast<size_t>(Count()), false);
+  if (multiSelect_ && itemIndex_ >= 0) selected_[static_cast<size_t>(itemIndex_)] = true;
+}
+
+bool TCustomListBox::Selected(int index) const {
+  if (index < 0 || index >= Count()) {
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  }
+  return multiSelect_ ? static_cast<bool>(selected_[static_cast<size_t>(index)]) : index == itemIndex_;
+}
+
+void TCustomListBox::SetSelected(int index, bool selected) {
+  Selected(index);
+  if (!multiSelect_) {
+    if (selected) {
+      SetItemIndex(index);
+    } else if (index == itemIndex_) {
+      SetItemIndex(-1);
+    }
+    return;
+  }
+  selected_[static_cast<size_t>(index)] = selected;
+  Changed("Selected");
+}
+
+int TCustomListBox::SelCount() const {
+  if (!multiSelect_) return -1;
+  return static_cast<int>(std::count(selected_.begin(), selected_.end(), true));
+}
+
+bool TCustomListBox::Sorted() const { return items_->Sorted(); }
+
+void TCustomListBox::SetSorted(bool sorted) {
+  if (sorted == Sorted()) return;
+  const AnsiString selected = itemIndex_ >= 0 ? items_->Strings(itemIndex_) : AnsiString();
+  const bool hadSelection = itemIndex_ >= 0;
+  items_->SetSorted(sorted);
+  selected_.assign(static_cast<size_t>(Count()), false);
+  itemIndex_ = hadSelection ? items_->IndexOf(selected) : -1;
+}
+
+void TCustomListBox::ItemInserted(int index) {
+  if (multiSelect_) selected_.insert(selected_.begin() + index, false);
+  itemIndex_ = ShiftedIndex(itemIndex_, index, true);
+}
+
+void TCustomListBox::ItemDeleted(int index) {
+  if (multiSelect_) selected_.erase(selected_.begin() + index);
+  itemIndex_ = ShiftedIndex(itemIndex_, index, false);
+}
+
+void TCustomListBox::ItemsCleared() {
+  selected_.clear();
+  itemIndex_ = -1;
+  topIndex_ = 0;
+}
+
+// TCustomComboBox
+
+TCustomComboBox::TCustomComboBox(TComponent* owner)
+    : TCustomComboBox(owner, std::make_unique<TBoxStrings<TCustomComboBox>>(this)) {}
+
+TCustomComboBox::TCustomComboBox(TComponent* owner, std::unique_ptr<TStrings> items)
+    : TWinControl(owner), items_(std::move(items)) {
+  SetBounds(0, 0, 145, 21);
+  SetTabStop(true);
+  SetColor(clWindow);
+}
+
+TCustomComboBox::~TCustomComboBox() = default;
+
+void TCustomComboBox::SetItemIndex(int index) {
+  if (index < 0 || index >= items_->Count()) index = -1;
+  itemIndex_ = index;
+  editText_ = index < 0 ? AnsiString() : items_->Strings(index);
+  Changed("ItemIndex");
+}
+
+void TCustomComboBox::SetSorted(bool sorted) {
+  sorted_ = sorted;
+  if (auto* list = dynamic_cast<TStringList*>(items_.get())) list->SetSorted(sorted);
+}
+
+void TCustomComboBox::Clear() {
+  items_->Clear();
+  SetItemIndex(-1);
+}
+
+void TCustomComboBox::DefaultKeyPress(char key) {
+  if (style_ == csDropDownList) return;
+  if (key == '') {
+    if (editText_.empty()) return;
+    size_t start = 0;
+    for (size_t i = 0; i < editText_.size(); i += mbcs::CharLength(editText_, i)) start = i;
+    editText_.erase(start);
+    Changed("Text");
+    Change();
+    return;
+  }
+  if (static_cast<unsigned char>(key) < 0x20) return;
+  UserInsert(std::string_view(&key, 1));
+}
+
+void TCustomComboBox::DefaultImeChar(std::string_view character) {
+  if (style_ != csDropDownList) UserInsert(character);
+}
+
+void TCustomComboBox::UserChoose(int index) {
+  SetItemIndex(index);
+  Click();
+  Change();
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+AnsiString TCustomComboBox::GetText() const {
+  if (style_ == csDropDownList) return itemIndex_ < 0 ? AnsiString() : items_->Strings(itemIndex_);
+  return editText_;
+}
+
+void TCustomComboBox::StoreText(const AnsiString& text) {
+  if (style_ != csDropDownList) {
+    editText_ = text;
+    return;
+  }
+  const int index = items_->IndexOf(text);
+  if (index >= 0) SetItemIndex(index);
+}
+
+void TCustomComboBox::ItemsChanged() {
+  if (itemIndex_ >= items_->Count()) itemIndex_ = -1;
+}
+
+void TCustomComboBox::ItemInserted(int index) { itemIndex_ = ShiftedIndex(itemIndex_, index, true); }
+
+void TCustomComboBox::ItemDeleted(int index) { itemIndex_ = ShiftedIndex(itemIndex_, index, false); }
+
+void TCustomComboBox::ItemsCleared() { itemIndex_ = -1; }
+
+bool TCustomComboBox::UserInsert(std::string_view text) {
+  if (maxLength_ > 0 && editText_.size() + text.size() > static_cast<size_t>(maxLength_)) return false;
+  editText_.append(text);
+  Changed("Text");
+  Change();
+  return true;
 }
 
 // Containers and the rest

@@ -1,5 +1,5 @@
-// The standard controls: labels, edits and memos, buttons, check boxes and radio buttons, group
-// boxes, scroll bars and static texts.
+// The standard controls: labels, edits and memos, buttons, check boxes and radio buttons, list
+// boxes and combo boxes, group boxes, scroll bars and static texts.
 //
 // Edits: setting Text from code clears Modified and runs Change (OnChange); a user's typing
 // (vcl/input.h) inserts at the caret, replacing the selection, within MaxLength bytes (0: no
@@ -11,6 +11,11 @@
 // every change, a radio button when it becomes checked, which unchecks the radio buttons beside
 // it (same parent). An auto-sized label takes the size of its caption in its font through
 // SetBounds (a right-justified one keeps its right edge).
+//
+// Lists: ItemIndex outside the items leaves nothing selected (-1) and clears a combo box's edit
+// text; a valid index puts the item's text in the edit. Removing the selected item leaves none
+// selected. Items->IndexOf folds ASCII letters only. A combo box reports OnChange for the user's
+// changes only (typing, a choice), not for ItemIndex or Text set in code.
 #pragma once
 
 #include <memory>
@@ -22,6 +27,9 @@
 #include "vcl/strings.h"
 
 namespace vcl {
+
+template <class Box>
+class TBoxStrings;
 
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
@@ -231,6 +239,133 @@ class VCL_API TRadioButton : public TButtonControl {
  private:
   bool checked_ = false;
   TLeftRight alignment_ = taRight;
+};
+
+class VCL_API TCustomListBox : public TWinControl {
+  VCL_CLASS(TCustomListBox, TWinControl)
+  explicit TCustomListBox(TComponent* owner);
+  ~TCustomListBox() override;
+
+  TStrings* Items() const { return items_.get(); }
+  void SetItems(TStrings* items) { items_->Assign(items); }
+  int Count() const { return items_->Count(); }
+  // The selected item (with MultiSelect: the focused one), -1 for none.
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+  bool MultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool multiSelect);
+  // Whether item index is selected; EListError outside the items.
+  bool Selected(int index) const;
+  void SetSelected(int index, bool selected);
+  int SelCount() const;
+  int TopIndex() const { return topIndex_; }
+  void SetTopIndex(int index) { topIndex_ = index < 0 ? 0 : index; }
+  bool Sorted() const;
+  void SetSorted(bool sorted);
+  int ItemHeight() const { return itemHeight_; }
+  void SetItemHeight(int height) { itemHeight_ = height; }
+  void Clear() { items_->Clear(); }
+  bool TakesFocusOnClick() const override { return true; }
+  // A click only focuses the list; the user picks an item with Choose (vcl/input.h).
+  void UserClick() override {}
+
+ private:
+  template <class>
+  friend class TBoxStrings;
+  void ItemInserted(int index);
+  void ItemDeleted(int index);
+  void ItemsCleared();
+
+  std::unique_ptr<TStringList> items_;
+  std::vector<bool> selected_;  // with MultiSelect
+  int itemIndex_ = -1;
+  bool multiSelect_ = false;
+  int topIndex_ = 0;
+  int itemHeight_ = 13;
+};
+
+class VCL_API TListBox : public TCustomListBox {
+  VCL_CLASS(TListBox, TCustomListBox)
+  explicit TListBox(TComponent* owner) : TCustomListBox(owner) {}
+};
+
+class VCL_API TCustomCheckListBox : public TCustomListBox {
+  VCL_CLASS(TCustomCheckListBox, TCustomListBox)
+  explicit TCustomCheckListBox(TComponent* owner) : TCustomListBox(owner) {}
+};
+
+class VCL_API TCheckListBox : public TCustomCheckListBox {
+  VCL_CLASS(TCheckListBox, TCustomCheckListBox)
+  explicit TCheckListBox(TComponent* owner) : TCustomCheckListBox(owner) {}
+};
+
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+
+class VCL_API TCustomComboBox : public TWinControl {
+  VCL_CLASS(TCustomComboBox, TWinControl)
+  explicit TCustomComboBox(TComponent* owner);
+  ~TCustomComboBox() override;
+
+  TStrings* Items() const { return items_.get(); }
+  void SetItems(TStrings* items) { items_->Assign(items); }
+  int ItemIndex() const { return itemIndex_; }
+  // An index outside the items selects none and clears the edit text; a valid one puts the
+  // item's text in the edit.
+  void SetItemIndex(int index);
+  TComboBoxStyle Style() const { return style_; }
+  void SetStyle(TComboBoxStyle style) { style_ = style; }
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int maxLength) { maxLength_ = maxLength < 0 ? 0 : maxLength; }
+  int DropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int count) { dropDownCount_ = count; }
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted);
+  void AddItem(const AnsiString& text, TObject* object) { items_->AddObject(text, object); }
+  // Removes the items and the edit text.
+  virtual void Clear();
+
+  bool TakesFocusOnClick() const override { return true; }
+  // A click only focuses the combo box; the user picks an item with Choose (vcl/input.h).
+  void UserClick() override {}
+  void DefaultKeyPress(char key) override;
+  void DefaultImeChar(std::string_view character) override;
+  // A user's choice of the item at index (vcl/input.h): selection, edit text, OnClick, OnChange.
+  void UserChoose(int index);
+
+  TNotifyEvent OnChange;
+
+ protected:
+  // Items kept elsewhere (a combo box ex keeps them in its ItemsEx).
+  TCustomComboBox(TComponent* owner, std::unique_ptr<TStrings> items);
+  // The edit's text changed by the user: OnChange.
+  virtual void Change();
+  // The edit text; a drop-down list's text is its selected item's.
+  AnsiString GetText() const override;
+  // A drop-down list selects the item of that text, if any; other styles take the text.
+  void StoreText(const AnsiString& text) override;
+  // The items changed in a way the combo box did not see one by one.
+  void ItemsChanged();
+
+ private:
+  template <class>
+  friend class TBoxStrings;
+  void ItemInserted(int index);
+  void ItemDeleted(int index);
+  void ItemsCleared();
+  bool UserInsert(std::string_view text);
+
+  std::unique_ptr<TStrings> items_;
+  AnsiString editText_;
+  int itemIndex_ = -1;
+  TComboBoxStyle style_ = csDropDown;
+  int maxLength_ = 0;
+  int dropDownCount_ = 8;
+  bool sorted_ = false;
+};
+
+class VCL_API TComboBox : public TCustomComboBox {
+  VCL_CLASS(TComboBox, TCustomComboBox)
+  explicit TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
 };
 
 class VCL_API TCustomGroupBox : public TCustomControl {

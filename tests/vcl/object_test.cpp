@@ -5,13 +5,20 @@
 #include <memory>
 #include <string>
 
+#include "vcl/actnlist.h"
 #include "vcl/application.h"
 #include "vcl/buttons.h"
+#include "vcl/clipbrd.h"
 #include "vcl/collection.h"
+#include "vcl/comctrls.h"
+#include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/graphics.h"
+#include "vcl/grids.h"
+#include "vcl/listview.h"
 #include "vcl/menus.h"
+#include "vcl/richedit.h"
 #include "vcl/stdctrls.h"
 #include "vcl/strings.h"
 #include "vcl/thread.h"
@@ -75,6 +82,44 @@ TEST(ObjectModelTest, EveryClassHasItsNameAndParentChain) {
       {TScrollBox::StaticClass(), "TScrollBox " + scrolling},
       {TForm::StaticClass(), "TForm TCustomForm " + scrolling},
       {TFrame::StaticClass(), "TFrame TCustomFrame " + scrolling},
+      {TListBox::StaticClass(), "TListBox TCustomListBox " + winControl},
+      {TCheckListBox::StaticClass(), "TCheckListBox TCustomCheckListBox TCustomListBox " + winControl},
+      {TComboBox::StaticClass(), "TComboBox TCustomComboBox " + winControl},
+      {TComboBoxEx::StaticClass(), "TComboBoxEx TCustomComboBoxEx TCustomComboBox " + winControl},
+      {TListView::StaticClass(), "TListView TCustomListView " + winControl},
+      {TListItem::StaticClass(), "TListItem TPersistent TObject"},
+      {TListColumn::StaticClass(), "TListColumn TCollectionItem TPersistent TObject"},
+      {TListColumns::StaticClass(), "TListColumns TCollection TPersistent TObject"},
+      {TRichEdit::StaticClass(), "TRichEdit TCustomRichEdit TCustomMemo TCustomEdit " + winControl},
+      {TTextAttributes::StaticClass(), "TTextAttributes TPersistent TObject"},
+      {TStatusBar::StaticClass(), "TStatusBar TCustomStatusBar " + winControl},
+      {TStatusPanel::StaticClass(), "TStatusPanel TCollectionItem TPersistent TObject"},
+      {TPageControl::StaticClass(), "TPageControl TCustomTabControl " + winControl},
+      {TTabControl::StaticClass(), "TTabControl TCustomTabControl " + winControl},
+      {TTabSheet::StaticClass(), "TTabSheet " + winControl},
+      {TPageScroller::StaticClass(), "TPageScroller " + winControl},
+      {TProgressBar::StaticClass(), "TProgressBar " + winControl},
+      {TTrackBar::StaticClass(), "TTrackBar " + winControl},
+      {TTreeView::StaticClass(), "TTreeView TCustomTreeView " + winControl},
+      {TUpDown::StaticClass(), "TUpDown TCustomUpDown " + winControl},
+      {TDateTimePicker::StaticClass(), "TDateTimePicker TCommonCalendar " + winControl},
+      {TMonthCalendar::StaticClass(), "TMonthCalendar TCommonCalendar " + winControl},
+      {TComboExItem::StaticClass(), "TComboExItem TCollectionItem TPersistent TObject"},
+      {TToolBar::StaticClass(), "TToolBar TToolWindow " + customControl},
+      {TToolButton::StaticClass(), "TToolButton " + graphic},
+      {TDrawGrid::StaticClass(), "TDrawGrid TCustomDrawGrid TCustomGrid " + customControl},
+      {TStringGrid::StaticClass(), "TStringGrid TDrawGrid TCustomDrawGrid TCustomGrid " + customControl},
+      {TActionList::StaticClass(), "TActionList TCustomActionList TComponent TPersistent TObject"},
+      {TAction::StaticClass(),
+       "TAction TCustomAction TContainedAction TBasicAction TComponent TPersistent TObject"},
+      {TOpenDialog::StaticClass(), "TOpenDialog TCommonDialog TComponent TPersistent TObject"},
+      {TSaveDialog::StaticClass(), "TSaveDialog TOpenDialog TCommonDialog TComponent TPersistent TObject"},
+      {TOpenPictureDialog::StaticClass(),
+       "TOpenPictureDialog TOpenDialog TCommonDialog TComponent TPersistent TObject"},
+      {TSavePictureDialog::StaticClass(),
+       "TSavePictureDialog TOpenPictureDialog TOpenDialog TCommonDialog TComponent TPersistent TObject"},
+      {TFontDialog::StaticClass(), "TFontDialog TCommonDialog TComponent TPersistent TObject"},
+      {TClipboard::StaticClass(), "TClipboard TPersistent TObject"},
   };
   for (const Case& c : cases) EXPECT_EQ(Chain(c.c), c.chain);
 

@@ -1,0 +1,228 @@
+// List boxes, combo boxes and list views.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+#include "vcl/comctrls.h"
+#include "vcl/forms.h"
+#include "vcl/input.h"
+#include "vcl/listview.h"
+#include "vcl/menus.h"
+#include "vcl/stdctrls.h"
+
+namespace {
+
+using namespace vcl;
+
+// A shown form to place a control on.
+class ListTest : public ::testing::Test {
+ protected:
+  ListTest() : form_(new TForm(nullptr)) {}
+  ~ListTest() override { delete form_; }
+  template <class T>
+  T* Place(const char* name) {
+    auto* control = new T(form_);
+    control->SetName(name);
+    control->SetParent(form_);
+    return control;
+  }
+  TForm* form_;
+};
+
+TEST_F(ListTest, ItemIndexOutsideTheItemsSelectsNoneAndClearsTheComboText) {
+  auto* box = Place<TListBox>("Box");
+  auto* combo = Place<TComboBox>("Combo");
+  for (const char* text : {"One", "Two", "Three"}) {
+    box->Items()->Add(text);
+    combo->Items()->Add(text);
+  }
+  struct Case {
+    int index;
+    int selected;
+    const char* text;
+  };
+  const Case cases[] = {{1, 1, "Two"}, {3, -1, ""}, {2, 2, "Three"}, {-5, -1, ""}, {0, 0, "One"}};
+  for (const Case& c : cases) {
+    box->SetItemIndex(c.index);
+    combo->SetItemIndex(c.index);
+    EXPECT_EQ(box->ItemIndex(), c.selected) << c.index;
+    EXPECT_EQ(combo->ItemIndex(), c.selected) << c.index;
+    EXPECT_EQ(combo->Text(), c.text) << c.index;
+  }
+  // Removing items before the selection shifts it; removing the selected item leaves none.
+  box->SetItemIndex(2);
+  box->Items()->Delete(0);
+  EXPECT_EQ(box->ItemIndex(), 1);
+  box->Items()->Delete(1);
+  EXPECT_EQ(box->ItemIndex(), -1);
+  EXPECT_THROW(box->Items()->Strings(-1), EListError);
+  EXPECT_THROW(box->Selected(5), EListError);
+
+  combo->SetStyle(csDropDownList);
+  combo->SetText("THREE");  // a drop-down list selects the item of that text
+  EXPECT_EQ(combo->ItemIndex(), 2);
+  EXPECT_EQ(combo->Text(), "Three");
+  combo->SetText("Four");
+  EXPECT_EQ(combo->ItemIndex(), 2);
+}
+
+TEST_F(ListTest, SortedMultiSelectListBox) {
+  auto* box = Place<TListBox>("Box");
+  box->SetSorted(true);
+  for (const char* text : {"b", "C", "a"}) box->Items()->Add(text);
+  EXPECT_EQ(box->Items()->Text(), "a\r\nb\r\nC\r\n");
+  box->SetMultiSelect(true);
+  EXPECT_EQ(box->SelCount(), 0);
+  box->SetSelected(0, true);
+  box->SetSelected(2, true);
+  box->Items()->Add("B2");  // sorted: between b and C, which moves
+  EXPECT_EQ(box->SelCount(), 2);
+  EXPECT_TRUE(box->Selected(box->Items()->IndexOf("C")));
+}
+
+TEST_F(ListTest, TheUsersChoiceReportsTheChangeAndCodeDoesNot) {
+  auto* combo = Place<TComboBox>("Combo");
+  combo->Items()->SetText("Beijing\nShanghai");
+  combo->SetMaxLength(4);
+  std::vector<std::string> log;
+  combo->OnClick = [&](TObject*) { log.push_back("click " + combo->Text()); };
+  combo->OnChange = [&](TObject*) { log.push_back("change " + combo->Text()); };
+  form_->Show();
+  combo->SetItemIndex(0);
+  combo->SetText("x");
+  EXPECT_TRUE(log.empty());
+  user::Choose(combo, "SHANGHAI");
+  EXPECT_EQ(log, (std::vector<std::string>{"click Shanghai", "change Shanghai"}));
+  combo->SetText("");
+  log.clear();
+  user::Type("abcde");  // MaxLength 4
+  EXPECT_EQ(combo->Text(), "abcd");
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_THROW(user::Choose(combo, "Nanjing"), std::logic_error);
+
+  auto* ex = Place<TComboBoxEx>("Ex");
+  ex->ItemsEx()->AddItem("Alpha", 1);
+  ex->Items()->Add("beta");
+  EXPECT_EQ(ex->ItemsEx()->Count(), 2);
+  EXPECT_EQ(ex->Items()->IndexOf("BETA"), 1);
+  ex->SetStyle(csExDropDownList);
+  ex->SetItemIndex(1);
+  EXPECT_EQ(ex->Text(), "beta");
+  ex->ItemsEx()->Clear();
+  EXPECT_EQ(ex->ItemIndex(), -1);
+}
+
+// A report list of n rows: the caption "row i" and one sub-item with a sort key.
+class ListViewTest : public ListTest {
+ protected:
+  ListViewTest() {
+    list_ = Place<TListView>("List");
+    list_->SetViewStyle(vsReport);
+    list_->Columns()->Add()->SetCaption("Name");
+    list_->Columns()->Add()->SetCaption("Key");
+    list_->OnSelectItem = [this](TObject*, TListItem* item, bool selected) {
+      events_.push_back(item->Caption() + (selected ? " on" : " off"));
+    };
+  }
+  void Fill(const std::vector<int>& keys) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+      TListItem* item = list_->Items()->Add();
+      item->SetCaption("row " + std::to_string(i));
+      item->SubItems()->Add(std::to_string(keys[i]));
+    }
+  }
+  static int ByKey(LPARAM a, LPARAM b, LPARAM column) {
+    const int ka =
+        std::stoi(reinterpret_cast<TListItem*>(a)->SubItems()->Strings(static_cast<int>(column) - 1));
+    const int kb =
+        std::stoi(reinterpret_cast<TListItem*>(b)->SubItems()->Strings(static_cast<int>(column) - 1));
+    return ka - kb;
+  }
+  std::string Captions() const {
+    std::string text;
+    for (int i = 0; i < list_->Items()->Count(); ++i) text += list_->Items()->Item(i)->Caption().substr(4);
+    return text;
+  }
+  TListView* list_;
+  std::vector<std::string> events_;
+};
+
+TEST_F(ListViewTest, CustomSortIsStable) {
+  Fill({3, 1, 2, 1, 3, 1});
+  EXPECT_TRUE(list_->CustomSort(ByKey, 1));
+  EXPECT_EQ(Captions(), "135204");
+  list_->Items()->Item(3)->SubItems()->SetStrings(0, "x");  // a key that does not convert
+  EXPECT_THROW(list_->CustomSort(ByKey, 1), std::invalid_argument);
+  EXPECT_EQ(Captions(), "135204");
+  EXPECT_THROW(list_->Items()->Item(0)->SubItems()->Strings(1), EListError);  // no such sub-item
+}
+
+TEST_F(ListViewTest, SelectionEventsAndTheNextSelectedItem) {
+  Fill({0, 0, 0, 0});
+  TListItems* items = list_->Items();
+  items->Item(1)->SetSelected(true);
+  items->Item(2)->SetSelected(true);  // single-select: the first goes
+  EXPECT_EQ(events_, (std::vector<std::string>{"row 1 on", "row 1 off", "row 2 on"}));
+  EXPECT_EQ(list_->Selected(), items->Item(2));
+  list_->SetMultiSelect(true);
+  items->Item(3)->SetSelected(true);
+  EXPECT_EQ(list_->SelCount(), 2);
+  EXPECT_EQ(list_->GetNextItem(items->Item(2), sdAll, isSelected), items->Item(3));
+  EXPECT_EQ(list_->GetNextItem(items->Item(3), sdAll, isSelected), nullptr);
+  list_->SelectAll();
+  EXPECT_EQ(list_->SelCount(), 4);
+  items->Delete(0);
+  EXPECT_EQ(list_->SelCount(), 3);
+  list_->Clear();
+  EXPECT_EQ(list_->Selected(), nullptr);
+}
+
+TEST_F(ListViewTest, EnsureVisibleThroughTheWindowScrollsTheTopItem) {
+  Fill(std::vector<int>(40, 0));
+  list_->Font()->SetHeight(-12);  // rows of 17 pixels
+  list_->SetHeight(17 * 6);       // a header and five rows
+  EXPECT_EQ(list_->VisibleRowCount(), 5);
+  platform::SendMessage(list_->Handle(), LVM_ENSUREVISIBLE, 12, 1);
+  EXPECT_EQ(list_->TopItem(), list_->Items()->Item(8));
+  list_->Perform(LVM_ENSUREVISIBLE, 10, 1);  // already shown
+  EXPECT_EQ(list_->TopItem(), list_->Items()->Item(8));
+  list_->Perform(LVM_ENSUREVISIBLE, 3, 1);
+  EXPECT_EQ(list_->Perform(LVM_GETTOPINDEX, 0, 0), 3);
+}
+
+TEST_F(ListViewTest, TheUsersClicksKeysColumnsAndPopupMenu) {
+  Fill({0, 0, 0});
+  TListItems* items = list_->Items();
+  std::vector<std::string> log;
+  list_->OnDblClick = [&log](TObject*) { log.push_back("double"); };
+  list_->OnColumnClick = [&log](TObject*, TListColumn* column) {
+    log.push_back("column " + column->Caption());
+  };
+  auto* menu = new TPopupMenu(list_);
+  auto* copy = new TMenuItem(list_);
+  copy->SetCaption("Copy Ctrl-C");
+  copy->OnClick = [&log](TObject*) { log.push_back("copy"); };
+  menu->Items()->Add(copy);
+  list_->SetPopupMenu(menu);
+  form_->Show();
+
+  user::Click(list_, items->Item(1));
+  user::Press(VK_DOWN);
+  EXPECT_EQ(list_->ItemFocused(), items->Item(2));
+  list_->SetMultiSelect(true);
+  user::Click(list_, items->Item(0), ssCtrl);
+  EXPECT_EQ(list_->SelCount(), 2);
+  user::DoubleClick(list_, items->Item(0));
+  user::ClickColumn(list_, 1);
+  user::RightClick(list_, "Copy Ctrl-C");
+  EXPECT_EQ(log, (std::vector<std::string>{"double", "column Key", "copy"}));
+  EXPECT_EQ(menu->PopupComponent(), list_);
+  EXPECT_THROW(user::RightClick(list_, "Paste"), std::logic_error);
+  delete menu;  // the list forgets it
+  EXPECT_EQ(list_->PopupMenu(), nullptr);
+}
+
+}  // namespace

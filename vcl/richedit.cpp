@@ -1,0 +1,173 @@
+#include "vcl/richedit.h"
+
+#include "vcl/application.h"
+
+namespace vcl {
+
+// TTextAttributes
+
+AnsiString TTextAttributes::Name() const { return richEdit_->SelectionAttributes().name; }
+
+void TTextAttributes::SetName(const AnsiString& name) {
+  richEdit_->ChangeSelectionAttributes([&name](TCharAttributes& a) { a.name = name; });
+}
+
+int TTextAttributes::Size() const { return richEdit_->SelectionAttributes().size; }
+
+void TTextAttributes::SetSize(int size) {
+  richEdit_->ChangeSelectionAttributes([size](TCharAttributes& a) { a.size = size; });
+}
+
+int TTextAttributes::Height() const { return MulDiv(Size(), Screen->PixelsPerInch(), 72); }
+
+void TTextAttributes::SetHeight(int height) { SetSize(MulDiv(height, 72, Screen->PixelsPerInch())); }
+
+TColor TTextAttributes::Color() const { return richEdit_->SelectionAttributes().color; }
+
+void TTextAttributes::SetColor(TColor color) {
+  richEdit_->ChangeSelectionAttributes([color](TCharAttributes& a) { a.color = color; });
+}
+
+TFontStyles TTextAttributes::Style() const { return richEdit_->SelectionAttributes().style; }
+
+void TTextAttributes::SetStyle(TFontStyles style) {
+  richEdit_->ChangeSelectionAttributes([style](TCharAttributes& a) { a.style = style; });
+}
+
+TFontCharset TTextAttributes::Charset() const { return richEdit_->SelectionAttributes().charset; }
+
+void TTextAttributes::SetCharset(TFontCharset charset) {
+  richEdit_->ChangeSelectionAttributes([charset](TCharAttributes& a) { a.charset = charset; });
+}
+
+void TTextAttributes::Assign(TPersistent* source) {
+  TCharAttributes from;
+  if (auto* font = dynamic_cast<TFont*>(source)) {
+    from.name = font->Name();
+    from.size = font->Size();
+    from.color = font->Color();
+    from.style = font->Style();
+    from.charset = font->Charset();
+  } else if (auto* other = dynamic_cast<TTextAttributes*>(source)) {
+    from = other->richEdit_->SelectionAttributes();
+  } else {
+    TPersistent::Assign(source);
+    return;
+  }
+  richEdit_->ChangeSelectionAttributes([&from](TCharAttributes& a) {
+    const TAlignment alignment = a.alignment;
+    a = from;
+    a.alignment = alignment;
+  });
+}
+
+void TTextAttributes::AssignTo(TPersistent* dest) {
+  auto* font = dynamic_cast<TFont*>(dest);
+  if (font == nullptr) {
+    TPersistent::AssignTo(dest);
+    return;
+  }
+  const TCharAttributes a = richEdit_->SelectionAttributes();
+  font->SetName(a.name);
+  font->SetSize(a.size);
+  font->SetColor(a.color);
+  font->SetStyle(a.style);
+  font->SetCharset(a.charset);
+}
+
+// TParaAttributes
+
+TAlignment TParaAttributes::Alignment() const { return richEdit_->ParagraphAlignment(); }
+
+void TParaAttributes::SetAlignment(TAlignment alignment) { richEdit_->SetParagraphAlignment(alignment); }
+
+// TCustomRichEdit
+
+TCustomRichEdit::TCustomRichEdit(TComponent* owner)
+    : TCustomMemo(owner),
+      selAttributes_(std::make_unique<TTextAttributes>(this)),
+      paragraph_(std::make_unique<TParaAttributes>(this)) {
+  insertion_ = FontAttributes();
+}
+
+TCustomRichEdit::~TCustomRichEdit() = default;
+
+TCharAttributes TCustomRichEdit::SelectionAttributes() const {
+  if (SelLength() > 0) return attributes_[static_cast<size_t>(SelStart())];
+  return insertion_;
+}
+
+void TCustomRichEdit::ChangeSelectionAttributes(const std::function<void(TCharAttributes&)>& change) {
+  if (SelLength() == 0) {
+    change(insertion_);
+    return;
+  }
+  const size_t start = static_cast<size_t>(SelStart());
+  for (size_t i = start; i < start + static_cast<size_t>(SelLength()); ++i) change(attributes_[i]);
+  Changed("SelAttributes");
+}
+
+TAlignment TCustomRichEdit::ParagraphAlignment() const {
+  size_t start, end;
+  ParagraphAt(static_cast<size_t>(SelStart()), start, end);
+  return start < attributes_.size() ? attributes_[start].alignment : insertion_.alignment;
+}
+
+void TCustomRichEdit::SetParagraphAlignment(TAlignment alignment) {
+  size_t start, end;
+  ParagraphAt(static_cast<size_t>(SelStart()), start, end);
+  for (size_t i = start; i < end; ++i) attributes_[i].alignment = alignment;
+  insertion_.alignment = alignment;
+  Changed("Paragraph");
+}
+
+void TCustomRichEdit::StoreText(const AnsiString& text) {
+  insertion_ = FontAttributes();
+  TCustomMemo::StoreText(text);
+}
+
+void TCustomRichEdit::CMFontChanged(TMessage& message) {
+  TCustomMemo::CMFontChanged(message);
+  if (!attributes_.empty()) return;
+  const TAlignment alignment = insertion_.alignment;
+  insertion_ = FontAttributes();
+  insertion_.alignment = alignment;
+}
+
+void TCustomRichEdit::ReplaceRange(size_t start, size_t length, std::string_view text) {
+  attributes_.erase(attributes_.begin() + static_cast<ptrdiff_t>(start),
+                    attributes_.begin() + static_cast<ptrdiff_t>(start + length));
+  attributes_.insert(attributes_.begin() + static_cast<ptrdiff_t>(start), text.size(), insertion_);
+  TCustomMemo::ReplaceRange(start, length, text);
+}
+
+void TCustomRichEdit::SelectionMoved() {
+  const size_t caret = static_cast<size_t>(SelStart());
+  if (caret > 0) {
+    const TAlignment alignment = ParagraphAlignment();
+    insertion_ = attributes_[caret - 1];
+    insertion_.alignment = alignment;
+  } else if (!attributes_.empty()) {
+    insertion_ = attributes_[0];
+  }
+}
+
+TCharAttributes TCustomRichEdit::FontAttributes() const {
+  TCharAttributes a;
+  a.name = Font()->Name();
+  a.size = Font()->Size();
+  a.color = Font()->Color();
+  a.style = Font()->Style();
+  a.charset = Font()->Charset();
+  return a;
+}
+
+void TCustomRichEdit::ParagraphAt(size_t position, size_t& start, size_t& end) const {
+  const AnsiString text = Text();
+  const size_t before = position == 0 ? std::string::npos : text.rfind('\n', position - 1);
+  start = before == std::string::npos ? 0 : before + 1;
+  const size_t after = text.find('\n', position);
+  end = after == std::string::npos ? text.size() : after + 1;
+}
+
+}  // namespace vcl

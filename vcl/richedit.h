@@ -1,0 +1,113 @@
+// The rich edit: a memo whose characters carry attributes (font name, size, colour, style) and
+// whose paragraphs carry an alignment.
+//
+// Text inserted at the caret (SelText, typing) takes the insertion attributes: those of the
+// character before the caret when the caret moves, changed by writing SelAttributes while
+// nothing is selected. Writing SelAttributes with a selection changes the selected characters;
+// reading it gives the first selected character's attributes (the insertion attributes when
+// nothing is selected). Paragraph is the caret's paragraph (up to its line break). Text set as a
+// whole takes the control's font, left-justified.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "vcl/export.h"
+#include "vcl/graphics.h"
+#include "vcl/stdctrls.h"
+
+namespace vcl {
+
+class TCustomRichEdit;
+
+// What a character of a rich edit carries.
+struct VCL_API TCharAttributes {
+  AnsiString name;
+  int size = 8;  // points
+  TColor color = clWindowText;
+  TFontStyles style = 0;
+  TFontCharset charset = DEFAULT_CHARSET;
+  TAlignment alignment = taLeftJustify;  // the paragraph's
+};
+
+class VCL_API TTextAttributes : public TPersistent {
+  VCL_CLASS(TTextAttributes, TPersistent)
+  explicit TTextAttributes(TCustomRichEdit* richEdit) : richEdit_(richEdit) {}
+
+  AnsiString Name() const;
+  void SetName(const AnsiString& name);
+  int Size() const;
+  void SetSize(int size);
+  // Pixels: the size at the screen's pixels per inch.
+  int Height() const;
+  void SetHeight(int height);
+  TColor Color() const;
+  void SetColor(TColor color);
+  TFontStyles Style() const;
+  void SetStyle(TFontStyles style);
+  TFontCharset Charset() const;
+  void SetCharset(TFontCharset charset);
+  // Takes a font's (or other attributes') name, size, colour, style and charset.
+  void Assign(TPersistent* source) override;
+
+ protected:
+  void AssignTo(TPersistent* dest) override;
+
+ private:
+  TCustomRichEdit* richEdit_;
+};
+
+class VCL_API TParaAttributes : public TPersistent {
+  VCL_CLASS(TParaAttributes, TPersistent)
+  explicit TParaAttributes(TCustomRichEdit* richEdit) : richEdit_(richEdit) {}
+  TAlignment Alignment() const;
+  void SetAlignment(TAlignment alignment);
+
+ private:
+  TCustomRichEdit* richEdit_;
+};
+
+class VCL_API TCustomRichEdit : public TCustomMemo {
+  VCL_CLASS(TCustomRichEdit, TCustomMemo)
+  explicit TCustomRichEdit(TComponent* owner);
+  ~TCustomRichEdit() override;
+
+  TTextAttributes* SelAttributes() const { return selAttributes_.get(); }
+  void SetSelAttributes(TTextAttributes* attributes) { selAttributes_->Assign(attributes); }
+  TParaAttributes* Paragraph() const { return paragraph_.get(); }
+  bool PlainText() const { return plainText_; }
+  void SetPlainText(bool plainText) { plainText_ = plainText; }
+
+  // The attributes of the selection (see above).
+  TCharAttributes SelectionAttributes() const;
+  // Changes the selection's attributes (or the insertion attributes) by change.
+  void ChangeSelectionAttributes(const std::function<void(TCharAttributes&)>& change);
+  TAlignment ParagraphAlignment() const;
+  void SetParagraphAlignment(TAlignment alignment);
+
+ protected:
+  void StoreText(const AnsiString& text) override;
+  // An empty rich edit takes the new font as its insertion attributes.
+  void CMFontChanged(TMessage& message) override;
+  void ReplaceRange(size_t start, size_t length, std::string_view text) override;
+  void SelectionMoved() override;
+
+ private:
+  TCharAttributes FontAttributes() const;
+  // The start and end (after its line break) of the paragraph holding position.
+  void ParagraphAt(size_t position, size_t& start, size_t& end) const;
+
+  std::vector<TCharAttributes> attributes_;  // one per byte of the text
+  TCharAttributes insertion_;
+  std::unique_ptr<TTextAttributes> selAttributes_;
+  std::unique_ptr<TParaAttributes> paragraph_;
+  bool plainText_ = false;
+};
+
+class VCL_API TRichEdit : public TCustomRichEdit {
+  VCL_CLASS(TRichEdit, TCustomRichEdit)
+  explicit TRichEdit(TComponent* owner) : TCustomRichEdit(owner) {}
+};
+
+}  // namespace vcl
