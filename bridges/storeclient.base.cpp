@@ -3,16 +3,14 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <memory>
 
 #include "bridges/storetext.h"
 #include "core/exception.h"
 #include "platform/module.h"
-#include "platform/registry.h"
 #include "sysinfo/storekeys.h"
+#include "util/appregistry.h"
 #include "util/internal/pathtext.h"
-#include "util/registryutil.h"
 
 namespace {
 
@@ -177,8 +175,8 @@ platform::FARPROC TESSERA::Entry(int ordinal) const {
 
 TESSERA* InitStoreLibrary(const std::string& appName) {
   if (TESSERA* table = g_Tessera.load(std::memory_order_acquire)) return table;
-  std::map<std::string, std::string> values;
-  ReadReg(platform::HKEY_LOCAL_MACHINE, "SOFTWARE\\XQB\\" + appName + "\\Application", values);
+  STLUtil::StringMap values;
+  ReadAppRegistryOf(appName, "Application", values);
   g_StorePath = pathtext::InFolder(STLUtil::GetValue(values, "InstallPath"), "bin\\tessera.dll");
   return LoadStoreLibrary();
 }

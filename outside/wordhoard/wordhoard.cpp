@@ -225,6 +225,8 @@ QV_EXPORT_NAMED int GetSupportedLanguages(char** p, int* len) {
   });
 }
 
+// A variant of the library for the loader's tests lacks this entry point.
+#ifndef WORDHOARD_WITHOUT_SET_CURRENT_LANGUAGE
 QV_EXPORT_NAMED int SetCurrentLanguage(int codePage) {
   if (const int injected = Enter(kSetCurrentLanguage); injected != kNoFailure) return injected;
   return Locked([&](State& state) {
@@ -235,6 +237,7 @@ QV_EXPORT_NAMED int SetCurrentLanguage(int codePage) {
     return WORDHOARD_OK;
   });
 }
+#endif
 
 QV_EXPORT_NAMED int GetVCLString(const char* module, int moduleLen, int codePage, const char* form,
                                  int formLen, char** p, int* len) {
@@ -391,7 +394,9 @@ static_assert(std::is_same_v<decltype(UnLoad), WordhoardUnLoadFn>);
 static_assert(std::is_same_v<decltype(GetCurrentCharset), WordhoardGetCurrentCharsetFn>);
 static_assert(std::is_same_v<decltype(GetLanguageName), WordhoardGetLanguageNameFn>);
 static_assert(std::is_same_v<decltype(GetSupportedLanguages), WordhoardGetSupportedLanguagesFn>);
+#ifndef WORDHOARD_WITHOUT_SET_CURRENT_LANGUAGE
 static_assert(std::is_same_v<decltype(SetCurrentLanguage), WordhoardSetCurrentLanguageFn>);
+#endif
 static_assert(std::is_same_v<decltype(GetVCLString), WordhoardGetVCLStringFn>);
 static_assert(std::is_same_v<decltype(GetString), WordhoardGetStringFn>);
 static_assert(std::is_same_v<decltype(GetMappedString), WordhoardGetMappedStringFn>);

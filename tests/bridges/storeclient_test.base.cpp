@@ -5,25 +5,17 @@
 #include <cstring>
 #include <functional>
 
-#include "core/exception.h"
 #include "platform/lasterror.h"
 #include "sysinfo/storekeys.h"
 #include "tests/bridges/storefixture.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
 using STLUtil::RecordList;
 using STLUtil::StringList;
 using STLUtil::StringMap;
-
-std::string Thrown(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const TException& e) {
-    return e.message;
-  }
-  return "(nothing thrown)";
-}
+using testsupport::Thrown;
 
 TEST_F(StoreClientTest, LoadingInitialisesTheStoreAndStoresItsHandleOnce) {
   testsupport::TesseraControl store = Load();

@@ -19,8 +19,15 @@ StoreInstallation::StoreInstallation(const std::string& appName)
 
 StoreInstallation::~StoreInstallation() { platform::SetRegistryFile(""); }
 
-void StoreInstallation::PutLibrary(const std::string& library) const {
-  fs::copy_file(library, dir_.path() / "bin" / "tessera.so", fs::copy_options::overwrite_existing);
+void StoreInstallation::PutLibrary(const std::string& library) const { PutFile(library, "bin/tessera.so"); }
+
+void StoreInstallation::PutFile(const std::string& file, const std::string& relative) const {
+  fs::copy_file(file, dir_.path() / relative, fs::copy_options::overwrite_existing);
+}
+
+void StoreInstallation::LinkFile(const std::string& file, const std::string& relative) const {
+  fs::remove(dir_.path() / relative);
+  fs::create_symlink(fs::absolute(file), dir_.path() / relative);
 }
 
 std::string StoreInstallation::Folder() const { return dir_.path().string() + "/"; }

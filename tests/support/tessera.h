@@ -24,6 +24,10 @@ class StoreInstallation {
 
   // Copies the library to bin/tessera.so.
   void PutLibrary(const std::string& library) const;
+  // Copies the file to the path relative to the folder ("bin/wordhoard.so"), or puts a symbolic
+  // link to it there.
+  void PutFile(const std::string& file, const std::string& relative) const;
+  void LinkFile(const std::string& file, const std::string& relative) const;
   // The folder's path, with a final '/'.
   std::string Folder() const;
   // Sets InstallPath to the text; null removes the value.

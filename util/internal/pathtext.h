@@ -27,6 +27,11 @@ inline bool EndsWithSeparator(std::string_view path) {
   return !path.empty() && platform::LastPathSeparator(path) == path.size() - 1;
 }
 
+// True when the path names its place from the root of the file system: it starts with a
+// separator, as the platform's library loader asks ("C:\App" and "App\bin" are relative here,
+// so a library is never looked for in the working folder).
+inline bool IsAbsolute(std::string_view path) { return path.starts_with('\\') || path.starts_with('/'); }
+
 // The path text of a file in a folder: the folder, a '\' unless the folder is empty or already
 // ends with a separator, then the name ("C:\App" and "bin\tessera.dll" give
 // "C:\App\bin\tessera.dll").

@@ -1,6 +1,5 @@
 #include "tests/outside/wordhoard/wordhoard_client.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 #include "platform/lasterror.h"
@@ -76,17 +75,6 @@ Answer WordhoardClient::Convert(std::string_view text, bool toBig5) const {
   auto* convert = Entry<WordhoardGB2Big5Fn>(toBig5 ? "GB2Big5" : "Big52GB");
   const int rc = convert(text.data(), static_cast<int>(text.size()), &p);
   return Take(rc, p, static_cast<int>(text.size()));
-}
-
-std::string Hex(std::string_view bytes) {
-  std::string out;
-  for (unsigned char b : bytes) {
-    char pair[4];
-    std::snprintf(pair, sizeof pair, "%02x", b);
-    if (!out.empty()) out += ' ';
-    out += pair;
-  }
-  return out;
 }
 
 }  // namespace wordhoardtest

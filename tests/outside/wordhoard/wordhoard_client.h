@@ -8,6 +8,7 @@
 
 #include "outside/wordhoard/wordhoard.h"
 #include "platform/wintypes.h"
+#include "tests/support/hexbytes.h"
 
 namespace wordhoardtest {
 
@@ -52,6 +53,6 @@ class WordhoardClient {
 inline constexpr const char* kEntryNames[] = {WORDHOARD_ENTRY_NAMES};
 
 // Bytes written as hex pairs separated by blanks ("c7 eb").
-std::string Hex(std::string_view bytes);
+using testsupport::Hex;
 
 }  // namespace wordhoardtest

@@ -1,0 +1,176 @@
+#include "bridges/langclient.h"
+
+#include <climits>
+#include <optional>
+#include <string_view>
+
+#include "bridges/dllwrapper.h"
+#include "bridges/vclrecords.h"
+#include "core/exception.h"
+
+namespace {
+
+constexpr char kModule[] = "QVBase";
+constexpr int kMessageCodeSize = 7;
+constexpr int kMessageText = 1;  // GetString's kind of text asked
+
+// The library's entry points as this client calls them; 0 is success.
+using InitFn = int (*)(const char* appName, int len);
+using GetCurrentCharsetFn = int (*)(int* codePage);
+using GetLanguageNameFn = int (*)(char** p, int* len, int language, int codePage);
+using GetVCLStringFn = int (*)(const char* module, int moduleLen, int codePage, const char* form, int formLen,
+                               char** p, int* len);
+using GetStringFn = int (*)(const char* text, int len, int codePage, int kind, unsigned char flag, char** p,
+                            int* outLen);
+using GetMappedStringFn = int (*)(const char* text, int len, int codePage, char** p, int* outLen);
+using ConvertFn = int (*)(const char* text, int len, char** p);  // GB2Big5, Big52GB
+using FreeBufferFn = void (*)(void* p);
+
+template <class Fn>
+Fn Entry(const std::string& name) {
+  return reinterpret_cast<Fn>(LangProcAddress(name));
+}
+
+// True when the text's length can be passed as an int.
+bool Fits(const std::string& text) { return text.size() <= static_cast<size_t>(INT_MAX); }
+int Length(const std::string& text) { return static_cast<int>(text.size()); }
+
+// A buffer the library hands out through its char** argument, given back through FreeBuffer
+// however the call ends. FreeBuffer is looked up before the call, so that a missing one throws
+// before anything is handed out.
+class LibraryBuffer {
+ public:
+  LibraryBuffer() : freeBuffer_(Entry<FreeBufferFn>("FreeBuffer")) {}
+  ~LibraryBuffer() {
+    if (p_ != nullptr) freeBuffer_(p_);
+  }
+  LibraryBuffer(const LibraryBuffer&) = delete;
+  LibraryBuffer& operator=(const LibraryBuffer&) = delete;
+
+  char** Out() { return &p_; }
+
+  // The len bytes handed out; none when len cannot describe the buffer (negative, or bytes
+  // without a buffer).
+  std::optional<std::string_view> Bytes(int len) const {
+    if (len < 0 || (p_ == nullptr && len > 0)) return std::nullopt;
+    return len == 0 ? std::string_view() : std::string_view(p_, static_cast<size_t>(len));
+  }
+  std::optional<std::string> Copy(int len) const {
+    const std::optional<std::string_view> bytes = Bytes(len);
+    if (!bytes) return std::nullopt;
+    return std::string(*bytes);
+  }
+
+ private:
+  FreeBufferFn freeBuffer_;
+  char* p_ = nullptr;
+};
+
+// Exactly seven bytes, or more with a blank as the eighth: a code, its parameters after it.
+bool IsMessageCode(const std::string& text) {
+  return text.size() == kMessageCodeSize || (text.size() > kMessageCodeSize && text[kMessageCodeSize] == ' ');
+}
+
+// GB2Big5 or Big52GB: the converted text has the text's length.
+std::string ConvertSameLength(const char* entry, const std::string& text) {
+  const auto convert = Entry<ConvertFn>(entry);
+  LibraryBuffer buffer;
+  if (!Fits(text) || convert(text.c_str(), Length(text), buffer.Out()) != 0) return std::string();
+  return buffer.Copy(Length(text)).value_or(std::string());
+}
+
+}  // namespace
+
+platform::FARPROC LangProcAddress(const std::string& name) {
+  const auto entry = g_LibraryEntries.find(kWordhoardKey + name);
+  if (entry == g_LibraryEntries.end()) {
+    throw TException("Get function address failed for " + name + " in " + kWordhoardKey + ".");
+  }
+  return entry->second;
+}
+
+int InitLanguageLibrary(const std::string& appName) {
+  const auto init = Entry<InitFn>("Init");
+  if (appName.empty()) return init(nullptr, 0);
+  if (!Fits(appName)) return -1;
+  return init(appName.c_str(), Length(appName));
+}
+
+int LangGetCurrentCharset() {
+  const auto getCurrentCharset = Entry<GetCurrentCharsetFn>("GetCurrentCharset");
+  int codePage = -1;
+  if (getCurrentCharset(&codePage) != 0) throw TException("Get current charset failed.");
+  return codePage;
+}
+
+std::string LangGetLanguageName(int language, int codePage) {
+  const auto getLanguageName = Entry<GetLanguageNameFn>("GetLanguageName");
+  LibraryBuffer buffer;
+  int len = 0;
+  if (getLanguageName(buffer.Out(), &len, language, codePage) != 0) return std::string();
+  return buffer.Copy(len).value_or(std::string());
+}
+
+std::string LangGetLanguageName() {
+  const int language = LangGetCurrentCharset();
+  const int codePage = LangGetCurrentCharset();
+  return LangGetLanguageName(language, codePage);
+}
+
+QVIniPlus LoadVclStrings(const std::string& module, int codePage, const std::string& form) {
+  QVIniPlus sections;
+  const auto getVclString = Entry<GetVCLStringFn>("GetVCLString");
+  LibraryBuffer buffer;
+  if (!Fits(module) || !Fits(form)) return sections;
+  int len = 0;
+  if (getVclString(module.c_str(), Length(module), codePage, form.c_str(), Length(form), buffer.Out(),
+                   &len) != 0 ||
+      len == 0) {
+    return sections;
+  }
+  if (const std::optional<std::string_view> records = buffer.Bytes(len)) vclrecords::Read(*records, sections);
+  return sections;
+}
+
+QVIniPlus LoadVclStrings(const std::string& module, const std::string& form) {
+  return LoadVclStrings(module, LangGetCurrentCharset(), form);
+}
+
+QVIniPlus LoadVclStrings(const std::string& form) { return LoadVclStrings(kModule, form); }
+
+std::string LangGetString(const std::string& text, int codePage, bool flag) {
+  if (!IsMessageCode(text) || !Fits(text)) return text;
+  const auto getString = Entry<GetStringFn>("GetString");
+  LibraryBuffer buffer;
+  int len = 0;
+  if (getString(text.c_str(), Length(text), codePage, kMessageText, flag ? 1 : 0, buffer.Out(), &len) != 0 ||
+      len <= 0) {
+    return text;
+  }
+  return buffer.Copy(len).value_or(text);
+}
+
+std::string LangGetString(const std::string& text, bool flag) {
+  return LangGetString(text, LangGetCurrentCharset(), flag);
+}
+
+std::string LangGetMappedString(const std::string& text, int codePage) {
+  if (codePage == kCharsetGbk || !Fits(text)) return text;
+  const auto getMappedString = Entry<GetMappedStringFn>("GetMappedString");
+  {
+    LibraryBuffer buffer;
+    int len = 0;
+    if (getMappedString(text.c_str(), Length(text), codePage, buffer.Out(), &len) == 0) {
+      if (std::optional<std::string> mapped = buffer.Copy(len)) return *std::move(mapped);
+    }
+  }
+  return codePage == kCharsetBig5 ? LangGb2Big5(text) : text;
+}
+
+std::string LangGetMappedString(const std::string& text) {
+  return LangGetMappedString(text, LangGetCurrentCharset());
+}
+
+std::string LangGb2Big5(const std::string& text) { return ConvertSameLength("GB2Big5", text); }
+
+std::string LangBig52Gb(const std::string& text) { return ConvertSameLength("Big52GB", text); }

@@ -1,0 +1,12 @@
+// Bytes written as hex pairs, for tests that pin the bytes of a text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+// Lower-case hex pairs separated by blanks ("c7 eb").
+std::string Hex(std::string_view bytes);
+
+}  // namespace testsupport

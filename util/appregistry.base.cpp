@@ -1,0 +1,12 @@
+#include "util/appregistry.h"
+
+#include "platform/registry.h"
+#include "util/registryutil.h"
+
+std::string AppRegistryKey(const std::string& appName, const std::string& subKey) {
+  return "SOFTWARE\\XQB\\" + appName + "\\" + subKey;
+}
+
+bool ReadAppRegistryOf(const std::string& appName, const std::string& subKey, STLUtil::StringMap& values) {
+  return ReadReg(platform::HKEY_LOCAL_MACHINE, AppRegistryKey(appName, subKey), values);
+}

@@ -1,0 +1,26 @@
+// The application's registry keys: one key per application and sub-key under
+// HKEY_LOCAL_MACHINE, "SOFTWARE\XQB\" + application name + "\" + sub-key (sub-keys
+// "Application", "User", "Business", "Other", "Comm", "Temp"). "Application" holds InstallPath,
+// the installation folder from which the outside libraries are loaded.
+//
+// Here is what needs no system information: the key's text and the read by an application name
+// given, which serves the library loaders before the system information exists. The forms that
+// take the application name from the shared store build on these. QVBase only.
+#pragma once
+
+#include <string>
+
+#include "core/export.h"
+
+#if QV_EDITION_V1
+#error "the application registry keys belong to QVBase only"
+#endif
+
+#include "util/stlutil.h"
+
+// "SOFTWARE\XQB\" + appName + "\" + subKey.
+std::string AppRegistryKey(const std::string& appName, const std::string& subKey);
+
+// Reads every value of the application's sub-key into values (ReadReg: name -> text). False
+// when the key does not open (values then untouched) or its values cannot be listed.
+bool ReadAppRegistryOf(const std::string& appName, const std::string& subKey, STLUtil::StringMap& values);
