@@ -3,13 +3,13 @@
 // - a message lookup (GetString, code page 936, buffer given back) against a direct SQLite
 //   prepared-statement lookup of the same row in the same database, opened the same way.
 #include <iconv.h>
-#include <sqlite3.h>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "bench/ratio_main.h"
+#include "bench/sqlite_message.h"
 #include "outside/wordhoard/wordhoard.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
@@ -99,26 +99,6 @@ void MessageWithLibrary(benchmark::State& state) {
   }
 }
 
-void MessageWithSqlite(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(("file:" WORDHOARD_DATABASE "?immutable=1"), &db,
-                  SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "SELECT text FROM message WHERE code = ?1 AND code_page = ?2", -1, &statement,
-                     nullptr);
-  for (auto _ : state) {
-    sqlite3_bind_text(statement, 1, "BAS0010", 7, SQLITE_STATIC);
-    sqlite3_bind_int(statement, 2, 936);
-    if (sqlite3_step(statement) != SQLITE_ROW) state.SkipWithError("failed");
-    std::string text(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                     static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
-    benchmark::DoNotOptimize(text);
-    sqlite3_reset(statement);
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-}
-
 const bool registered = [] {
   benchmark::RegisterBenchmark("gb2big5_1mb/qv", ConvertWithLibrary, "GB2Big5", platform::kCodePageGbk);
   benchmark::RegisterBenchmark("gb2big5_1mb/peer", ConvertWithIconv, "CP950", "CP936",
@@ -127,7 +107,7 @@ const bool registered = [] {
   benchmark::RegisterBenchmark("big52gb_1mb/peer", ConvertWithIconv, "CP936", "CP950",
                                platform::kCodePageBig5);
   benchmark::RegisterBenchmark("message_lookup/qv", MessageWithLibrary);
-  benchmark::RegisterBenchmark("message_lookup/peer", MessageWithSqlite);
+  benchmark::RegisterBenchmark("message_lookup/peer", qvbench::MessageThroughSqlite, "BAS0010", 936);
   return true;
 }();
 
