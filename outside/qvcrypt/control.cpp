@@ -1,0 +1,105 @@
+#include "outside/qvcrypt/control.h"
+
+#include <dlfcn.h>
+#include <openssl/err.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "platform/paths.h"
+
+namespace qvcrypt {
+
+namespace {
+
+struct Control {
+  std::mutex lock;
+  std::map<int, std::string> failures;
+  std::map<int, int> calls;
+  std::optional<std::string> cardFolder;
+};
+
+Control& State() {
+  static Control control;
+  return control;
+}
+
+// The folder above the one that holds this library (bin/), or empty when unknown.
+std::string InstallationFolder() {
+  Dl_info info = {};
+  if (dladdr(reinterpret_cast<void*>(&InstallationFolder), &info) == 0 || info.dli_fname == nullptr)
+    return {};
+  std::string path = info.dli_fname;
+  for (int up = 0; up < 2; ++up) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    path.resize(slash);
+  }
+  return path.empty() ? std::string("/") : path;
+}
+
+}  // namespace
+
+Call::Call(int ordinal) {
+  Control& control = State();
+  std::lock_guard<std::mutex> guard(control.lock);
+  ++control.calls[ordinal];
+  auto it = control.failures.find(ordinal);
+  if (it != control.failures.end()) {
+    failure_ = std::move(it->second);
+    control.failures.erase(it);
+  }
+}
+
+// libcrypto keeps its errors per thread; none of the stand-in's is left for the caller's code.
+Call::~Call() { ERR_clear_error(); }
+
+std::string CardFolder() {
+  {
+    Control& control = State();
+    std::lock_guard<std::mutex> guard(control.lock);
+    if (control.cardFolder) return *control.cardFolder;
+  }
+  if (const char* setting = std::getenv("QVCRYPT_CARD")) return setting;
+  const std::string installation = InstallationFolder();
+  return installation.empty() ? std::string() : platform::NativePath(installation + "/Card");
+}
+
+std::string StreamKey() {
+  const char* setting = std::getenv("QVCRYPT_STREAM_KEY");
+  return setting != nullptr ? setting : "QVCrypt stream key";
+}
+
+void ResetControl() {
+  Control& control = State();
+  std::lock_guard<std::mutex> guard(control.lock);
+  control.failures.clear();
+  control.calls.clear();
+  control.cardFolder.reset();
+}
+
+void InjectFailure(int ordinal, const char* text) {
+  Control& control = State();
+  std::lock_guard<std::mutex> guard(control.lock);
+  control.failures[ordinal] = text != nullptr ? text : "";
+}
+
+int CallCount(int ordinal) {
+  Control& control = State();
+  std::lock_guard<std::mutex> guard(control.lock);
+  auto it = control.calls.find(ordinal);
+  return it == control.calls.end() ? 0 : it->second;
+}
+
+void SetCardFolder(const char* path) {
+  Control& control = State();
+  std::lock_guard<std::mutex> guard(control.lock);
+  if (path == nullptr) {
+    control.cardFolder.reset();
+  } else {
+    control.cardFolder = path;
+  }
+}
+
+}  // namespace qvcrypt

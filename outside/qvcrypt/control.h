@@ -1,0 +1,41 @@
+// The stand-in's own state: what tests control (failures injected, calls counted, the card
+// folder) and the settings it reads (the card folder, the stream key).
+//
+// Settings:
+//   QVCRYPT_CARD        the soft card's folder; set and empty: no card in the reader. Unset:
+//                       the folder "Card" of the installation the library was loaded from
+//                       (the folder above bin/).
+//   QVCRYPT_STREAM_KEY  the key of the files of ordinals 29 and 30; default "QVCrypt stream key".
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qvcrypt {
+
+// One call of an entry point: counts it and takes the failure injected for it, if any.
+class Call {
+ public:
+  explicit Call(int ordinal);
+  ~Call();
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+  // The text of the failure injected for this call.
+  const std::optional<std::string>& Failure() const { return failure_; }
+
+ private:
+  std::optional<std::string> failure_;
+};
+
+// The card folder in force (empty: no card).
+std::string CardFolder();
+std::string StreamKey();
+
+// Test control.
+void ResetControl();
+void InjectFailure(int ordinal, const char* text);
+int CallCount(int ordinal);
+void SetCardFolder(const char* path);
+
+}  // namespace qvcrypt

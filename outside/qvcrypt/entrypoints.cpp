@@ -1,0 +1,420 @@
+// The entry points every QVCrypt.so exports, and the test control by name. Ordinals 16, 31,
+// 35 and 36 have files of their own (ordinalNN.cpp), so that variants can leave them out.
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+#include "outside/qvcrypt/cardaccess.h"
+#include "outside/qvcrypt/certfields.h"
+#include "outside/qvcrypt/control.h"
+#include "outside/qvcrypt/digests.h"
+#include "outside/qvcrypt/output.h"
+#include "outside/qvcrypt/qvcrypt_api.h"
+#include "outside/qvcrypt/rc4.h"
+#include "outside/qvcrypt/session.h"
+#include "outside/qvcrypt/streamfile.h"
+#include "platform/ordinal.h"
+#include "platform/paths.h"
+#include "platform/threads.h"
+
+using namespace qvcrypt;
+
+namespace {
+
+// A byte area of the caller's: empty for a null pointer with length 0, nullopt for a negative
+// length or a null pointer with a length.
+std::optional<std::string_view> Area(const void* p, int len) {
+  if (len < 0 || (p == nullptr && len > 0)) return std::nullopt;
+  return std::string_view(static_cast<const char*>(p), static_cast<size_t>(len));
+}
+
+std::string_view Text(const char* p) { return p != nullptr ? std::string_view(p) : std::string_view(); }
+
+bool Refuse(char* err, std::string_view text) {
+  WriteError(err, text);
+  return false;
+}
+
+// Hands out a copy of the bytes through p and len; false (p null, len 0) when either is null
+// or memory runs out.
+bool HandOutTo(char** p, int* len, std::string_view bytes) {
+  if (p == nullptr) return false;
+  *p = nullptr;
+  if (len != nullptr) *len = 0;
+  if (bytes.size() > INT_MAX) return false;
+  *p = HandOut(bytes);
+  if (*p == nullptr) return false;
+  if (len != nullptr) *len = static_cast<int>(bytes.size());
+  return true;
+}
+
+// Mode 513 of ordinals 19 and 21 (the same operation both ways).
+int Symmetric(int ordinal, const char* key, int mode, const unsigned char* in, unsigned char** out, int len) {
+  Call call(ordinal);
+  const auto data = Area(in, len);
+  if (call.Failure() || key == nullptr || mode != kModeSymmetric || !data || out == nullptr ||
+      (*out == nullptr && len > 0)) {
+    return 0;
+  }
+  return Mode513(key, in, *out, data->size()) ? 1 : 0;
+}
+
+int HmacEntry(int ordinal, HmacKind kind, const unsigned char* data, int len, const char* key,
+              unsigned char* out, int* outLen) {
+  Call call(ordinal);
+  if (outLen != nullptr) *outLen = 0;
+  const auto area = Area(data, len);
+  if (call.Failure() || !area || key == nullptr) return 0;
+  return PutBytes(out, outLen, kDigestOut, Hmac(kind, key, *area)) ? 1 : 0;
+}
+
+bool LoadStream(int ordinal, const char* path, char** p, int* len, std::string_view key, KeyKind kind) {
+  Call call(ordinal);
+  if (p != nullptr) *p = nullptr;
+  if (len != nullptr) *len = 0;
+  std::string file;
+  std::string content;
+  std::string error;
+  if (call.Failure() || path == nullptr || p == nullptr || len == nullptr ||
+      !platform::ReadWholeFile(path, file) || !OpenFile(file, key, kind, content, error)) {
+    return false;
+  }
+  const bool ok = HandOutTo(p, len, content);
+  OPENSSL_cleanse(content.data(), content.size());
+  return ok;
+}
+
+bool SaveStream(int ordinal, const char* path, const char* text, int len, std::string_view key,
+                KeyKind kind) {
+  Call call(ordinal);
+  const auto content = Area(text, len);
+  std::string file;
+  return !call.Failure() && path != nullptr && content && SealFile(*content, key, kind, file) &&
+         platform::ReplaceWholeFile(path, file);
+}
+
+// The date "yyyymmdd" as days since 1970-01-01.
+std::optional<long> DayOf(std::string_view ymd) {
+  if (ymd.size() != 8) return std::nullopt;
+  long digits[8];
+  for (size_t k = 0; k < 8; ++k) {
+    if (ymd[k] < '0' || ymd[k] > '9') return std::nullopt;
+    digits[k] = ymd[k] - '0';
+  }
+  const long year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+  const auto month = static_cast<unsigned>(digits[4] * 10 + digits[5]);
+  const auto day = static_cast<unsigned>(digits[6] * 10 + digits[7]);
+  static constexpr unsigned kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return std::nullopt;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (month == 2 && day == 29 && !leap) return std::nullopt;
+  return DaysFromCivil(year, month, day);
+}
+
+}  // namespace
+
+QV_EXPORT_ORDINAL(1, bool, (const char* chainFile, int /*certSystem*/)) {
+  Call call(1);
+  return !call.Failure() && chainFile != nullptr && PrepareChannel(chainFile);
+}
+
+QV_EXPORT_ORDINAL(2, bool, (bool certLogin, const char* pin, char* err)) {
+  Call call(2);
+  if (call.Failure()) return Refuse(err, *call.Failure());
+  if (!certLogin) return true;  // a login without a card has no PIN to check
+  CardAccess access = OpenCard();
+  if (!access.card) return Refuse(err, access.error);
+  std::string error;
+  return access.card->CheckPin(Text(pin), error) == PinResult::kRight || Refuse(err, error);
+}
+
+QV_EXPORT_ORDINAL(3, int, ()) {
+  Call call(3);
+  ReleaseChannel();
+  return 1;
+}
+
+QV_EXPORT_ORDINAL(4, void, (void* p)) {
+  Call call(4);
+  TakeBack(p);
+}
+
+QV_EXPORT_ORDINAL(6, bool, (const char* oldPin, const char* newPin, char* err)) {
+  Call call(6);
+  if (call.Failure()) return Refuse(err, *call.Failure());
+  CardAccess access = OpenCard();
+  if (!access.card) return Refuse(err, access.error);
+  std::string error;
+  return access.card->ChangePin(Text(oldPin), Text(newPin), error) == PinResult::kRight || Refuse(err, error);
+}
+
+QV_EXPORT_ORDINAL(8, bool, (char** p, int* len)) {
+  Call call(8);
+  if (p != nullptr) *p = nullptr;
+  if (len != nullptr) *len = 0;
+  if (call.Failure()) return false;
+  CardAccess access = OpenCard();
+  std::string data;
+  return access.card && access.card->RenewalData(data) && HandOutTo(p, len, data);
+}
+
+QV_EXPORT_ORDINAL(9, int, (const char* /*unused*/, char* out, int* len)) {
+  Call call(9);
+  if (len != nullptr) *len = 0;
+  if (call.Failure()) return 0;
+  CardAccess access = OpenCard();
+  return access.card && PutBytes(out, len, kCardNumberOut, access.card->Data().number) ? 1 : 0;
+}
+
+QV_EXPORT_ORDINAL(10, int,
+                  (const char* cert, int certLen, const char* field, const char* item, char* out, int* len)) {
+  Call call(10);
+  if (len != nullptr) *len = 0;
+  const auto bytes = Area(cert, certLen);
+  if (call.Failure() || !bytes) return 0;
+  Owned<X509> parsed = ParseCertificate(*bytes);
+  if (!parsed) return 0;
+  const std::optional<std::string> value = CertField(parsed.get(), Text(field), Text(item));
+  return value && PutBytes(out, len, kCertFieldOut, *value) ? 1 : 0;
+}
+
+QV_EXPORT_ORDINAL(13, bool, (char* cert, int* len, char* err)) {
+  Call call(13);
+  if (call.Failure()) return Refuse(err, *call.Failure());
+  if (cert == nullptr || len == nullptr || *len < 0 || static_cast<size_t>(*len) > kCertBuffer) {
+    return Refuse(err, "Bad certificate buffer.");
+  }
+  if (*len == 0) return Refuse(err, "No certificate to load.");
+  Owned<X509> parsed = ParseCertificate(std::string_view(cert, static_cast<size_t>(*len)));
+  if (!parsed) return Refuse(err, "Not a certificate.");
+  CardAccess access = OpenCard();
+  if (!access.card) return Refuse(err, access.error);
+  Owned<EVP_PKEY> key = access.card->PrivateKey();
+  if (!key) return Refuse(err, "The card holds no key.");
+  if (!CertificateMatchesKey(parsed.get(), key.get()))
+    return Refuse(err, "The certificate is not the card's.");
+  // The certificate goes back in the card's text form (Base64 of its DER).
+  const std::string text = CertificateText(parsed.get());
+  if (text.size() > kCertBuffer) return Refuse(err, "The certificate is too long.");
+  std::memcpy(cert, text.data(), text.size());
+  *len = static_cast<int>(text.size());
+  return true;
+}
+
+QV_EXPORT_ORDINAL(14, int, (char* out, int* len, const char* cert, int* certLen)) {
+  Call call(14);
+  if (len != nullptr) *len = 0;
+  const auto bytes = certLen != nullptr ? Area(cert, *certLen) : std::nullopt;
+  if (call.Failure() || !bytes) return 0;
+  Owned<X509> parsed = ParseCertificate(*bytes);
+  return parsed && PutBytes(out, len, kKeyDataOut, PublicKeyBytes(parsed.get())) ? 1 : 0;
+}
+
+QV_EXPORT_ORDINAL(15, bool, (const char* dateYmd, int days, const char* cert, int certLen)) {
+  Call call(15);
+  const auto bytes = Area(cert, certLen);
+  const std::optional<long> today = DayOf(Text(dateYmd));
+  if (call.Failure() || !bytes || !today) return false;
+  Owned<X509> parsed;
+  if (bytes->empty()) {
+    CardAccess access = OpenCard();
+    if (access.card) parsed = access.card->Certificate();
+  } else {
+    parsed = ParseCertificate(*bytes);
+  }
+  const std::optional<long> end = parsed ? EndDay(parsed.get()) : std::nullopt;
+  // Due when the validity ends within the window, its last day included.
+  return end && *end <= *today + days;
+}
+
+QV_EXPORT_ORDINAL(17, int, (const unsigned char* in, int len, unsigned char** out, const char* key)) {
+  Call call(17);
+  const auto data = Area(in, len);
+  if (call.Failure() || !data || key == nullptr || *key == '\0' || out == nullptr ||
+      (*out == nullptr && len > 0)) {
+    return 0;
+  }
+  Rc4(key).Apply(in, *out, data->size());
+  return 1;
+}
+
+QV_EXPORT_ORDINAL(18, int, (char* out, int* len)) {
+  Call call(18);
+  if (len != nullptr) *len = 0;
+  if (call.Failure()) return 0;
+  CardAccess access = OpenCard();
+  Owned<X509> cert = access.card ? access.card->Certificate() : nullptr;
+  return cert && PutBytes(out, len, kCertBuffer, CertificateText(cert.get())) ? 1 : 0;
+}
+
+QV_EXPORT_ORDINAL(19, int,
+                  (const char* key, int mode, const unsigned char* in, unsigned char** out, int len)) {
+  return Symmetric(19, key, mode, in, out, len);
+}
+
+QV_EXPORT_ORDINAL(20, bool,
+                  (const unsigned char* data, int len, int mode, unsigned char* out, int* outLen,
+                   char* err)) {
+  Call call(20);
+  if (outLen != nullptr) *outLen = 0;
+  if (call.Failure()) return Refuse(err, *call.Failure());
+  const auto area = Area(data, len);
+  if (!area) return Refuse(err, "Bad data.");
+  std::string digest;
+  if (!Digest(mode, *area, digest)) return Refuse(err, "Unknown digest mode " + std::to_string(mode) + ".");
+  return PutBytes(out, outLen, kDigestOut, digest) || Refuse(err, "Bad digest buffer.");
+}
+
+QV_EXPORT_ORDINAL(21, int,
+                  (const char* key, int mode, const unsigned char* in, unsigned char** out, int len)) {
+  return Symmetric(21, key, mode, in, out, len);
+}
+
+QV_EXPORT_ORDINAL(22, int,
+                  (const unsigned char* data, int len, const char* key, unsigned char* out, int* outLen)) {
+  return HmacEntry(22, HmacKind::kMd5, data, len, key, out, outLen);
+}
+
+QV_EXPORT_ORDINAL(23, int,
+                  (const unsigned char* data, int len, const char* key, unsigned char* out, int* outLen)) {
+  return HmacEntry(23, HmacKind::kSha1, data, len, key, out, outLen);
+}
+
+// Bound by callers and never called; does nothing.
+QV_EXPORT_ORDINAL(26, int, ()) {
+  Call call(26);
+  return 0;
+}
+
+QV_EXPORT_ORDINAL(27, bool, (const char* cert, int len, char* err)) {
+  Call call(27);
+  if (call.Failure()) return Refuse(err, *call.Failure());
+  const auto bytes = Area(cert, len);
+  if (!bytes) return Refuse(err, "Bad certificate.");
+  CardAccess access = OpenCard();
+  if (!access.card) return Refuse(err, access.error);
+  Owned<X509> parsed = ParseCertificate(*bytes);
+  std::string error;
+  return access.card->InstallCertificate(parsed.get(), error) || Refuse(err, error);
+}
+
+QV_EXPORT_ORDINAL(28, int, (const char* application)) {
+  Call call(28);
+  if (call.Failure() || application == nullptr) return 0;
+  InitForApplication(platform::GetCurrentThreadId());
+  return 1;
+}
+
+QV_EXPORT_ORDINAL(29, bool, (const char* path, char** p, int* len)) {
+  return LoadStream(29, path, p, len, StreamKey(), KeyKind::kStream);
+}
+
+QV_EXPORT_ORDINAL(30, bool, (const char* path, const char* text, int len)) {
+  return SaveStream(30, path, text, len, StreamKey(), KeyKind::kStream);
+}
+
+QV_EXPORT_ORDINAL(32, bool, (const char* path, char** p, int* len, const char* key)) {
+  return LoadStream(32, path, p, len, Text(key), KeyKind::kCaller);
+}
+
+QV_EXPORT_ORDINAL(33, bool, (const char* path, const char* text, int len, const char* key)) {
+  return SaveStream(33, path, text, len, Text(key), KeyKind::kCaller);
+}
+
+QV_EXPORT_ORDINAL(34, bool, (const char* text, char** p, int* len)) {
+  Call call(34);
+  if (p != nullptr) *p = nullptr;
+  if (len != nullptr) *len = 0;
+  if (call.Failure() || text == nullptr || *text == '\0' || len == nullptr) return false;
+  // The key is hexadecimal text, so that the callers who pass it on as a NUL-terminated text
+  // lose none of it.
+  return HandOutTo(p, len, ToHex(Sha256("QVCrypt text key:", text)));
+}
+
+QV_EXPORT_ORDINAL(39, bool,
+                  (const unsigned char* data, int len, const char* cert, int certLen,
+                   const unsigned char* sig, int sigLen, char* err)) {
+  Call call(39);
+  if (call.Failure()) return Refuse(err, *call.Failure());
+  const auto message = Area(data, len);
+  const auto certBytes = Area(cert, certLen);
+  const auto signature = Area(sig, sigLen);
+  if (!message || !certBytes || !signature) return Refuse(err, "Bad arguments.");
+  Owned<X509> parsed = ParseCertificate(*certBytes);
+  if (!parsed) return Refuse(err, "Not a certificate.");
+  EVP_PKEY* key = X509_get0_pubkey(parsed.get());
+  Owned<EVP_MD_CTX> ctx(EVP_MD_CTX_new());
+  if (key == nullptr || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key) != 1) {
+    return Refuse(err, "The certificate's key cannot verify.");
+  }
+  if (EVP_DigestVerify(ctx.get(), sig, signature->size(), data, message->size()) != 1) {
+    return Refuse(err, "The signature does not match.");
+  }
+  return true;
+}
+
+QV_EXPORT_ORDINAL(43, bool, (const char* password, char** p)) {
+  Call call(43);
+  if (p != nullptr) *p = nullptr;
+  if (call.Failure() || password == nullptr || *password == '\0' || std::strlen(password) > 256) return false;
+  // A slow, salted-by-purpose derivation, so that the text is not the password in another form.
+  static constexpr std::string_view kSalt = "QVCrypt password text";
+  unsigned char derived[32];
+  if (PKCS5_PBKDF2_HMAC(password, static_cast<int>(std::strlen(password)),
+                        reinterpret_cast<const unsigned char*>(kSalt.data()), static_cast<int>(kSalt.size()),
+                        10000, EVP_sha256(), sizeof derived, derived) != 1) {
+    return false;
+  }
+  const std::string text = ToHex(std::string_view(reinterpret_cast<const char*>(derived), sizeof derived));
+  OPENSSL_cleanse(derived, sizeof derived);
+  return HandOutTo(p, nullptr, text);
+}
+
+// Test control.
+QV_EXPORT_NAMED void QVCryptTestReset() {
+  ResetControl();
+  ResetSession();
+}
+QV_EXPORT_NAMED void QVCryptTestInjectFailure(int ordinal, const char* text) { InjectFailure(ordinal, text); }
+QV_EXPORT_NAMED int QVCryptTestOutstandingBuffers() { return OutstandingBuffers(); }
+QV_EXPORT_NAMED void QVCryptTestSetCardFolder(const char* folder) { SetCardFolder(folder); }
+QV_EXPORT_NAMED int QVCryptTestCallCount(int ordinal) { return CallCount(ordinal); }
+
+// Every definition has the prototype that callers bind.
+static_assert(std::is_same_v<decltype(qv_ordinal_1), api::CreateFSE>);
+static_assert(std::is_same_v<decltype(qv_ordinal_2), api::CheckCardPwd>);
+static_assert(std::is_same_v<decltype(qv_ordinal_3), api::ReleaseFSE>);
+static_assert(std::is_same_v<decltype(qv_ordinal_4), api::FreeBuffer>);
+static_assert(std::is_same_v<decltype(qv_ordinal_6), api::ChangeCardPwd>);
+static_assert(std::is_same_v<decltype(qv_ordinal_8), api::GetRenewData>);
+static_assert(std::is_same_v<decltype(qv_ordinal_9), api::GetICNO>);
+static_assert(std::is_same_v<decltype(qv_ordinal_10), api::GetCertField>);
+static_assert(std::is_same_v<decltype(qv_ordinal_13), api::LoadCert>);
+static_assert(std::is_same_v<decltype(qv_ordinal_14), api::GetKeyData>);
+static_assert(std::is_same_v<decltype(qv_ordinal_15), api::CheckCertDays>);
+static_assert(std::is_same_v<decltype(qv_ordinal_17), api::RC4>);
+static_assert(std::is_same_v<decltype(qv_ordinal_18), api::ReadCert>);
+static_assert(std::is_same_v<decltype(qv_ordinal_19), api::SymCipher>);
+static_assert(std::is_same_v<decltype(qv_ordinal_20), api::Digest>);
+static_assert(std::is_same_v<decltype(qv_ordinal_21), api::SymCipher>);
+static_assert(std::is_same_v<decltype(qv_ordinal_22), api::Hmac>);
+static_assert(std::is_same_v<decltype(qv_ordinal_23), api::Hmac>);
+static_assert(std::is_same_v<decltype(qv_ordinal_26), api::Unused>);
+static_assert(std::is_same_v<decltype(qv_ordinal_27), api::WriteCert>);
+static_assert(std::is_same_v<decltype(qv_ordinal_28), api::LoginThreadInit>);
+static_assert(std::is_same_v<decltype(qv_ordinal_29), api::LoadEncryptStream>);
+static_assert(std::is_same_v<decltype(qv_ordinal_30), api::SaveEncryptStream>);
+static_assert(std::is_same_v<decltype(qv_ordinal_32), api::LoadEncryptStreamWithKey>);
+static_assert(std::is_same_v<decltype(qv_ordinal_33), api::SaveEncryptStreamWithKey>);
+static_assert(std::is_same_v<decltype(qv_ordinal_34), api::TextToKey>);
+static_assert(std::is_same_v<decltype(qv_ordinal_39), api::VerifySignature>);
+static_assert(std::is_same_v<decltype(qv_ordinal_43), api::PasswordText>);
+static_assert(std::is_same_v<decltype(QVCryptTestReset), api::TestReset>);
+static_assert(std::is_same_v<decltype(QVCryptTestInjectFailure), api::TestInjectFailure>);
+static_assert(std::is_same_v<decltype(QVCryptTestOutstandingBuffers), api::TestOutstandingBuffers>);
+static_assert(std::is_same_v<decltype(QVCryptTestSetCardFolder), api::TestSetCardFolder>);
+static_assert(std::is_same_v<decltype(QVCryptTestCallCount), api::TestCallCount>);

@@ -1,0 +1,59 @@
+// Owning handles for the libcrypto objects that the stand-in and the soft-card maker use, and
+// the few conversions between the certificate's forms that both need.
+#pragma once
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qvcrypt {
+
+struct OsslFree {
+  void operator()(X509* p) const { X509_free(p); }
+  void operator()(X509_REQ* p) const { X509_REQ_free(p); }
+  void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
+  void operator()(EVP_PKEY_CTX* p) const { EVP_PKEY_CTX_free(p); }
+  void operator()(EVP_MD_CTX* p) const { EVP_MD_CTX_free(p); }
+  void operator()(EVP_CIPHER_CTX* p) const { EVP_CIPHER_CTX_free(p); }
+  void operator()(BIO* p) const { BIO_free(p); }
+  void operator()(ASN1_OBJECT* p) const { ASN1_OBJECT_free(p); }
+  void operator()(ASN1_OCTET_STRING* p) const { ASN1_OCTET_STRING_free(p); }
+  void operator()(X509_EXTENSION* p) const { X509_EXTENSION_free(p); }
+  void operator()(X509_NAME* p) const { X509_NAME_free(p); }
+  void operator()(BIGNUM* p) const { BN_free(p); }
+};
+
+template <typename T>
+using Owned = std::unique_ptr<T, OsslFree>;
+
+// Lower-case hexadecimal of bytes.
+std::string ToHex(std::string_view bytes);
+
+// Base64 without line breaks, and back (false for a text that is not Base64).
+std::string ToBase64(std::string_view bytes);
+bool FromBase64(std::string_view text, std::string& bytes);
+
+// A certificate from any of its three forms: PEM, DER, or the Base64 of its DER (the card's
+// text form, one line). Null when the bytes hold none of them.
+Owned<X509> ParseCertificate(std::string_view bytes);
+// The DER bytes of a certificate, and its text form (Base64 of the DER, no line breaks).
+std::string CertificateDer(X509* cert);
+std::string CertificateText(X509* cert);
+
+// PEM texts of certificates and keys (private keys unencrypted, PKCS#8).
+std::string CertificatePem(X509* cert);
+Owned<X509> CertificateFromPem(std::string_view pem);
+std::string PrivateKeyPem(EVP_PKEY* key);
+Owned<EVP_PKEY> PrivateKeyFromPem(std::string_view pem);
+
+// The identifier of the bank's enterprise-code certificate extension (an OID under the
+// freely allocated UUID arc 2.25, so it can collide with no one's).
+inline constexpr const char* kBankExtensionOid = "2.25.196810523148720663845101823315693710251";
+// Layout of the extension's value: these 7 header bytes, then the enterprise code.
+inline constexpr std::string_view kBankExtensionHeader{"QVBANK\x01", 7};
+
+}  // namespace qvcrypt

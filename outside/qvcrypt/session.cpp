@@ -1,0 +1,81 @@
+#include "outside/qvcrypt/session.h"
+
+#include <openssl/pem.h>
+
+#include <climits>
+#include <mutex>
+#include <set>
+
+#include "outside/qvcrypt/ossl.h"
+#include "platform/paths.h"
+
+namespace qvcrypt {
+
+namespace {
+
+struct Session {
+  std::mutex lock;
+  std::set<uint32_t> owners;
+  int channelCertificates = 0;
+};
+
+Session& State() {
+  static Session session;
+  return session;
+}
+
+int CountCertificates(const std::string& pem) {
+  if (pem.size() > INT_MAX) return 0;
+  Owned<BIO> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  int count = 0;
+  while (bio) {
+    Owned<X509> cert(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+    if (!cert) break;
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+void InitForApplication(uint32_t thread) {
+  Session& session = State();
+  std::lock_guard<std::mutex> guard(session.lock);
+  session.owners.insert(thread);
+}
+
+bool IsSessionThread(uint32_t owner) {
+  Session& session = State();
+  std::lock_guard<std::mutex> guard(session.lock);
+  return session.owners.count(owner) != 0;
+}
+
+bool PrepareChannel(const std::string& chainFile) {
+  std::string pem;
+  const int count = platform::ReadWholeFile(chainFile, pem) ? CountCertificates(pem) : 0;
+  Session& session = State();
+  std::lock_guard<std::mutex> guard(session.lock);
+  session.channelCertificates = count;
+  return count > 0;
+}
+
+void ReleaseChannel() {
+  Session& session = State();
+  std::lock_guard<std::mutex> guard(session.lock);
+  session.channelCertificates = 0;
+}
+
+int ChannelCertificates() {
+  Session& session = State();
+  std::lock_guard<std::mutex> guard(session.lock);
+  return session.channelCertificates;
+}
+
+void ResetSession() {
+  Session& session = State();
+  std::lock_guard<std::mutex> guard(session.lock);
+  session.owners.clear();
+  session.channelCertificates = 0;
+}
+
+}  // namespace qvcrypt
