@@ -65,12 +65,6 @@ void ReleaseChannel() {
   session.channelCertificates = 0;
 }
 
-int ChannelCertificates() {
-  Session& session = State();
-  std::lock_guard<std::mutex> guard(session.lock);
-  return session.channelCertificates;
-}
-
 void ResetSession() {
   Session& session = State();
   std::lock_guard<std::mutex> guard(session.lock);

@@ -18,8 +18,6 @@ bool IsSessionThread(uint32_t owner);
 bool PrepareChannel(const std::string& chainFile);
 // Ordinal 3.
 void ReleaseChannel();
-// How many trusted certificates the prepared channel holds (0: none prepared).
-int ChannelCertificates();
 
 void ResetSession();
 
