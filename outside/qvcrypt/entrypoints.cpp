@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -39,8 +40,8 @@ bool Refuse(char* err, std::string_view text) {
   return false;
 }
 
-// Hands out a copy of the bytes through p and len; false (p null, len 0) when either is null
-// or memory runs out.
+// Hands out a copy of the bytes through p and len (len may be null: ordinal 43 has none);
+// false, with p null and len 0, when p is null or memory runs out.
 bool HandOutTo(char** p, int* len, std::string_view bytes) {
   if (p == nullptr) return false;
   *p = nullptr;
