@@ -66,19 +66,26 @@ std::string Pbkdf2(std::string_view pin, std::string_view salt, int iterations) 
   return out;
 }
 
-// Whether the PIN is the one of the record; false also for a record that cannot be read.
-bool PinMatches(std::string_view record, std::string_view pin) {
-  const std::vector<std::string_view> parts = Split(record, ':');
+struct PinRecord {
   int iterations = 0;
   std::string salt;
   std::string hash;
-  if (parts.size() != 4 || parts[0] != "pbkdf2-sha256" || !ToInt(parts[1], iterations) || iterations < 1 ||
-      iterations > kMaxPinIterations || !FromHex(parts[2], salt) || !FromHex(parts[3], hash) ||
-      hash.size() != 32 || pin.size() > 256) {
-    return false;
-  }
-  const std::string actual = Pbkdf2(pin, salt, iterations);
-  return actual.size() == hash.size() && CRYPTO_memcmp(actual.data(), hash.data(), hash.size()) == 0;
+};
+
+bool ParsePinRecord(std::string_view text, PinRecord& record) {
+  const std::vector<std::string_view> parts = Split(text, ':');
+  return parts.size() == 4 && parts[0] == "pbkdf2-sha256" && ToInt(parts[1], record.iterations) &&
+         record.iterations >= 1 && record.iterations <= kMaxPinIterations && FromHex(parts[2], record.salt) &&
+         !record.salt.empty() && FromHex(parts[3], record.hash) && record.hash.size() == 32;
+}
+
+// Whether the PIN is the one of the record.
+bool PinMatches(std::string_view text, std::string_view pin) {
+  PinRecord record;
+  if (!ParsePinRecord(text, record) || pin.size() > 256) return false;
+  const std::string actual = Pbkdf2(pin, record.salt, record.iterations);
+  return actual.size() == record.hash.size() &&
+         CRYPTO_memcmp(actual.data(), record.hash.data(), record.hash.size()) == 0;
 }
 
 std::string TriesText(int tries) {
@@ -145,8 +152,9 @@ bool ParseCardData(std::string_view text, CardData& data, std::string& error) {
     error = "Card data: the card number must be 1 to 64 letters or digits.";
     return false;
   }
-  if (out.pinRecord.empty()) {
-    error = "Card data: no PIN.";
+  PinRecord record;
+  if (out.pinRecord.empty() || !ParsePinRecord(out.pinRecord, record)) {
+    error = "Card data: no PIN record that can be read.";
     return false;
   }
   if (!haveTries) out.tries = out.maxTries;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "outside/qvcrypt/card.h"
 #include "tests/outside/qvcrypt/qvcrypt_fixture.h"
 #include "tests/support/envscope.h"
 
@@ -105,8 +106,10 @@ TEST_F(CardTest, ChangePin) {
 }
 
 TEST_F(CardTest, UnreadableCardData) {
-  for (const char* text :
-       {"number=12 34\npin=x\n", "pin=x\n", "number=1\n", "number=1\npin=x\ntries=9\n", "junk\n"}) {
+  const std::string pin = "pin=" + qvcrypt::MakePinRecord(kPin) + "\n";
+  for (const std::string& text :
+       {"number=12 34\n" + pin, pin, std::string("number=1\n"), std::string("number=1\npin=x\n"),
+        "number=1\n" + pin + "tries=9\n", std::string("junk\n")}) {
     std::filesystem::remove(CardFolder() + "/card.txt");
     std::ofstream(CardFolder() + "/card.txt") << text;
     const std::string error = CheckPin(kPin);
