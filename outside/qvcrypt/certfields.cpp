@@ -59,11 +59,10 @@ std::optional<std::string> NamePart(const X509_NAME* name, std::string_view item
   if (n < 0) return std::nullopt;
   std::string text(reinterpret_cast<const char*>(utf8), static_cast<size_t>(n));
   OPENSSL_free(utf8);
-  try {
-    return platform::ConvertCodePage(text, platform::kCodePageUtf8, platform::GetACP());
-  } catch (const std::exception&) {
+  std::string converted;
+  if (!platform::ConvertCodePage(text, platform::kCodePageUtf8, platform::GetACP(), converted))
     return std::nullopt;  // a name the code page cannot write
-  }
+  return converted;
 }
 
 std::optional<std::string> SerialBytes(X509* cert) {
