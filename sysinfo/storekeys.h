@@ -11,4 +11,9 @@ inline constexpr char kBaseDllTessera[] = "SYS:BASEDLL:TESSERA";
 inline constexpr char kBaseDllQVCrypt[] = "SYS:BASEDLL:QVCRYPT";
 inline constexpr char kBaseDllQVCom[] = "SYS:BASEDLL:QVCOM";
 
+// The id of the thread that built the crypto wrapper (an int).
+inline constexpr char kBaseMainThreadId[] = "SYS:BASE:MAINTHREADID";
+// The session's certificate text.
+inline constexpr char kUserCert[] = "SYS:USER:CERT";
+
 }  // namespace storekeys

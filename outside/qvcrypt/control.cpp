@@ -16,9 +16,12 @@ namespace {
 struct Control {
   std::mutex lock;
   std::map<int, std::string> failures;
+  std::map<int, BadReply> badReplies;
   std::map<int, int> calls;
   std::optional<std::string> cardFolder;
 };
+
+thread_local BadReply t_badReply = BadReply::kNone;
 
 Control& State() {
   static Control control;
@@ -50,10 +53,20 @@ Call::Call(int ordinal) {
     failure_ = std::move(it->second);
     control.failures.erase(it);
   }
+  auto bad = control.badReplies.find(ordinal);
+  if (bad != control.badReplies.end()) {
+    t_badReply = bad->second;
+    control.badReplies.erase(bad);
+  }
 }
 
 // libcrypto keeps its errors per thread; none of the stand-in's is left for the caller's code.
-Call::~Call() { ERR_clear_error(); }
+Call::~Call() {
+  t_badReply = BadReply::kNone;
+  ERR_clear_error();
+}
+
+BadReply CurrentBadReply() { return t_badReply; }
 
 std::string CardFolder() {
   {
@@ -75,6 +88,7 @@ void ResetControl() {
   Control& control = State();
   std::lock_guard<std::mutex> guard(control.lock);
   control.failures.clear();
+  control.badReplies.clear();
   control.calls.clear();
   control.cardFolder.reset();
 }
@@ -83,6 +97,16 @@ void InjectFailure(int ordinal, const char* text) {
   Control& control = State();
   std::lock_guard<std::mutex> guard(control.lock);
   control.failures[ordinal] = text != nullptr ? text : "";
+}
+
+void InjectBadReply(int ordinal, int kind) {
+  Control& control = State();
+  std::lock_guard<std::mutex> guard(control.lock);
+  if (kind == static_cast<int>(BadReply::kLengthOutside) || kind == static_cast<int>(BadReply::kNullBuffer)) {
+    control.badReplies[ordinal] = static_cast<BadReply>(kind);
+  } else {
+    control.badReplies.erase(ordinal);
+  }
 }
 
 int CallCount(int ordinal) {

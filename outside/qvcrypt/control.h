@@ -13,7 +13,13 @@
 
 namespace qvcrypt {
 
-// One call of an entry point: counts it and takes the failure injected for it, if any.
+// A faulty answer that a test asks for, to show that callers refuse it: a length outside the
+// caller's buffer (nothing is written past it; a handed-out buffer reports -1), or a successful
+// answer without the buffer it hands out.
+enum class BadReply { kNone = 0, kLengthOutside = 1, kNullBuffer = 2 };
+
+// One call of an entry point: counts it and takes the failure or faulty answer injected for it,
+// if any. The faulty answer holds for the calling thread while the call lasts.
 class Call {
  public:
   explicit Call(int ordinal);
@@ -28,6 +34,9 @@ class Call {
   std::optional<std::string> failure_;
 };
 
+// The faulty answer of the call running on this thread.
+BadReply CurrentBadReply();
+
 // The card folder in force (empty: no card).
 std::string CardFolder();
 std::string StreamKey();
@@ -35,6 +44,7 @@ std::string StreamKey();
 // Test control.
 void ResetControl();
 void InjectFailure(int ordinal, const char* text);
+void InjectBadReply(int ordinal, int kind);
 int CallCount(int ordinal);
 void SetCardFolder(const char* path);
 

@@ -41,15 +41,21 @@ bool Refuse(char* err, std::string_view text) {
 }
 
 // Hands out a copy of the bytes through p and len (len may be null: ordinal 43 has none);
-// false, with p null and len 0, when p is null or memory runs out.
+// false, with p null and len 0, when p is null or memory runs out. An injected faulty answer
+// reports the length -1, or success without a buffer.
 bool HandOutTo(char** p, int* len, std::string_view bytes) {
   if (p == nullptr) return false;
   *p = nullptr;
   if (len != nullptr) *len = 0;
   if (bytes.size() > INT_MAX) return false;
+  if (CurrentBadReply() == BadReply::kNullBuffer) {
+    if (len != nullptr) *len = static_cast<int>(bytes.size());
+    return true;
+  }
   *p = HandOut(bytes);
   if (*p == nullptr) return false;
-  if (len != nullptr) *len = static_cast<int>(bytes.size());
+  if (len != nullptr)
+    *len = CurrentBadReply() == BadReply::kLengthOutside ? -1 : static_cast<int>(bytes.size());
   return true;
 }
 
@@ -201,6 +207,10 @@ QV_EXPORT_ORDINAL(13, bool, (char* cert, int* len, char* err)) {
   // The certificate goes back in the card's text form (Base64 of its DER).
   const std::string text = CertificateText(parsed.get());
   if (text.size() > kCertBuffer) return Refuse(err, "The certificate is too long.");
+  if (CurrentBadReply() == BadReply::kLengthOutside) {
+    *len = static_cast<int>(kCertBuffer + 1);
+    return true;
+  }
   std::memcpy(cert, text.data(), text.size());
   *len = static_cast<int>(text.size());
   return true;
@@ -381,6 +391,7 @@ QV_EXPORT_NAMED void QVCryptTestReset() {
   ResetSession();
 }
 QV_EXPORT_NAMED void QVCryptTestInjectFailure(int ordinal, const char* text) { InjectFailure(ordinal, text); }
+QV_EXPORT_NAMED void QVCryptTestInjectBadReply(int ordinal, int kind) { InjectBadReply(ordinal, kind); }
 QV_EXPORT_NAMED int QVCryptTestOutstandingBuffers() { return OutstandingBuffers(); }
 QV_EXPORT_NAMED void QVCryptTestSetCardFolder(const char* folder) { SetCardFolder(folder); }
 QV_EXPORT_NAMED int QVCryptTestCallCount(int ordinal) { return CallCount(ordinal); }
@@ -416,6 +427,7 @@ static_assert(std::is_same_v<decltype(qv_ordinal_39), api::VerifySignature>);
 static_assert(std::is_same_v<decltype(qv_ordinal_43), api::PasswordText>);
 static_assert(std::is_same_v<decltype(QVCryptTestReset), api::TestReset>);
 static_assert(std::is_same_v<decltype(QVCryptTestInjectFailure), api::TestInjectFailure>);
+static_assert(std::is_same_v<decltype(QVCryptTestInjectBadReply), api::TestInjectBadReply>);
 static_assert(std::is_same_v<decltype(QVCryptTestOutstandingBuffers), api::TestOutstandingBuffers>);
 static_assert(std::is_same_v<decltype(QVCryptTestSetCardFolder), api::TestSetCardFolder>);
 static_assert(std::is_same_v<decltype(QVCryptTestCallCount), api::TestCallCount>);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "outside/qvcrypt/control.h"
+
 namespace qvcrypt {
 
 namespace {
@@ -32,6 +34,10 @@ bool PutBytes(void* out, int* len, size_t capacity, std::string_view bytes) {
   if (len == nullptr) return false;
   *len = 0;
   if (out == nullptr || bytes.size() > capacity) return false;
+  if (CurrentBadReply() == BadReply::kLengthOutside) {
+    *len = static_cast<int>(capacity + 1);
+    return true;
+  }
   std::memcpy(out, bytes.data(), bytes.size());
   if (bytes.size() < capacity) static_cast<char*>(out)[bytes.size()] = '\0';
   *len = static_cast<int>(bytes.size());

@@ -25,7 +25,8 @@ void WriteError(char* err, std::string_view text);
 
 // Copies bytes into out and sets *len, when both are given and the bytes fit in capacity
 // (a NUL follows when there is room). Otherwise *len (when given) becomes 0 and the result
-// is false.
+// is false. Under an injected length outside the buffer, nothing is written and *len becomes
+// capacity + 1.
 bool PutBytes(void* out, int* len, size_t capacity, std::string_view bytes);
 
 // A library-owned copy of the bytes, NUL-terminated, counted until it is freed; null when

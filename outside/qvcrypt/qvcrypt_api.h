@@ -53,6 +53,7 @@ using PasswordText = bool(const char* password, char** p);  // 43
 // Test control, by name.
 using TestReset = void();                                       // QVCryptTestReset
 using TestInjectFailure = void(int ordinal, const char* text);  // QVCryptTestInjectFailure
+using TestInjectBadReply = void(int ordinal, int kind);         // QVCryptTestInjectBadReply
 using TestOutstandingBuffers = int();                           // QVCryptTestOutstandingBuffers
 using TestSetCardFolder = void(const char* folder);             // QVCryptTestSetCardFolder
 using TestCallCount = int(int ordinal);                         // QVCryptTestCallCount

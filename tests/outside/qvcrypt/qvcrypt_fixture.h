@@ -1,88 +1,14 @@
-// Tests of QVCrypt.so: the library loaded through the platform's LoadLibrary and bound by
-// ordinal, as its callers bind it, with one soft card per test and a certification authority
-// and card holder made once per run.
+// Tests of QVCrypt.so (tests/outside/qvcrypt/standin.h), with one soft card per test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "outside/qvcrypt/qvcrypt_api.h"
-#include "outside/qvcrypt/softcardmaker.h"
-#include "platform/module.h"
+#include "tests/outside/qvcrypt/standin.h"
 #include "tests/support/tempdir.h"
 
 namespace qvcrypt_test {
-
-namespace api = qvcrypt::api;
-
-// The entry points of one loaded QVCrypt library.
-struct Library {
-  explicit Library(const std::string& path);
-  ~Library();
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
-
-  // The entry point of ordinal n as type T, or null when the library lacks it.
-  template <typename T>
-  T* Ordinal(int n) const {
-    return reinterpret_cast<T*>(platform::GetProcAddress(module, platform::MAKEINTRESOURCE(n)));
-  }
-  template <typename T>
-  T* Named(const char* name) const {
-    return reinterpret_cast<T*>(platform::GetProcAddress(module, name));
-  }
-
-  platform::HMODULE module = nullptr;
-  api::CreateFSE* createFse = nullptr;
-  api::CheckCardPwd* checkCardPwd = nullptr;
-  api::ReleaseFSE* releaseFse = nullptr;
-  api::FreeBuffer* freeBuffer = nullptr;
-  api::ChangeCardPwd* changeCardPwd = nullptr;
-  api::GetRenewData* getRenewData = nullptr;
-  api::GetICNO* getIcno = nullptr;
-  api::GetCertField* getCertField = nullptr;
-  api::LoadCert* loadCert = nullptr;
-  api::GetKeyData* getKeyData = nullptr;
-  api::CheckCertDays* checkCertDays = nullptr;
-  api::RC4* rc4 = nullptr;
-  api::ReadCert* readCert = nullptr;
-  api::SymCipher* symDecrypt = nullptr;
-  api::Digest* digest = nullptr;
-  api::SymCipher* symEncrypt = nullptr;
-  api::Hmac* hmacMd5 = nullptr;
-  api::Hmac* hmacSha1 = nullptr;
-  api::WriteCert* writeCert = nullptr;
-  api::LoginThreadInit* loginThreadInit = nullptr;
-  api::LoadEncryptStream* loadStream = nullptr;
-  api::SaveEncryptStream* saveStream = nullptr;
-  api::InitThreadGlobalData* initThread = nullptr;
-  api::LoadEncryptStreamWithKey* loadStreamWithKey = nullptr;
-  api::SaveEncryptStreamWithKey* saveStreamWithKey = nullptr;
-  api::TextToKey* textToKey = nullptr;
-  api::IsNewCA* isNewCa = nullptr;
-  api::WriteDoubleCert* writeDoubleCert = nullptr;
-  api::VerifySignature* verifySignature = nullptr;
-  api::PasswordText* passwordText = nullptr;
-  api::TestReset* reset = nullptr;
-  api::TestInjectFailure* injectFailure = nullptr;
-  api::TestOutstandingBuffers* outstandingBuffers = nullptr;
-  api::TestSetCardFolder* setCardFolder = nullptr;
-  api::TestCallCount* callCount = nullptr;
-};
-
-// The full library, loaded once for the run.
-Library& Crypt();
-
-// A certification authority and two card holders, made once for the run (fixed names, dates
-// and serial numbers, so that certificate fields are known).
-const qvcrypt::softcard::Credential& TestCa();
-const qvcrypt::softcard::Credential& Holder();       // the card's certificate and key
-const qvcrypt::softcard::Credential& OtherHolder();  // another key, same authority
-qvcrypt::softcard::CertOptions HolderOptions();
-
-inline constexpr const char* kCardNumber = "6225880000000001";
-inline constexpr const char* kPin = "123456";
 
 // Each test starts from a reset library with a fresh card of Holder() in a folder of its own.
 class QVCryptTest : public ::testing::Test {

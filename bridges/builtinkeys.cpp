@@ -1,0 +1,20 @@
+#include "bridges/builtinkeys.h"
+
+#include <cstdlib>
+
+namespace builtinkeys {
+
+namespace {
+
+std::string Setting(const char* name, const char* builtIn) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : builtIn;
+}
+
+}  // namespace
+
+std::string ConfigValueKey() { return Setting("QV_CONFIG_VALUE_KEY", "vtk417"); }
+
+std::string SettingsFileKey() { return Setting("QV_SETTINGS_FILE_KEY", "ktvhorul2716054"); }
+
+}  // namespace builtinkeys

@@ -1,0 +1,63 @@
+// Internal, not part of the API: what the sources of the crypto wrapper share
+// (bridges/qvcrypt*.cpp): the checks on what QVCrypt hands back, the hexadecimal reader of
+// VerifySignature, and the two steps each edition does its own way.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "bridges/qvcrypt.h"
+#include "platform/wintypes.h"
+
+namespace qvcryptwrap {
+
+// The bytes of a text as QVCrypt takes them.
+inline const unsigned char* Bytes(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.data());
+}
+
+// One call of an entry point that writes into a caller's buffer given by its address (RC4,
+// mode 513): call(&p) with p pointing into a zeroed result of size bytes.
+template <class Call>
+std::string IntoBuffer(size_t size, Call&& call) {
+  std::string out(size, '\0');
+  auto* p = reinterpret_cast<unsigned char*>(out.data());
+  call(&p);
+  return out;
+}
+
+// The length of a text as QVCrypt takes it; TException when it does not fit in an int.
+int Length(std::string_view text);
+
+// A length QVCrypt reported for a buffer of capacity bytes; TException when it is negative or
+// beyond the buffer.
+size_t CheckedLength(int len, size_t capacity);
+
+// The text of an error buffer of size bytes: up to its first NUL, at most size - 1 bytes.
+std::string ErrorText(const char* err, size_t size);
+
+// Copies the len bytes of a buffer that QVCrypt handed out through a successful call and gives
+// it back through ordinal 4, also when the copy is refused: TException for a null buffer or a
+// negative length. TakeText copies the NUL-terminated text at p.
+std::string TakeBuffer(const TQVCrypt& crypt, char* p, int len);
+std::string TakeText(const TQVCrypt& crypt, char* p);
+
+// Binds the calling thread to the session of the thread given (ordinal 31, when bound);
+// TException with QVCrypt's error text.
+void BindThread(const TQVCrypt& crypt, platform::DWORD threadId);
+
+// The bytes of a hexadecimal text read two characters at a time: a pair whose first character
+// is no hexadecimal digit gives 0, a pair whose second is none gives its first digit's value;
+// a single character left at the end is ignored.
+std::string HexPairBytes(std::string_view hex);
+
+// What each edition does its own way (qvcrypt.v1.cpp, qvcrypt.base.cpp).
+namespace edition {
+// Publishes the id of the thread that built the wrapper (QVBase: in the store).
+void PublishThreadId(platform::DWORD threadId);
+// The session's certificate for GetCertField; cardCert is the one the object last read.
+std::string SessionCertificate(const std::string& cardCert);
+}  // namespace edition
+
+}  // namespace qvcryptwrap

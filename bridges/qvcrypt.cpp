@@ -1,0 +1,321 @@
+#include "bridges/qvcrypt.h"
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "bridges/builtinkeys.h"
+#include "bridges/internal/qvcrypt.h"
+#include "core/base64.h"
+#include "core/exception.h"
+#include "platform/codepage.h"
+#include "platform/module.h"
+#include "platform/threads.h"
+#include "util/byteutil.h"
+#include "util/stlutil.h"
+
+namespace {
+
+// What the two editions do differently here, all of it: the texts of a failed binding and of a
+// failed key identifier (GBK in QVBaseV1), and the error buffer of the thread binding.
+constexpr std::string_view kBindFailed = QV_EDITION_V1 ? "取加密函数地址失败！" : "QVFR037";
+constexpr std::string_view kKeyIdFailed = QV_EDITION_V1 ? "从数字证书卡内取KYID时出错！" : "QVFR038";
+constexpr size_t kThreadErrorSize = QV_EDITION_V1 ? 256 : 128;
+
+constexpr char kLengthOutside[] = "QVCrypt reported a length outside its buffer.";
+constexpr char kNoBuffer[] = "QVCrypt answered without its buffer.";
+constexpr char kCertTooLong[] = "The certificate is longer than 2048 bytes.";
+constexpr char kTooLong[] = "Data too long for QVCrypt.";
+
+// Sizes of the buffers QVCrypt fills.
+constexpr size_t kCardNumberSize = 128;
+constexpr size_t kCertFieldSize = 512;
+constexpr size_t kCertSize = 2048;
+constexpr size_t kKeyDataSize = 1024;
+constexpr size_t kDigestSize = 128;
+constexpr size_t kErrorSize = 256;
+
+TException Failure(std::string_view text) {
+  return TException(platform::CodePageText(platform::kCodePageGbk, text));
+}
+
+// A zeroed buffer of N bytes for QVCrypt to fill.
+template <size_t N>
+struct Buffer {
+  char* data() { return bytes; }
+  unsigned char* udata() { return reinterpret_cast<unsigned char*>(bytes); }
+  // The first len bytes, len as QVCrypt reported it.
+  std::string First(int len) const { return std::string(bytes, qvcryptwrap::CheckedLength(len, N)); }
+  std::string Error() const { return qvcryptwrap::ErrorText(bytes, N); }
+
+  char bytes[N] = {};
+};
+
+}  // namespace
+
+using qvcryptwrap::Bytes;
+using qvcryptwrap::IntoBuffer;
+
+namespace qvcryptwrap {
+
+int Length(std::string_view text) {
+  if (text.size() > static_cast<size_t>(INT_MAX)) throw TException(kTooLong);
+  return static_cast<int>(text.size());
+}
+
+size_t CheckedLength(int len, size_t capacity) {
+  if (len < 0 || static_cast<size_t>(len) > capacity) throw TException(kLengthOutside);
+  return static_cast<size_t>(len);
+}
+
+std::string ErrorText(const char* err, size_t size) { return std::string(err, strnlen(err, size - 1)); }
+
+namespace {
+using Given = std::unique_ptr<char, QVCryptEntry<void(void*)>>;
+}  // namespace
+
+std::string TakeBuffer(const TQVCrypt& crypt, char* p, int len) {
+  Given given(p, crypt.pFreeBuffer);
+  if (p == nullptr) throw TException(kNoBuffer);
+  if (len < 0) throw TException(kLengthOutside);
+  return std::string(p, static_cast<size_t>(len));
+}
+
+std::string TakeText(const TQVCrypt& crypt, char* p) {
+  Given given(p, crypt.pFreeBuffer);
+  if (p == nullptr) throw TException(kNoBuffer);
+  return std::string(p);
+}
+
+void BindThread(const TQVCrypt& crypt, platform::DWORD threadId) {
+  if (!crypt.pInitThreadGlobalData) return;
+  Buffer<kThreadErrorSize> err;
+  if (!crypt.pInitThreadGlobalData(threadId, err.data())) throw TException(err.Error());
+}
+
+std::string HexPairBytes(std::string_view hex) {
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  std::string bytes;
+  bytes.reserve(hex.size() / 2);
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+    const int high = digit(hex[i]);
+    const int low = digit(hex[i + 1]);
+    int value = 0;
+    if (high >= 0) value = low >= 0 ? high * 16 + low : high;
+    bytes += static_cast<char>(value);
+  }
+  return bytes;
+}
+
+}  // namespace qvcryptwrap
+
+using qvcryptwrap::Length;
+
+TQVCrypt::TQVCrypt(void* module, const std::string& appName) : appName_(appName) {
+  Init(module);
+  pLoginThreadInit(appName_.c_str());
+}
+
+void TQVCrypt::Init(void* module) {
+  module_ = static_cast<platform::HMODULE>(module);
+  struct Binding {
+    int ordinal;
+    platform::FARPROC* slot;
+    bool required;
+  };
+  // QVCrypt's order of binding.
+  const Binding bindings[] = {
+    {6, &pChangeCardPwd.proc, true},
+    {1, &pCreateFSE.proc, true},
+    {4, &pFreeBuffer.proc, true},
+    {8, &pGetRenewData.proc, true},
+    {9, &pGetICNO.proc, true},
+    {10, &pGetCertField.proc, true},
+    {2, &pCheckCardPwd.proc, true},
+    {13, &pLoadCert.proc, true},
+    {14, &pGetKeyData.proc, true},
+    {15, &pCheckCertDays.proc, true},
+    {16, &pUnused16.proc, true},
+    {17, &pRC4.proc, true},
+    {18, &pReadCert.proc, true},
+    {3, &pReleaseFSE.proc, true},
+    {19, &pSymDecrypt.proc, true},
+    {20, &pDigest.proc, true},
+    {21, &pSymEncrypt.proc, true},
+    {22, &pHmacMd5.proc, true},
+    {23, &pHmacSha1.proc, true},
+    {26, &pUnused26.proc, true},
+    {27, &pWriteCert.proc, true},
+    {36, &pWriteDoubleCert.proc, false},
+    {28, &pLoginThreadInit.proc, true},
+    {29, &pLoadEncryptStream.proc, true},
+#if !QV_EDITION_V1
+    {30, &pSaveEncryptStream.proc, true},
+#endif
+    {31, &pInitThreadGlobalData.proc, false},
+    {35, &pIsNewCA.proc, false},
+    {39, &pVerifySignature.proc, true},
+#if !QV_EDITION_V1
+    {33, &pSaveEncryptStreamWithKey.proc, true},
+    {32, &pLoadEncryptStreamWithKey.proc, true},
+    {43, &pPasswordText.proc, true},
+    {34, &pTextToKey.proc, true},
+#endif
+  };
+  bool complete = true;
+  for (const Binding& binding : bindings) {
+    *binding.slot = platform::GetProcAddress(module_, platform::MAKEINTRESOURCE(binding.ordinal));
+    if (*binding.slot == nullptr && binding.required) complete = false;
+  }
+  if (!complete) throw Failure(kBindFailed);
+  threadId_ = platform::GetCurrentThreadId();
+  qvcryptwrap::edition::PublishThreadId(threadId_);
+}
+
+std::string TQVCrypt::GetICNO() {
+  Buffer<kCardNumberSize> out;
+  int len = 0;
+  pGetICNO("", out.data(), &len);
+  return out.First(len);
+}
+
+std::string TQVCrypt::GetKYID(const std::string& text) {
+  Buffer<kDigestSize> digest;
+  int digestLen = 0;
+  Buffer<kErrorSize> err;
+  bool ok = false;
+  if (IsNewCA()) {
+    ok = pDigest(Bytes(text), Length(text), kModeDigestNewCa, digest.udata(), &digestLen, err.data());
+  } else {
+    Buffer<kKeyDataSize> keyData;
+    int keyLen = 0;
+    int textLen = Length(text);
+    pGetKeyData(keyData.data(), &keyLen, text.c_str(), &textLen);
+    const std::string key = keyData.First(keyLen);
+    ok = pDigest(Bytes(key), Length(key), kModeDigestKeyData, digest.udata(), &digestLen, err.data());
+  }
+  if (!ok) throw Failure(kKeyIdFailed);
+  return String2BCD(digest.First(digestLen));
+}
+
+bool TQVCrypt::LoadCert(std::string& cert, std::string& err) {
+  if (cert.size() > kCertSize) throw TException(kCertTooLong);
+  Buffer<kCertSize> buffer;
+  cert.copy(buffer.data(), cert.size());
+  int len = Length(cert);
+  Buffer<kErrorSize> error;
+  if (!pLoadCert(buffer.data(), &len, error.data())) {
+    err = error.Error();
+    return false;
+  }
+  cert = buffer.First(len);
+  return true;
+}
+
+std::string TQVCrypt::ReadCert() {
+  Buffer<kCertSize> buffer;
+  int len = 0;
+  pReadCert(buffer.data(), &len);
+  cert_ = buffer.First(len);
+  return cert_;
+}
+
+std::string TQVCrypt::GetCertField(const std::string& field, const std::string& item) {
+  const std::string cert = qvcryptwrap::edition::SessionCertificate(cert_);
+  Buffer<kCertFieldSize> out;
+  int len = 0;
+  pGetCertField(cert.data(), Length(cert), field.c_str(), item.c_str(), out.data(), &len);
+  return out.First(len);
+}
+
+std::string TQVCrypt::DecodeRC4Base64(const std::string& text) {
+  const std::string decoded = Base64::Decode(text);
+  const std::string key = builtinkeys::ConfigValueKey();
+  return IntoBuffer(text.size(),
+                    [&](unsigned char** out) { pRC4(Bytes(decoded), Length(decoded), out, key.c_str()); });
+}
+
+std::string TQVCrypt::EncodeRC4Base64(const std::string& text) {
+  const std::string key = builtinkeys::ConfigValueKey();
+  return Base64::Encode(IntoBuffer(
+      text.size(), [&](unsigned char** out) { pRC4(Bytes(text), Length(text), out, key.c_str()); }));
+}
+
+std::string TQVCrypt::SEHMAC_MD5(const std::string& data, const std::string& key) {
+  Buffer<kDigestSize> out;
+  int len = 0;
+  pHmacMd5(Bytes(data), Length(data), key.c_str(), out.udata(), &len);
+  return out.First(len);
+}
+
+std::string TQVCrypt::SEHMAC_SHA1(const std::string& data, const std::string& key) {
+  Buffer<kDigestSize> out;
+  int len = 0;
+  pHmacSha1(Bytes(data), Length(data), key.c_str(), out.udata(), &len);
+  return out.First(len);
+}
+
+std::string TQVCrypt::SEDigest(const std::string& data) {
+  Buffer<kDigestSize> out;
+  int len = 0;
+  Buffer<kErrorSize> err;
+  pDigest(Bytes(data), Length(data), kModeDigestKeyData, out.udata(), &len, err.data());
+  return out.First(len);
+}
+
+void TQVCrypt::VerifySignature(const std::string& hexData, const std::string& cert,
+                               const std::string& signature) {
+  const std::string data = qvcryptwrap::HexPairBytes(hexData);
+  const std::string sig = Base64::Decode(signature);
+  Buffer<kErrorSize> err;
+  if (!pVerifySignature(Bytes(data), Length(data), cert.data(), Length(cert), Bytes(sig), Length(sig),
+                        err.data())) {
+    throw TException(err.Error());
+  }
+}
+
+bool TQVCrypt::LoadEncryptStream(const std::string& path, std::string& out) {
+  char* p = nullptr;
+  int len = 0;
+  if (!pLoadEncryptStream(path.c_str(), &p, &len)) {
+    if (p != nullptr) pFreeBuffer(p);
+    return false;
+  }
+  out = qvcryptwrap::TakeBuffer(*this, p, len);
+  return true;
+}
+
+bool TQVCrypt::LoadEncryptProp(const std::string& path, std::map<std::string, std::string>& map) {
+  map.clear();
+  std::string text;
+  if (!LoadEncryptStream(path, text)) return false;
+  STLUtil::ParseString(text, map, "\r\n");
+  return true;
+}
+
+bool TQVCrypt::LoadEncryptIni(const std::string& path, TIni& ini) {
+  ini.Clear();
+  std::string text;
+  if (!LoadEncryptStream(path, text)) return false;
+  ini.LoadFromStream(text);
+  return true;
+}
+
+bool TQVCrypt::LoadEncryptIniPlus(const std::string& path, TIniPlus& ini) {
+  ini = TIniPlus();
+  std::string text;
+  if (!LoadEncryptStream(path, text)) return false;
+  ini.LoadStream(text, false);
+  return true;
+}
+
+bool TQVCrypt::IsNewCA() { return pIsNewCA && pIsNewCA(); }
+
+void TQVCrypt::InitThreadGlobalData() { qvcryptwrap::BindThread(*this, threadId_); }

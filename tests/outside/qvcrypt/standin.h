@@ -1,0 +1,87 @@
+// The QVCrypt stand-in as tests load it: the library loaded through the platform's LoadLibrary
+// and bound by ordinal, as its callers bind it, with its test control; and a certification
+// authority and card holders made once per run. Used by the stand-in's own tests and by the
+// crypto wrapper's tests (library qvcrypt_testsupport; the paths of the library and its
+// variants are QVCRYPT_LIBRARY and QVCRYPT_NO16/31/35/36).
+#pragma once
+
+#include <string>
+
+#include "outside/qvcrypt/qvcrypt_api.h"
+#include "outside/qvcrypt/softcardmaker.h"
+#include "platform/module.h"
+
+namespace qvcrypt_test {
+
+namespace api = qvcrypt::api;
+
+// The entry points of one loaded QVCrypt library.
+struct Library {
+  explicit Library(const std::string& path);
+  ~Library();
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  // The entry point of ordinal n as type T, or null when the library lacks it.
+  template <typename T>
+  T* Ordinal(int n) const {
+    return reinterpret_cast<T*>(platform::GetProcAddress(module, platform::MAKEINTRESOURCE(n)));
+  }
+  template <typename T>
+  T* Named(const char* name) const {
+    return reinterpret_cast<T*>(platform::GetProcAddress(module, name));
+  }
+
+  platform::HMODULE module = nullptr;
+  api::CreateFSE* createFse = nullptr;
+  api::CheckCardPwd* checkCardPwd = nullptr;
+  api::ReleaseFSE* releaseFse = nullptr;
+  api::FreeBuffer* freeBuffer = nullptr;
+  api::ChangeCardPwd* changeCardPwd = nullptr;
+  api::GetRenewData* getRenewData = nullptr;
+  api::GetICNO* getIcno = nullptr;
+  api::GetCertField* getCertField = nullptr;
+  api::LoadCert* loadCert = nullptr;
+  api::GetKeyData* getKeyData = nullptr;
+  api::CheckCertDays* checkCertDays = nullptr;
+  api::RC4* rc4 = nullptr;
+  api::ReadCert* readCert = nullptr;
+  api::SymCipher* symDecrypt = nullptr;
+  api::Digest* digest = nullptr;
+  api::SymCipher* symEncrypt = nullptr;
+  api::Hmac* hmacMd5 = nullptr;
+  api::Hmac* hmacSha1 = nullptr;
+  api::WriteCert* writeCert = nullptr;
+  api::LoginThreadInit* loginThreadInit = nullptr;
+  api::LoadEncryptStream* loadStream = nullptr;
+  api::SaveEncryptStream* saveStream = nullptr;
+  api::InitThreadGlobalData* initThread = nullptr;
+  api::LoadEncryptStreamWithKey* loadStreamWithKey = nullptr;
+  api::SaveEncryptStreamWithKey* saveStreamWithKey = nullptr;
+  api::TextToKey* textToKey = nullptr;
+  api::IsNewCA* isNewCa = nullptr;
+  api::WriteDoubleCert* writeDoubleCert = nullptr;
+  api::VerifySignature* verifySignature = nullptr;
+  api::PasswordText* passwordText = nullptr;
+  api::TestReset* reset = nullptr;
+  api::TestInjectFailure* injectFailure = nullptr;
+  api::TestInjectBadReply* injectBadReply = nullptr;
+  api::TestOutstandingBuffers* outstandingBuffers = nullptr;
+  api::TestSetCardFolder* setCardFolder = nullptr;
+  api::TestCallCount* callCount = nullptr;
+};
+
+// The full library, loaded once for the run.
+Library& Crypt();
+
+// A certification authority and two card holders, made once for the run (fixed names, dates
+// and serial numbers, so that certificate fields are known).
+const qvcrypt::softcard::Credential& TestCa();
+const qvcrypt::softcard::Credential& Holder();       // the card's certificate and key
+const qvcrypt::softcard::Credential& OtherHolder();  // another key, same authority
+qvcrypt::softcard::CertOptions HolderOptions();
+
+inline constexpr const char* kCardNumber = "6225880000000001";
+inline constexpr const char* kPin = "123456";
+
+}  // namespace qvcrypt_test
