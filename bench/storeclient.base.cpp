@@ -2,9 +2,6 @@
 // in-process peer: a mutex-guarded std::unordered_map of the same keys for typed values, and a
 // mutex-guarded map of whole containers (copied in and out, no text forms) for maps and record
 // sections. The map and record cases run at 1000 and 10000 items to show linear time.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
@@ -12,45 +9,12 @@
 #include <vector>
 
 #include "bench/ratio_main.h"
+#include "bench/storeinstallation.h"
 #include "bridges/storeclient.h"
-#include "platform/registry.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kKeys = 64;
-
-// A temporary installation holding the stand-in, named by the registry; loads the store.
-class Installation {
- public:
-  Installation() {
-    std::string pattern = (fs::temp_directory_path() / "qvbench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
-    fs::create_directories(folder_ / "bin");
-    fs::copy_file(QV_TESSERA, folder_ / "bin" / "tessera.so");
-    const fs::path registry = folder_ / "registry.reg";
-    std::ofstream(registry) << "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\XQB\\Bench\\Application]\r\n"
-                            << "\"InstallPath\"=\"" << folder_.string() << "/\"\r\n";
-    platform::SetRegistryFile(registry.string());
-    InitStoreLibrary("Bench");
-  }
-  ~Installation() {
-    ResetStoreLibraryForTests();
-    platform::SetRegistryFile("");
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
- private:
-  fs::path folder_;
-};
-
-Installation& Store() {
-  static Installation installation;
-  return installation;
-}
 
 std::vector<std::string> Keys() {
   std::vector<std::string> keys;
@@ -92,7 +56,7 @@ class GuardedMap {
 };
 
 void SetGetIntQv(benchmark::State& state) {
-  Store();
+  qvbench::Store();
   const std::vector<std::string> keys = Keys();
   int32_t i = 0;
   for (auto _ : state) {
@@ -116,7 +80,7 @@ void SetGetIntPeer(benchmark::State& state) {
 }
 
 void MapQv(benchmark::State& state) {
-  Store();
+  qvbench::Store();
   const STLUtil::StringMap map = MakeMap(state.range(0));
   for (auto _ : state) {
     StoreSetMap("SYS:BENCH:MAP", map);
@@ -138,7 +102,7 @@ void MapPeer(benchmark::State& state) {
 // A record area written once, then the records of its section read: what the reference-data
 // lookups do on every question.
 void RecordsQv(benchmark::State& state) {
-  Store();
+  qvbench::Store();
   TIniPlus area;
   area.SetVecProperty("CURRENCY", MakeRecords(state.range(0)));
   StoreSetIniPlus("SYS:BENCH:RECORDS", area);
@@ -163,7 +127,7 @@ void RecordsPeer(benchmark::State& state) {
 
 // A record area written whole.
 void RecordAreaQv(benchmark::State& state) {
-  Store();
+  qvbench::Store();
   TIniPlus area;
   area.SetVecProperty("CURRENCY", MakeRecords(state.range(0)));
   for (auto _ : state) StoreSetIniPlus("SYS:BENCH:AREA", area);

@@ -133,6 +133,12 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
   return reinterpret_cast<FARPROC>(address);
 }
 
+std::string LibraryFileOf(const void* address) {
+  Dl_info info{};
+  if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
+  return info.dli_fname;
+}
+
 BOOL FreeLibrary(HMODULE module) {
   void* handle = module;
   if (!Modules::Instance().Release(handle)) {

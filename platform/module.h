@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/api.h"
 #include "platform/wintypes.h"
@@ -37,6 +38,10 @@ QV_SYSTEM_API HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags);
 // of the libraries it uses. Null with ERROR_PROC_NOT_FOUND when it is not exported,
 // ERROR_INVALID_HANDLE for a module that is not loaded.
 QV_SYSTEM_API FARPROC GetProcAddress(HMODULE module, const char* name);
+
+// The path of the loaded file (library or program) that holds the address; empty when none
+// does. A library finds its own installation through an address of its own.
+QV_SYSTEM_API std::string LibraryFileOf(const void* address);
 
 // Releases one load of the library. FALSE with ERROR_INVALID_HANDLE for a module that is not
 // loaded.

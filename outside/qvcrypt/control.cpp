@@ -1,12 +1,13 @@
 #include "outside/qvcrypt/control.h"
 
-#include <dlfcn.h>
 #include <openssl/err.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
+#include "platform/module.h"
 #include "platform/paths.h"
 
 namespace qvcrypt {
@@ -30,16 +31,8 @@ Control& State() {
 
 // The folder above the one that holds this library (bin/), or empty when unknown.
 std::string InstallationFolder() {
-  Dl_info info = {};
-  if (dladdr(reinterpret_cast<void*>(&InstallationFolder), &info) == 0 || info.dli_fname == nullptr)
-    return {};
-  std::string path = info.dli_fname;
-  for (int up = 0; up < 2; ++up) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return {};
-    path.resize(slash);
-  }
-  return path.empty() ? std::string("/") : path;
+  const std::string file = platform::LibraryFileOf(reinterpret_cast<const void*>(&InstallationFolder));
+  return std::filesystem::path(file).parent_path().parent_path().string();
 }
 
 }  // namespace

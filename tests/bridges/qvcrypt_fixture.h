@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bridges/qvcrypt.h"
+#include "core/exception.h"
 #include "tests/outside/qvcrypt/standin.h"
 #include "tests/support/tempdir.h"
 
@@ -18,6 +19,17 @@ inline constexpr char kAppName[] = "QVTest";
 
 // The GBK bytes of a text written here in UTF-8.
 std::string Gbk(std::string_view utf8);
+
+// The text a call throws as TException, or "(none)".
+template <class Call>
+std::string Thrown(Call&& call) {
+  try {
+    call();
+  } catch (const TException& e) {
+    return e.message;
+  }
+  return "(none)";
+}
 
 // The edition's steps around the wrapper (qvcrypt_fixture.v1.cpp, qvcrypt_fixture.base.cpp).
 // Sets up what the edition's wrapper needs besides QVCrypt (QVBase: the store, with the

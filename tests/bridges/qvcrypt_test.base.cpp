@@ -22,16 +22,6 @@ namespace {
 
 constexpr char kSettingsKey[] = "ktvhorul2716054";
 
-template <class Call>
-std::string Thrown(Call&& call) {
-  try {
-    call();
-  } catch (const TException& e) {
-    return e.message;
-  }
-  return "(none)";
-}
-
 std::string Sha256(const std::string& text) {
   unsigned char out[32];
   EVP_Digest(text.data(), text.size(), out, nullptr, EVP_sha256(), nullptr);

@@ -48,17 +48,6 @@ std::string Digest(const EVP_MD* md, const std::string& data) {
   return std::string(reinterpret_cast<char*>(out), len);
 }
 
-// The thrown text of a call, or "(none)".
-template <class Call>
-std::string Thrown(Call&& call) {
-  try {
-    call();
-  } catch (const TException& e) {
-    return e.message;
-  }
-  return "(none)";
-}
-
 // Each entry point is declared alike on both sides of the library boundary.
 static_assert(std::is_same_v<decltype(TQVCrypt::pCreateFSE)::Signature, qvcrypt::api::CreateFSE>);
 static_assert(std::is_same_v<decltype(TQVCrypt::pCheckCardPwd)::Signature, qvcrypt::api::CheckCardPwd>);

@@ -27,13 +27,8 @@ bool Mapped(const std::string& path) {
   return text.str().find(fs::canonical(path).string()) != std::string::npos;
 }
 
-std::string Thrown(const std::string& appName) {
-  try {
-    TQVCrypt crypt(appName);
-  } catch (const TException& e) {
-    return e.message;
-  }
-  return "(none)";
+std::string ThrownByName(const std::string& appName) {
+  return Thrown([&] { TQVCrypt crypt(appName); });
 }
 
 TEST_F(QVCryptWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
@@ -56,21 +51,21 @@ TEST_F(QVCryptWrapperTest, ByNameFailures) {
   const std::string registryFailed = Gbk("读注册表出错！");
   const std::string loadFailed = Gbk("装载加密dll失败！");
   // No application key, no InstallPath, an empty one.
-  EXPECT_EQ(Thrown("NoSuchApplication"), registryFailed);
+  EXPECT_EQ(ThrownByName("NoSuchApplication"), registryFailed);
   installation.SetInstallPath(nullptr);
-  EXPECT_EQ(Thrown(kAppName), registryFailed);
+  EXPECT_EQ(ThrownByName(kAppName), registryFailed);
   installation.SetInstallPath("");
-  EXPECT_EQ(Thrown(kAppName), registryFailed);
+  EXPECT_EQ(ThrownByName(kAppName), registryFailed);
   // No library, and a relative installation folder (never searched for).
   installation.SetInstallPath(installation.Folder().c_str());
-  EXPECT_EQ(Thrown(kAppName), loadFailed);
+  EXPECT_EQ(ThrownByName(kAppName), loadFailed);
   installation.PutFile(QVCRYPT_LIBRARY, "bin/QVCrypt.so");
   installation.SetInstallPath("relative/");
-  EXPECT_EQ(Thrown(kAppName), loadFailed);
+  EXPECT_EQ(ThrownByName(kAppName), loadFailed);
   // A library without a required entry point: refused, and released again.
   installation.PutFile(QVCRYPT_NO16, "bin/QVCrypt.so");
   installation.SetInstallPath(installation.Folder().c_str());
-  EXPECT_EQ(Thrown(kAppName), Gbk("取加密函数地址失败！"));
+  EXPECT_EQ(ThrownByName(kAppName), Gbk("取加密函数地址失败！"));
   EXPECT_FALSE(Mapped(LibraryPath(installation)));
 }
 

@@ -57,6 +57,19 @@ TEST_F(ModuleTest, BindsEntryPointsByOrdinalAndName) {
   EXPECT_EQ(FreeLibrary(module), TRUE);
 }
 
+TEST_F(ModuleTest, FindsTheFileThatHoldsAnAddress) {
+  HMODULE module = LoadLibrary((dir_.path() / "Bin" / "QVTestLib.so").c_str());
+  ASSERT_NE(module, nullptr) << GetLastErrorDetail();
+  const auto entry = reinterpret_cast<const void*>(GetProcAddress(module, MAKEINTRESOURCE(1)));
+  EXPECT_EQ(LibraryFileOf(entry), (dir_.path() / "Bin" / "QVTestLib.so").string());
+  EXPECT_EQ(fs::path(LibraryFileOf(reinterpret_cast<const void*>(&LoadLibrary))).filename(),
+            "libqvplatform.so");
+  EXPECT_EQ(LibraryFileOf(nullptr), "");
+  static const int onTheStack = 0;
+  EXPECT_NE(LibraryFileOf(&onTheStack), "") << "the program's own data";
+  EXPECT_EQ(FreeLibrary(module), TRUE);
+}
+
 TEST_F(ModuleTest, CountsLoadsAndRefusesUnknownHandles) {
   HMODULE first = LoadLibrary(PathText("QVTestLib.dll").c_str());
   HMODULE second = LoadLibrary(PathText("QVTestLib.dll").c_str());
