@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
-#include <utility>
 
 #include "bridges/builtinkeys.h"
 #include "bridges/internal/qvcrypt.h"

@@ -68,7 +68,7 @@ TEST_F(QVCryptWrapperTest, GetCertFieldReadsTheStoresCertificate) {
 }
 
 TEST_F(QVCryptWrapperTest, Mode513KnownAnswerLengthAndRoundTrip) {
-  const std::string data = std::string("settings\0\x01\xff text ", 19) + "\xd6\xd0\xce\xc4";
+  const std::string data = std::string("settings\0\x01\xff text ", 17) + "\xd6\xd0\xce\xc4";
   const std::string cipher = crypt->SymkeyEncrypt(data, "log key");
   EXPECT_EQ(cipher.size(), data.size());
   EXPECT_EQ(cipher, Mode513(data, "log key"));
@@ -91,7 +91,7 @@ TEST_F(QVCryptWrapperTest, RC4BytesKnownAnswers) {
 }
 
 TEST_F(QVCryptWrapperTest, EncryptedFilesWithTheLibrarysKeyACallersKeyAndAPassword) {
-  const std::string text = std::string("[A]\r\nB=\xd6\xd0\r\n\0tail", 17);
+  const std::string text = std::string("[A]\r\nB=\xd6\xd0\r\n\0tail", 16);
   const std::string path = dir_.File("f");
   std::string out;
   ASSERT_TRUE(crypt->SaveEncryptStream(path, text));
