@@ -1,4 +1,5 @@
 #include "tests/bridges/qvcrypt_fixture.h"
+#include "bridges/basedlls.h"
 #include "bridges/storeclient.h"
 #include "sysinfo/storekeys.h"
 #include "tests/support/tessera.h"
@@ -11,12 +12,14 @@ struct EditionScope::State {
 
 EditionScope::EditionScope() : state_(std::make_unique<State>()) {
   state_->installation.PutLibrary(QV_TESSERA);
-  InitStoreLibrary(kAppName);
-  // What the library loader does once it has loaded QVCrypt.
-  StoreSetPointer(storekeys::kBaseDllQVCrypt, qvcrypt_test::Crypt().module);
+  state_->installation.LinkFile(QVCRYPT_LIBRARY, "bin/QVCrypt.so");
+  state_->installation.LinkFile(QV_QVCOM, "bin/QVCom.so");
+  LoadBaseDlls(kAppName);
 }
 
 EditionScope::~EditionScope() { ResetStoreLibraryForTests(); }
+
+void* EditionScope::Module() const { return g_hQVCrypt; }
 
 void EditionScope::SetSessionCertificate(TQVCrypt&, const std::string& cert) const {
   StoreSetString(storekeys::kUserCert, cert);

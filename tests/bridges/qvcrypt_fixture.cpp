@@ -13,7 +13,7 @@ QVCryptWrapperTest::QVCryptWrapperTest() {
   q.reset();
   WriteCard({.number = qvcrypt_test::kCardNumber, .pin = qvcrypt_test::kPin});
   q.setCardFolder(CardFolder().c_str());
-  crypt = std::make_unique<TQVCrypt>(q.module, kAppName);
+  crypt = std::make_unique<TQVCrypt>(edition_.Module(), kAppName);
 }
 
 QVCryptWrapperTest::~QVCryptWrapperTest() {

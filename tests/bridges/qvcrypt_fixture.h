@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "bridges/qvcrypt.h"
-#include "core/exception.h"
 #include "tests/outside/qvcrypt/standin.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/thrown.h"
 
 namespace qvcrypt_wrapper_test {
 
@@ -20,26 +20,21 @@ inline constexpr char kAppName[] = "QVTest";
 // The GBK bytes of a text written here in UTF-8.
 std::string Gbk(std::string_view utf8);
 
-// The text a call throws as TException, or "(none)".
-template <class Call>
-std::string Thrown(Call&& call) {
-  try {
-    call();
-  } catch (const TException& e) {
-    return e.message;
-  }
-  return "(none)";
-}
+using testsupport::Thrown;
 
 // The edition's steps around the wrapper (qvcrypt_fixture.v1.cpp, qvcrypt_fixture.base.cpp).
-// Sets up what the edition's wrapper needs besides QVCrypt (QVBase: the store, with the
-// module published under "SYS:BASEDLL:QVCRYPT" as the loader does) for the life of the object.
+// Sets up what the edition's wrapper needs for the life of the object. QVBase: an installation
+// with the store, QVCrypt and QVCom, loaded by the library loader, which publishes QVCrypt's
+// handle under "SYS:BASEDLL:QVCRYPT"; its QVCrypt is the tests' loaded copy (a link to it).
 class EditionScope {
  public:
   EditionScope();
   ~EditionScope();
   EditionScope(const EditionScope&) = delete;
   EditionScope& operator=(const EditionScope&) = delete;
+
+  // The module the wrapper is built over (QVBase: the loader's g_hQVCrypt).
+  void* Module() const;
 
   // Makes the certificate the session's, where GetCertField reads it (QVBase: "SYS:USER:CERT";
   // QVBaseV1: the wrapper's card certificate, read from the card).

@@ -44,6 +44,14 @@ std::string Mode513(const std::string& data, const std::string& key) {
   return out;
 }
 
+TEST_F(QVCryptWrapperTest, BuiltOverTheLoadersHandle) {
+  // The loader loaded the tests' copy of QVCrypt, so the stand-in's control sees the wrapper.
+  EXPECT_EQ(edition_.Module(), static_cast<void*>(q.module));
+  const int before = Calls(9);
+  crypt->GetICNO();
+  EXPECT_EQ(Calls(9), before + 1);
+}
+
 TEST_F(QVCryptWrapperTest, BuildingPublishesTheThreadAndNeedsTheStore) {
   EXPECT_EQ(StoreGetInt(storekeys::kBaseMainThreadId), static_cast<int32_t>(platform::GetCurrentThreadId()));
   int32_t other = 0;
@@ -134,7 +142,7 @@ TEST_F(QVCryptWrapperTest, KeyFormsRefuseFaultyAnswers) {
   std::string out;
   for (int kind : {1, 2}) {
     q.injectBadReply(32, kind);
-    EXPECT_NE(Thrown([&] { crypt->LoadEncryptStreamWithKey(path, out, "key"); }), "(none)") << kind;
+    EXPECT_NE(Thrown([&] { crypt->LoadEncryptStreamWithKey(path, out, "key"); }), "(nothing thrown)") << kind;
   }
   EXPECT_EQ(q.outstandingBuffers(), 0);
 }
@@ -192,7 +200,7 @@ TEST_F(QVCryptWrapperTest, ThreadBindingById) {
   const platform::DWORD builder = platform::GetCurrentThreadId();
   std::string thrown;
   std::thread([&] { thrown = Thrown([&] { crypt->InitThreadGlobalData(builder); }); }).join();
-  EXPECT_EQ(thrown, "(none)");
+  EXPECT_EQ(thrown, "(nothing thrown)");
   std::thread([&] { thrown = Thrown([&] { crypt->InitThreadGlobalData(builder + 1000000); }); }).join();
   EXPECT_EQ(thrown, "Thread " + std::to_string(builder + 1000000) + " has not initialised QVCrypt.");
 }

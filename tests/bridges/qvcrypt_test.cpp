@@ -278,9 +278,9 @@ TEST_F(QVCryptWrapperTest, BindingTakesTheOptionalEntryPointsAsTheyAre) {
     std::string thrown;
   };
   const Variant variants[] = {
-      {QVCRYPT_NO31, "(none)"},
-      {QVCRYPT_NO35, "(none)"},
-      {QVCRYPT_NO36, "(none)"},
+      {QVCRYPT_NO31, "(nothing thrown)"},
+      {QVCRYPT_NO35, "(nothing thrown)"},
+      {QVCRYPT_NO36, "(nothing thrown)"},
       {QVCRYPT_NO16, kBindFailed},
   };
   for (const Variant& v : variants) {
@@ -307,7 +307,7 @@ TEST_F(QVCryptWrapperTest, BindingTakesTheOptionalEntryPointsAsTheyAre) {
 TEST_F(QVCryptWrapperTest, AnotherThreadBindsToTheBuildingThreadsSession) {
   std::string thrown;
   std::thread([&] { thrown = Thrown([&] { crypt->InitThreadGlobalData(); }); }).join();
-  EXPECT_EQ(thrown, "(none)");
+  EXPECT_EQ(thrown, "(nothing thrown)");
   q.injectFailure(31, "Thread binding refused.");
   std::thread([&] { thrown = Thrown([&] { crypt->InitThreadGlobalData(); }); }).join();
   EXPECT_EQ(thrown, "Thread binding refused.");
@@ -403,9 +403,9 @@ TEST_F(QVCryptWrapperTest, KeyIdentifierOfOldAndNewAuthorityCards) {
 TEST_F(QVCryptWrapperTest, VerifySignatureReadsHexPairsAndThrowsQVCryptsText) {
   const std::string cert = softcard::CertText(Holder().certPem);
   auto sign = [](const std::string& data) { return Base64::Encode(softcard::Sign(Holder().keyPem, data)); };
-  EXPECT_EQ(Thrown([&] { crypt->VerifySignature("48656c6C6f", cert, sign("Hello")); }), "(none)");
+  EXPECT_EQ(Thrown([&] { crypt->VerifySignature("48656c6C6f", cert, sign("Hello")); }), "(nothing thrown)");
   // "0a1" passes one byte, 0x0A; the last character is ignored.
-  EXPECT_EQ(Thrown([&] { crypt->VerifySignature("0a1", cert, sign("\n")); }), "(none)");
+  EXPECT_EQ(Thrown([&] { crypt->VerifySignature("0a1", cert, sign("\n")); }), "(nothing thrown)");
   EXPECT_EQ(Thrown([&] { crypt->VerifySignature("48656c6c6f", cert, sign("Hellp")); }),
             "The signature does not match.");
   EXPECT_EQ(Thrown([&] { crypt->VerifySignature("00", "not a certificate", sign("\0")); }),
