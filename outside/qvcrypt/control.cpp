@@ -9,6 +9,7 @@
 
 #include "platform/module.h"
 #include "platform/paths.h"
+#include "platform/threads.h"
 
 namespace qvcrypt {
 
@@ -18,11 +19,12 @@ struct Control {
   std::mutex lock;
   std::map<int, std::string> failures;
   std::map<int, BadReply> badReplies;
+  // The faulty answer of the call running on each thread (by thread id: no thread-local state
+  // in a library that is unloaded while threads live).
+  std::map<platform::DWORD, BadReply> running;
   std::map<int, int> calls;
   std::optional<std::string> cardFolder;
 };
-
-thread_local BadReply t_badReply = BadReply::kNone;
 
 Control& State() {
   static Control control;
@@ -48,18 +50,27 @@ Call::Call(int ordinal) {
   }
   auto bad = control.badReplies.find(ordinal);
   if (bad != control.badReplies.end()) {
-    t_badReply = bad->second;
+    control.running[platform::GetCurrentThreadId()] = bad->second;
     control.badReplies.erase(bad);
   }
 }
 
 // libcrypto keeps its errors per thread; none of the stand-in's is left for the caller's code.
 Call::~Call() {
-  t_badReply = BadReply::kNone;
+  {
+    Control& control = State();
+    std::lock_guard<std::mutex> guard(control.lock);
+    control.running.erase(platform::GetCurrentThreadId());
+  }
   ERR_clear_error();
 }
 
-BadReply CurrentBadReply() { return t_badReply; }
+BadReply CurrentBadReply() {
+  Control& control = State();
+  std::lock_guard<std::mutex> guard(control.lock);
+  auto it = control.running.find(platform::GetCurrentThreadId());
+  return it == control.running.end() ? BadReply::kNone : it->second;
+}
 
 std::string CardFolder() {
   {
