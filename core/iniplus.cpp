@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/internal/iniplus_editions.h"
+#include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/linebreak.h"
-#include "util/stringbuffer.h"
 #include "util/strutil.h"
 
 namespace {
@@ -21,9 +21,6 @@ constexpr bool kLinesEndAtLf = !QV_EDITION_V1;
 //   line break as the CR token and turns only that token back.
 constexpr bool kLfTokenOfItsOwn = !QV_EDITION_V1;
 
-constexpr int32_t kBufferFirstBlock = 5120;
-constexpr int32_t kBufferStep = 3072;
-
 // The record-line reader over a view of the line.
 void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_view separator) {
   out.clear();
@@ -35,15 +32,16 @@ void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_v
 
 // Appends a record's line (no line separator): key "=" value per field in key order, the line
 // breaks of values written as tokens.
-void AppendRecord(std::string& out, const TIniPlus::Record& record, const std::string& separator,
-                  bool trailing, const std::string& crToken, const std::string& lfToken) {
+template <class Text>
+void AppendRecord(Text& out, const TIniPlus::Record& record, const std::string& separator, bool trailing,
+                  const std::string& crToken, const std::string& lfToken) {
   bool first = true;
   for (const auto& [key, value] : record) {
     if (!first) out += separator;
     first = false;
     out += key;
     out += '=';
-    if (value.find_first_of("\r\n") == std::string::npos) {
+    if (!linebreak::Holds(value, true)) {
       out += value;
     } else {
       out += linebreak::ToTokens(value, crToken, lfToken);
@@ -53,16 +51,13 @@ void AppendRecord(std::string& out, const TIniPlus::Record& record, const std::s
 }
 
 // Appends every record's line, with a trailing field separator, each followed by the line
-// separator; one append per line, so the buffer copies whole lines.
-void AppendRecordLines(TStringBuffer& out, const TIniPlus::RecordList& records,
+// separator.
+void AppendRecordLines(textbuild::TextBuilder& out, const TIniPlus::RecordList& records,
                        const std::string& fieldSeparator, const std::string& lineSeparator,
                        const std::string& crToken, const std::string& lfToken) {
-  std::string line;
   for (const TIniPlus::Record& record : records) {
-    line.clear();
-    AppendRecord(line, record, fieldSeparator, true, crToken, lfToken);
-    line += lineSeparator;
-    out += line;
+    AppendRecord(out, record, fieldSeparator, true, crToken, lfToken);
+    out += lineSeparator;
   }
 }
 
@@ -110,16 +105,22 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
   if (!name.empty() && !collected.empty()) sections[name] = std::move(collected);
 }
 
+// The writers count their text and build it in one string.
 std::string TIniPlus::ToStream() const {
-  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  size_t size = 0;
   for (const auto& [name, records] : sections) {
-    out.Append('[');
-    out.Append(name);
-    out.Append(']');
-    out.Append(lineSeparator);
+    size += name.size() + 2 + lineSeparator.size() +
+            textbuild::RecordsSizeEstimate(records, fieldSeparator.size(), lineSeparator.size());
+  }
+  textbuild::TextBuilder out(size);
+  for (const auto& [name, records] : sections) {
+    out += '[';
+    out += name;
+    out += ']';
+    out += lineSeparator;
     AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, lfToken);
   }
-  return out.ToString();
+  return out.Finish();
 }
 
 TIniPlus::RecordList& TIniPlus::operator[](const std::string& section) { return sections[section]; }
@@ -195,9 +196,10 @@ void TIniPlus::ParseString(const std::string& text, Record& out, const std::stri
 
 std::string TIniPlus::ToString(const RecordList& records, const std::string& fieldSeparator,
                                const std::string& lineSeparator) const {
-  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  textbuild::TextBuilder out(
+      textbuild::RecordsSizeEstimate(records, fieldSeparator.size(), lineSeparator.size()));
   AppendRecordLines(out, records, fieldSeparator, lineSeparator, crToken, lfToken);
-  return out.ToString();
+  return out.Finish();
 }
 
 std::string TIniPlus::ToString(const Record& record, const std::string& separator, bool trailing) const {

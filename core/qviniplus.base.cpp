@@ -3,9 +3,9 @@
 #include <optional>
 #include <string_view>
 
-#include "core/qvstringbuffer.h"
 #include "platform/paths.h"
 #include "text/mbcs.h"
+#include "text/textbuilder.h"
 
 namespace {
 
@@ -94,14 +94,20 @@ void QVIniPlus::Parse(const std::string& text) {
   }
 }
 
+// Counted and built in one string.
 QVString QVIniPlus::ToString() const {
-  QVStringBuffer out(20480, 10240);
+  size_t size = 0;
   for (const auto& [name, records] : *this) {
-    out.Append('[');
-    out.Append(name);
-    out.Append(']');
-    out.Append(lineSeparator);
-    out.Append(records.ToString(fieldSeparator, lineSeparator, true));
+    size += name.size() + 2 + lineSeparator.size() +
+            textbuild::RecordsSizeEstimate(records, fieldSeparator.size(), lineSeparator.size());
   }
-  return out.ToString();
+  textbuild::TextBuilder out(size);
+  for (const auto& [name, records] : *this) {
+    out += '[';
+    out += name;
+    out += ']';
+    out += lineSeparator;
+    out += records.ToString(fieldSeparator, lineSeparator, true);
+  }
+  return out.Finish();
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/qvstringbuffer.h"
+#include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/linebreak.h"
 
@@ -84,9 +84,9 @@ bool IsCommentLine(std::string_view line) {
 }
 
 // Appends the record's fields in name order, joined by the separator, to a std::string or a
-// QVStringBuffer.
-template <class Sink>
-void AppendRecord(Sink& out, const QVProperty& record, const std::string& separator, bool withKeys) {
+// TextBuilder.
+template <class Text>
+void AppendRecord(Text& out, const QVProperty& record, const std::string& separator, bool withKeys) {
   bool first = true;
   for (const auto& [name, value] : record) {
     if (!first) out += separator;
@@ -95,7 +95,7 @@ void AppendRecord(Sink& out, const QVProperty& record, const std::string& separa
       out += name;
       out += kEquals;
     }
-    if (value.find('\n') == npos) {
+    if (!linebreak::Holds(value, false)) {
       out += value;
     } else {
       out += linebreak::Escape(value);
@@ -172,14 +172,16 @@ void QVPropertyVector::Parse(const std::string& text, const std::string& fieldSe
   }
 }
 
+// Counted and built in one string.
 QVString QVPropertyVector::ToString(const std::string& fieldSeparator, const std::string& recordSeparator,
                                     bool withKeys) const {
-  QVStringBuffer out(20480, 10240);
+  textbuild::TextBuilder out(
+      textbuild::RecordsSizeEstimate(*this, fieldSeparator.size(), recordSeparator.size()));
   for (const QVProperty& record : *this) {
     AppendRecord(out, record, fieldSeparator, withKeys);
     out += recordSeparator;
   }
-  return out.ToString();
+  return out.Finish();
 }
 
 QVStringVector2D::QVStringVector2D(const QVPropertyVector& records, const std::string& columns,

@@ -1,9 +1,10 @@
 // QVStringBuffer: the text builder of the container family.
 //
 // An append-only chain of blocks (first size, then blocks of the growth size) that never moves
-// what it holds and hands the whole text out once. The record and section writers use 20480
-// and 10240 bytes, the CSV writer 1024 and 10240. The block chain is TStringBuffer's; this
-// class offers only the container family's operations. QVBase only.
+// what it holds and hands the whole text out once. The CSV writer uses 1024 and 10240 bytes;
+// the record and section writers count their text and build it in one string instead. The
+// block chain is TStringBuffer's; this class offers only the container family's operations.
+// QVBase only.
 #pragma once
 
 #include <cstdint>

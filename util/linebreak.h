@@ -30,6 +30,15 @@ std::string Unescape(std::string_view text);
 // CR LF and a lone CR become crToken, a lone LF lfToken; every other byte is copied.
 std::string ToTokens(std::string_view text, std::string_view crToken, std::string_view lfToken);
 
+// Whether the text holds an LF (or, with cr set, a CR or an LF): the writers' test for a value
+// that is written with tokens. The whole text is scanned without a call, which suits the short
+// values of a record text.
+inline bool Holds(std::string_view text, bool cr) {
+  unsigned found = 0;
+  for (char c : text) found |= static_cast<unsigned>(c == '\n') | (static_cast<unsigned>(c == '\r') & cr);
+  return found != 0;
+}
+
 }  // namespace linebreak
 
 #if QV_EDITION_V1

@@ -1,11 +1,9 @@
 #include "util/stlutil.h"
 
-#include <cstring>
-
+#include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/internal/stlutil.h"
 #include "util/linebreak.h"
-#include "util/stringbuffer.h"
 
 namespace STLUtil {
 
@@ -26,11 +24,11 @@ constexpr bool kIndexOfSkipsMissingKey = true;
 #endif
 
 // Appends a list element or map value as the edition writes it.
-void AppendValue(TStringBuffer& out, const std::string& value) {
-  if (kLineBreakTokens && std::memchr(value.data(), '\n', value.size()) != nullptr) {
-    out.Append(linebreak::Escape(value));
+void AppendValue(textbuild::TextBuilder& out, const std::string& value) {
+  if (kLineBreakTokens && linebreak::Holds(value, false)) {
+    out += linebreak::Escape(value);
   } else {
-    out.Append(value);
+    out += value;
   }
 }
 
@@ -77,23 +75,24 @@ void ParseRecordsText(std::string_view text, std::string_view fieldSeparator,
   });
 }
 
-void AppendMapText(TStringBuffer& out, const StringMap& map, const std::string& separator, bool trailing) {
+void AppendMapText(textbuild::TextBuilder& out, const StringMap& map, const std::string& separator,
+                   bool trailing) {
   bool first = true;
   for (const auto& [key, value] : map) {
-    if (!first) out.Append(separator);
+    if (!first) out += separator;
     first = false;
-    out.Append(key);
-    out.Append('=');
+    out += key;
+    out += '=';
     AppendValue(out, value);
   }
-  if (trailing) out.Append(separator);
+  if (trailing) out += separator;
 }
 
-void AppendRecordsText(TStringBuffer& out, const RecordList& records, const std::string& fieldSeparator,
-                       const std::string& recordSeparator) {
+void AppendRecordsText(textbuild::TextBuilder& out, const RecordList& records,
+                       const std::string& fieldSeparator, const std::string& recordSeparator) {
   for (const StringMap& record : records) {
     AppendMapText(out, record, fieldSeparator, false);
-    out.Append(recordSeparator);
+    out += recordSeparator;
   }
 }
 
@@ -105,32 +104,33 @@ bool FieldMatches(std::string_view field, std::string_view value, bool exact) {
 
 }  // namespace internal
 
-using internal::kBufferFirstBlock;
-using internal::kBufferStep;
-
+// The writers count their text and build it in one string.
 std::string ToString(const StringList& list, const std::string& separator, bool trailing) {
-  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  size_t size = 0;
+  for (const std::string& element : list) size += element.size() + separator.size();
+  textbuild::TextBuilder out(size);
   bool first = true;
   for (const std::string& element : list) {
-    if (!first) out.Append(separator);
+    if (!first) out += separator;
     first = false;
     AppendValue(out, element);
   }
-  if (trailing) out.Append(separator);
-  return out.ToString();
+  if (trailing) out += separator;
+  return out.Finish();
 }
 
 std::string ToString(const StringMap& map, const std::string& separator, bool trailing) {
-  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  textbuild::TextBuilder out(textbuild::PairsSize(map, separator.size()));
   internal::AppendMapText(out, map, separator, trailing);
-  return out.ToString();
+  return out.Finish();
 }
 
 std::string ToString(const RecordList& records, const std::string& fieldSeparator,
                      const std::string& recordSeparator) {
-  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  textbuild::TextBuilder out(
+      textbuild::RecordsSizeEstimate(records, fieldSeparator.size(), recordSeparator.size()));
   internal::AppendRecordsText(out, records, fieldSeparator, recordSeparator);
-  return out.ToString();
+  return out.Finish();
 }
 
 void ParseString(const std::string& text, const std::string& separator, StringList& list) {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/paths.h"
+#include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/internal/stlutil.h"
 #include "util/stlutil.h"
@@ -50,21 +51,24 @@ void KeepNamedKeys(StringMap& map, const std::unordered_set<std::string_view>& n
   }
 }
 
-}  // namespace
+// Block sizes of the buffer of the writers that build their text in a TStringBuffer.
+constexpr int32_t kBufferFirstBlock = 5120;
+constexpr int32_t kBufferStep = 3072;
 
-using internal::kBufferFirstBlock;
-using internal::kBufferStep;
+}  // namespace
 
 std::string ToString(const RecordList& records, const StringMap& header, const std::string& fieldSeparator,
                      const std::string& recordSeparator) {
-  TStringBuffer out(kBufferFirstBlock, kBufferStep);
+  textbuild::TextBuilder out(
+      1 + textbuild::PairsSize(header, fieldSeparator.size()) + recordSeparator.size() +
+      textbuild::RecordsSizeEstimate(records, fieldSeparator.size(), recordSeparator.size()));
   if (!header.empty()) {
-    out.Append('#');
+    out += '#';
     internal::AppendMapText(out, header, fieldSeparator, false);
-    out.Append(recordSeparator);
+    out += recordSeparator;
   }
   internal::AppendRecordsText(out, records, fieldSeparator, recordSeparator);
-  return out.ToString();
+  return out.Finish();
 }
 
 std::string ToString(const StringTable& table, const std::string& columnSeparator,

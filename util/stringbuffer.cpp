@@ -1,9 +1,9 @@
 #include "util/stringbuffer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <stdexcept>
+
+#include "text/textbuilder.h"
 
 TStringBuffer::TStringBuffer(int32_t initialSize, int32_t step) { Init(initialSize, step); }
 
@@ -14,7 +14,7 @@ void TStringBuffer::Init(int32_t initialSize, int32_t step) {
   initialSize_ = std::max<int32_t>(initialSize, 1);
   step_ = std::max<int32_t>(step, 1);
   head_ = std::make_unique<Block>();
-  head_->data = std::make_unique<char[]>(static_cast<size_t>(initialSize_));
+  head_->data = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(initialSize_));
   tail_ = head_.get();
   write_ = tail_->data.get();
   count_ = 0;
@@ -37,7 +37,7 @@ void TStringBuffer::Clear() { Init(initialSize_, step_); }
 
 void TStringBuffer::OpenNextBlock() {
   auto block = std::make_unique<Block>();
-  block->data = std::make_unique<char[]>(static_cast<size_t>(step_));
+  block->data = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(step_));
   Block* next = block.get();
   tail_->next = std::move(block);
   tail_ = next;
@@ -47,12 +47,28 @@ void TStringBuffer::OpenNextBlock() {
   ++extraBlocks_;
 }
 
+inline int32_t TStringBuffer::StoredLength() const {
+  if (extraBlocks_ == 0) return count_;
+  return initialSize_ + (extraBlocks_ - 1) * step_ + count_;
+}
+
+inline void TStringBuffer::Put(const char* bytes, size_t count) {
+  // The common case: the run leaves room in the tail block and the length within 32 bits.
+  if (count < static_cast<size_t>(capacity_ - count_) &&
+      count <= textbuild::TextBuilder::kMaxLength - static_cast<size_t>(StoredLength())) {
+    std::memcpy(write_, bytes, count);
+    write_ += count;
+    count_ += static_cast<int32_t>(count);
+    return;
+  }
+  AppendBytes(bytes, count);
+}
+
 void TStringBuffer::AppendBytes(const char* bytes, size_t count) {
   // The length is counted in 32 bits: a text that would pass that is refused before a byte of
   // it is stored, so the length never overflows and the buffer keeps what it held.
-  if (count > static_cast<size_t>(INT32_MAX - GetLength())) {
-    throw std::length_error("TStringBuffer: text longer than 2147483647 bytes");
-  }
+  if (count > textbuild::TextBuilder::kMaxLength - static_cast<size_t>(StoredLength()))
+    textbuild::TextBuilder::ThrowTooLong();
   while (count > 0) {
     size_t room = static_cast<size_t>(capacity_ - count_);
     size_t n = std::min(room, count);
@@ -65,37 +81,32 @@ void TStringBuffer::AppendBytes(const char* bytes, size_t count) {
   }
 }
 
-void TStringBuffer::Append(char c) { AppendBytes(&c, 1); }
+void TStringBuffer::Append(char c) { Put(&c, 1); }
 
-void TStringBuffer::Append(const std::string& text) { AppendBytes(text.data(), text.size()); }
+void TStringBuffer::Append(const std::string& text) { Put(text.data(), text.size()); }
 
+// The operators call Put themselves: exported members calling each other are not inlined.
 TStringBuffer& TStringBuffer::operator<<(char c) {
-  Append(c);
+  Put(&c, 1);
   return *this;
 }
 
 TStringBuffer& TStringBuffer::operator<<(const std::string& text) {
-  Append(text);
+  Put(text.data(), text.size());
   return *this;
 }
 
-void TStringBuffer::operator+=(const std::string& text) { Append(text); }
+void TStringBuffer::operator+=(const std::string& text) { Put(text.data(), text.size()); }
 
-int32_t TStringBuffer::GetLength() const {
-  if (extraBlocks_ == 0) return count_;
-  return initialSize_ + (extraBlocks_ - 1) * step_ + count_;
-}
+int32_t TStringBuffer::GetLength() const { return StoredLength(); }
 
 std::string TStringBuffer::ToString() const {
-  if (!head_) return std::string();
-  std::string result(static_cast<size_t>(GetLength()), ' ');
-  char* out = result.data();
+  std::string result;
+  if (!head_) return result;
+  result.reserve(static_cast<size_t>(StoredLength()));
   for (const Block* block = head_.get(); block != nullptr; block = block->next.get()) {
-    size_t size = block == tail_         ? static_cast<size_t>(count_)
-                  : block == head_.get() ? static_cast<size_t>(initialSize_)
-                                         : static_cast<size_t>(step_);
-    std::memcpy(out, block->data.get(), size);
-    out += size;
+    const int32_t size = block == tail_ ? count_ : block == head_.get() ? initialSize_ : step_;
+    result.append(block->data.get(), static_cast<size_t>(size));
   }
   return result;
 }

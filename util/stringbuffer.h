@@ -3,7 +3,9 @@
 // Appends never move what is stored: a full block stays where it is and the next block of
 // the step size is chained to it, so the text is copied once, by ToString. The block that
 // fills up gets its successor at once, so the tail block is never full after an operation.
-// QVBase holds the subset outside the QV_EDITION_V1 blocks.
+// Blocks are not cleared when made (only appended bytes are ever read), a run of bytes goes in
+// with one copy per block it reaches, and ToString makes its string at the final size and fills
+// it from the blocks. QVBase holds the subset outside the QV_EDITION_V1 blocks.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +57,10 @@ class QV_V1_API TStringBuffer {
     std::unique_ptr<char[]> data;
   };
 
+  // The length by the block sizes; the exported GetLength and the appends share it.
+  inline int32_t StoredLength() const;
+  // Appends a run that fits in the tail block without filling it, or hands it to AppendBytes.
+  inline void Put(const char* bytes, size_t count);
   void AppendBytes(const char* bytes, size_t count);
   void OpenNextBlock();
 

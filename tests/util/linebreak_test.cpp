@@ -64,4 +64,12 @@ TEST(LineBreakTokensTest, CrLfAndRemainingLfBecomeTokensAndComeBack) {
   EXPECT_EQ(linebreak::Unescape("<+R<+Rx7Ytsc/>x7Ytsc/><+Nx7Ytsc/" + cr), "<+R\r\nx7Ytsc/><+Nx7Ytsc/\r\n");
 }
 
+TEST(LineBreakTokensTest, HoldsFindsLfAndOptionallyCr) {
+  EXPECT_FALSE(linebreak::Holds("", true));
+  EXPECT_FALSE(linebreak::Holds("plain value", true));
+  EXPECT_TRUE(linebreak::Holds(std::string(100, 'x') + "\n", false));
+  EXPECT_FALSE(linebreak::Holds("lone\rCR", false));
+  EXPECT_TRUE(linebreak::Holds("lone\rCR", true));
+}
+
 }  // namespace

@@ -6,15 +6,11 @@
 #include <string_view>
 #include <utility>
 
+#include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/stlutil.h"
-#include "util/stringbuffer.h"
 
 namespace STLUtil::internal {
-
-// Block sizes of every writer's buffer.
-inline constexpr int32_t kBufferFirstBlock = 5120;
-inline constexpr int32_t kBufferStep = 3072;
 
 // Reads a map text into map, which is not cleared first.
 void ParseMapText(std::string_view text, std::string_view separator, StringMap& map);
@@ -23,10 +19,11 @@ void ParseRecordsText(std::string_view text, std::string_view fieldSeparator,
                       std::string_view recordSeparator, RecordList& records);
 
 // Appends the map text of map.
-void AppendMapText(TStringBuffer& out, const StringMap& map, const std::string& separator, bool trailing);
+void AppendMapText(textbuild::TextBuilder& out, const StringMap& map, const std::string& separator,
+                   bool trailing);
 // Appends the record-list text of records.
-void AppendRecordsText(TStringBuffer& out, const RecordList& records, const std::string& fieldSeparator,
-                       const std::string& recordSeparator);
+void AppendRecordsText(textbuild::TextBuilder& out, const RecordList& records,
+                       const std::string& fieldSeparator, const std::string& recordSeparator);
 
 // The value stored under key, or nullptr; never inserts.
 inline const std::string* FindField(const StringMap& record, const std::string& key) {
