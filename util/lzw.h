@@ -8,8 +8,11 @@
 //
 // An object serves the input given to its constructor: Compress or Expand work on that input
 // (both when the mode allows it); calling one again gives the same result again. The
-// dictionary and the decode stack live in one heap block allocated with the object and sized
-// for its input, so no allocation happens per code. Only QVBaseV1 holds this unit.
+// dictionary lives in one heap block allocated with the object and sized for its input, so no
+// allocation happens per code. The input is read where the object holds it, and the result is
+// written straight into the string that is returned: Compress reserves the most its input can
+// need, Expand first reads the stream once to learn the exact length. Only QVBaseV1 holds this
+// unit.
 #pragma once
 
 #include <cstddef>
@@ -24,62 +27,45 @@
 #error "TLzw and TBitFile belong to QVBaseV1 only"
 #endif
 
-#include "util/stringbuffer.h"
+#include "text/textbuilder.h"
 
-// Input, output and bit buffer of a TLzw. Output bytes gather in a staging area (growing up to
-// 64 KB) and reach the TStringBuffer in large pieces.
+// Input and output of a TLzw. The codec's loops read the input in place and write the output
+// through a pointer, both from local variables, and keep the bit buffer there as well.
 class QV_V1_API TBitFile {
  public:
-  explicit TBitFile(const std::string& input);
+  explicit TBitFile(std::string input);
   ~TBitFile();
   TBitFile(const TBitFile&) = delete;
   TBitFile& operator=(const TBitFile&) = delete;
 
-  // The next input byte as 0 to 255, advancing; -1 at the end of the input.
-  int32_t ReadByte() { return position_ < length_ ? static_cast<unsigned char>(input_[position_++]) : -1; }
-  // Appends the low byte of value to the output.
-  void WriteByte(int32_t value) {
-    if (pendingCount_ == pending_.size()) MakeRoom(1);
-    pending_[pendingCount_++] = static_cast<char>(value);
-  }
-  // Room for count (at most kPendingSize) more output bytes, which the caller fills.
-  char* ExtendOutput(size_t count) {
-    if (pendingCount_ + count > pending_.size()) MakeRoom(count);
-    char* room = pending_.data() + pendingCount_;
-    pendingCount_ += count;
-    return room;
-  }
-  // The output written so far. Throws std::length_error when it would pass 2 GB.
+  const std::string& Input() const { return input_; }
+
+  // Empties the output and reserves room for size bytes of it.
+  void ReserveOutput(size_t size) { output_.Reset(size); }
+  // Room for at least count more output bytes: the caller writes from the returned pointer up
+  // to OutputEnd() and then hands the end of what it wrote to FlushPending. OutputStart() is
+  // the first output byte; making room may move the output.
+  char* MakeRoom(size_t count);
+  char* OutputEnd() const { return output_.RoomEnd(); }
+  char* OutputStart() { return output_.Data(); }
+  // The bytes written up to end (from MakeRoom's pointer) are output.
+  void FlushPending(char* end);
+  // The output; the bit file holds none afterwards.
   std::string GetOutput();
-  // Back to the state after construction: reading from the start, empty output, empty bit buffer.
+  // Back to the state after construction: empty output.
   void Rewind();
 
-  static constexpr size_t kPendingSize = 65536;
-
  private:
-  friend class TLzw;  // packs and unpacks codes straight from the input and into the staging area
-
-  // Grows the staging area up to kPendingSize, or empties it into the output, so that count
-  // more bytes fit.
-  void MakeRoom(size_t count);
-  void FlushPending();
-
   std::string input_;
-  size_t position_ = 0;
-  size_t length_ = 0;
-  TStringBuffer output_;
-  // Bit buffer: mask is the bit of rack that the next bit goes to (or comes from); 0x80 when
-  // no bit of the current byte has been used.
-  uint8_t mask_ = 0x80;
-  int32_t rack_ = 0;
-  std::string pending_;
-  size_t pendingCount_ = 0;
+  textbuild::TextBuilder output_;
 };
 
 class QV_V1_API TLzw {
  public:
-  // mode 1 allows only Compress, 2 only Expand, any other value both. The input is copied.
-  TLzw(int32_t mode, const std::string& input);
+  // mode 1 allows only Compress, 2 only Expand, any other value both. The object keeps its own
+  // input: a copy of a string the caller keeps, or the string itself when it is handed over
+  // (std::move).
+  TLzw(int32_t mode, std::string input);
   ~TLzw();
   TLzw(const TLzw&) = delete;
   TLzw& operator=(const TLzw&) = delete;
@@ -100,26 +86,12 @@ class QV_V1_API TLzw {
     void operator()(Tables* tables) const { std::free(tables); }
   };
 
-  // Empties the dictionary: width 9, next code 259, next bump code 511.
+  // Empties the dictionary of Compress. The code loops keep the code width, the next code and
+  // the next bump code in local variables: 9, 259 and 511 after every start.
   void InitDict();
   // Called by Compress and Expand: a second call starts from the beginning again.
   void Restart();
 
-  // The steps of the code loops, defined inline next to them (so not exported).
-  // The hash slot that holds the string (parent, character) when compressing, or the free
-  // slot where it belongs.
-  inline uint32_t find_child_node(uint32_t parent, uint32_t character) const;
-  // Pushes the characters of code onto the decode stack from stack position count on, last
-  // character first; returns the new count.
-  inline uint32_t decode_string(uint32_t count, uint32_t code);
-  // Writes the low count (1 to 24) bits of code, most significant first.
-  inline void OutputBits(uint32_t code, int32_t count);
-  // Reads count (1 to 24) bits; throws TException when the input ends first.
-  inline uint32_t InputBits(int32_t count);
-
-  int32_t codeWidth_;
-  int32_t nextCode_;
-  int32_t nextBumpCode_;
   std::unique_ptr<Tables, FreeTables> tables_;
   TBitFile bitFile_;
   int32_t mode_;

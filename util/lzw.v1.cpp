@@ -6,116 +6,281 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/exception.h"
-
 namespace {
 
 constexpr uint32_t kEndOfStream = 256;
 constexpr uint32_t kBumpCode = 257;
 constexpr uint32_t kFlushCode = 258;
-constexpr int32_t kFirstCode = 259;
-constexpr int32_t kFirstWidth = 9;
-constexpr int32_t kFirstBumpCode = 511;
-constexpr int32_t kMaxWidth = 15;
+constexpr uint32_t kFirstCode = 259;
+constexpr uint32_t kFirstWidth = 9;
+constexpr uint32_t kFirstBumpCode = 511;
+constexpr uint32_t kMaxWidth = 15;
 // The greatest code of 15 bits: Compress starts the dictionary again before passing it.
-constexpr int32_t kMaxCode = 32767;
+constexpr uint32_t kMaxCode = 32767;
 constexpr size_t kCodeCount = 32768;
 // Strings made per start of the dictionary before Compress flushes it.
 constexpr size_t kMaxStrings = 32509;
-// Full size of the decode stack; an input holds fewer codes than that.
-constexpr size_t kStackSize = 35023;
-constexpr uint8_t kFirstMask = 0x80;
-// TStringBuffer counts its length in 32 bits.
-constexpr size_t kMaxOutput = INT32_MAX;
+// The output is one string of at most 2147483647 bytes, as TStringBuffer's texts are.
+constexpr size_t kMaxOutput = textbuild::TextBuilder::kMaxLength;
+// The multiplier of the hash: 2^64 divided by the golden ratio.
+constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+// Spare bytes that Expand keeps after the end of its output, so that a short string is copied
+// as one 16-byte move.
+constexpr size_t kSlack = 16;
 
-[[noreturn]] void Malformed() { throw TException(std::string()); }
+// The most bytes Compress writes for an input of length bytes: a code for each byte and one
+// for the empty input, the six bump codes and the flush code of every start of the
+// dictionary, and the end code, each of at most 15 bits.
+size_t CompressedBound(size_t length) {
+  const size_t starts = length / kMaxStrings + 1;
+  const size_t codes = length + 2 + 7 * starts;
+  return codes * kMaxWidth / 8 + 2;
+}
+
+void StoreBigEndian32(char* to, uint32_t value) {
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap32(value);
+  std::memcpy(to, &value, sizeof value);
+}
+
+uint64_t LoadBigEndian64(const uint8_t* from) {
+  uint64_t value = 0;
+  std::memcpy(&value, from, sizeof value);
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+  return value;
+}
+
+// Reads codes most significant bit first: the accumulator holds the next bits of the input
+// at its low end and is refilled with whole bytes.
+class CodeReader {
+ public:
+  explicit CodeReader(const std::string& input)
+      : in_(reinterpret_cast<const uint8_t*>(input.data())), end_(in_ + input.size()) {}
+
+  // The next code of width (9 to 15) bits; false when the input ends first.
+  bool Read(uint32_t width, uint32_t& code) {
+    if (bits_ < width) {
+      Refill();
+      if (bits_ < width) return false;
+    }
+    bits_ -= width;
+    code = static_cast<uint32_t>(acc_ >> bits_) & ((1u << width) - 1);
+    return true;
+  }
+
+ private:
+  void Refill() {
+    if (end_ - in_ >= 8) {
+      // As many whole bytes as fit beside the bits still held (at least six).
+      const uint32_t take = (63 - bits_) / 8 * 8;
+      acc_ = (acc_ << take) | (LoadBigEndian64(in_) >> (64 - take));
+      in_ += take / 8;
+      bits_ += take;
+      return;
+    }
+    while (bits_ <= 56 && in_ != end_) {
+      acc_ = (acc_ << 8) | *in_++;
+      bits_ += 8;
+    }
+  }
+
+  const uint8_t* in_;
+  const uint8_t* end_;
+  uint64_t acc_ = 0;
+  uint32_t bits_ = 0;
+};
+
+// Reads the codes of a compressed form and hands those that stand for strings to sink:
+// sink.First(byte) for the first code after each start of the dictionary, then
+// sink.Code(code, next) for each later one, where next is the code of the entry that the code
+// completes and code is a byte, an entry of this start or next itself. False when the input is
+// no stream that Compress writes, ends before the end code, or the sink refuses a code.
+template <class Sink>
+bool ReadCodes(const std::string& input, uint32_t codeLimit, Sink& sink) {
+  CodeReader reader(input);
+  uint32_t code = 0;
+  // One pass of the outer loop per start of the dictionary.
+  for (;;) {
+    uint32_t width = kFirstWidth;
+    uint32_t next = kFirstCode;
+    if (!reader.Read(width, code)) return false;
+    if (code == kEndOfStream) return true;
+    if (code > 255) return false;
+    sink.First(code);
+    for (;;) {
+      if (!reader.Read(width, code)) return false;
+      if (code == kEndOfStream) return true;
+      if (code == kFlushCode) break;
+      if (code == kBumpCode) {
+        if (++width > kMaxWidth) return false;
+        continue;
+      }
+      // The entry a code completes must be one that the input can hold (at most 32767): this
+      // keeps every code inside the tables.
+      if (code > next || next >= codeLimit) return false;
+      if (!sink.Code(code, next)) return false;
+      ++next;
+    }
+  }
+}
+
+// The first pass of Expand: the length of the output. length[c] is the length of the string
+// of entry c; each entry is the previous code's string and one byte more.
+struct MeasureOutput {
+  uint16_t* length;
+  uint64_t total = 0;
+  uint32_t last = 0;  // length of the previous code's string
+
+  void First(uint32_t) {
+    total += 1;
+    last = 1;
+  }
+  bool Code(uint32_t code, uint32_t next) {
+    const uint32_t size = code < 256 ? 1 : code == next ? last + 1 : length[code];
+    length[next] = static_cast<uint16_t>(last + 1);
+    total += size;
+    last = size;
+    return total <= kMaxOutput;
+  }
+};
+
+// The second pass of Expand: every string is copied from the place where the output already
+// holds it. Entry c is the start[c]-th byte of the output and the length[c] - 1 bytes after
+// it: the previous code's string and the first byte of the string that followed.
+class WriteOutput {
+ public:
+  WriteOutput(TBitFile& file, uint32_t* start, uint16_t* length)
+      : file_(file), start_(start), length_(length) {
+    Reload(file_.MakeRoom(kSlack));
+  }
+
+  void First(uint32_t byte) {
+    Room(1);
+    lastStart_ = Position();
+    last_ = 1;
+    *at_++ = static_cast<char>(byte);
+  }
+  bool Code(uint32_t code, uint32_t next) {
+    if (code < 256) {
+      Room(1);
+      *at_ = static_cast<char>(code);
+      Made(next, 1);
+    } else if (code == next) {
+      // The previous string and its own first byte: that string ends where this one starts.
+      const uint32_t size = last_ + 1;
+      Room(size);
+      CopyBack(at_, base_ + lastStart_, last_);
+      at_[last_] = base_[lastStart_];
+      Made(next, size);
+    } else {
+      const uint32_t size = length_[code];
+      Room(size);
+      CopyBack(at_, base_ + start_[code], size);
+      Made(next, size);
+    }
+    return true;
+  }
+
+  char* End() const { return at_; }
+
+ private:
+  // Copies count bytes from an earlier part of the output, which ends before to; a short
+  // string as one 16-byte move, whose bytes past count are written over later.
+  static void CopyBack(char* to, const char* from, size_t count) {
+    if (count > 16) {
+      std::memcpy(to, from, count);
+      return;
+    }
+    char chunk[16];
+    std::memcpy(chunk, from, sizeof chunk);
+    std::memcpy(to, chunk, sizeof chunk);
+  }
+
+  uint32_t Position() const { return static_cast<uint32_t>(at_ - base_); }
+
+  // Room for count bytes and the slack.
+  void Room(size_t count) {
+    if (static_cast<size_t>(end_ - at_) >= count + kSlack) return;
+    file_.FlushPending(at_);
+    Reload(file_.MakeRoom(count + kSlack));
+  }
+  void Reload(char* at) {
+    at_ = at;
+    end_ = file_.OutputEnd();
+    base_ = file_.OutputStart();
+  }
+
+  // The string of size bytes just written at the write position completes entry next.
+  void Made(uint32_t next, uint32_t size) {
+    start_[next] = lastStart_;
+    length_[next] = static_cast<uint16_t>(last_ + 1);
+    lastStart_ = Position();
+    last_ = size;
+    at_ += size;
+  }
+
+  TBitFile& file_;
+  uint32_t* start_;
+  uint16_t* length_;
+  char* base_ = nullptr;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+  uint32_t lastStart_ = 0;  // where the previous code's string starts
+  uint32_t last_ = 0;       // and its length
+};
 
 }  // namespace
 
 // One heap block holds this header and the tables behind it, sized for the input at
 // construction. Compressing: hash slot i holds (key << 16) | code for the string key =
 // (parent << 8 | character) + 1, or 0 when free; there are at least twice as many slots as the
-// strings a start can make, so a linear probe stays short. Expanding: code c > 258 stands for
-// the string of prefix[c] followed by suffix[c]; an input of n bytes holds fewer than
-// 259 + 8n/9 codes, and no string is longer than the number of codes. The block comes from
-// calloc, so the hash starts empty and untouched memory costs nothing.
+// strings a start can make, so a linear probe stays short. Expanding: start and length place
+// the string of each entry in the output; an input of n bytes holds fewer than 259 + 8n/9
+// codes. The block comes from calloc, so the hash starts empty and untouched memory costs
+// nothing.
 struct TLzw::Tables {
   uint64_t* hash;
   uint32_t hashShift;  // 64 - log2(number of slots)
   uint32_t hashSlots;
-  uint16_t* prefix;
-  uint8_t* suffix;
+  uint32_t* start;
+  uint16_t* length;
   uint32_t codeLimit;  // codes from here on cannot come from an input of this length
-  uint8_t* stack;
-  uint32_t stackSize;
 };
 
-TBitFile::TBitFile(const std::string& input)
-    : input_(input), length_(input.size()), output_(5120, 3072), pending_(256, '\0') {}
+TBitFile::TBitFile(std::string input) : input_(std::move(input)), output_(0) {}
 
 TBitFile::~TBitFile() = default;
 
-void TBitFile::MakeRoom(size_t count) {
-  if (pendingCount_ + count > kPendingSize) FlushPending();
-  if (pendingCount_ + count > pending_.size()) {
-    pending_.resize(std::max(std::min(kPendingSize, 2 * pending_.size()), pendingCount_ + count));
-  }
-}
+char* TBitFile::MakeRoom(size_t count) { return output_.Room(count); }
 
-void TBitFile::FlushPending() {
-  if (pendingCount_ == 0) return;
-  if (static_cast<size_t>(output_.GetLength()) + pendingCount_ > kMaxOutput) {
+void TBitFile::FlushPending(char* end) {
+  if (static_cast<size_t>(end - output_.Data()) > kMaxOutput)
     throw std::length_error("TLzw output exceeds 2 GB");
-  }
-  // Shrinking and regrowing within the capacity allocates nothing.
-  const size_t size = pending_.size();
-  pending_.resize(pendingCount_);
-  output_.Append(pending_);
-  pending_.resize(size);
-  pendingCount_ = 0;
+  output_.Written(end);
 }
 
-std::string TBitFile::GetOutput() {
-  FlushPending();
-  return output_.ToString();
-}
+std::string TBitFile::GetOutput() { return output_.Finish(); }
 
-void TBitFile::Rewind() {
-  position_ = 0;
-  output_.Clear();
-  pendingCount_ = 0;
-  mask_ = kFirstMask;
-  rack_ = 0;
-}
+void TBitFile::Rewind() { output_.Reset(0); }
 
-TLzw::TLzw(int32_t mode, const std::string& input)
-    : codeWidth_(kFirstWidth),
-      nextCode_(kFirstCode),
-      nextBumpCode_(kFirstBumpCode),
-      bitFile_(input),
-      mode_(mode) {
-  const size_t length = input.size();
+TLzw::TLzw(int32_t mode, std::string input) : bitFile_(std::move(input)), mode_(mode) {
+  const size_t length = bitFile_.Input().size();
   const size_t hashSlots =
       mode == 2 ? 0 : std::bit_ceil(std::max<size_t>(2 * std::min(length, kMaxStrings) + 2, 64));
   const size_t codeLimit =
       mode == 1 ? 0 : std::min(kCodeCount, 260 + std::min(length, 2 * kCodeCount) * 8 / 9);
-  const size_t stackSize = std::min(codeLimit, kStackSize);
   const size_t hashAt = (sizeof(Tables) + 7) & ~size_t{7};
-  const size_t prefixAt = hashAt + hashSlots * sizeof(uint64_t);
-  const size_t suffixAt = prefixAt + codeLimit * sizeof(uint16_t);
-  const size_t stackAt = suffixAt + codeLimit;
-  auto* block = static_cast<uint8_t*>(std::calloc(1, stackAt + stackSize));
+  const size_t startAt = hashAt + hashSlots * sizeof(uint64_t);
+  const size_t lengthAt = startAt + codeLimit * sizeof(uint32_t);
+  auto* block = static_cast<uint8_t*>(std::calloc(1, lengthAt + codeLimit * sizeof(uint16_t)));
   if (!block) throw std::bad_alloc();
   tables_.reset(reinterpret_cast<Tables*>(block));
   Tables& t = *tables_;
   t.hash = reinterpret_cast<uint64_t*>(block + hashAt);
   t.hashSlots = static_cast<uint32_t>(hashSlots);
   t.hashShift = hashSlots ? static_cast<uint32_t>(64 - std::countr_zero(hashSlots)) : 0;
-  t.prefix = reinterpret_cast<uint16_t*>(block + prefixAt);
-  t.suffix = block + suffixAt;
+  t.start = reinterpret_cast<uint32_t*>(block + startAt);
+  t.length = reinterpret_cast<uint16_t*>(block + lengthAt);
   t.codeLimit = static_cast<uint32_t>(codeLimit);
-  t.stack = block + stackAt;
-  t.stackSize = static_cast<uint32_t>(stackSize);
 }
 
 TLzw::~TLzw() = default;
@@ -123,92 +288,6 @@ TLzw::~TLzw() = default;
 void TLzw::InitDict() {
   if (hashInUse_) std::memset(tables_->hash, 0, tables_->hashSlots * sizeof(uint64_t));
   hashInUse_ = false;
-  codeWidth_ = kFirstWidth;
-  nextCode_ = kFirstCode;
-  nextBumpCode_ = kFirstBumpCode;
-}
-
-inline uint32_t TLzw::find_child_node(uint32_t parent, uint32_t character) const {
-  const uint64_t key = ((parent << 8) | character) + 1;
-  const uint64_t* hash = tables_->hash;
-  const uint32_t last = tables_->hashSlots - 1;
-  // Fibonacci hashing: the top bits of the product.
-  uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ull) >> tables_->hashShift);
-  while (hash[slot] != 0 && (hash[slot] >> 16) != key) slot = (slot + 1) & last;
-  return slot;
-}
-
-// Every code on the chain is a byte or an entry made since the last start, and an entry's
-// prefix is always a smaller code, so the chain ends within the stack.
-inline uint32_t TLzw::decode_string(uint32_t count, uint32_t code) {
-  const uint16_t* prefix = tables_->prefix;
-  const uint8_t* suffix = tables_->suffix;
-  // The stack grows down from its end, so the string lies in reading order above the top.
-  uint8_t* const end = tables_->stack + tables_->stackSize;
-  uint8_t* top = end - count;
-  while (code > 255) {
-    *--top = suffix[code];
-    code = prefix[code];
-  }
-  *--top = static_cast<uint8_t>(code);
-  return static_cast<uint32_t>(end - top);
-}
-
-// The rack holds the bits already placed in the current byte at its top; the code's bits
-// follow them. Whole bytes go out, the rest stays in the rack.
-inline void TLzw::OutputBits(uint32_t code, int32_t count) {
-  TBitFile& file = bitFile_;
-  const int32_t used = std::countl_zero(file.mask_);
-  const int32_t total = used + count;  // count is 1 to 24, so at most 31
-  const uint32_t bits =
-      (static_cast<uint32_t>(file.rack_) >> (8 - used) << count) | (code & ((1u << count) - 1));
-  // Left-aligned in 32 bits; at most three whole bytes.
-  const uint32_t aligned = bits << (32 - total);
-  if (file.pendingCount_ + 3 > file.pending_.size()) file.MakeRoom(3);
-  char* out = file.pending_.data() + file.pendingCount_;
-  out[0] = static_cast<char>(aligned >> 24);
-  out[1] = static_cast<char>(aligned >> 16);
-  out[2] = static_cast<char>(aligned >> 8);
-  const int32_t whole = total >> 3;
-  file.pendingCount_ += static_cast<size_t>(whole);
-  const int32_t rest = total & 7;
-  file.rack_ = static_cast<int32_t>((aligned >> (24 - 8 * whole)) & 0xFF);
-  file.mask_ = static_cast<uint8_t>(kFirstMask >> rest);
-}
-
-inline uint32_t TLzw::InputBits(int32_t count) {
-  TBitFile& file = bitFile_;
-  const auto* input = reinterpret_cast<const uint8_t*>(file.input_.data());
-  // Absolute index of the next bit: when the mask is not 0x80, the rack holds the byte before
-  // the read position and the next bit is in it.
-  const size_t bit =
-      file.mask_ == kFirstMask ? file.position_ * 8 : (file.position_ - 1) * 8 + std::countl_zero(file.mask_);
-  const size_t byte = bit >> 3;
-  if (count <= 17 && byte + 3 <= file.length_) {
-    // The code lies within these three bytes.
-    const uint32_t window =
-        (uint32_t{input[byte]} << 16) | (uint32_t{input[byte + 1]} << 8) | input[byte + 2];
-    const uint32_t offset = static_cast<uint32_t>(bit & 7);
-    const uint32_t code = (window >> (24 - offset - static_cast<uint32_t>(count))) & ((1u << count) - 1);
-    const size_t end = bit + static_cast<size_t>(count);
-    file.position_ = (end + 7) >> 3;
-    file.rack_ = input[file.position_ - 1];
-    file.mask_ = static_cast<uint8_t>(kFirstMask >> (end & 7));
-    return code;
-  }
-  // Near the end of the input: bit by bit, reading a byte whenever the mask starts over.
-  uint32_t code = 0;
-  for (int32_t i = count - 1; i >= 0; --i) {
-    if (file.mask_ == kFirstMask) {
-      const int32_t next = file.ReadByte();
-      if (next < 0) Malformed();
-      file.rack_ = next;
-    }
-    if (file.rack_ & file.mask_) code |= 1u << i;
-    file.mask_ >>= 1;
-    if (file.mask_ == 0) file.mask_ = kFirstMask;
-  }
-  return code;
 }
 
 void TLzw::Restart() {
@@ -219,85 +298,99 @@ void TLzw::Restart() {
   used_ = true;
 }
 
+// The loop keeps its whole state in local variables (the output is written through a pointer
+// that could otherwise alias it): the input position, the hash, the dictionary counters and
+// the bit accumulator, which takes each code at its low end and goes out four bytes at a time.
 std::string TLzw::Compress() {
   if (mode_ == 2) return std::string();
   Restart();
-  uint64_t* hash = tables_->hash;
-  int32_t first = bitFile_.ReadByte();
-  uint32_t stringCode = first < 0 ? kEndOfStream : static_cast<uint32_t>(first);
-  for (int32_t c = bitFile_.ReadByte(); c >= 0; c = bitFile_.ReadByte()) {
-    const uint32_t character = static_cast<uint32_t>(c);
-    const uint32_t slot = find_child_node(stringCode, character);
-    if (hash[slot] != 0) {
-      stringCode = static_cast<uint32_t>(hash[slot] & 0xFFFF);
+  const std::string& input = bitFile_.Input();
+  const auto* in = reinterpret_cast<const uint8_t*>(input.data());
+  const uint8_t* const inEnd = in + input.size();
+  uint64_t* const hash = tables_->hash;
+  const uint32_t hashShift = tables_->hashShift;
+  const uint32_t lastSlot = tables_->hashSlots - 1;
+
+  bitFile_.ReserveOutput(std::min(CompressedBound(input.size()), kMaxOutput + 8));
+  char* at = bitFile_.MakeRoom(4);
+  char* end = bitFile_.OutputEnd();
+  uint64_t bits = 0;
+  uint32_t bitCount = 0;
+  auto room = [&](size_t count) {
+    if (static_cast<size_t>(end - at) >= count) return;
+    bitFile_.FlushPending(at);
+    at = bitFile_.MakeRoom(count);
+    end = bitFile_.OutputEnd();
+  };
+  auto put = [&](uint32_t code, uint32_t width) {
+    bits = (bits << width) | code;
+    bitCount += width;
+    if (bitCount < 32) return;
+    bitCount -= 32;
+    room(4);
+    StoreBigEndian32(at, static_cast<uint32_t>(bits >> bitCount));
+    at += 4;
+  };
+
+  uint32_t width = kFirstWidth;
+  uint32_t next = kFirstCode;
+  uint32_t bump = kFirstBumpCode;
+  uint32_t stringCode = in == inEnd ? kEndOfStream : *in++;
+  while (in != inEnd) {
+    const uint32_t character = *in++;
+    const uint64_t key = ((uint64_t{stringCode} << 8) | character) + 1;
+    // Fibonacci hashing: the top bits of key * kGolden, taken as stringCode * (kGolden << 8)
+    // plus (character + 1) * kGolden, so that only one product waits for the previous lookup.
+    const uint64_t product = uint64_t{stringCode} * (kGolden << 8) + (uint64_t{character} + 1) * kGolden;
+    uint32_t slot = static_cast<uint32_t>(product >> hashShift);
+    uint64_t entry = 0;
+    while ((entry = hash[slot]) != 0 && (entry >> 16) != key) slot = (slot + 1) & lastSlot;
+    if (entry != 0) {
+      stringCode = static_cast<uint32_t>(entry & 0xFFFF);
       continue;
     }
-    hash[slot] = ((((uint64_t{stringCode} << 8) | character) + 1) << 16) | static_cast<uint32_t>(nextCode_++);
-    hashInUse_ = true;
-    OutputBits(stringCode, codeWidth_);
+    hash[slot] = (key << 16) | next++;
+    put(stringCode, width);
     stringCode = character;
-    if (nextCode_ > kMaxCode) {
-      OutputBits(kFlushCode, codeWidth_);
+    if (next > kMaxCode) {
+      put(kFlushCode, width);
+      hashInUse_ = true;
       InitDict();
-    } else if (nextCode_ > nextBumpCode_) {
-      OutputBits(kBumpCode, codeWidth_);
-      ++codeWidth_;
-      nextBumpCode_ = nextBumpCode_ * 2 + 1;
+      width = kFirstWidth;
+      next = kFirstCode;
+      bump = kFirstBumpCode;
+    } else if (next > bump) {
+      put(kBumpCode, width);
+      ++width;
+      bump = bump * 2 + 1;
     }
   }
-  OutputBits(stringCode, codeWidth_);
-  OutputBits(kEndOfStream, codeWidth_);
-  if (bitFile_.mask_ != kFirstMask) bitFile_.WriteByte(bitFile_.rack_);
+  put(stringCode, width);
+  put(kEndOfStream, width);
+  hashInUse_ = next > kFirstCode;
+  // The bits left over, the last byte filled with zero bits.
+  room(4);
+  while (bitCount >= 8) {
+    bitCount -= 8;
+    *at++ = static_cast<char>(bits >> bitCount);
+  }
+  if (bitCount > 0) *at++ = static_cast<char>(bits << (8 - bitCount));
+  bitFile_.FlushPending(at);
   return bitFile_.GetOutput();
 }
 
+// Two passes over the input: the first learns the length of the output (and whether the
+// stream is one Compress writes), the second writes the output into a string of that size.
 std::string TLzw::Expand() {
   if (mode_ == 1) return std::string();
   Restart();
-  uint16_t* prefix = tables_->prefix;
-  uint8_t* suffix = tables_->suffix;
-  uint8_t* const stackEnd = tables_->stack + tables_->stackSize;
-  const uint32_t codeLimit = tables_->codeLimit;
-  try {
-    // One pass of the outer loop per dictionary start.
-    for (;;) {
-      InitDict();
-      uint32_t oldCode = InputBits(codeWidth_);
-      if (oldCode == kEndOfStream) return bitFile_.GetOutput();
-      if (oldCode > 255) Malformed();
-      uint8_t character = static_cast<uint8_t>(oldCode);
-      bitFile_.WriteByte(character);
-      for (;;) {
-        const uint32_t newCode = InputBits(codeWidth_);
-        if (newCode == kEndOfStream) return bitFile_.GetOutput();
-        if (newCode == kFlushCode) break;
-        if (newCode == kBumpCode) {
-          if (++codeWidth_ > kMaxWidth) Malformed();
-          continue;
-        }
-        // A code is a byte, an entry of this start or the entry about to be made, and that
-        // entry must be one that the input can hold (at most 32767): this keeps
-        // decode_string inside the tables and the stack.
-        const uint32_t next = static_cast<uint32_t>(nextCode_);
-        if (newCode > next || next >= codeLimit) Malformed();
-        uint32_t count = 0;
-        if (newCode == next) {
-          stackEnd[-1] = character;
-          count = decode_string(1, oldCode);
-        } else {
-          count = decode_string(0, newCode);
-        }
-        character = stackEnd[-static_cast<ptrdiff_t>(count)];
-        std::memcpy(bitFile_.ExtendOutput(count), stackEnd - count, count);
-        prefix[next] = static_cast<uint16_t>(oldCode);
-        suffix[next] = character;
-        ++nextCode_;
-        oldCode = newCode;
-      }
-    }
-  } catch (const TException&) {
-    return std::string();
-  } catch (const std::length_error&) {
-    return std::string();
-  }
+  const std::string& input = bitFile_.Input();
+  Tables& t = *tables_;
+  MeasureOutput measure{t.length};
+  if (!ReadCodes(input, t.codeLimit, measure)) return std::string();
+  bitFile_.ReserveOutput(static_cast<size_t>(measure.total) + kSlack);
+  WriteOutput write(bitFile_, t.start, t.length);
+  if (!ReadCodes(input, t.codeLimit, write)) return std::string();
+  bitFile_.FlushPending(write.End());
+  return bitFile_.GetOutput();
 }
