@@ -1,6 +1,8 @@
-// Base64 encoding and decoding of 1 MB against OpenSSL's EVP_EncodeBlock/EVP_DecodeBlock.
-// The area routines write into a caller's area as the OpenSSL routines do; the string
-// wrappers are measured against OpenSSL writing into a std::string.
+// Base64 encoding and decoding of 1 MB against OpenSSL's EVP_EncodeBlock/EVP_DecodeBlock, the
+// one-shot block routines of the library a C or C++ program has at hand for Base64, on the same
+// bytes. The area routines write into a caller's area as the OpenSSL routines do; the string
+// wrappers are measured against OpenSSL writing into a std::string sized (and cleared) first,
+// which is what both sides pay.
 #include <openssl/evp.h>
 
 #include <random>

@@ -1,8 +1,13 @@
 // INI and record texts:
 // - TIni::LoadFromStream against inih's ini_parse_string on the same INI text, the peer's
-//   handler filling the same sections of pairs;
+//   handler filling the same sections of pairs: inih is the small INI reader C and C++
+//   programs use, called the usual way (it also trims and strips inline comments, which is
+//   simply its cost per byte);
 // - TIniPlus::LoadStream and ToStream of a reply of 10000 and 100000 records against a plain
-//   split into, and join of, standard maps doing the same cuts.
+//   split into, and join of, standard maps: what a std::string user writes for the same text
+//   (finds and substrings; appends to one string returned as it is). The join writes the same
+//   text from the same records, CR LF in values as tokens included; the split makes the same
+//   cuts and turns the tokens back, but trims neither the text nor the lines.
 // The two record counts show that reading and writing grow linearly.
 #include <ini.h>
 

@@ -1,22 +1,31 @@
 // TLzw compress and expand throughput and compression ratio, on 4 MB of text-like data (record
-// lines), 4 MB of binary data (fixed-size binary records) and one record line of about 100
-// bytes (the fixed cost of a short message), against two peers:
+// lines), 4 MB of binary data (fixed-size binary records), 40 MB of the same text (as whole
+// processes only) and one record line of about 100 bytes (the fixed cost of a short message),
+// against two peers:
 //
 // - zlib at level 1 (deflate), in process: "<data>.<op>.zlib1/qv" runs TLzw on a string in
-//   memory, ".../peer" runs compress2/uncompress on the same string. This is the codec's own
-//   speed; times are wall-clock.
-// - compress of ncompress (LZW as well, up to 16 bits), which is a program: both sides run as a
-//   child process in the same way, with the data in an in-memory file on stdin and a pipe on
-//   stdout. ".../qv" is this program started again as a filter ("--lzw-filter compress|expand":
-//   read stdin, run TLzw, write stdout), ".../peer" is "compress -c" or "compress -dc"; each side
-//   expands its own compressed form. The time is the child's CPU time (user and system, from
-//   wait4) for the whole process: start-up, reading, coding, writing. CPU time rather than wall
-//   time keeps other load on the machine out of the figure. The TLzw process also pays for the
-//   memory of its memory-to-memory interface (the input string, TLzw's copy of it, the output
-//   buffer and the returned string), which ncompress, streaming through fixed buffers, does not
-//   need; on a machine where first touches of memory are slow that dominates the difference.
+//   memory, ".../peer" runs compress2/uncompress on the same string. These are the one-shot
+//   calls a zlib user makes for a string in memory, and level 1 is zlib's fastest, the nearest
+//   to LZW's single pass. This is the codec's own speed; times are wall-clock. Each TLzw
+//   object copies the string it is given (its interface keeps its own input); the peer pays for
+//   clearing its output area. For one record, compress2 sets up its state on every call, which
+//   a user of many short messages would avoid, so that row flatters TLzw.
+// - compress of ncompress (LZW as well, up to 16 bits), the program that does what TLzw does:
+//   both sides run as a child process in the same way, with the data in an in-memory file on
+//   stdin and a pipe on stdout. ".../qv" is this program started again as a filter
+//   ("--lzw-filter compress|expand": read stdin into a string, hand it to TLzw, write the result
+//   to stdout), ".../peer" is "compress -c" or "compress -dc"; each side expands its own
+//   compressed form. The time is the child's CPU time (user and system, from wait4) for the
+//   whole process: start-up, reading, coding, writing. CPU time rather than wall time keeps
+//   other load on the machine out of the figure. TLzw works from memory to memory and holds its
+//   whole input and output, which ncompress, streaming through fixed buffers, does not need.
 //
-// The counter "ratio" is compressed size / original size.
+// Counters: "ratio" is compressed size / original size. The process rows add "peak_MB", the
+// child's maximum resident set as GNU time reports it (package time; the figure of wait4 would
+// include this program's own peak, which a child started from it keeps until it runs the new
+// program), "startup_MB", that of the same program run on an empty input (what it holds
+// before it reads anything), and "io_MB", input plus output size: the memory of the coding
+// itself is peak_MB - startup_MB - io_MB.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
@@ -29,8 +38,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/ratio_main.h"
@@ -41,9 +52,10 @@ extern char** environ;
 namespace {
 
 constexpr size_t kDataSize = 4 << 20;
+constexpr size_t kLargeDataSize = 40 << 20;
 
 // Record lines as the business modules write them: field names repeat, values vary.
-std::string TextData() {
+std::string TextData(size_t size) {
   // Narrative words, three of them GBK ("工资", "转账", "利息").
   static const char* const kWords[] = {
       "payment", "salary",           "transfer",         "refund",           "loan",   "interest", "branch",
@@ -51,7 +63,7 @@ std::string TextData() {
   static const char* const kCurrencies[] = {"10", "13", "14", "21", "27", "43"};
   std::mt19937 random(42);
   std::string text;
-  while (text.size() < kDataSize) {
+  while (text.size() < size) {
     text += "ACCNBR=6225" + std::to_string(10000000 + random() % 400) + std::to_string(random() % 10000);
     text += " ;CCYNBR=" + std::string(kCurrencies[random() % 6]);
     text += " ;TRSAMT=" + std::to_string(random() % 1000000) + "." + std::to_string(10 + random() % 90);
@@ -64,7 +76,7 @@ std::string TextData() {
       text += std::string(w ? " " : "") + kWords[random() % 12];
     text += " ;\r\n";
   }
-  text.resize(kDataSize);
+  text.resize(size);
   return text;
 }
 
@@ -95,12 +107,29 @@ std::string BinaryData() {
   return data;
 }
 
-// 0: text, 1: binary, 2: one record line of the text (the cost of a short message).
+// 0: text, 1: binary, 2: one record line of the text (the cost of a short message), 3: 40 MB
+// of text.
+enum Kind { kText, kBinary, kRecord, kLargeText, kKinds };
+
 const std::string& Data(int kind) {
-  static const std::string text = TextData();
-  static const std::string binary = BinaryData();
-  static const std::string record = text.substr(0, text.find('\n') + 1);
-  return kind == 0 ? text : kind == 1 ? binary : record;
+  switch (kind) {
+    case kText: {
+      static const std::string text = TextData(kDataSize);
+      return text;
+    }
+    case kBinary: {
+      static const std::string binary = BinaryData();
+      return binary;
+    }
+    case kRecord: {
+      static const std::string record = Data(kText).substr(0, Data(kText).find('\n') + 1);
+      return record;
+    }
+    default: {
+      static const std::string large = TextData(kLargeDataSize);
+      return large;
+    }
+  }
 }
 
 std::string SelfPath() {
@@ -169,7 +198,31 @@ int RunChild(const std::vector<std::string>& args, const InputFile& input, std::
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The filter side of the subprocess pairs: stdin through TLzw to stdout.
+// The maximum resident set in MB of args run with input on stdin, as GNU time measures it; 0
+// when time cannot be run.
+double PeakMegabytes(const std::vector<std::string>& args, const std::string& input) {
+  char path[] = "/tmp/lzw-bench-peak-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return 0;
+  close(fd);
+  std::vector<std::string> timed = {"time", "-f", "%M", "-o", path};
+  timed.insert(timed.end(), args.begin(), args.end());
+  std::string output;
+  double peak = 0;
+  if (RunChild(timed, InputFile(input), output) >= 0) {
+    // The last line holds the figure in KB (a line about the exit status may come first).
+    std::ifstream report(path);
+    for (std::string line; std::getline(report, line);) {
+      if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+        peak = std::stod(line) / 1024;
+    }
+  }
+  unlink(path);
+  return peak;
+}
+
+// The filter side of the subprocess pairs: stdin through TLzw to stdout. The input string is
+// handed over to TLzw, as a program that reads a file to code it would do.
 int RunFilter(const std::string& op) {
   // Sized from the file on stdin when there is one, so that the input is read in one piece.
   std::string input;
@@ -181,7 +234,8 @@ int RunFilter(const std::string& op) {
     if (n < 0) return 1;
     input.append(buffer, static_cast<size_t>(n));
   }
-  const std::string output = op == "compress" ? TLzw(1, input).Compress() : TLzw(2, input).Expand();
+  const std::string output =
+      op == "compress" ? TLzw(1, std::move(input)).Compress() : TLzw(2, std::move(input)).Expand();
   for (size_t done = 0; done < output.size();) {
     const ssize_t n = write(1, output.data() + done, output.size() - done);
     if (n < 0 && errno == EINTR) continue;
@@ -269,6 +323,9 @@ void RunChildBenchmark(benchmark::State& state, const std::vector<std::string>& 
     }
   }
   SetThroughput(state, original, compressed ? compressed : output.size());
+  state.counters["peak_MB"] = PeakMegabytes(args, input);
+  state.counters["startup_MB"] = PeakMegabytes(args, std::string());
+  state.counters["io_MB"] = static_cast<double>(input.size() + output.size()) / (1 << 20);
 }
 
 void CompressProcessQv(benchmark::State& state, int kind) {
@@ -298,7 +355,7 @@ void ExpandProcessNcompress(benchmark::State& state, int kind) {
 }
 
 void Register() {
-  const char* const kinds[] = {"text", "binary", "record"};
+  const char* const kinds[] = {"text", "binary", "record", "text40"};
   struct Pair {
     const char* name;
     void (*qv)(benchmark::State&, int);
@@ -311,10 +368,10 @@ void Register() {
       {"compress.ncompress", CompressProcessQv, CompressProcessNcompress, true},
       {"expand.ncompress", ExpandProcessQv, ExpandProcessNcompress, true},
   };
-  for (int kind = 0; kind < 3; ++kind) {
+  for (int kind = 0; kind < kKinds; ++kind) {
     for (const Pair& pair : pairs) {
-      // A process for one record would measure start-up only.
-      if (kind == 2 && pair.process) continue;
+      // A process for one record would measure start-up only; 40 MB is there for the processes.
+      if ((kind == kRecord && pair.process) || (kind == kLargeText && !pair.process)) continue;
       const std::string name = std::string(kinds[kind]) + "." + pair.name;
       for (auto* b : {benchmark::RegisterBenchmark((name + "/qv").c_str(), pair.qv, kind),
                       benchmark::RegisterBenchmark((name + "/peer").c_str(), pair.peer, kind)}) {

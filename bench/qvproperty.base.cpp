@@ -1,10 +1,15 @@
-// Record lists of 100000 records: reading and writing the record text against a plain
-// std::string split and join into vectors of std::map doing the same cuts.
+// Record lists: reading 100000 records and writing 10000 and 100000 records of the record text
+// against a plain std::string split and join into vectors of std::map. The peer is what a
+// std::string user writes for the same text: finds and substrings to read, appends to one
+// string returned as it is to write. Its join writes the same text from the same records, line
+// breaks of values as tokens included; its split makes the same cuts but neither trims nor
+// turns tokens back, so the reading rows lean toward the peer.
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/plain_text.h"
 #include "bench/ratio_main.h"
 #include "bench/sample_records.h"
 #include "core/qvproperty.h"
@@ -15,9 +20,9 @@ constexpr int kRecords = 100000;
 
 using PlainRecord = std::map<std::string, std::string>;
 
-QVPropertyVector MakeRecords() {
+QVPropertyVector MakeRecords(int count = kRecords) {
   QVPropertyVector records;
-  benchsample::AddRecords(records, kRecords);
+  benchsample::AddRecords(records, count);
   return records;
 }
 
@@ -64,7 +69,7 @@ std::string PlainJoin(const std::vector<PlainRecord>& records, const std::string
       first = false;
       text += name;
       text += '=';
-      text += value;
+      plaintext::AppendEscaped(text, value);
     }
     text += recordSeparator;
   }
@@ -102,22 +107,40 @@ void ParseSeparatorsPeer(benchmark::State& state) {
 }
 
 void WriteQv(benchmark::State& state) {
-  const QVPropertyVector records = MakeRecords();
-  for (auto _ : state) benchmark::DoNotOptimize(records.ToString(g_FieldSeparator, g_LineSeparator, true));
+  const QVPropertyVector records = MakeRecords(static_cast<int>(state.range(0)));
+  size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = records.ToString(g_FieldSeparator, g_LineSeparator, true);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 
 void WritePeer(benchmark::State& state) {
-  const std::vector<PlainRecord> records =
-      PlainParse(RecordText(g_FieldSeparator, g_LineSeparator), g_FieldSeparator, g_LineSeparator);
-  for (auto _ : state) benchmark::DoNotOptimize(PlainJoin(records, g_FieldSeparator, g_LineSeparator));
+  const QVPropertyVector source = MakeRecords(static_cast<int>(state.range(0)));
+  std::vector<PlainRecord> records;
+  records.reserve(source.size());
+  for (const QVProperty& record : source) records.emplace_back(record.begin(), record.end());
+  if (PlainJoin(records, g_FieldSeparator, g_LineSeparator) !=
+      source.ToString(g_FieldSeparator, g_LineSeparator, true)) {
+    state.SkipWithError("the peer's text differs");
+  }
+  size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = PlainJoin(records, g_FieldSeparator, g_LineSeparator);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 
 BENCHMARK(ParseLinesQv)->Name("parse_lines/qv");
 BENCHMARK(ParseLinesPeer)->Name("parse_lines/peer");
 BENCHMARK(ParseSeparatorsQv)->Name("parse_separators/qv");
 BENCHMARK(ParseSeparatorsPeer)->Name("parse_separators/peer");
-BENCHMARK(WriteQv)->Name("write/qv");
-BENCHMARK(WritePeer)->Name("write/peer");
+BENCHMARK(WriteQv)->Name("write/qv")->Arg(10000)->Arg(kRecords);
+BENCHMARK(WritePeer)->Name("write/peer")->Arg(10000)->Arg(kRecords);
 
 }  // namespace
 

@@ -1,9 +1,15 @@
-// Reading and writing a list of 100000 records with STLUtil against a plain split and join over
-// std::string in the same run, in each edition: the earlier writes values as they are, the
-// current writes line breaks as tokens and turns them back (the peer does neither).
+// Reading a list of 100000 records and writing lists of 10000 and 100000 records with STLUtil
+// against a plain split and join over std::string in the same run, in each edition: the earlier
+// writes values as they are, the current writes line breaks as tokens and turns them back. The
+// peer is what a std::string user writes for the same text: appends to one string that is
+// returned as it is, and finds and substrings for the cuts. Its join writes the same text from
+// the same records (in QVBase looking for line breaks to write as tokens, as this project
+// does); its split makes the same cuts but turns no tokens back.
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "bench/plain_text.h"
 #include "bench/ratio_main.h"
 #include "bench/sample_records.h"
 #include "util/stlutil.h"
@@ -15,14 +21,10 @@ using STLUtil::StringMap;
 
 constexpr int kRecords = 100000;
 
-RecordList MakeRecords() {
-  RecordList records;
-  benchsample::AddRecords(records, kRecords, false);
-  return records;
-}
-
-const RecordList& Records() {
-  static const RecordList records = MakeRecords();
+const RecordList& Records(int count = kRecords) {
+  static std::map<int, RecordList> lists;
+  RecordList& records = lists[count];
+  if (records.empty()) benchsample::AddRecords(records, count, false);
   return records;
 }
 
@@ -44,7 +46,11 @@ std::string PeerWrite(const RecordList& records) {
       first = false;
       out += key;
       out += '=';
+#if QV_EDITION_V1
       out += value;
+#else
+      plaintext::AppendEscaped(out, value);
+#endif
     }
     out += "\r\n";
   }
@@ -79,15 +85,27 @@ RecordList PeerParse(std::string_view text) {
 }
 
 void WriteQv(benchmark::State& state) {
-  Prepare();
-  for (auto _ : state) benchmark::DoNotOptimize(STLUtil::ToString(Records(), " ;", "\r\n"));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+  const RecordList& records = Records(static_cast<int>(state.range(0)));
+  size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = STLUtil::ToString(records, " ;", "\r\n");
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 
 void WritePeer(benchmark::State& state) {
-  Prepare();
-  for (auto _ : state) benchmark::DoNotOptimize(PeerWrite(Records()));
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
+  const RecordList& records = Records(static_cast<int>(state.range(0)));
+  if (PeerWrite(records) != STLUtil::ToString(records, " ;", "\r\n"))
+    state.SkipWithError("the peer's text differs");
+  size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = PeerWrite(records);
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(size));
 }
 
 void ParseQv(benchmark::State& state) {
@@ -106,8 +124,8 @@ void ParsePeer(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(Text().size()));
 }
 
-BENCHMARK(WriteQv)->Name("write_100k_records/qv");
-BENCHMARK(WritePeer)->Name("write_100k_records/peer");
+BENCHMARK(WriteQv)->Name("write_records/qv")->Arg(10000)->Arg(kRecords);
+BENCHMARK(WritePeer)->Name("write_records/peer")->Arg(10000)->Arg(kRecords);
 BENCHMARK(ParseQv)->Name("parse_100k_records/qv");
 BENCHMARK(ParsePeer)->Name("parse_100k_records/peer");
 

@@ -1,4 +1,11 @@
-// TStringBuffer appends and StrUtil::Replace against std::string doing the same work.
+// TStringBuffer appends and StrUtil::Replace against std::string doing the same work, the way a
+// std::string user writes it:
+// - append: += into one std::string that is then returned as it is; TStringBuffer appends into
+//   its blocks and hands the text out with ToString, which is part of what it costs;
+// - replace: find the next occurrence, append the text before it and the replacement, and the
+//   rest at the end: one linear pass into a new string, as StrUtil::Replace itself works
+//   (replacing in place moves the tail at every occurrence and grows with the square of the
+//   length, which no one would choose as the plain way).
 #include <string>
 
 #include "bench/ratio_main.h"
@@ -22,16 +29,18 @@ void AppendQv(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * count * static_cast<int64_t>(kField.size() + 1));
 }
 
+std::string AppendLines(int64_t count) {
+  std::string text;
+  for (int64_t i = 0; i < count; ++i) {
+    text += kField;
+    text += '\n';
+  }
+  return text;
+}
+
 void AppendPeer(benchmark::State& state) {
   const int64_t count = state.range(0);
-  for (auto _ : state) {
-    std::string text;
-    for (int64_t i = 0; i < count; ++i) {
-      text += kField;
-      text += '\n';
-    }
-    benchmark::DoNotOptimize(std::string(text));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(AppendLines(count));
   state.SetBytesProcessed(state.iterations() * count * static_cast<int64_t>(kField.size() + 1));
 }
 
@@ -47,18 +56,24 @@ void ReplaceQv(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
-// The erase-and-insert loop that a plain std::string replace gives.
+std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to) {
+  std::string out;
+  size_t done = 0;
+  for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, done)) {
+    out.append(text, done, pos - done);
+    out += to;
+    done = pos + from.size();
+  }
+  out.append(text, done);
+  return out;
+}
+
 void ReplacePeer(benchmark::State& state) {
   const std::string text = ManyLineBreaks(static_cast<size_t>(state.range(0)));
-  const std::string from = "\r\n";
-  const std::string to = "<+Rx7Ytsc/>";
-  for (auto _ : state) {
-    std::string copy = text;
-    for (size_t pos = copy.find(from); pos != std::string::npos; pos = copy.find(from, pos + to.size())) {
-      copy.replace(pos, from.size(), to);
-    }
-    benchmark::DoNotOptimize(copy);
+  if (ReplaceAll(text, "\r\n", "<+Rx7Ytsc/>") != StrUtil::Replace(text, "\r\n", "<+Rx7Ytsc/>")) {
+    state.SkipWithError("the peer's text differs");
   }
+  for (auto _ : state) benchmark::DoNotOptimize(ReplaceAll(text, "\r\n", "<+Rx7Ytsc/>"));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
