@@ -35,7 +35,7 @@ using qvcom::Outcome;
 // Every error text fits the smallest error buffer a caller passes (128 bytes).
 constexpr size_t kErrorSize = 128;
 // The answer buffer of ordinal 30.
-constexpr size_t kAnswerSize = 256;
+[[maybe_unused]] constexpr size_t kAnswerSize = 256;
 
 std::string LibraryFolder() {
   static const char anchor = 0;
