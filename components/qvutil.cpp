@@ -10,6 +10,7 @@
 #include "util/stringbuffer.h"
 #include "util/strutil.h"
 #include "util/validators.h"
+#include "vcl/clipbrd.h"
 
 namespace Qvutil {
 
@@ -221,6 +222,13 @@ bool IsCancelControlName(const std::string& name) {
     if (mbcs::Find(lower, word) != std::string_view::npos) return true;
   }
   return false;
+}
+
+void CopyTextToClipboard(const std::string& text) {
+  vcl::TClipboard* clipboard = vcl::Clipboard();
+  clipboard->Open();
+  clipboard->SetTextBuf(text.c_str());
+  clipboard->Close();
 }
 
 }  // namespace Qvutil

@@ -10,7 +10,8 @@
 // Amount texts have two forms: the editing form (NormalizeAmount: digits, '-' and '.' only,
 // no leading zeros) and the display form (FormatAmount: groups of three, two decimals).
 //
-// Nothing here fails, throws or keeps state between calls; any thread may call. The earlier
+// Nothing here fails, throws or keeps state between calls; any thread may call, except for
+// CopyTextToClipboard (the thread that runs the windows). The earlier
 // edition knows the text types 1 to 17 only, and its ttSwift takes any text without a byte of
 // 0x80 or above. Not exported: the components call them.
 #pragma once
@@ -93,5 +94,9 @@ std::string FormatAmount(const std::string& text);
 // True when the name, lower-cased, holds "exit", "close" or "cancel" anywhere: the control
 // taking the focus ends the dialog, so the check stays silent.
 bool IsCancelControlName(const std::string& name);
+
+// Puts the text up to its first NUL on the class library's clipboard (a QVString in QVBase;
+// the list view's and the extended combo box's copy).
+void CopyTextToClipboard(const std::string& text);
 
 }  // namespace Qvutil

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "vcl/clipbrd.h"
 
 namespace {
 
@@ -259,6 +260,15 @@ TEST(QvutilTest, CancelControlNames) {
        false},
   };
   for (const auto& [name, cancel] : cases) EXPECT_EQ(Qvutil::IsCancelControlName(name), cancel) << name;
+}
+
+TEST(QvutilTest, CopyTextToClipboardStopsAtTheFirstNul) {
+  Qvutil::CopyTextToClipboard(std::string("a\tb\r\nc\0d", 9));
+  EXPECT_EQ(vcl::Clipboard()->AsText(), "a\tb\r\nc");
+  Qvutil::CopyTextToClipboard(Gbk("行") + "x");
+  EXPECT_EQ(vcl::Clipboard()->AsText(), Gbk("行") + "x");
+  Qvutil::CopyTextToClipboard("");
+  EXPECT_EQ(vcl::Clipboard()->AsText(), "");
 }
 
 }  // namespace
