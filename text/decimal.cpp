@@ -111,4 +111,14 @@ std::string Fixed(double value, int decimals) {
   return buffer;
 }
 
+std::string GroupThousands(std::string_view integer) {
+  const size_t head = integer.size() % 3 == 0 && !integer.empty() ? 3 : integer.size() % 3;
+  std::string result(integer.substr(0, head));
+  for (size_t i = head; i < integer.size(); i += 3) {
+    result += ',';
+    result += integer.substr(i, 3);
+  }
+  return result;
+}
+
 }  // namespace decimal

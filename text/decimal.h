@@ -25,4 +25,9 @@ std::string General15(double value);
 // The value in fixed notation with the given number of decimals ("0.00").
 std::string Fixed(double value, int decimals);
 
+// The text with ',' put between groups of three bytes counted from its right end ("1234567"
+// gives "1,234,567"; a group of one to three bytes remains at the left). The bytes are not
+// inspected.
+std::string GroupThousands(std::string_view integer);
+
 }  // namespace decimal

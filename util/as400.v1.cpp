@@ -66,14 +66,6 @@ std::string ReadSignedField(const std::string& text, int32_t integerDigits) {
          field.substr(integerLength);
 }
 
-// The integer digits grouped by three from the right with ','.
-std::string Grouped(const std::string& integer) {
-  const size_t head = integer.size() % 3 == 0 && !integer.empty() ? 3 : integer.size() % 3;
-  std::string result = integer.substr(0, head);
-  for (size_t i = head; i < integer.size(); i += 3) result += "," + integer.substr(i, 3);
-  return result;
-}
-
 const std::string& DateWord(chinesewords::Word word) { return chinesewords::Text(word); }
 
 }  // namespace
@@ -96,7 +88,7 @@ std::string As400ToCurrency_Credit(const std::string& text) {
 std::string CurrencyToStrF(const std::string& amount) {
   const Amount parts = Split(amount.empty() ? "0" : amount, true);
   const std::string integer = parts.integer.empty() ? "0" : parts.integer;
-  return (parts.negative ? "-" : "") + Grouped(integer) + "." + TwoDecimals(parts.fraction);
+  return (parts.negative ? "-" : "") + decimal::GroupThousands(integer) + "." + TwoDecimals(parts.fraction);
 }
 
 std::string StrFToCurrency(const std::string& text) {

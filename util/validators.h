@@ -6,8 +6,8 @@
 // throws. Checks that admit ASCII characters only reject any byte of 0x80 or above, so they
 // reject every GBK or Big5 character. Checks that look for single bytes inside Chinese text
 // walk whole characters, so a Big5 trail byte such as 0x5C is not taken for a backslash.
-// QVBaseV1 exports every check; QVBase keeps IsName, IsAllDigit, IsAlphanumeric and
-// IsSimplePasswd for its own units.
+// QVBaseV1 exports every check; QVBase keeps those outside the QV_EDITION_V1 block for its own
+// units (the input components' text types use them).
 #pragma once
 
 #include <string>
@@ -26,29 +26,30 @@ QV_V1_API bool IsAlphanumeric(const std::string& text);
 // byte are too simple.
 QV_V1_API bool IsSimplePasswd(const std::string& text);
 
-#if QV_EDITION_V1
-// ASCII digits, letters, '(', ')' and '-' only. The empty text passes.
-QV_V1_API bool IsCertNo(const std::string& text);
-// Printable ASCII without the space (0x21 to 0x7E) only. The empty text passes.
-QV_V1_API bool IsAllChar(const std::string& text);
-// Exactly 8 digits forming a valid date YYYYMMDD.
-QV_V1_API bool IsDate(const std::string& text);
 // The date exists: year 1 to 9999, month 1 to 12, day 1 to the month's length (Gregorian
 // leap years).
 QV_V1_API bool IsDateA(int year, int month, int day);
+// Exactly 8 digits forming a valid date YYYYMMDD.
+QV_V1_API bool IsDate(const std::string& text);
 // Exactly 6 digits HHMMSS with hour 0 to 23, minute and second 0 to 59.
 QV_V1_API bool IsTime(const std::string& text);
 // An amount: an optional '+' or '-', 1 to 13 integer digits, then optionally '.' and at most
 // 2 decimal digits ("12", "-12.5", "+0.05", "12."). No group separators.
 QV_V1_API bool IsCurrency(const std::string& text);
-// Exactly 11 digits beginning with "13".
-QV_V1_API bool IsMobil(const std::string& text);
 // 6 to 22 bytes, each a digit, '-', '(', ')' or a space.
 QV_V1_API bool IsTelphone(const std::string& text);
 // At most 35 bytes holding an '@' that is not the last byte; nothing else is checked.
 QV_V1_API bool IsEmail(const std::string& text);
+// ASCII digits, letters, '(', ')' and '-' only. The empty text passes.
+QV_V1_API bool IsCertNo(const std::string& text);
 // 2 to 35 bytes, each an ASCII digit or letter, '-', '(' or ')'.
 QV_V1_API bool IsAccount(const std::string& text);
+
+#if QV_EDITION_V1
+// Printable ASCII without the space (0x21 to 0x7E) only. The empty text passes.
+QV_V1_API bool IsAllChar(const std::string& text);
+// Exactly 11 digits beginning with "13".
+QV_V1_API bool IsMobil(const std::string& text);
 // The same as IsAccount.
 QV_V1_API bool IsValidAccountNo(const std::string& text);
 // At most 20 bytes ending with 省, 市 or 自治区 (GBK or Big5, whatever the code page), where

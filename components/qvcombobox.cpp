@@ -1,0 +1,3 @@
+#include "components/qvcombobox.h"
+
+TQVComboBox::TQVComboBox(vcl::TComponent* owner) : qvcombobox::Base(owner) {}

@@ -1,0 +1,3 @@
+#include "components/qvedit.h"
+
+TQVEdit::TQVEdit(vcl::TComponent* owner) : qvedit::Base(owner) {}

@@ -1,0 +1,3 @@
+#include "components/qvlistview.h"
+
+TQVListView::TQVListView(vcl::TComponent* owner) : qvlistview::Base(owner) {}

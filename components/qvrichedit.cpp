@@ -1,0 +1,3 @@
+#include "components/qvrichedit.h"
+
+TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : qvrichedit::Base(owner) {}

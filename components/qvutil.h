@@ -1,0 +1,102 @@
+// Qvutil: the free functions behind the input components' typed check and their amount texts.
+//
+// A checker takes a byte text in the system's code page and answers a message key: the empty
+// text when the text is acceptable, else the key of Msgpool::GetUiText that says why
+// ("ed02" to "ed22"). CheckTextType picks the checker of a text type. Every test works on
+// bytes, except that a search for a byte or word that can also be the trail byte of a GBK or
+// Big5 character (the name set, the bank words, '@', the cancel words) walks characters, so a
+// double-byte character is never split: the Big5 name 許 (B3 5C) holds no backslash.
+//
+// Amount texts have two forms: the editing form (NormalizeAmount: digits, '-' and '.' only,
+// no leading zeros) and the display form (FormatAmount: groups of three, two decimals).
+//
+// Nothing here fails, throws or keeps state between calls; any thread may call, except for
+// CopyTextToClipboard (the thread that runs the windows). The earlier
+// edition knows the text types 1 to 17 only, and its ttSwift takes any text without a byte of
+// 0x80 or above. Not exported: the components call them.
+#pragma once
+
+#include <string>
+
+#include "components/qvtypes.h"
+#include "core/export.h"
+#include "util/validators.h"
+
+namespace Qvutil {
+
+// The key of the text type's checker for the text. The currency types (ttCurrency,
+// ttCurrencyNoNegative, ttCurrencyGtZero) check NormalizeAmount(text), so separators and blanks
+// typed or shown in an amount are ignored. ttAny, ttFloat and any value outside the edition's
+// types give the empty key.
+std::string CheckTextType(const std::string& text, TTextType type);
+
+// "ed09" when the text holds one of ~ ` ! @ # $ % ^ & * ( ) | \ { } [ ] : ; " ' < > , / ?.
+std::string CheckName(const std::string& text);
+// "ed12" unless: one optional '+' or '-', then 1 to 13 integer digits, optionally '.' and at
+// most 2 decimal digits.
+std::string CheckCurrency(const std::string& text);
+// "ed10" unless 8 digits YYYYMMDD of a valid date (IsValidDate).
+std::string CheckDate(const std::string& text);
+// A text of 2 bytes counts as padded with '0' to 6 ("08" is 080000). "ed11" unless 6 digits;
+// "ed13" unless hour 0 to 23, minute and second 0 to 59.
+std::string CheckTime(const std::string& text);
+// "ed13" unless 2 digits of an hour 0 to 23.
+std::string CheckHour(const std::string& text);
+// "ed07" unless at least 8 digits; "ed08" for a trivial one (one digit repeated, an ascending
+// or a descending run).
+std::string CheckPassword(const std::string& text);
+// "ed04" unless 6 to 22 bytes, each a digit, a blank, '(', ')' or '-'.
+std::string CheckTelephone(const std::string& text);
+// "ed05" unless at least 8 digits.
+std::string CheckMobilePhone(const std::string& text);
+// "ed06" unless at most 35 bytes holding an '@' that is not the last byte.
+std::string CheckEmail(const std::string& text);
+// "ed02" unless the text holds one of the bank words (行, 信用社, 合作社, ... in GBK or in
+// Big5), starting on a character boundary.
+std::string CheckBankName(const std::string& text);
+// "ed03" unless 2 to 35 bytes, each a digit, an ASCII letter, '(', ')' or '-'.
+std::string CheckAccountNo(const std::string& text);
+// "ed16" unless every byte is an ASCII letter, a digit, CR, LF, a blank or one of
+// ( ) + - / , ' . : (the earlier edition: unless no byte is 0x80 or above).
+std::string CheckSwift(const std::string& text);
+// "ed17" unless: one optional '+' or '-', then 1 to 4 integer digits (none before a leading
+// '.' counts as "0"), optionally '.' and at most 7 decimal digits.
+std::string CheckRate(const std::string& text);
+// "ed18" unless every byte is a digit, '.' or '%' (the empty text passes).
+std::string CheckPercent(const std::string& text);
+#if !QV_EDITION_V1
+// "ed20" when a byte is 0x80 or above.
+std::string CheckNoChinese(const std::string& text);
+// CheckCurrency's key, else "ed22" when the text holds '-'.
+std::string CheckCurrencyNoNegative(const std::string& text);
+// CheckCurrency's key, else "ed22" unless the amount is above 0 (zero gets "ed22" as well).
+std::string CheckCurrencyGtZero(const std::string& text);
+#endif
+
+// Year 1 to 9999, month 1 to 12, day within the month (Gregorian leap years).
+inline bool IsValidDate(int year, int month, int day) { return IsDateA(year, month, day); }
+// Bytes '0' to '9' only; the empty text passes.
+using ::IsAllDigit;
+// Bytes 'A' to 'Z' and 'a' to 'z' only; the empty text passes.
+bool IsAllLetter(const std::string& text);
+
+// The editing form of an amount: only the bytes '0' to '9', '-' and '.' in their order, the
+// leading '0's dropped, and "0" put in front of a result that is empty or starts with '.'
+// ("1,234.50" gives "1234.50", "abc" gives "0", "-0.5" stays).
+std::string NormalizeAmount(const std::string& text);
+// The display form of an amount: an empty text counts as "0"; a leading '-' stays and a '+' is
+// dropped; the integer part (before the first '.', "0" when the '.' comes first) grouped by
+// three from the right with ','; '.'; the fraction padded with '0' or cut to 2 bytes, never
+// rounded ("1234567.891" gives "1,234,567.89", "-" gives "-.00"). The integer part is not
+// inspected otherwise: pass NormalizeAmount's result.
+std::string FormatAmount(const std::string& text);
+
+// True when the name, lower-cased, holds "exit", "close" or "cancel" anywhere: the control
+// taking the focus ends the dialog, so the check stays silent.
+bool IsCancelControlName(const std::string& name);
+
+// Puts the text up to its first NUL on the class library's clipboard (a QVString in QVBase;
+// the list view's and the extended combo box's copy).
+void CopyTextToClipboard(const std::string& text);
+
+}  // namespace Qvutil
