@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/internal/builtinclasses.h"
 #include "platform/lasterror.h"
+#include "platform/tooltip.h"
 
 namespace platform {
 
@@ -36,6 +38,12 @@ struct Window {
 };
 
 struct Table {
+  // The table starts with the classes the system holds once the common controls are loaded.
+  Table() {
+    classes.emplace(FoldCase(TOOLTIPS_CLASS),
+                    std::make_shared<WindowClass>(WindowClass{TOOLTIPS_CLASS, detail::TooltipProcedure}));
+  }
+
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<WindowClass>> classes;  // by folded name
   std::map<HWND, Window> windows;
@@ -152,6 +160,14 @@ BOOL DestroyWindow(HWND window) {
   for (HWND child : ChildrenOf(window)) DestroyWindow(child);
   Remove(window);
   return TRUE;
+}
+
+int CountWindows(const char* className) {
+  Table& table = TheTable();
+  std::lock_guard<std::mutex> lock(table.mutex);
+  if (className == nullptr) return static_cast<int>(table.windows.size());
+  auto it = table.classes.find(FoldCase(className));
+  return it == table.classes.end() ? 0 : it->second->windows;
 }
 
 BOOL IsWindow(HWND window) {

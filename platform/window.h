@@ -95,6 +95,10 @@ QV_SYSTEM_API int GetClassName(HWND window, char* name, int size);
 QV_SYSTEM_API LONG_PTR GetWindowLongPtr(HWND window, int index);
 QV_SYSTEM_API LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value);
 
+// The number of live windows of the class (of every class when className is null); 0 for a class
+// that is not registered.
+QV_SYSTEM_API int CountWindows(const char* className);
+
 // Calls the procedure of the window's class and returns its result; 0 with
 // ERROR_INVALID_WINDOW_HANDLE for a handle that is not a window.
 QV_SYSTEM_API LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -22,6 +22,7 @@ using DWORD_PTR = uintptr_t;
 using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
+using UINT_PTR = uintptr_t;
 
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -30,6 +31,14 @@ using HANDLE = void*;
 using HWND = struct HWND__*;
 using HKEY = struct HKEY__*;
 using HMODULE = struct HINSTANCE__*;
+
+struct RECT {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+};
+
 // An entry point as GetProcAddress returns it; cast to the entry point's own type to call it
 // (the type void() converts to any function type without a cast warning).
 using FARPROC = void (*)();

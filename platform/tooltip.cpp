@@ -1,0 +1,163 @@
+#include "platform/tooltip.h"
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/internal/builtinclasses.h"
+#include "platform/lasterror.h"
+#include "platform/module.h"
+
+namespace platform {
+
+namespace {
+
+struct Tooltip {
+  TooltipState state;
+  int tracked = -1;  // index of the tracked tool in state.tools, or -1
+};
+
+struct Tooltips {
+  std::mutex mutex;
+  std::map<HWND, Tooltip> windows;
+};
+
+Tooltips& TheTooltips() {
+  static Tooltips tooltips;
+  return tooltips;
+}
+
+// A tool record's text: a copy of the characters, or the empty text for a pointer that names no
+// characters.
+std::string TextOf(const char* text) {
+  if (IS_INTRESOURCE(text) || text == LPSTR_TEXTCALLBACKA) return {};
+  return text;
+}
+
+// The record at lParam as a tool, reading no further than its size says; false for a missing
+// record or a size of no known form.
+bool ReadTool(LPARAM lParam, TooltipTool& tool) {
+  if (lParam == 0) return false;
+  UINT size = 0;
+  std::memcpy(&size, reinterpret_cast<const void*>(lParam), sizeof size);
+  if (size == TTTOOLINFOA_V2_SIZE) {
+    const auto* record = reinterpret_cast<const TTTOOLINFOA_V2*>(lParam);
+    tool = TooltipTool{size,          record->uFlags,           record->hwnd,   record->uId, record->rect,
+                       record->hinst, TextOf(record->lpszText), record->lParam, nullptr};
+    return true;
+  }
+  if (size == TTTOOLINFOA_V3_SIZE) {
+    const auto* record = reinterpret_cast<const TTTOOLINFOA*>(lParam);
+    tool =
+        TooltipTool{size,          record->uFlags,           record->hwnd,   record->uId,       record->rect,
+                    record->hinst, TextOf(record->lpszText), record->lParam, record->lpReserved};
+    return true;
+  }
+  return false;
+}
+
+// The index of the tool of that window and id, or -1.
+int FindTool(const TooltipState& state, HWND window, UINT_PTR id) {
+  for (size_t i = 0; i < state.tools.size(); ++i) {
+    if (state.tools[i].window == window && state.tools[i].id == id) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TakeDown(Tooltip& tooltip) {
+  tooltip.state.active = false;
+  tooltip.state.text.clear();
+}
+
+LRESULT Handle(Tooltip& tooltip, UINT message, WPARAM wParam, LPARAM lParam) {
+  TooltipState& state = tooltip.state;
+  switch (message) {
+    case TTM_ADDTOOLA: {
+      TooltipTool tool;
+      if (!ReadTool(lParam, tool)) return FALSE;
+      const int existing = FindTool(state, tool.window, tool.id);
+      if (existing < 0) {
+        state.tools.push_back(std::move(tool));
+        return TRUE;
+      }
+      state.tools[static_cast<size_t>(existing)] = std::move(tool);
+      if (existing == tooltip.tracked && state.active)
+        state.text = state.tools[static_cast<size_t>(existing)].text;
+      return TRUE;
+    }
+    case TTM_DELTOOLA: {
+      TooltipTool tool;
+      if (!ReadTool(lParam, tool)) return 0;
+      const int index = FindTool(state, tool.window, tool.id);
+      if (index < 0) return 0;
+      state.tools.erase(state.tools.begin() + index);
+      if (index == tooltip.tracked) {
+        tooltip.tracked = -1;
+        TakeDown(tooltip);
+      } else if (index < tooltip.tracked) {
+        --tooltip.tracked;
+      }
+      return 0;
+    }
+    case TTM_SETTITLEA: {
+      const int icon = static_cast<int>(wParam);
+      if (icon < TTI_NONE || icon > TTI_ERROR || lParam == 0) return FALSE;
+      state.icon = icon;
+      state.title = reinterpret_cast<const char*>(lParam);
+      return TRUE;
+    }
+    case TTM_TRACKPOSITION:
+      state.x = static_cast<int16_t>(LOWORD(lParam));
+      state.y = static_cast<int16_t>(HIWORD(lParam));
+      return 0;
+    case TTM_TRACKACTIVATE: {
+      if (wParam == FALSE) {
+        TakeDown(tooltip);
+        return 0;
+      }
+      TooltipTool tool;
+      if (!ReadTool(lParam, tool)) return 0;
+      const int index = FindTool(state, tool.window, tool.id);
+      if (index < 0) return 0;
+      tooltip.tracked = index;
+      state.active = true;
+      state.text = state.tools[static_cast<size_t>(index)].text;
+      return 0;
+    }
+    case TTM_SETMAXTIPWIDTH:
+      return std::exchange(state.maxWidth, static_cast<int>(lParam));
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+LRESULT detail::TooltipProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Tooltips& tooltips = TheTooltips();
+  std::lock_guard<std::mutex> lock(tooltips.mutex);
+  if (message == WM_CREATE) {
+    Tooltip& tooltip = tooltips.windows[window];
+    tooltip.state.style = static_cast<DWORD>(reinterpret_cast<const CREATESTRUCT*>(lParam)->style);
+    return 0;
+  }
+  if (message == WM_DESTROY) {
+    tooltips.windows.erase(window);
+    return 0;
+  }
+  auto it = tooltips.windows.find(window);
+  return it == tooltips.windows.end() ? 0 : Handle(it->second, message, wParam, lParam);
+}
+
+BOOL GetTooltipState(HWND window, TooltipState* state) {
+  Tooltips& tooltips = TheTooltips();
+  std::lock_guard<std::mutex> lock(tooltips.mutex);
+  auto it = tooltips.windows.find(window);
+  if (it == tooltips.windows.end()) return Refuse<BOOL>(ERROR_INVALID_WINDOW_HANDLE, "not a tooltip window");
+  if (state != nullptr) *state = it->second.state;
+  return TRUE;
+}
+
+}  // namespace platform
