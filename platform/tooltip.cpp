@@ -36,26 +36,24 @@ std::string TextOf(const char* text) {
   return text;
 }
 
-// The record at lParam as a tool, reading no further than its size says; false for a missing
-// record or a size of no known form.
-bool ReadTool(LPARAM lParam, TooltipTool& tool) {
-  if (lParam == 0) return false;
+// The size of the record at lParam when it names a known form, else 0.
+UINT FormOf(LPARAM lParam) {
+  if (lParam == 0) return 0;
   UINT size = 0;
   std::memcpy(&size, reinterpret_cast<const void*>(lParam), sizeof size);
-  if (size == TTTOOLINFOA_V2_SIZE) {
-    const auto* record = reinterpret_cast<const TTTOOLINFOA_V2*>(lParam);
-    tool = TooltipTool{size,          record->uFlags,           record->hwnd,   record->uId, record->rect,
-                       record->hinst, TextOf(record->lpszText), record->lParam, nullptr};
-    return true;
-  }
-  if (size == TTTOOLINFOA_V3_SIZE) {
-    const auto* record = reinterpret_cast<const TTTOOLINFOA*>(lParam);
-    tool =
-        TooltipTool{size,          record->uFlags,           record->hwnd,   record->uId,       record->rect,
-                    record->hinst, TextOf(record->lpszText), record->lParam, record->lpReserved};
-    return true;
-  }
-  return false;
+  return size == TTTOOLINFOA_V2_SIZE || size == TTTOOLINFOA_V3_SIZE ? size : 0;
+}
+
+// The whole record at lParam as a tool, reading no further than its size says; false for a
+// missing record or a size of no known form.
+bool ReadTool(LPARAM lParam, TooltipTool& tool) {
+  const UINT size = FormOf(lParam);
+  if (size == 0) return false;
+  const auto* record = reinterpret_cast<const TTTOOLINFOA_V2*>(lParam);
+  tool = TooltipTool{size,          record->uFlags,           record->hwnd,   record->uId, record->rect,
+                     record->hinst, TextOf(record->lpszText), record->lParam, nullptr};
+  if (size == TTTOOLINFOA_V3_SIZE) tool.reserved = static_cast<const TTTOOLINFOA*>(record)->lpReserved;
+  return true;
 }
 
 // The index of the tool of that window and id, or -1.
@@ -64,6 +62,14 @@ int FindTool(const TooltipState& state, HWND window, UINT_PTR id) {
     if (state.tools[i].window == window && state.tools[i].id == id) return static_cast<int>(i);
   }
   return -1;
+}
+
+// The index of the tool that the record at lParam names by window and id (the rest of the
+// record, its text among it, is not read), or -1.
+int FindTool(const TooltipState& state, LPARAM lParam) {
+  if (FormOf(lParam) == 0) return -1;
+  const auto* record = reinterpret_cast<const TTTOOLINFOA_V2*>(lParam);
+  return FindTool(state, record->hwnd, record->uId);
 }
 
 void TakeDown(Tooltip& tooltip) {
@@ -88,9 +94,7 @@ LRESULT Handle(Tooltip& tooltip, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case TTM_DELTOOLA: {
-      TooltipTool tool;
-      if (!ReadTool(lParam, tool)) return 0;
-      const int index = FindTool(state, tool.window, tool.id);
+      const int index = FindTool(state, lParam);
       if (index < 0) return 0;
       state.tools.erase(state.tools.begin() + index);
       if (index == tooltip.tracked) {
@@ -117,9 +121,7 @@ LRESULT Handle(Tooltip& tooltip, UINT message, WPARAM wParam, LPARAM lParam) {
         TakeDown(tooltip);
         return 0;
       }
-      TooltipTool tool;
-      if (!ReadTool(lParam, tool)) return 0;
-      const int index = FindTool(state, tool.window, tool.id);
+      const int index = FindTool(state, lParam);
       if (index < 0) return 0;
       tooltip.tracked = index;
       state.active = true;

@@ -13,7 +13,8 @@
 // (48, ending with the reserved pointer: TTTOOLINFOA); the records here hold full-width
 // pointers. A record of another size is refused, and a tooltip never reads past the form the
 // size names. A tool's text is copied when the tool is added; a text pointer that is null or a
-// resource number (the tooltip loads no resources) gives the empty text.
+// resource number (the tooltip loads no resources) gives the empty text. The other messages
+// that take a record read only its size, window and id.
 //
 // Messages (SendMessage, platform/window.h; lParam a record's address where one is taken):
 //   TTM_ADDTOOLA        adds the tool, replacing one of the same window and id: TRUE, or FALSE
@@ -83,16 +84,8 @@ struct TTTOOLINFOA_V2 {
   LPARAM lParam;
 };
 
-// The tool record, ending with the reserved pointer.
-struct TTTOOLINFOA {
-  UINT cbSize;
-  UINT uFlags;
-  HWND hwnd;
-  UINT_PTR uId;
-  RECT rect;
-  HMODULE hinst;
-  char* lpszText;
-  LPARAM lParam;
+// The tool record, ending with the reserved pointer: the earlier form and one more field.
+struct TTTOOLINFOA : TTTOOLINFOA_V2 {
   void* lpReserved;
 };
 

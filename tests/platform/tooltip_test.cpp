@@ -68,7 +68,7 @@ TEST(TooltipTest, TrackingATool) {
   std::string text = "amount too large";
   TTTOOLINFOA tool = Tool(0, text.data());
   EXPECT_EQ(SendMessage(tip, TTM_ADDTOOLA, 0, Record(&tool)), TRUE);
-  text = "changed after adding";  // the tooltip holds its own copy
+  text = "changed after adding";  // the tooltip holds its own copy; later messages read no text
   EXPECT_EQ(SendMessage(tip, TTM_SETTITLEA, TTI_ERROR, Record("Error")), TRUE);
   SendMessage(tip, TTM_TRACKPOSITION, 0, MAKELPARAM(static_cast<WORD>(-5), 700));
   EXPECT_FALSE(StateOf(tip).active);  // added, not yet up
