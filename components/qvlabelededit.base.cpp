@@ -4,10 +4,24 @@
 
 #include "components/internal/family.h"
 
-TQVLabeledEdit::TQVLabeledEdit(vcl::TComponent* owner) : vcl::TLabeledEdit(owner) {
-  SetCtrlName(vcl::AnsiString());
+TQVLabeledEdit::TQVLabeledEdit(vcl::TComponent* owner) : vcl::TLabeledEdit(owner), qvedit::TypedEdit(this) {
+  SetHeight(22);
 }
 
 void TQVLabeledEdit::SetCtrlName(vcl::AnsiString ctrlName) { ctrlName_ = std::move(ctrlName); }
+
+void TQVLabeledEdit::Change() {
+  if (Modified()) vcl::TLabeledEdit::Change();
+}
+
+void TQVLabeledEdit::DoEnter() {
+  DoEnterEx();
+  vcl::TLabeledEdit::DoEnter();
+}
+
+void TQVLabeledEdit::DoExit() {
+  DoExitEx();
+  vcl::TLabeledEdit::DoExit();
+}
 
 void Qvlabelededit::Register() { family::RegisterOn<TQVLabeledEdit>(family::kPageAdditional); }

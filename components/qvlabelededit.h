@@ -1,6 +1,7 @@
-// TQVLabeledEdit (unit Qvlabelededit): the library's labeled edit on the class library's TLabeledEdit, on
-// palette page "QVComponents Additional". Its own behaviour comes with the component's later units; here it
-// holds its Language and its CtrlName. QVBase only.
+// TQVLabeledEdit (unit Qvlabelededit): the library's labeled edit on the class library's
+// TLabeledEdit, on palette page "QVComponents Additional". It is a typed edit exactly as TQVEdit
+// is (components/qvedit.h: qvedit::TypedEdit, its check, binding, entering and leaving), with its
+// CtrlName. QVBase only.
 #pragma once
 
 #include "core/export.h"
@@ -9,25 +10,28 @@
 #error "TQVLabeledEdit belongs to QVBase only"
 #endif
 
-#include "components/qvtypes.h"
+#include "components/qvedit.h"
 #include "vcl/extctrls.h"
 
-class QV_API TQVLabeledEdit : public vcl::TLabeledEdit {
+class QV_API TQVLabeledEdit : public vcl::TLabeledEdit, public qvedit::TypedEdit {
   VCL_CLASS(TQVLabeledEdit, vcl::TLabeledEdit)
+  // Height 22.
   explicit TQVLabeledEdit(vcl::TComponent* owner);
-
-  // The language of the component's own messages (Msgpool::GetUiText); ltGB when made. The
-  // setter only stores the value.
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
 
   // A name for the control, apart from its component name, that the form's string resources
   // translate; empty when made. The setter stores the text as it is and does nothing else.
   const vcl::AnsiString& CtrlName() const { return ctrlName_; }
   void SetCtrlName(vcl::AnsiString ctrlName);
 
+ protected:
+  // Reports the user's changes only (Modified set).
+  void Change() override;
+  // DoEnterEx, then OnEnter.
+  void DoEnter() override;
+  // DoExitEx, then OnExit.
+  void DoExit() override;
+
  private:
-  TLanguageType language_ = ltGB;
   vcl::AnsiString ctrlName_;
 };
 

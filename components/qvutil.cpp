@@ -19,6 +19,12 @@ namespace {
 // What the two editions do differently, all of it: the earlier edition's ttSwift takes any
 // text without a byte of 0x80 or above (its other differences are the types it declares).
 constexpr bool kSwiftTakesAnyAscii = QV_EDITION_V1 == 1;
+// The words of a name that ends the dialog.
+#if QV_EDITION_V1
+constexpr std::string_view kCancelWords[] = {"exitbtn", "closebtn", "btnexit", "btnclose"};
+#else
+constexpr std::string_view kCancelWords[] = {"exit", "close", "cancel"};
+#endif
 
 using ascii::IsDigit;
 using ascii::IsLetter;
@@ -218,10 +224,18 @@ std::string FormatAmount(const std::string& text) {
 
 bool IsCancelControlName(const std::string& name) {
   const std::string lower = StrUtil::LowerCase(name);
-  for (std::string_view word : {"exit", "close", "cancel"}) {
+  for (std::string_view word : kCancelWords) {
     if (mbcs::Find(lower, word) != std::string_view::npos) return true;
   }
   return false;
+}
+
+bool IsCurrencyType(TTextType type) {
+#if QV_EDITION_V1
+  return type == ttCurrency;
+#else
+  return type == ttCurrency || type == ttCurrencyNoNegative || type == ttCurrencyGtZero;
+#endif
 }
 
 void CopyTextToClipboard(const std::string& text) {

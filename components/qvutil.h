@@ -91,9 +91,14 @@ std::string NormalizeAmount(const std::string& text);
 // inspected otherwise: pass NormalizeAmount's result.
 std::string FormatAmount(const std::string& text);
 
-// True when the name, lower-cased, holds "exit", "close" or "cancel" anywhere: the control
-// taking the focus ends the dialog, so the check stays silent.
+// True when the name, lower-cased, holds "exit", "close" or "cancel" anywhere (the earlier
+// edition: "exitbtn", "closebtn", "btnexit" or "btnclose"): the control taking the focus ends
+// the dialog, so the check stays silent.
 bool IsCancelControlName(const std::string& name);
+
+// True for the currency types, whose texts are amounts: ttCurrency, and in QVBase
+// ttCurrencyNoNegative and ttCurrencyGtZero.
+bool IsCurrencyType(TTextType type);
 
 // Puts the text up to its first NUL on the class library's clipboard (a QVString in QVBase;
 // the list view's and the extended combo box's copy).

@@ -246,20 +246,28 @@ TEST(QvutilTest, FormatAmount) {
 }
 
 TEST(QvutilTest, CancelControlNames) {
-  const std::pair<std::string, bool> cases[] = {
-      {"BtnCancel", true},
-      {"CloseBtn", true},
-      {"ExitButton", true},
-      {"xEXITx", true},
-      {"OkBtn", false},
-      {"", false},
-      {"Exi", false},
+  const struct {
+    std::string name;
+    bool cancel;    // QVBase
+    bool cancelV1;  // the earlier edition
+  } cases[] = {
+      {"BtnCancel", true, false},
+      {"CloseBtn", true, true},
+      {"ExitButton", true, false},
+      {"BtnExit", true, true},
+      {"xEXITBTNx", true, true},
+      {"BTNCLOSE", true, true},
+      {"OkBtn", false, false},
+      {"", false, false},
+      {"Exi", false, false},
       // 0x81 leads a double-byte character whose trail byte is the 'e'.
       {"\x81"
-       "exit",
-       false},
+       "exitbtn",
+       false, false},
   };
-  for (const auto& [name, cancel] : cases) EXPECT_EQ(Qvutil::IsCancelControlName(name), cancel) << name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Qvutil::IsCancelControlName(c.name), QV_EDITION_V1 ? c.cancelV1 : c.cancel) << c.name;
+  }
 }
 
 TEST(QvutilTest, CopyTextToClipboardStopsAtTheFirstNul) {

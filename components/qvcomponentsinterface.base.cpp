@@ -1,0 +1,3 @@
+#include "components/qvcomponentsinterface.h"
+
+QVComponentsInterface::~QVComponentsInterface() = default;
