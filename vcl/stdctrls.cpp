@@ -468,6 +468,10 @@ TCustomComboBox::~TCustomComboBox() = default;
 
 void TCustomComboBox::SetItemIndex(int index) {
   if (index < 0 || index >= items_->Count()) index = -1;
+  if (index != itemIndex_) Select(index);
+}
+
+void TCustomComboBox::Select(int index) {
   itemIndex_ = index;
   editText_ = index < 0 ? AnsiString() : items_->Strings(index);
   Changed("ItemIndex");
@@ -480,7 +484,7 @@ void TCustomComboBox::SetSorted(bool sorted) {
 
 void TCustomComboBox::Clear() {
   items_->Clear();
-  SetItemIndex(-1);
+  Select(-1);
 }
 
 void TCustomComboBox::DefaultKeyPress(char key) {
@@ -503,7 +507,7 @@ void TCustomComboBox::DefaultImeChar(std::string_view character) {
 }
 
 void TCustomComboBox::UserChoose(int index) {
-  SetItemIndex(index);
+  Select(index < 0 || index >= items_->Count() ? -1 : index);
   Click();
   Change();
 }

@@ -13,7 +13,8 @@
 // SetBounds (a right-justified one keeps its right edge).
 //
 // Lists: ItemIndex outside the items leaves nothing selected (-1) and clears a combo box's edit
-// text; a valid index puts the item's text in the edit. Removing the selected item leaves none
+// text; a valid index puts the item's text in the edit; setting a combo box's ItemIndex to the
+// index it has changes nothing, so its edit text stays. Removing the selected item leaves none
 // selected. Items->IndexOf folds ASCII letters only. A combo box reports OnChange for the user's
 // changes only (typing, a choice), not for ItemIndex or Text set in code.
 #pragma once
@@ -310,7 +311,7 @@ class VCL_API TCustomComboBox : public TWinControl {
   void SetItems(TStrings* items) { items_->Assign(items); }
   int ItemIndex() const { return itemIndex_; }
   // An index outside the items selects none and clears the edit text; a valid one puts the
-  // item's text in the edit.
+  // item's text in the edit. Setting the index it has changes nothing (the edit text stays).
   void SetItemIndex(int index);
   TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle style) { style_ = style; }
@@ -353,6 +354,8 @@ class VCL_API TCustomComboBox : public TWinControl {
   void ItemDeleted(int index);
   void ItemsCleared();
   bool UserInsert(std::string_view text);
+  // Selects index (-1 or a valid one) and puts its text in the edit, also when it is selected.
+  void Select(int index);
 
   std::unique_ptr<TStrings> items_;
   AnsiString editText_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/codepage.h"
 #include "platform/localtime.h"
 #include "text/mbcs.h"
 
@@ -43,6 +44,66 @@ void AppendNumber(AnsiString& out, int value, int width) {
 }
 
 }  // namespace
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Converts text between the code page and UTF-16LE bytes, '?' (in the target's form) for what
+// does not convert: the whole text at once, else character by character.
+template <class Out, class Piece>
+Out ConvertByPieces(std::string_view text, unsigned from, unsigned to, Piece nextPiece, Out question,
+                    Out (*decode)(const std::string&)) {
+  std::string bytes;
+  if (platform::ConvertCodePage(text, from, to, bytes)) return decode(bytes);
+  Out out;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = nextPiece(text, i);
+    out += platform::ConvertCodePage(text.substr(i, length), from, to, bytes) ? decode(bytes) : question;
+    i += length;
+  }
+  return out;
+}
+
+WideString Utf16FromBytes(const std::string& bytes) {
+  WideString wide(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < wide.size(); ++i) {
+    wide[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                    static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  }
+  return wide;
+}
+
+AnsiString AnsiFromBytes(const std::string& bytes) { return bytes; }
+
+}  // namespace
+
+WideString AnsiToWide(std::string_view text) {
+  if (IsAscii(text)) return WideString(text.begin(), text.end());
+  const auto character = [](std::string_view all, size_t i) { return platform::SystemCharLength(all, i); };
+  return ConvertByPieces<WideString>(text, platform::GetACP(), platform::kCodePageUtf16, character, u"?",
+                                     Utf16FromBytes);
+}
+
+AnsiString WideToAnsi(std::u16string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    return AnsiString(text.begin(), text.end());
+  }
+  std::string bytes(text.size() * 2, '\0');
+  for (size_t i = 0; i < text.size(); ++i) {
+    bytes[2 * i] = static_cast<char>(text[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<char>(text[i] >> 8);
+  }
+  // A surrogate pair is one character; every other unit is one.
+  const auto character = [](std::string_view all, size_t i) -> size_t {
+    const unsigned high = static_cast<unsigned char>(all[i + 1]);
+    return high >= 0xD8 && high <= 0xDB && i + 4 <= all.size() ? 4 : 2;
+  };
+  return ConvertByPieces<AnsiString>(bytes, platform::kCodePageUtf16, platform::GetACP(), character, "?",
+                                     AnsiFromBytes);
+}
 
 AnsiString Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 

@@ -5,6 +5,8 @@
 // byte of a double-byte character: CompareText folds ASCII letters only, and Trim removes
 // leading and trailing bytes up to 0x20 (blanks and control characters).
 //
+// WideString is UTF-16; AnsiToWide and WideToAnsi convert by the system's code page.
+//
 // TDateTime counts days since 1899-12-30 00:00, the time of day in its fraction. Dates run from
 // year 1 to 9999. Now() is the platform's clock in the zone of TZ.
 #pragma once
@@ -59,6 +61,14 @@ VCL_API AnsiString TrimRight(std::string_view text);
 // Compares with ASCII letters folded to upper case: below 0, 0 or above 0.
 VCL_API int CompareText(std::string_view a, std::string_view b);
 VCL_API bool SameText(std::string_view a, std::string_view b);
+
+// UTF-16 text.
+using WideString = std::u16string;
+// The text in the system's code page (platform::GetACP) as UTF-16, and back. A byte sequence
+// that is no character of the code page (a lead byte without its trail byte) and a character
+// the code page cannot hold each become '?', as the system's conversions do.
+VCL_API WideString AnsiToWide(std::string_view text);
+VCL_API AnsiString WideToAnsi(std::u16string_view text);
 
 // Number and date formats of the process (the regional settings). Changed by the code that
 // owns them; read by CurrToStrF, StrToCurr and FormatDateTime.

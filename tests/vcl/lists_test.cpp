@@ -61,6 +61,14 @@ TEST_F(ListTest, ItemIndexOutsideTheItemsSelectsNoneAndClearsTheComboText) {
   EXPECT_THROW(box->Items()->Strings(-1), EListError);
   EXPECT_THROW(box->Selected(5), EListError);
 
+  // Setting the index it has leaves the edit text alone.
+  combo->SetItemIndex(-1);
+  combo->SetText("typed");
+  combo->SetItemIndex(-1);
+  EXPECT_EQ(combo->Text(), "typed");
+  combo->SetItemIndex(7);
+  EXPECT_EQ(combo->Text(), "typed");
+
   combo->SetStyle(csDropDownList);
   combo->SetText("THREE");  // a drop-down list selects the item of that text
   EXPECT_EQ(combo->ItemIndex(), 2);

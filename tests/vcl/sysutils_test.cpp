@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/codepagescope.h"
 #include "tests/support/fakeclock.h"
 #include "vcl/currency.h"
 
@@ -34,6 +35,30 @@ TEST(TextHelpersTest, CompareTextFoldsAsciiLettersOnly) {
   EXPECT_EQ(Trim(" \t\r\n a b \x01"), "a b");
   EXPECT_EQ(TrimLeft("  a "), "a ");
   EXPECT_EQ(TrimRight("  a "), "  a");
+}
+
+TEST(TextHelpersTest, WideTextByTheSystemCodePage) {
+  struct Case {
+    unsigned codePage;
+    std::string ansi;
+    std::u16string wide;
+  };
+  const Case cases[] = {
+      {936, "a\xD6\xD0 b", u"a\u4E2D b"},  // 中 in GBK
+      {950, "a\xA4\xA4 b", u"a\u4E2D b"},  // 中 in Big5
+      {936, "", u""},
+      {437, "\x82", u"\u00E9"},
+  };
+  for (const Case& c : cases) {
+    testsupport::CodePageScope page(c.codePage);
+    EXPECT_EQ(AnsiToWide(c.ansi), c.wide) << c.codePage;
+    EXPECT_EQ(WideToAnsi(c.wide), c.ansi) << c.codePage;
+  }
+  // What does not convert becomes '?', the rest stays: a lead byte without its trail byte, and
+  // a character Big5 cannot hold.
+  testsupport::CodePageScope big5(950);
+  EXPECT_EQ(AnsiToWide("x\xA4\xA4\xA4"), u"x\u4E2D?");
+  EXPECT_EQ(WideToAnsi(u"\u4E2D\u00E9z"), "\xA4\xA4?z");
 }
 
 TEST(DateTimeTest, EncodeDecodeAndRefusals) {
