@@ -1,14 +1,46 @@
 // TQVComboBox (unit Qvcombobox): the library's combo box on the class library's TComboBox (its
 // TCustomComboBox in the earlier edition), on palette page "QVComponents Stand" (QVBase registers it, the
-// earlier edition does not). Its own behaviour comes with the component's later units; here it holds its
-// Language and, in QVBase, its CtrlName.
+// earlier edition does not). It fills its list from the library's containers, sorts it on demand, selects
+// an entry by its text and, in QVBase, exchanges the chosen text (Str) with a record under DataField.
+//
+// Filling ("add" appends one item with the text and no object):
+// - Init (texts), Init (records, key), Add (rows, key): clear the items, add each text (a record's or a
+//   row's value under the key, empty when it lacks the key), then Sort when AutoSort.
+// - Init (record, keys): clears the items and the added-text list, then adds each key (keys true) or
+//   value (keys false) in key order through Add (text) and appends it to the added-text list.
+// - Add (text): adds one item, then Sort when AutoSort.
+// - Sort: the texts in ascending byte order (bytes unsigned; a text before its longer
+//   continuations), each once; objects are dropped, no item is selected afterwards.
+// A fill with AutoSort sorts once at its end: the list shown is the same as sorting after every add.
+//
+// Selecting: IndexStr (text, setText) selects the item of that text (Items->IndexOf, ASCII letters
+// folded). QVBase: an empty list stops a drop-down list and takes the text as the edit text in every
+// other style (even without setText); with no item selected afterwards a drop-down (csDropDown) takes
+// the text when setText. The earlier edition: with no item selected afterwards the edit takes the text
+// when setText, whatever the style. IndexFirst: nothing for an empty list; a drop-down list selects its
+// first item, a drop-down selects the empty text (IndexStr ("", true)); other styles change nothing.
+//
+// The earlier edition fills inside the items' update lock too, and ends Init (texts) by clearing the
+// selection (drop-down list) or the edit text (drop-down), Add (rows, key) by selecting the first item
+// (drop-down list) or clearing the edit text (drop-down). It has no Str, Get, Set or check; it
+// publishes CanBeEmpty, ComboBoxName, Language, DataField and AutoSort.
+//
+// Nothing here fails; used on the thread that runs the windows.
 #pragma once
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "components/qvtypes.h"
 #include "core/export.h"
+#include "util/stlutil.h"
 #include "vcl/stdctrls.h"
+
+#if !QV_EDITION_V1
+#include "core/qvproperty.h"
+#include "core/qvstring.h"
+#endif
 
 namespace qvcombobox {
 
@@ -19,24 +51,92 @@ using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomComboBox, vcl::T
 
 class QV_API TQVComboBox : public qvcombobox::Base {
   VCL_CLASS(TQVComboBox, qvcombobox::Base)
+  // Height 21; CanBeEmpty and CheckWhenExit true, MinLength 0, AutoSort false, Language ltGB,
+  // TextType ttAny; the texts and the added-text list empty.
   explicit TQVComboBox(vcl::TComponent* owner);
-
-  // The language of the component's own messages (Msgpool::GetUiText); ltGB when made. The
-  // setter only stores the value.
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
+  ~TQVComboBox() override;
 
 #if !QV_EDITION_V1
-  // A name for the control, apart from its component name, that the form's string resources
-  // translate; empty when made. The setter stores the text as it is and does nothing else.
-  const vcl::AnsiString& CtrlName() const { return ctrlName_; }
-  void SetCtrlName(vcl::AnsiString ctrlName);
+  // The input components' operations: GetStr is Str; Set (text) sets Str; Get and Set exchange
+  // Str with the entry under DataField when the control is visible and DataField is not empty
+  // (Set creates the entry, empty, when absent), else do nothing.
+  virtual QVString GetStr();
+  virtual void Set(const QVString& text);
+  virtual void Get(STLUtil::StringMap& map);
+  virtual void Set(STLUtil::StringMap& map);
+  virtual void Get(QVProperty& record);
+  virtual void Set(QVProperty& record);
 #endif
 
- private:
-  TLanguageType language_ = ltGB;
+  // Published properties. AutoSort's setter sorts when the value is true; the others store.
+  bool AutoSort() const { return autoSort_; }
+  void SetAutoSort(bool autoSort);
+  const vcl::AnsiString& DataField() const { return dataField_; }
+  void SetDataField(const vcl::AnsiString& dataField) { dataField_ = dataField; }
+  // The language of the component's own messages (Msgpool::GetUiText).
+  TLanguageType Language() const { return language_; }
+  void SetLanguage(TLanguageType language) { language_ = language; }
+  bool CanBeEmpty() const { return canBeEmpty_; }
+  void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
+#if QV_EDITION_V1
+  // The earlier edition's name for the control (in the place of CtrlName).
+  const vcl::AnsiString& ComboBoxName() const { return comboBoxName_; }
+  void SetComboBoxName(const vcl::AnsiString& name) { comboBoxName_ = name; }
+#else
+  // A name for the control, apart from its component name, that the form's string resources
+  // translate. The setter stores the text as it is and does nothing else.
+  const vcl::AnsiString& CtrlName() const { return ctrlName_; }
+  void SetCtrlName(vcl::AnsiString ctrlName);
+  TTextType TextType() const { return textType_; }
+  void SetTextType(TTextType textType) { textType_ = textType; }
+  // Stored; nothing in the combo box reads it (it checks only when a caller asks).
+  bool CheckWhenExit() const { return checkWhenExit_; }
+  void SetCheckWhenExit(bool checkWhenExit) { checkWhenExit_ = checkWhenExit; }
+  int MinLength() const { return minLength_; }
+  void SetMinLength(int minLength) { minLength_ = minLength; }
+
+  // Str: in csDropDown style the edit text, in every other style the selected item's text (empty
+  // when none is selected). The setter is IndexStr (text, true).
+  vcl::AnsiString GetAnsiString() const;
+  void SetAnsiString(const vcl::AnsiString& text) { IndexStr(text, true); }
+#endif
+
+  // Filling.
+  void Init(const STLUtil::StringList& texts);
+  void Init(const STLUtil::StringMap& record, bool keys);
+  void Add(const STLUtil::RecordList& rows, const std::string& key);
+  void Add(const std::string& text);
 #if !QV_EDITION_V1
+  void Init(const QVStringVector& texts);
+  void Init(const QVPropertyVector& records, const QVString& key);
+  void Init(const QVProperty& record, bool keys);
+#endif
+  void Sort();
+
+  // Selecting.
+  void IndexStr(const std::string& text) { IndexStr(text, true); }
+  void IndexStr(const std::string& text, bool setText);
+  void IndexFirst();
+
+  // The texts the two Init (record, keys) added, in order; nothing else changes it.
+  const std::vector<std::string>& AddedTexts() const { return addedTexts_; }
+
+ private:
+  // The end of every fill: Sort when AutoSort.
+  void Filled();
+
+  std::vector<std::string> addedTexts_;
+  bool autoSort_ = false;
+  vcl::AnsiString dataField_;
+  TLanguageType language_ = ltGB;
+  bool canBeEmpty_ = true;
+#if QV_EDITION_V1
+  vcl::AnsiString comboBoxName_;
+#else
   vcl::AnsiString ctrlName_;
+  TTextType textType_ = ttAny;
+  bool checkWhenExit_ = true;
+  int minLength_ = 0;
 #endif
 };
 

@@ -1,6 +1,22 @@
-// TQVComboBoxEx (unit Qvcomboboxex): the library's extended combo box on the class library's TComboBoxEx, on
-// palette page "QVComponents Win32". Its own behaviour comes with the component's later units; here it holds
-// its Language and its CtrlName. QVBase only.
+// TQVComboBoxEx (unit Qvcomboboxex): the library's extended combo box on the class library's TComboBoxEx,
+// on palette page "QVComponents Win32". It fills, sorts and selects like TQVComboBox (components/
+// qvcombobox.h) over its ItemsEx captions, with these differences:
+// - Init (record, keys) appends the texts and never sorts, whatever AutoSort says;
+// - IndexStr (text, setText): an empty list stops a drop-down list and otherwise takes the text as the
+//   edit text only when setText; an empty text clears the selection (drop-down list) or the edit text
+//   (other styles); with no item selected afterwards a drop-down (csExDropDown) takes the text when
+//   setText; with an item selected whose Str differs from the text byte for byte (letter case), a
+//   drop-down takes the text as written;
+// - Str: in csExDropDownList and csExSimple style the selected item's caption (empty when none); in
+//   csExDropDown style the edit text, except that a text whose first "Box" is its last three bytes
+//   loses them ('AccountBox' gives 'Account', "Box" the empty text, 'BoxBox' stays whole);
+// - Index (i) clears the selection for a negative i, then selects i when i is at most the item count
+//   (the count itself selects none; above it nothing changes); IndexFirst is Index (0);
+// - SelectSimilar (text) runs Index for every item whose caption holds the text (bytes; an empty text
+//   matches nothing), so the last of them stays selected;
+// - Ctrl+C (other shift keys may be held too) copies GetStr to the clipboard on key-up, before the class
+//   library's own key-up handling (OnKeyUp).
+// QVBase only; nothing here fails; used on the thread that runs the windows.
 #pragma once
 
 #include "core/export.h"
@@ -9,26 +25,92 @@
 #error "TQVComboBoxEx belongs to QVBase only"
 #endif
 
+#include <string>
+#include <vector>
+
 #include "components/qvtypes.h"
+#include "core/qvproperty.h"
+#include "core/qvstring.h"
+#include "util/stlutil.h"
 #include "vcl/comctrls.h"
 
 class QV_API TQVComboBoxEx : public vcl::TComboBoxEx {
   VCL_CLASS(TQVComboBoxEx, vcl::TComboBoxEx)
+  // Height 21; CanBeEmpty and CheckWhenExit true, MinLength 0, AutoSort false, Language ltGB,
+  // TextType ttAny; the texts and the added-text list empty.
   explicit TQVComboBoxEx(vcl::TComponent* owner);
+  ~TQVComboBoxEx() override;
 
-  // The language of the component's own messages (Msgpool::GetUiText); ltGB when made. The
-  // setter only stores the value.
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
+  // The input components' operations: GetStr is Str; Set (text) sets Str; Get and Set exchange
+  // Str with the entry under DataField when the control is visible and DataField is not empty
+  // (Set creates the entry, empty, when absent), else do nothing.
+  virtual QVString GetStr();
+  virtual void Set(const QVString& text);
+  virtual void Get(STLUtil::StringMap& map);
+  virtual void Set(STLUtil::StringMap& map);
+  virtual void Get(QVProperty& record);
+  virtual void Set(QVProperty& record);
 
+  // Published properties. AutoSort's setter sorts when the value is true; the others store.
+  vcl::AnsiString GetAnsiString() const;
+  void SetAnsiString(const vcl::AnsiString& text) { IndexStr(text, true); }
+  bool AutoSort() const { return autoSort_; }
+  void SetAutoSort(bool autoSort);
   // A name for the control, apart from its component name, that the form's string resources
-  // translate; empty when made. The setter stores the text as it is and does nothing else.
+  // translate. The setter stores the text as it is and does nothing else.
   const vcl::AnsiString& CtrlName() const { return ctrlName_; }
   void SetCtrlName(vcl::AnsiString ctrlName);
+  const vcl::AnsiString& DataField() const { return dataField_; }
+  void SetDataField(const vcl::AnsiString& dataField) { dataField_ = dataField; }
+  TTextType TextType() const { return textType_; }
+  void SetTextType(TTextType textType) { textType_ = textType; }
+  // The language of the component's own messages (Msgpool::GetUiText).
+  TLanguageType Language() const { return language_; }
+  void SetLanguage(TLanguageType language) { language_ = language; }
+  bool CanBeEmpty() const { return canBeEmpty_; }
+  void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
+  // Stored; nothing in the combo box reads it (it checks only when a caller asks).
+  bool CheckWhenExit() const { return checkWhenExit_; }
+  void SetCheckWhenExit(bool checkWhenExit) { checkWhenExit_ = checkWhenExit; }
+  int MinLength() const { return minLength_; }
+  void SetMinLength(int minLength) { minLength_ = minLength; }
+
+  // Filling.
+  void Init(const QVStringVector& texts);
+  void Init(const STLUtil::StringList& texts);
+  void Init(const QVPropertyVector& records, const QVString& key);
+  void Init(const QVProperty& record, bool keys);
+  void Init(const STLUtil::StringMap& record, bool keys);
+  void Add(const STLUtil::RecordList& rows, const std::string& key);
+  void Add(const QVString& text);
+  void Sort();
+
+  // Selecting.
+  void IndexStr(const QVString& text) { IndexStr(text, true); }
+  void IndexStr(const QVString& text, bool setText);
+  void IndexFirst() { Index(0); }
+  void Index(int i);
+  void SelectSimilar(const QVString& text);
+
+  // The texts the two Init (record, keys) added, in order; nothing else changes it.
+  const std::vector<std::string>& AddedTexts() const { return addedTexts_; }
+
+  // Ctrl+C copies GetStr; then the class library's key-up (OnKeyUp).
+  void KeyUp(vcl::WORD& key, vcl::TShiftState shift) override;
 
  private:
-  TLanguageType language_ = ltGB;
+  // The end of every fill but Init (record, keys): Sort when AutoSort.
+  void Filled();
+
+  std::vector<std::string> addedTexts_;
+  bool autoSort_ = false;
   vcl::AnsiString ctrlName_;
+  vcl::AnsiString dataField_;
+  TTextType textType_ = ttAny;
+  TLanguageType language_ = ltGB;
+  bool canBeEmpty_ = true;
+  bool checkWhenExit_ = true;
+  int minLength_ = 0;
 };
 
 namespace Qvcomboboxex {
