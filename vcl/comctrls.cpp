@@ -1,6 +1,7 @@
 #include "vcl/comctrls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace vcl {
@@ -159,9 +160,11 @@ TCommonCalendar::TCommonCalendar(TComponent* owner) : TWinControl(owner), dateTi
 }
 
 void TCommonCalendar::SetDateTime(TDateTime value) {
+  // The day is the whole part (before 1899-12-30 the time of day counts backwards from it).
   static const double first = EncodeDate(1601, 1, 1);
-  static const double last = EncodeDate(9999, 12, 31) + 1.0;
-  if (value.Val < first || value.Val >= last) throw EDateTimeError("Failed to set calendar date or time");
+  static const double last = EncodeDate(9999, 12, 31);
+  const double day = std::trunc(value.Val);
+  if (!(day >= first && day <= last)) throw EDateTimeError("Failed to set calendar date or time");
   dateTime_ = value;
   Changed("DateTime");
 }

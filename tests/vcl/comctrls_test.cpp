@@ -64,6 +64,8 @@ TEST(PageControlTest, OnlyTheActivePageShowsAndTakesTheFocus) {
 TEST(DateTimePickerTest, RefusesDatesOutsideWhatItShows) {
   TDateTimePicker picker(nullptr);
   picker.SetDateTime(EncodeDate(1601, 1, 1));
+  // Before 1899-12-30 the time of day counts back from the day.
+  picker.SetDateTime(EncodeDate(1601, 1, 1) - EncodeTime(23, 0, 0, 0));
   picker.SetDateTime(EncodeDate(9999, 12, 31) + EncodeTime(23, 59, 59, 0));
   const TDateTime kept = picker.DateTime();
   EXPECT_THROW(picker.SetDateTime(EncodeDate(1600, 12, 31)), EDateTimeError);
