@@ -1,5 +1,8 @@
-// TQVRadioButton (unit Qvradiobutton): the class library's TRadioButton under the library's name, on palette
-// page "QVComponents Stand". It adds nothing to its base. QVBase only.
+// TQVRadioButton (unit Qvradiobutton): the class library's TRadioButton bound to a data field, on
+// palette page "QVComponents Stand"; it behaves exactly like TQVCheckBox. Its Checked state goes to
+// and comes from a record as "y" or "n" (checking it unchecks the radio buttons beside it, as the
+// class library does), and it can take a caption with line breaks inserted so that the caption
+// fits its width. QVBase only; used on the thread that runs the windows.
 #pragma once
 
 #include "core/export.h"
@@ -8,11 +11,33 @@
 #error "TQVRadioButton belongs to QVBase only"
 #endif
 
+#include "core/qvproperty.h"
+#include "core/qvstring.h"
 #include "vcl/stdctrls.h"
 
 class QV_API TQVRadioButton : public vcl::TRadioButton {
   VCL_CLASS(TQVRadioButton, vcl::TRadioButton)
   explicit TQVRadioButton(vcl::TComponent* owner);
+
+  // Published; the setter stores.
+  const vcl::AnsiString& DataField() const { return dataField_; }
+  void SetDataField(const vcl::AnsiString& dataField) { dataField_ = dataField; }
+
+  // When the control is visible and DataField is not empty: Get puts "y" (checked) or "n" under
+  // DataField (created when absent); Set reads that entry (created, empty, when absent) in any
+  // letter case, "y" checking and "n" unchecking the control, any other value changing nothing.
+  // Otherwise both do nothing.
+  void Get(QVProperty& record) const;
+  void Set(QVProperty& record);
+
+  // Without WordWrap the text becomes the caption. With it, the caption is the text with CR LF
+  // inserted where a line (measured with CR LF after it, in the system font of a device context
+  // of the control's window) would reach the width; line breaks in the text stay. The height
+  // becomes the sum of the lines' heights. See components/internal/wordwrap.h.
+  void SetForWordWrap(const QVString& text);
+
+ private:
+  vcl::AnsiString dataField_;
 };
 
 namespace Qvradiobutton {

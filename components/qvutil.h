@@ -22,6 +22,11 @@
 #include "core/export.h"
 #include "util/validators.h"
 
+#if !QV_EDITION_V1
+#include "platform/gdi.h"
+#include "vcl/sysutils.h"
+#endif
+
 namespace Qvutil {
 
 // The key of the text type's checker for the text. The currency types (ttCurrency,
@@ -99,6 +104,21 @@ bool IsCancelControlName(const std::string& name);
 // True for the currency types, whose texts are amounts: ttCurrency, and in QVBase
 // ttCurrencyNoNegative and ttCurrencyGtZero.
 bool IsCurrencyType(TTextType type);
+
+#if !QV_EDITION_V1
+// The word wrap of the check box, the radio button and the label (QVBase only).
+//
+// Where to break an overflowing line: the position, counting from 1, after which it breaks, or -1.
+// The characters are scanned from the last to the first by the first byte of each in the system's
+// code page: a blank or a tab breaks after itself; a double-byte character (0x80 or above) breaks
+// before itself when it is the last character (position minus 1, so 0 for a line of one) and after
+// itself elsewhere, except in the first position, which does not count. With no such character
+// the caller moves only the last character to the next line.
+int FindWrapPosition(const vcl::WideString& line);
+// The extent of the whole text on the device context (GetTextExtentPoint32A over its bytes); false
+// when the measurement failed.
+bool GetTextWidth(platform::HDC dc, const std::string& text, platform::SIZE& size);
+#endif
 
 // Puts the text up to its first NUL on the class library's clipboard (a QVString in QVBase;
 // the list view's and the extended combo box's copy).
