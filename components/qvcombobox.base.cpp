@@ -26,22 +26,17 @@ void TQVComboBox::Get(QVProperty& record) { combolist::GetStr(*this, record); }
 void TQVComboBox::Set(QVProperty& record) { combolist::SetStr(*this, record); }
 
 void TQVComboBox::Init(const QVStringVector& texts) {
-  combolist::Refill(Items(), [&texts](auto add) {
-    for (const QVString& text : texts) add(text);
-  });
-  Filled();
+  combolist::Replace(Items(), {texts.begin(), texts.end()}, autoSort_);
 }
 
 void TQVComboBox::Init(const QVPropertyVector& records, const QVString& key) {
-  combolist::Refill(Items(), [&records, &key](auto add) {
-    for (const QVProperty& record : records) add(record.GetValue(key));
-  });
-  Filled();
+  const auto value = [&key](const QVProperty& record) { return record.GetValue(key); };
+  combolist::Replace(Items(), combolist::ValuesOf(records, value), autoSort_);
 }
 
 void TQVComboBox::Init(const QVProperty& record, bool keys) {
-  combolist::InitFromRecord(Items(), record, keys, addedTexts_);
-  Filled();
+  addedTexts_ = combolist::RecordTexts(record, keys);
+  combolist::Replace(Items(), addedTexts_, autoSort_);
 }
 
 void Qvcombobox::Register() { family::RegisterOn<TQVComboBox>(family::kPageStand); }

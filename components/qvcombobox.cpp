@@ -23,15 +23,8 @@ void TQVComboBox::SetAutoSort(bool autoSort) {
   if (autoSort_) Sort();
 }
 
-void TQVComboBox::Filled() {
-  if (autoSort_) Sort();
-}
-
 void TQVComboBox::Init(const STLUtil::StringList& texts) {
-  combolist::Refill(Items(), [&texts](auto add) {
-    for (const std::string& text : texts) add(text);
-  });
-  Filled();
+  combolist::Replace(Items(), texts, autoSort_);
   if constexpr (kEndFillsWithSelection) {
     if (Style() == vcl::csDropDownList) SetItemIndex(-1);
     if (Style() == vcl::csDropDown) SetText("");
@@ -39,20 +32,18 @@ void TQVComboBox::Init(const STLUtil::StringList& texts) {
 }
 
 void TQVComboBox::Add(const STLUtil::RecordList& rows, const std::string& key) {
-  combolist::Refill(Items(), [&rows, &key](auto add) {
-    for (const STLUtil::StringMap& row : rows) add(STLUtil::GetValue(row, key));
-  });
-  Filled();
+  const auto value = [&key](const STLUtil::StringMap& row) { return STLUtil::GetValue(row, key); };
+  combolist::Replace(Items(), combolist::ValuesOf(rows, value), autoSort_);
   if constexpr (kEndFillsWithSelection) {
     if (Style() == vcl::csDropDownList) SetItemIndex(0);
     if (Style() == vcl::csDropDown) SetText("");
   }
 }
 
-// Each text goes in as Add (text) would put it; the sort waits for the end.
+// Each text goes in as Add (text) would put it: the list ends sorted with AutoSort.
 void TQVComboBox::Init(const STLUtil::StringMap& record, bool keys) {
-  combolist::InitFromRecord(Items(), record, keys, addedTexts_);
-  Filled();
+  addedTexts_ = combolist::RecordTexts(record, keys);
+  combolist::Replace(Items(), addedTexts_, autoSort_);
 }
 
 void TQVComboBox::Add(const std::string& text) {
@@ -60,7 +51,7 @@ void TQVComboBox::Add(const std::string& text) {
   if (autoSort_) Sort();
 }
 
-void TQVComboBox::Sort() { combolist::SortItems(Items()); }
+void TQVComboBox::Sort() { combolist::Replace(Items(), combolist::TextsOf(Items()), true); }
 
 void TQVComboBox::IndexStr(const std::string& text, bool setText) {
   if constexpr (kIndexStrByStyle) {

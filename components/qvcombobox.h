@@ -11,7 +11,8 @@
 // - Add (text): adds one item, then Sort when AutoSort.
 // - Sort: the texts in ascending byte order (bytes unsigned; a text before its longer
 //   continuations), each once; objects are dropped, no item is selected afterwards.
-// A fill with AutoSort sorts once at its end: the list shown is the same as sorting after every add.
+// A fill with AutoSort sorts its texts once, before they go in: the list shown is the same as
+// sorting after every add.
 //
 // Selecting: IndexStr (text, setText) selects the item of that text (Items->IndexOf, ASCII letters
 // folded). QVBase: an empty list stops a drop-down list and takes the text as the edit text in every
@@ -122,9 +123,6 @@ class QV_API TQVComboBox : public qvcombobox::Base {
   const std::vector<std::string>& AddedTexts() const { return addedTexts_; }
 
  private:
-  // The end of every fill: Sort when AutoSort.
-  void Filled();
-
   std::vector<std::string> addedTexts_;
   bool autoSort_ = false;
   vcl::AnsiString dataField_;

@@ -45,52 +45,39 @@ void TQVComboBoxEx::Get(QVProperty& record) { combolist::GetStr(*this, record); 
 
 void TQVComboBoxEx::Set(QVProperty& record) { combolist::SetStr(*this, record); }
 
-void TQVComboBoxEx::Filled() {
-  if (autoSort_) Sort();
-}
-
 void TQVComboBoxEx::Init(const QVStringVector& texts) {
-  combolist::Refill(Items(), [&texts](auto add) {
-    for (const QVString& text : texts) add(text);
-  });
-  Filled();
+  combolist::Replace(Items(), {texts.begin(), texts.end()}, autoSort_);
 }
 
-void TQVComboBoxEx::Init(const STLUtil::StringList& texts) {
-  combolist::Refill(Items(), [&texts](auto add) {
-    for (const std::string& text : texts) add(text);
-  });
-  Filled();
-}
+void TQVComboBoxEx::Init(const STLUtil::StringList& texts) { combolist::Replace(Items(), texts, autoSort_); }
 
 void TQVComboBoxEx::Init(const QVPropertyVector& records, const QVString& key) {
-  combolist::Refill(Items(), [&records, &key](auto add) {
-    for (const QVProperty& record : records) add(record.GetValue(key));
-  });
-  Filled();
+  const auto value = [&key](const QVProperty& record) { return record.GetValue(key); };
+  combolist::Replace(Items(), combolist::ValuesOf(records, value), autoSort_);
 }
 
 void TQVComboBoxEx::Add(const STLUtil::RecordList& rows, const std::string& key) {
-  combolist::Refill(Items(), [&rows, &key](auto add) {
-    for (const STLUtil::StringMap& row : rows) add(STLUtil::GetValue(row, key));
-  });
-  Filled();
+  const auto value = [&key](const STLUtil::StringMap& row) { return STLUtil::GetValue(row, key); };
+  combolist::Replace(Items(), combolist::ValuesOf(rows, value), autoSort_);
 }
 
+// Appended in key order, never sorted.
 void TQVComboBoxEx::Init(const QVProperty& record, bool keys) {
-  combolist::InitFromRecord(Items(), record, keys, addedTexts_);
+  addedTexts_ = combolist::RecordTexts(record, keys);
+  combolist::Replace(Items(), addedTexts_, false);
 }
 
 void TQVComboBoxEx::Init(const STLUtil::StringMap& record, bool keys) {
-  combolist::InitFromRecord(Items(), record, keys, addedTexts_);
+  addedTexts_ = combolist::RecordTexts(record, keys);
+  combolist::Replace(Items(), addedTexts_, false);
 }
 
 void TQVComboBoxEx::Add(const QVString& text) {
   Items()->Add(text);
-  Filled();
+  if (autoSort_) Sort();
 }
 
-void TQVComboBoxEx::Sort() { combolist::SortItems(Items()); }
+void TQVComboBoxEx::Sort() { combolist::Replace(Items(), combolist::TextsOf(Items()), true); }
 
 void TQVComboBoxEx::IndexStr(const QVString& text, bool setText) {
   if (Items()->Count() == 0) {

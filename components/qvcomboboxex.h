@@ -99,9 +99,6 @@ class QV_API TQVComboBoxEx : public vcl::TComboBoxEx {
   void KeyUp(vcl::WORD& key, vcl::TShiftState shift) override;
 
  private:
-  // The end of every fill but Init (record, keys): Sort when AutoSort.
-  void Filled();
-
   std::vector<std::string> addedTexts_;
   bool autoSort_ = false;
   vcl::AnsiString ctrlName_;

@@ -23,38 +23,43 @@ class UpdateLock {
   vcl::TStrings* items_;
 };
 
-// Clears the items, then walk(add) calls add(text) for each text to append (no object).
-template <class Walk>
-void Refill(vcl::TStrings* items, Walk walk) {
-  UpdateLock lock(items);
-  items->Clear();
-  walk([items](const std::string& text) { items->Add(text); });
-}
-
-// Init (record, keys): clears the items and the added-text list, then appends each key (keys
-// true) or value of the record, in key order, to both.
-template <class Record>
-void InitFromRecord(vcl::TStrings* items, const Record& record, bool keys, std::vector<std::string>& added) {
-  added.clear();
-  Refill(items, [&](auto add) {
-    for (const auto& [key, value] : record) {
-      const std::string& text = keys ? key : value;
-      add(text);
-      added.push_back(text);
-    }
-  });
-}
-
-// Rebuilds the items in ascending byte order of their texts, each text once, without objects.
-inline void SortItems(vcl::TStrings* items) {
+// The texts of the items, in order.
+inline std::vector<std::string> TextsOf(const vcl::TStrings* items) {
   std::vector<std::string> texts;
   texts.reserve(static_cast<size_t>(items->Count()));
   for (int i = 0; i < items->Count(); ++i) texts.push_back(items->Strings(i));
-  std::sort(texts.begin(), texts.end());
-  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-  Refill(items, [&texts](auto add) {
-    for (const std::string& text : texts) add(text);
-  });
+  return texts;
+}
+
+// Replaces the items with the texts, without objects; when sorted, in ascending byte order (bytes
+// unsigned, a text before its continuations) and each text once. Sorting the texts before they go
+// in gives the same list as adding them and sorting the items.
+inline void Replace(vcl::TStrings* items, std::vector<std::string> texts, bool sorted) {
+  if (sorted) {
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  }
+  UpdateLock lock(items);
+  items->Clear();
+  for (const std::string& text : texts) items->Add(text);
+}
+
+// The keys (keys true) or the values of the record, in key order.
+template <class Record>
+std::vector<std::string> RecordTexts(const Record& record, bool keys) {
+  std::vector<std::string> texts;
+  texts.reserve(record.size());
+  for (const auto& [key, value] : record) texts.push_back(keys ? key : value);
+  return texts;
+}
+
+// The values under the key of the records or rows (empty for one without it).
+template <class Records, class ValueOf>
+std::vector<std::string> ValuesOf(const Records& records, ValueOf valueOf) {
+  std::vector<std::string> texts;
+  texts.reserve(records.size());
+  for (const auto& record : records) texts.push_back(valueOf(record));
+  return texts;
 }
 
 // Get: a visible combo box with a DataField puts its Str under that field (created when absent).
