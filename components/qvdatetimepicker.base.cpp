@@ -47,6 +47,16 @@ void GetInto(const TQVDateTimePicker& picker, Record& record) {
   record[picker.DataField()] = picker.Kind() == vcl::dtkTime ? picker.GetTime() : picker.GetDate();
 }
 
+// Set (record) of an entry that is present and not empty.
+void SetFromEntry(TQVDateTimePicker& picker, const std::string& value) {
+  if (picker.Kind() == vcl::dtkTime) {
+    picker.SetTime(StrUtil::FillChar(value, 6, '0', true));
+    return;
+  }
+  if (value.size() != 8) throw vcl::Exception(kDateFormatError);
+  picker.SetDate(value);
+}
+
 }  // namespace
 
 TQVDateTimePicker::TQVDateTimePicker(vcl::TComponent* owner) : vcl::TDateTimePicker(owner) {
@@ -92,25 +102,16 @@ void TQVDateTimePicker::Get(STLUtil::StringMap& map) const { GetInto(*this, map)
 
 void TQVDateTimePicker::Get(QVProperty& record) const { GetInto(*this, record); }
 
-void TQVDateTimePicker::SetFromEntry(const std::string& value) {
-  if (Kind() == vcl::dtkTime) {
-    SetTime(StrUtil::FillChar(value, 6, '0', true));
-    return;
-  }
-  if (value.size() != 8) throw vcl::Exception(kDateFormatError);
-  SetDate(value);
-}
-
 void TQVDateTimePicker::Set(const STLUtil::StringMap& map) {
   if (dataField_.empty()) return;
   const auto entry = map.find(dataField_);
-  if (entry != map.end() && !entry->second.empty()) SetFromEntry(entry->second);
+  if (entry != map.end() && !entry->second.empty()) SetFromEntry(*this, entry->second);
 }
 
 void TQVDateTimePicker::Set(const QVProperty& record) {
   if (dataField_.empty()) return;
   const auto entry = record.find(dataField_);
-  if (entry != record.end() && !entry->second.empty()) SetFromEntry(entry->second);
+  if (entry != record.end() && !entry->second.empty()) SetFromEntry(*this, entry->second);
 }
 
 void Qvdatetimepicker::Register() { family::RegisterOn<TQVDateTimePicker>(family::kPageWin32); }

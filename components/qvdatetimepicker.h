@@ -68,8 +68,6 @@ class QV_API TQVDateTimePicker : public vcl::TDateTimePicker {
   void Set(const QVProperty& record);
 
  private:
-  void SetFromEntry(const std::string& value);
-
   vcl::AnsiString dataField_;
 };
 
