@@ -29,7 +29,7 @@ std::string WithoutCrLf(const std::string& text) {
   return out;
 }
 
-bool IsPlainText(const std::string& caption) {
+bool IsPlainCaption(const std::string& caption) {
   if (caption.find_first_of("\r\n") != std::string::npos) return false;
   std::string wide;
   if (!platform::ConvertCodePage(caption, platform::GetACP(), platform::kCodePageUtf16, wide)) return false;
@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t settings = data[0];
   const std::string caption(reinterpret_cast<const char*>(data + 1), size - 1);
   platform::SetACP((settings & 1) != 0 ? platform::kCodePageBig5 : platform::kCodePageGbk);
-  platform::SetTextMeasureFailure([](std::string_view text) { return text.find('\x7F') != std::string_view::npos; });
+  platform::SetTextMeasureFailure(
+      [](std::string_view text) { return text.find('\x7F') != std::string_view::npos; });
   const int width = (settings >> 2) * 6;
 
   std::string shown;
@@ -61,6 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     shown = box.Caption();
     if (box.Width() != width || box.Height() < 0) __builtin_trap();
   }
-  if (IsPlainText(caption) && WithoutCrLf(shown) != caption) __builtin_trap();
+  if (IsPlainCaption(caption) && WithoutCrLf(shown) != caption) __builtin_trap();
   return 0;
 }
