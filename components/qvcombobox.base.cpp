@@ -1,5 +1,5 @@
-// What only QVBase holds of TQVComboBox: Str and the record exchange, the fills from the container
-// family, CtrlName and the registration.
+// What only QVBase holds of TQVComboBox: the check, Str and the record exchange, the fills from the
+// container family, CtrlName and the registration.
 #include <utility>
 
 #include "components/internal/combolist.h"
@@ -11,6 +11,11 @@ void TQVComboBox::SetCtrlName(vcl::AnsiString ctrlName) { ctrlName_ = std::move(
 vcl::AnsiString TQVComboBox::GetAnsiString() const {
   if (Style() == vcl::csDropDown) return Text();
   return ItemIndex() < 0 ? vcl::AnsiString() : Items()->Strings(ItemIndex());
+}
+
+bool TQVComboBox::Check(bool required) {
+  return CheckText(
+      this, [this] { return std::string(GetStr()); }, MaxLength(), required);
 }
 
 QVString TQVComboBox::GetStr() { return GetAnsiString(); }

@@ -1,7 +1,8 @@
 // TQVComboBox (unit Qvcombobox): the library's combo box on the class library's TComboBox (its
 // TCustomComboBox in the earlier edition), on palette page "QVComponents Stand" (QVBase registers it, the
 // earlier edition does not). It fills its list from the library's containers, sorts it on demand, selects
-// an entry by its text and, in QVBase, exchanges the chosen text (Str) with a record under DataField.
+// an entry by its text and, in QVBase, checks the chosen text (Str) by its text type and exchanges it with
+// a record under DataField (QVComponentsInterface).
 //
 // Filling ("add" appends one item with the text and no object):
 // - Init (texts), Init (records, key), Add (rows, key): clear the items, add each text (a record's or a
@@ -26,7 +27,7 @@
 // (drop-down list) or clearing the edit text (drop-down). It has no Str, Get, Set or check; it
 // publishes CanBeEmpty, ComboBoxName, Language, DataField and AutoSort.
 //
-// Nothing here fails; used on the thread that runs the windows.
+// Nothing here raises: a failed Check is one balloon and false. Used on the thread that runs the windows.
 #pragma once
 
 #include <string>
@@ -39,6 +40,8 @@
 #include "vcl/stdctrls.h"
 
 #if !QV_EDITION_V1
+#include "components/qvcomponentsinterface.h"
+#include "components/typedinput.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
 #endif
@@ -50,7 +53,13 @@ using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomComboBox, vcl::T
 
 }  // namespace qvcombobox
 
-class QV_API TQVComboBox : public qvcombobox::Base {
+// clang-format off
+class QV_API TQVComboBox : public qvcombobox::Base
+#if !QV_EDITION_V1
+    , public typedinput::TypedInput, public QVComponentsInterface
+#endif
+{
+  // clang-format on
   VCL_CLASS(TQVComboBox, qvcombobox::Base)
   // Height 21; CanBeEmpty and CheckWhenExit true, MinLength 0, AutoSort false, Language ltGB,
   // TextType ttAny; the texts and the added-text list empty.
@@ -58,20 +67,25 @@ class QV_API TQVComboBox : public qvcombobox::Base {
   ~TQVComboBox() override;
 
 #if !QV_EDITION_V1
-  // The input components' operations: GetStr is Str; Set (text) sets Str; Get and Set exchange
-  // Str with the entry under DataField when the control is visible and DataField is not empty
-  // (Set creates the entry, empty, when absent), else do nothing.
-  virtual QVString GetStr();
-  virtual void Set(const QVString& text);
-  virtual void Get(STLUtil::StringMap& map);
-  virtual void Set(STLUtil::StringMap& map);
-  virtual void Get(QVProperty& record);
-  virtual void Set(QVProperty& record);
+  // The input components' operations. Check: the typed input's check (components/typedinput.h)
+  // of GetStr with the list control's MaxLength; the combo box has no exit check, so it checks
+  // only when a caller asks. GetStr is Str; Set (text) sets Str; Get and Set exchange Str with
+  // the entry under DataField when the control is visible and DataField is not empty (Set
+  // creates the entry, empty, when absent), else do nothing.
+  bool Check(bool required) override;
+  QVString GetStr() override;
+  void Set(const QVString& text) override;
+  void Get(STLUtil::StringMap& map) override;
+  void Set(STLUtil::StringMap& map) override;
+  void Get(QVProperty& record) override;
+  void Set(QVProperty& record) override;
 #endif
 
-  // Published properties. AutoSort's setter sorts when the value is true; the others store.
+  // Published properties (QVBase: with those of typedinput::TypedInput, CheckWhenExit stored
+  // and unread). AutoSort's setter sorts when the value is true; the others store.
   bool AutoSort() const { return autoSort_; }
   void SetAutoSort(bool autoSort);
+#if QV_EDITION_V1
   const vcl::AnsiString& DataField() const { return dataField_; }
   void SetDataField(const vcl::AnsiString& dataField) { dataField_ = dataField; }
   // The language of the component's own messages (Msgpool::GetUiText).
@@ -79,7 +93,6 @@ class QV_API TQVComboBox : public qvcombobox::Base {
   void SetLanguage(TLanguageType language) { language_ = language; }
   bool CanBeEmpty() const { return canBeEmpty_; }
   void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
-#if QV_EDITION_V1
   // The earlier edition's name for the control (in the place of CtrlName).
   const vcl::AnsiString& ComboBoxName() const { return comboBoxName_; }
   void SetComboBoxName(const vcl::AnsiString& name) { comboBoxName_ = name; }
@@ -88,13 +101,6 @@ class QV_API TQVComboBox : public qvcombobox::Base {
   // translate. The setter stores the text as it is and does nothing else.
   const vcl::AnsiString& CtrlName() const { return ctrlName_; }
   void SetCtrlName(vcl::AnsiString ctrlName);
-  TTextType TextType() const { return textType_; }
-  void SetTextType(TTextType textType) { textType_ = textType; }
-  // Stored; nothing in the combo box reads it (it checks only when a caller asks).
-  bool CheckWhenExit() const { return checkWhenExit_; }
-  void SetCheckWhenExit(bool checkWhenExit) { checkWhenExit_ = checkWhenExit; }
-  int MinLength() const { return minLength_; }
-  void SetMinLength(int minLength) { minLength_ = minLength; }
 
   // Str: in csDropDown style the edit text, in every other style the selected item's text (empty
   // when none is selected). The setter is IndexStr (text, true).
@@ -125,16 +131,13 @@ class QV_API TQVComboBox : public qvcombobox::Base {
  private:
   std::vector<std::string> addedTexts_;
   bool autoSort_ = false;
+#if QV_EDITION_V1
   vcl::AnsiString dataField_;
   TLanguageType language_ = ltGB;
   bool canBeEmpty_ = true;
-#if QV_EDITION_V1
   vcl::AnsiString comboBoxName_;
 #else
   vcl::AnsiString ctrlName_;
-  TTextType textType_ = ttAny;
-  bool checkWhenExit_ = true;
-  int minLength_ = 0;
 #endif
 };
 

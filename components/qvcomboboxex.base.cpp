@@ -33,6 +33,11 @@ vcl::AnsiString TQVComboBoxEx::GetAnsiString() const {
   return text;
 }
 
+bool TQVComboBoxEx::Check(bool required) {
+  return CheckText(
+      this, [this] { return std::string(GetStr()); }, MaxLength(), required);
+}
+
 QVString TQVComboBoxEx::GetStr() { return GetAnsiString(); }
 
 void TQVComboBoxEx::Set(const QVString& text) { SetAnsiString(text); }

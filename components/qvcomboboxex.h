@@ -16,7 +16,8 @@
 //   matches nothing), so the last of them stays selected;
 // - Ctrl+C (other shift keys may be held too) copies GetStr to the clipboard on key-up, before the class
 //   library's own key-up handling (OnKeyUp).
-// QVBase only; nothing here fails; used on the thread that runs the windows.
+// QVBase only; nothing here raises (a failed Check is one balloon and false); used on the thread that runs
+// the windows.
 #pragma once
 
 #include "core/export.h"
@@ -28,30 +29,35 @@
 #include <string>
 #include <vector>
 
+#include "components/qvcomponentsinterface.h"
 #include "components/qvtypes.h"
+#include "components/typedinput.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
 #include "util/stlutil.h"
 #include "vcl/comctrls.h"
 
-class QV_API TQVComboBoxEx : public vcl::TComboBoxEx {
+class QV_API TQVComboBoxEx : public vcl::TComboBoxEx,
+                             public typedinput::TypedInput,
+                             public QVComponentsInterface {
   VCL_CLASS(TQVComboBoxEx, vcl::TComboBoxEx)
   // Height 21; CanBeEmpty and CheckWhenExit true, MinLength 0, AutoSort false, Language ltGB,
   // TextType ttAny; the texts and the added-text list empty.
   explicit TQVComboBoxEx(vcl::TComponent* owner);
   ~TQVComboBoxEx() override;
 
-  // The input components' operations: GetStr is Str; Set (text) sets Str; Get and Set exchange
-  // Str with the entry under DataField when the control is visible and DataField is not empty
-  // (Set creates the entry, empty, when absent), else do nothing.
-  virtual QVString GetStr();
-  virtual void Set(const QVString& text);
-  virtual void Get(STLUtil::StringMap& map);
-  virtual void Set(STLUtil::StringMap& map);
-  virtual void Get(QVProperty& record);
-  virtual void Set(QVProperty& record);
+  // The input components' operations, as TQVComboBox's (components/qvcombobox.h): Check of
+  // GetStr with the list control's MaxLength, only when a caller asks.
+  bool Check(bool required) override;
+  QVString GetStr() override;
+  void Set(const QVString& text) override;
+  void Get(STLUtil::StringMap& map) override;
+  void Set(STLUtil::StringMap& map) override;
+  void Get(QVProperty& record) override;
+  void Set(QVProperty& record) override;
 
-  // Published properties. AutoSort's setter sorts when the value is true; the others store.
+  // Published properties, with those of typedinput::TypedInput (CheckWhenExit stored and
+  // unread). AutoSort's setter sorts when the value is true; the others store.
   vcl::AnsiString GetAnsiString() const;
   void SetAnsiString(const vcl::AnsiString& text) { IndexStr(text, true); }
   bool AutoSort() const { return autoSort_; }
@@ -60,20 +66,6 @@ class QV_API TQVComboBoxEx : public vcl::TComboBoxEx {
   // translate. The setter stores the text as it is and does nothing else.
   const vcl::AnsiString& CtrlName() const { return ctrlName_; }
   void SetCtrlName(vcl::AnsiString ctrlName);
-  const vcl::AnsiString& DataField() const { return dataField_; }
-  void SetDataField(const vcl::AnsiString& dataField) { dataField_ = dataField; }
-  TTextType TextType() const { return textType_; }
-  void SetTextType(TTextType textType) { textType_ = textType; }
-  // The language of the component's own messages (Msgpool::GetUiText).
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
-  bool CanBeEmpty() const { return canBeEmpty_; }
-  void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
-  // Stored; nothing in the combo box reads it (it checks only when a caller asks).
-  bool CheckWhenExit() const { return checkWhenExit_; }
-  void SetCheckWhenExit(bool checkWhenExit) { checkWhenExit_ = checkWhenExit; }
-  int MinLength() const { return minLength_; }
-  void SetMinLength(int minLength) { minLength_ = minLength; }
 
   // Filling.
   void Init(const QVStringVector& texts);
@@ -102,12 +94,6 @@ class QV_API TQVComboBoxEx : public vcl::TComboBoxEx {
   std::vector<std::string> addedTexts_;
   bool autoSort_ = false;
   vcl::AnsiString ctrlName_;
-  vcl::AnsiString dataField_;
-  TTextType textType_ = ttAny;
-  TLanguageType language_ = ltGB;
-  bool canBeEmpty_ = true;
-  bool checkWhenExit_ = true;
-  int minLength_ = 0;
 };
 
 namespace Qvcomboboxex {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "components/componentsbase.h"
 #include "components/internal/family.h"
+#include "platform/codepage.h"
 #include "text/ascii.h"
 #include "util/strutil.h"
 #include "vcl/sysutils.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr const char* kDateFormatError = "date must be in format:yyyyMMdd";
 constexpr const char* kTimeFormatError = "time must be in format:hhnnss";
 constexpr const char* kDateTimeFormatError = "datetime must be in format:yyyyMMddhhnnss";
+// Follows the conversion text of a date the picker did not take ("is no valid time; set to
+// today's time here"), in GBK bytes whatever the language.
+constexpr const char* kNotATime = "是非法时间，此处已自动设为今日时间";
 
 // The number of the decimal digits text[at, at + count), or nothing when one is not a digit.
 std::optional<int> DigitsAt(std::string_view text, size_t at, size_t count) {
@@ -96,6 +101,7 @@ void TQVDateTimePicker::Set(const std::string& text) {
     }
   }
   SetDateTime(vcl::Now());
+  Componentsbase::ShowBalloonInfo(this, shown + platform::CodePageText(platform::kCodePageGbk, kNotATime));
 }
 
 void TQVDateTimePicker::Get(STLUtil::StringMap& map) const { GetInto(*this, map); }

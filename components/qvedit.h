@@ -5,18 +5,8 @@
 //
 // A typed edit binds its text to the field DataField of a record or a map of strings (Get, Set:
 // only while the edit's own Visible is true and DataField is not empty; Set makes an absent
-// field, empty, in the caller's record or map), and checks its text (Check):
-//   1. an edit hidden (its own flag) or disabled passes;
-//   2. the text (GetStr, untrimmed) passes when the focused control's name is a cancel
-//      control's (Qvutil::IsCancelControlName; the empty name when nothing has the focus);
-//   3. an empty text passes, unless CanBeEmpty is false and the check is required: "noempty"
-//      (the earlier edition: "ed01");
-//   4. QVBase only: with MaxLength above 0 and a type other than the currency types, a display
-//      length (GetDisplayLength) above MaxLength fails with "ed19" followed by the excess; with
-//      MinLength above 0, one below it fails with "ed21" followed by the shortfall;
-//   5. the text type's key (Qvutil::CheckTextType), if any, fails.
-// A failure shows Msgpool::GetUiText(key, Language) (with its number) as an error on the shared
-// balloon tip (Componentsbase), which focuses the edit, and the result is false.
+// field, empty, in the caller's record or map), and checks its text (Check: GetStr with the
+// edit's MaxLength, by the typed input's check of components/typedinput.h).
 //
 // Entering a currency-type edit puts a non-empty trimmed text into its editing form
 // (Qvutil::NormalizeAmount); the earlier edition also sets MaxLength 16 for ttCurrency when it
@@ -31,11 +21,11 @@
 // windows.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <type_traits>
 
 #include "components/qvtypes.h"
+#include "components/typedinput.h"
 #include "core/export.h"
 #include "util/stlutil.h"
 #include "vcl/stdctrls.h"
@@ -51,36 +41,19 @@ namespace qvedit {
 // The class library's base class of the edition.
 using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomEdit, vcl::TEdit>;
 
-// The typed input of an edit: its published properties, its check, its binding to records and
-// maps, and the work of entering and leaving it. A class derives from its class-library edit and
-// from TypedEdit, handing TypedEdit the edit itself, and runs DoEnterEx and DoExitEx before the
-// class library's DoEnter and DoExit.
-class QV_API TypedEdit
+// The typed input of an edit: its published properties and check (typedinput::TypedInput), its
+// binding to records and maps, and the work of entering and leaving it. A class derives from its
+// class-library edit and from TypedEdit, handing TypedEdit the edit itself, and runs DoEnterEx
+// and DoExitEx before the class library's DoEnter and DoExit.
+// clang-format off
+class QV_API TypedEdit : public typedinput::TypedInput
 #if !QV_EDITION_V1
-    : public QVComponentsInterface
+    , public QVComponentsInterface
 #endif
 {
+  // clang-format on
  public:
-  // The record field the text is bound to; empty (unbound) when made.
-  const vcl::AnsiString& DataField() const { return dataField_; }
-  void SetDataField(vcl::AnsiString dataField);
-  // The type the check asks of the text; ttAny when made.
-  TTextType TextType() const { return textType_; }
-  void SetTextType(TTextType textType) { textType_ = textType; }
-  // The language of the messages; ltGB when made.
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
-  // Whether an empty text passes a required check; true when made.
-  bool CanBeEmpty() const { return canBeEmpty_; }
-  void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
 #if !QV_EDITION_V1
-  // Whether leaving the edit runs the check; true when made.
-  bool CheckWhenExit() const { return checkWhenExit_; }
-  void SetCheckWhenExit(bool checkWhenExit) { checkWhenExit_ = checkWhenExit; }
-  // The least display length; 0 or less: none. 0 when made.
-  int32_t MinLength() const { return minLength_; }
-  void SetMinLength(int32_t minLength) { minLength_ = minLength; }
-
   bool Check(bool required) override;
   // The edit's Text.
   QVString GetStr() override;
@@ -109,26 +82,12 @@ class QV_API TypedEdit
   void DoExitEx();
 
  private:
-  // The check's steps after the edit's own state (see the top of this file).
-  bool CheckText(bool required);
-#if !QV_EDITION_V1
-  // The message of a text whose display length is out of bounds, or the empty text.
-  std::string LengthMessage(const std::string& text) const;
-#endif
-  // Shows the message on the shared balloon tip at the edit; false.
-  bool Refuse(const std::string& message) const;
+  // The typed input's check of GetStr with the edit's MaxLength.
+  bool CheckEdit(bool required);
   // Whether Get and Set exchange the text.
   bool IsBound() const;
 
   vcl::TCustomEdit* const edit_;
-  vcl::AnsiString dataField_;
-  TLanguageType language_ = ltGB;
-  TTextType textType_ = ttAny;
-  bool canBeEmpty_ = true;
-#if !QV_EDITION_V1
-  bool checkWhenExit_ = true;
-  int32_t minLength_ = 0;
-#endif
 };
 
 }  // namespace qvedit

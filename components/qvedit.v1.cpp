@@ -6,7 +6,7 @@
 
 namespace qvedit {
 
-bool TypedEdit::Check() { return CheckText(true); }
+bool TypedEdit::Check() { return CheckEdit(true); }
 
 std::string TypedEdit::GetStr() { return edit_->Text(); }
 

@@ -1,5 +1,5 @@
-// The two combo boxes of QVBase: filling, sorting, selecting, Str and the record exchange, and
-// the extended combo box's Index, SelectSimilar and Ctrl+C.
+// The two combo boxes of QVBase: filling, sorting, selecting, Str, the check and the record
+// exchange, and the extended combo box's Index, SelectSimilar and Ctrl+C.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "components/qvcombobox.h"
 #include "components/qvcomboboxex.h"
+#include "tests/components/editfixture.h"
 #include "tests/support/scripted_user.h"
 #include "vcl/application.h"
 #include "vcl/clipbrd.h"
@@ -102,6 +103,59 @@ TYPED_TEST(BothComboBoxesTest, RecordExchangeThroughDataField) {
   combo.Set(untouched);
   EXPECT_TRUE(untouched.empty());
   EXPECT_EQ(combo.GetStr(), "again");
+}
+
+// The check through the components' interface, on a combo box of the edit fixture's form.
+template <class Combo>
+class ComboBoxCheckTest : public testsupport::EditFixture {};
+TYPED_TEST_SUITE(ComboBoxCheckTest, ComboBoxes);
+
+TYPED_TEST(ComboBoxCheckTest, ChecksStrWithTheListControlsMaxLength) {
+  TypeParam* combo = this->template Add<TypeParam>("Combo", 100);
+  combo->SetLanguage(ltAnsi);
+  QVComponentsInterface* input = combo;
+  const auto check = [&](const std::string& text, bool required) {
+    this->HideBalloon();
+    this->ok_->SetFocus();
+    input->Set(QVString(text));
+    return input->Check(required);
+  };
+
+  EXPECT_TRUE(check("", true));  // CanBeEmpty
+  combo->SetCanBeEmpty(false);
+  EXPECT_TRUE(check("", false));
+  EXPECT_FALSE(check("", true));
+  EXPECT_EQ(this->Balloon(), this->Message("noempty"));
+  EXPECT_TRUE(combo->Focused());
+
+  combo->SetMaxLength(10);
+  EXPECT_TRUE(check("abcdefghij", true));
+  EXPECT_FALSE(check("abcdefghijkl", true));
+  EXPECT_EQ(this->Balloon(), this->Message("ed19", "2"));
+  combo->SetMinLength(4);
+  EXPECT_FALSE(check("abc", true));
+  EXPECT_EQ(this->Balloon(), this->Message("ed21", "1"));
+  combo->SetTextType(ttAllDigit);
+  EXPECT_FALSE(check("12a4", true));
+  EXPECT_EQ(this->Balloon(), this->Message("ed14"));
+  EXPECT_TRUE(check("1234", true));
+  EXPECT_EQ(this->Balloon(), "(none)");
+
+  combo->SetVisible(false);  // a hidden combo box passes
+  EXPECT_TRUE(check("12a4", true));
+  EXPECT_EQ(this->Balloon(), "(none)");
+}
+
+// The extended combo box checks its Str: the final "Box" is gone before the length is counted.
+using ComboBoxExCheckTest = testsupport::EditFixture;
+TEST_F(ComboBoxExCheckTest, ChecksStrWithoutItsFinalBox) {
+  auto* combo = Add<TQVComboBoxEx>("Combo", 100);
+  combo->SetMaxLength(7);
+  combo->SetText("AccountBox");
+  EXPECT_TRUE(combo->Check(true));
+  combo->SetText("AccountsBox");
+  EXPECT_FALSE(combo->Check(true));
+  EXPECT_EQ(Balloon(), Msgpool::GetUiText("ed19", ltGB) + "1");
 }
 
 TEST(ComboBoxTest, InitFromARecordAddsThroughAddSoAutoSortSortsAndTheExtendedOneKeepsKeyOrder) {

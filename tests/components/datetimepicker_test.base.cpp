@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "components/componentsbase.h"
+#include "platform/codepage.h"
+#include "platform/tooltip.h"
+#include "platform/version.h"
 #include "tests/support/fakeclock.h"
 #include "vcl/forms.h"
 #include "vcl/timer.h"
@@ -16,13 +20,31 @@ namespace {
 // The picker's value as "yyyymmddhhnnss".
 std::string Value(const TQVDateTimePicker& picker) { return picker.GetDate() + picker.GetTime(); }
 
+platform::TooltipState SharedTipState() {
+  platform::TooltipState state;
+  platform::GetTooltipState(Componentsbase::SharedBalloonTip().Window(), &state);
+  return state;
+}
+// The text of the shared balloon tip when it is up, else "(none)".
+std::string Balloon() {
+  const platform::TooltipState state = SharedTipState();
+  return state.active ? state.text : "(none)";
+}
+int BalloonIcon() { return SharedTipState().icon; }
+void HideBalloon() { Componentsbase::SharedBalloonTip().HideTimer(nullptr); }
+
 // A picker on a fixed clock (2024-05-06 07:08:09 in UTC+8), showing 2000-01-02 03:04:05.
 class PickerTest : public ::testing::Test {
  protected:
   PickerTest()
       : zone_(testsupport::kFixedZones[0].tz),
         clock_(testsupport::LocalMs(testsupport::kFixedZones[0], 2024, 5, 6, 7, 8, 9)) {
+    platform::SetWinVersion({platform::VER_PLATFORM_WIN32_NT, 5, 1, 0});  // the balloon, not a box
     picker_.Set("20000102030405");
+  }
+  ~PickerTest() override {
+    HideBalloon();
+    platform::ResetWinVersion();
   }
 
   testsupport::TimeZone zone_;
@@ -58,14 +80,39 @@ TEST_F(PickerTest, TextsOfEightAndFourteenDigits) {
   EXPECT_EQ(Value(picker_), "20240229000000");
 }
 
-// Texts of the right length that are no date the picker takes: the current date and time.
-TEST_F(PickerTest, ATextThatIsNoDateGivesNow) {
-  for (const std::string text : {"20241301", "20230229", "00000101", "16001231", "2024 101", "20240101240000",
-                                 "20240101126000", "2024010112345x"}) {
-    picker_.Set("20000102030405");
-    picker_.Set(text);
-    EXPECT_EQ(Value(picker_), "20240506070809") << text;
+// Texts of the right length that are no date the picker takes: the current date and time, and
+// the information balloon on the picker with the conversion text.
+TEST_F(PickerTest, ATextThatIsNoDateGivesNowWithTheBalloon) {
+  const std::string notATime =
+      platform::CodePageText(platform::kCodePageGbk, "是非法时间，此处已自动设为今日时间");
+  EXPECT_EQ(notATime.substr(0, 4), "\xCA\xC7\xB7\xC7");  // GBK, whatever the language
+  const struct {
+    std::string text;
+    std::string shown;
+  } cases[] = {{"20241301", "2024-13-01"},
+               {"20230229", "2023-02-29"},
+               {"00000101", "0000-01-01"},
+               {"16001231", "1600-12-31"},  // before the picker's first day
+               {"2024 101", "2024- 1-01"},
+               {"20240101240000", "2024-01-01 24:00:00"},
+               {"20240101126000", "2024-01-01 12:60:00"},
+               {"2024010112345x", "2024-01-01 12:34:5x"}};
+  std::unique_ptr<vcl::TForm> form(new vcl::TForm(nullptr));
+  form->SetBounds(0, 0, 300, 200);
+  auto* picker = new TQVDateTimePicker(form.get());
+  picker->SetBounds(10, 10, 120, 22);
+  form->Show();
+  for (const auto& c : cases) {
+    HideBalloon();
+    picker->Set("20000102030405");
+    EXPECT_EQ(Balloon(), "(none)");
+    picker->Set(c.text);
+    EXPECT_EQ(Value(*picker), "20240506070809") << c.text;
+    EXPECT_EQ(Balloon(), c.shown + notATime) << c.text;
+    EXPECT_EQ(BalloonIcon(), platform::TTI_INFO);
   }
+  EXPECT_TRUE(picker->Focused());
+  HideBalloon();
 }
 
 TEST_F(PickerTest, WrongLengthsRaiseAndKeepTheValue) {
