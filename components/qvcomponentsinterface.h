@@ -2,9 +2,9 @@
 // interface, whatever its class: the typed check, its value as text, and the exchange of the
 // value with a record (QVProperty) or a map of strings under the component's DataField.
 //
-// TQVEdit, TQVLabeledEdit (and through TQVEdit the list edit) implement it; their own virtual
-// operations of the same names are its operations. No code of the library calls through it.
-// QVBase only.
+// TQVEdit, TQVLabeledEdit (and through TQVEdit the list edit), TQVComboBox and TQVComboBoxEx
+// implement it; their own virtual operations of the same names are its operations. No code of the library
+// calls through it. QVBase only.
 #pragma once
 
 #include "core/export.h"

@@ -19,21 +19,11 @@ class QV_API TQVRadioButton : public vcl::TRadioButton {
   VCL_CLASS(TQVRadioButton, vcl::TRadioButton)
   explicit TQVRadioButton(vcl::TComponent* owner);
 
-  // Published; the setter stores.
+  // DataField, Get, Set and SetForWordWrap as TQVCheckBox's (components/qvcheckbox.h).
   const vcl::AnsiString& DataField() const { return dataField_; }
   void SetDataField(const vcl::AnsiString& dataField) { dataField_ = dataField; }
-
-  // When the control is visible and DataField is not empty: Get puts "y" (checked) or "n" under
-  // DataField (created when absent); Set reads that entry (created, empty, when absent) in any
-  // letter case, "y" checking and "n" unchecking the control, any other value changing nothing.
-  // Otherwise both do nothing.
   void Get(QVProperty& record) const;
   void Set(QVProperty& record);
-
-  // Without WordWrap the text becomes the caption. With it, the caption is the text with CR LF
-  // inserted where a line (measured with CR LF after it, in the system font of a device context
-  // of the control's window) would reach the width; line breaks in the text stay. The height
-  // becomes the sum of the lines' heights. See components/internal/wordwrap.h.
   void SetForWordWrap(const QVString& text);
 
  private:
