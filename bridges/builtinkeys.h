@@ -1,8 +1,8 @@
 // The keys that the system has always had built in, as settings: each is read from the
 // environment here and nowhere else, and its built-in value is the default, so that the
-// configuration values and settings files written under it stay readable.
+// configuration values, settings files and logs written under it stay readable.
 //
-// Both are obfuscation, not protection: anyone with the library has the defaults. Nothing new is
+// All are obfuscation, not protection: anyone with the library has the defaults. Nothing new is
 // to be put under them, and they are never logged.
 //
 //   QV_CONFIG_VALUE_KEY   RC4 key of the configuration values (proxy password, the
@@ -10,6 +10,9 @@
 //                         EncodeRC4Base64. Default "vtk417".
 //   QV_SETTINGS_FILE_KEY  mode-513 key of the settings file: TQVCrypt::ReadQVEncryptedFile and
 //                         WriteQVEncryptedFile. Default "ktvhorul2716054".
+//   QV_LOG_PASSWORD       mode-513 key of the log's lines: the value with which the
+//                         system-information loader fills the PASSWORD item of the log's
+//                         configuration (bridges/logfile.h). Default "Gm4TqL8vRcW2nYd7HsKp".
 // A setting that is unset or empty gives the default.
 #pragma once
 
@@ -19,5 +22,6 @@ namespace builtinkeys {
 
 std::string ConfigValueKey();
 std::string SettingsFileKey();
+std::string LogPassword();
 
 }  // namespace builtinkeys

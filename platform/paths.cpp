@@ -131,9 +131,8 @@ void SyncFolderOf(const std::string& path) {
   close(fd);
 }
 
-}  // namespace
-
-std::string NativePath(std::string_view path) {
+// The path text with its separators and a final ".dll" mapped, no component looked up.
+std::string MappedText(std::string_view path) {
   std::string text(path);
   for (size_t i = 0; i < text.size();) {
     const size_t length = SystemCharLength(text, i);
@@ -141,6 +140,16 @@ std::string NativePath(std::string_view path) {
     i += length;
   }
   if (EndsWithDll(text)) text.replace(text.size() - 4, 4, ".so");
+  return text;
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) {
+  std::string text = MappedText(path);
+  // A path that exists as it stands needs no component resolved (every folder on the way
+  // exists under its exact name then): one look-up, for the files written line by line.
+  if (Exists(text)) return text;
 
   // Resolve the components one by one, keeping the separators as they stand.
   std::string resolved;
@@ -255,14 +264,43 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   return true;
 }
 
-bool AppendToFile(std::string_view path, std::string_view data) {
-  const std::string native = NativePath(path);
-  const int fd = OpenFile(native, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
-  if (fd < 0) return FailErrno("cannot open", native, errno);
-  int err = WriteAll(fd, data) ? 0 : errno;
-  if (CloseFile(fd) != 0 && err == 0) err = errno;
-  if (err != 0) return FailErrno("cannot append to", native, err);
+AppendFile::AppendFile(std::string_view path) : native_(MappedText(path)) {
+  // A file that exists as the path names it opens at once; otherwise the path is resolved.
+  fd_ = OpenFile(native_, O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd_ < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    native_ = NativePath(native_);
+    fd_ = OpenFile(native_, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
+  }
+  if (fd_ < 0) FailErrno("cannot open", native_, errno);
+}
+
+AppendFile::~AppendFile() { Close(); }
+
+bool AppendFile::Size(uint64_t& size) const {
+  struct stat st;
+  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read the size of " + native_ + ": it is not open");
+  if (fstat(fd_, &st) != 0) return FailErrno("cannot read the size of", native_, errno);
+  size = static_cast<uint64_t>(st.st_size);
   return true;
+}
+
+bool AppendFile::Append(std::string_view data) {
+  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + native_ + ": it is not open");
+  if (!WriteAll(fd_, data)) return FailErrno("cannot append to", native_, errno);
+  return true;
+}
+
+bool AppendFile::Close() {
+  if (fd_ < 0) return true;
+  const int closed = CloseFile(fd_);
+  fd_ = -1;
+  if (closed != 0) return FailErrno("cannot append to", native_, errno);
+  return true;
+}
+
+bool AppendToFile(std::string_view path, std::string_view data) {
+  AppendFile file(path);
+  return file.IsOpen() && file.Append(data) && file.Close();
 }
 
 void FailNextFileStep(FileStep step, int err) { FileFaults()[static_cast<size_t>(step)].store(err); }

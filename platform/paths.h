@@ -7,6 +7,7 @@
 // (mapping twice changes nothing).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -39,13 +40,37 @@ QV_SYSTEM_API bool ReadWholeFile(std::string_view path, std::string& out);
 // left whole. A folder is never replaced, and a missing folder is not created.
 QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data);
 
-// Appends data at the end of the file, creating it when missing (the folder must exist), in
-// one write where the system allows it, so that lines appended by several threads or
-// processes do not interleave. False with the last error set when it cannot be opened or
-// written.
+// A file opened for appending, created when missing (its folder must exist), for writers that
+// look at the file's size before they append (the log). A path that names an existing file as it
+// stands opens in one step; otherwise it is resolved as NativePath resolves it. Failures set the
+// last error; the destructor closes.
+class QV_SYSTEM_API AppendFile {
+ public:
+  explicit AppendFile(std::string_view path);
+  ~AppendFile();
+  AppendFile(const AppendFile&) = delete;
+  AppendFile& operator=(const AppendFile&) = delete;
+
+  // False when the file could not be opened.
+  bool IsOpen() const { return fd_ >= 0; }
+  // The file's size now.
+  bool Size(uint64_t& size) const;
+  // Writes data at the end of the file, in one write where the system allows it, so that lines
+  // appended by several threads or processes do not interleave.
+  bool Append(std::string_view data);
+  // Closes the file; false when the close reports a failure. Closing a closed file is true.
+  bool Close();
+
+ private:
+  std::string native_;
+  int fd_ = -1;
+};
+
+// Appends data at the end of the file through an AppendFile: false with the last error set when
+// the file cannot be opened, written or closed.
 QV_SYSTEM_API bool AppendToFile(std::string_view path, std::string_view data);
 
-// Test seam of the file-writing funnel (ReplaceWholeFile, AppendToFile), like SetClock: the next
+// Test seam of the file-writing funnel (ReplaceWholeFile, AppendFile, AppendToFile), like SetClock: the next
 // time the step runs, on any thread, it fails with err (an errno value), once; the system call
 // itself is not made, except that a failing close still closes. An err of 0 takes back a fault
 // that has not fired. tests/support/filefault.h holds it for a scope.

@@ -13,6 +13,15 @@ inline constexpr char kBaseDllQVCom[] = "SYS:BASEDLL:QVCOM";
 
 // The id of the thread that built the crypto wrapper (an int).
 inline constexpr char kBaseMainThreadId[] = "SYS:BASE:MAINTHREADID";
+// The log's configuration, a map read item by item by every line the log writes
+// (bridges/logfile.h) and filled by the system-information loader. TOKEEP is not read by the log.
+inline constexpr char kBaseLogCfg[] = "SYS:BASE:LOGCFG";
+inline constexpr char kLogCfgId[] = "ID";
+inline constexpr char kLogCfgLogPath[] = "LOGPATH";
+inline constexpr char kLogCfgPassword[] = "PASSWORD";
+inline constexpr char kLogCfgMaxSize[] = "MAXSIZE";
+inline constexpr char kLogCfgToKeep[] = "TOKEEP";
+
 // The session's certificate text.
 inline constexpr char kUserCert[] = "SYS:USER:CERT";
 

@@ -257,4 +257,26 @@ TEST(AppendToFileTest, CreatesThenAppends) {
   EXPECT_FALSE(platform::AppendToFile(dir.path().string(), "x"));
 }
 
+TEST(AppendFileTest, TellsTheSizeAndAppendsToTheFileThePathResolvesTo) {
+  testsupport::TempDir dir;
+  fs::create_directory(dir.path() / "Logs");
+  WriteFile(dir.path() / "Logs" / "LOG.DAT", "one\r\n");
+  {
+    platform::AppendFile file(dir.path().string() + "\\logs\\log.dat");
+    ASSERT_TRUE(file.IsOpen()) << platform::GetLastErrorDetail();
+    uint64_t size = 0;
+    ASSERT_TRUE(file.Size(size));
+    EXPECT_EQ(size, 5u);
+    ASSERT_TRUE(file.Append("two\r\n"));
+    ASSERT_TRUE(file.Size(size));
+    EXPECT_EQ(size, 10u);
+    EXPECT_TRUE(file.Close());
+    EXPECT_TRUE(file.Close());
+    EXPECT_FALSE(file.Append("lost"));
+    EXPECT_FALSE(file.Size(size));
+  }
+  EXPECT_EQ(ReadFile(dir.path() / "Logs" / "LOG.DAT"), "one\r\ntwo\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "Logs"), fs::directory_iterator()), 1);
+}
+
 }  // namespace

@@ -1,0 +1,143 @@
+// The log's lines per second against a plain open-append-close of the same bytes per line.
+//
+//   line/{qv,peer}            a typical line, no password, the default limit of 2000000 bytes
+//                             (the store reads, the lock, the time, Base64, the cut when due)
+//   line_encrypted/{qv,peer}  the same with the log password (mode 513 through the crypto wrapper
+//                             and the QVCrypt stand-in)
+//   cipher/{qv,peer}          the cipher of one line alone (the crypto wrapper and the QVCrypt
+//                             stand-in), against the peer's append: its share of a line's cost
+//   base64/{qv,peer}          Base64 of one line alone, the same way
+//   at_limit/{qv,peer}        a limit of 64 KB, so that the file is cut every few hundred lines
+//   trim_rate                 lines written at a 64 KB limit; counters: cuts per 1000 lines and
+//                             lines per cut (a file that hovers at its limit must not be cut on
+//                             every line)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/ratio_main.h"
+#include "bench/storeinstallation.h"
+#include "bridges/globals.h"
+#include "bridges/logfile.h"
+#include "bridges/qvcrypt.h"
+#include "bridges/storeclient.h"
+#include "core/base64.h"
+#include "platform/module.h"
+#include "sysinfo/storekeys.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+constexpr char kMessage[] = "g_QVCom->pInitCom()...";
+constexpr char kStep[] = "CreateCommRoute()";
+constexpr char kPassword[] = "Gm4TqL8vRcW2nYd7HsKp";
+constexpr uint64_t kPeerLimit = 2000000;
+
+// The folder of the run's log files.
+const testsupport::TempDir& Files() {
+  static const testsupport::TempDir folder;
+  return folder;
+}
+
+// The log's configuration, with a fresh file; the crypto wrapper built once.
+void Configure(const char* file, const char* maxSize, bool encrypted) {
+  qvbench::Store();
+  if (g_QVCrypt == nullptr) {
+    platform::HMODULE module = platform::LoadLibrary(QVCRYPT_LIBRARY);
+    if (module == nullptr) std::abort();
+    g_QVCrypt = new TQVCrypt(module, "Bench");
+  }
+  const std::string path = Files().File(file);
+  std::filesystem::remove(path);
+  StoreSetMap(storekeys::kBaseLogCfg, {{storekeys::kLogCfgId, "NotLogin"},
+                                       {storekeys::kLogCfgLogPath, path},
+                                       {storekeys::kLogCfgPassword, encrypted ? kPassword : ""},
+                                       {storekeys::kLogCfgMaxSize, maxSize}});
+}
+
+// The line the log makes of the message, and the stored line it writes: its bytes, for the peer.
+const std::string& PlainLine() {
+  static const std::string line =
+      "[2009:03:15: 14:07:09][NotLogin][INFO][" + std::string(kStep) + "]" + kMessage;
+  return line;
+}
+
+const std::string& StoredLine() {
+  static const std::string line = Base64::Encode(PlainLine()) + "\r\n";
+  return line;
+}
+
+// The peer: open, append, close, as a program that logs a line without any of the log's steps;
+// the file starts again when it passes the limit.
+void PeerAppend(benchmark::State& state, const char* file, uint64_t limit) {
+  const std::string path = Files().File(file);
+  std::filesystem::remove(path);
+  const std::string& line = StoredLine();
+  uint64_t size = 0;
+  for (auto _ : state) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0 || write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::abort();
+    close(fd);
+    size += line.size();
+    if (size > limit) {
+      if (truncate(path.c_str(), 0) != 0) std::abort();
+      size = 0;
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+void LogLines(benchmark::State& state, const char* file, const char* maxSize, bool encrypted) {
+  Configure(file, maxSize, encrypted);
+  for (auto _ : state) LogInfoAt(kMessage, kStep);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+void Cipher(benchmark::State& state) {
+  Configure("cipher.dat", "2000000", true);
+  for (auto _ : state) benchmark::DoNotOptimize(g_QVCrypt->SymkeyEncrypt(PlainLine(), kPassword));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+void Base64Line(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Base64::Encode(PlainLine()));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+void TrimRate(benchmark::State& state) {
+  constexpr int kLines = 20000;
+  Configure("rate.dat", "65536", false);
+  const std::string path = Files().File("rate.dat");
+  int64_t cuts = 0;
+  for (auto _ : state) {
+    uintmax_t last = 0;
+    for (int i = 0; i < kLines; ++i) {
+      LogInfoAt(kMessage, kStep);
+      const uintmax_t size = std::filesystem::file_size(path);
+      if (size < last) ++cuts;
+      last = size;
+    }
+  }
+  const double lines = static_cast<double>(state.iterations()) * kLines;
+  state.counters["cuts_per_1000_lines"] = static_cast<double>(cuts) * 1000 / lines;
+  state.counters["lines_per_cut"] = cuts == 0 ? 0 : lines / static_cast<double>(cuts);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(LogLines, line, "line.dat", "2000000", false)->Name("line/qv");
+BENCHMARK_CAPTURE(PeerAppend, line, "line.peer", kPeerLimit)->Name("line/peer");
+BENCHMARK_CAPTURE(LogLines, encrypted, "encrypted.dat", "2000000", true)->Name("line_encrypted/qv");
+BENCHMARK_CAPTURE(PeerAppend, encrypted, "encrypted.peer", kPeerLimit)->Name("line_encrypted/peer");
+BENCHMARK(Cipher)->Name("cipher/qv");
+BENCHMARK_CAPTURE(PeerAppend, cipher, "cipher.peer", kPeerLimit)->Name("cipher/peer");
+BENCHMARK(Base64Line)->Name("base64/qv");
+BENCHMARK_CAPTURE(PeerAppend, base64, "base64.peer", kPeerLimit)->Name("base64/peer");
+BENCHMARK_CAPTURE(LogLines, at_limit, "limit.dat", "65536", false)->Name("at_limit/qv");
+BENCHMARK_CAPTURE(PeerAppend, at_limit, "limit.peer", 65536)->Name("at_limit/peer");
+BENCHMARK(TrimRate)->Name("trim_rate")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+QV_BENCHMARK_MAIN()

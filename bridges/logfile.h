@@ -1,0 +1,69 @@
+// The log: one text file per installation into which the login steps, the keep-alive thread,
+// the request check, the reference-data loader and the base form write one line per event.
+//
+// Every line takes its configuration from the shared store at the moment it is written, item by
+// item from the map "SYS:BASE:LOGCFG" (sysinfo/storekeys.h): ID (written into the line), LOGPATH
+// (the file, a path text), PASSWORD (the mode-513 key of the lines; empty: not encrypted) and
+// MAXSIZE (the size limit in bytes, read with StrUtil::ToInt and taken as an unsigned 32-bit
+// number, so "-1" is no limit and a text without digits is 0). Nothing is cached: a change of
+// the map applies from the next line on.
+//
+// Line: "[" local date and time as "%Y:%m:%d: %H:%M:%S" "]" "[" ID "]" then "[INFO]" or
+// "[ERROR]", "[" step "]" for the *At forms, and the message as given (any bytes, line breaks
+// too). Stored line: that line, encrypted when PASSWORD is set (through the crypto wrapper
+// g_QVCrypt, the same length), Base64 in one run, then CR LF. So the file is one Base64 line per
+// event, and a reader splits at CR LF, decodes and, with the password of the time, decrypts
+// (TQVCrypt::SymkeyDecrypt).
+//
+// Size: before a line is appended, a file over MAXSIZE is cut back to the lines that begin after
+// its first CR LF at or after MAXSIZE/2, so it falls to about half the limit and whole lines go;
+// when no line follows such a CR LF it stays as it is. The cut part is written to a temporary
+// file renamed over the log (platform::ReplaceWholeFile), so the log is never left half written.
+//
+// Failures: logging never throws and never fails its caller. A line that cannot be made or
+// written (store not loaded or map missing, a password without a crypto wrapper, a file that
+// cannot be opened or written, no memory) is lost, and a failed cut leaves the file whole.
+//
+// Threads: the host's thread and the keep-alive thread log at once. One process-wide lock holds
+// the cut and the append of a line together, so lines never interleave and a cut never loses a
+// line written meanwhile; each line is appended with one write. Other processes writing the same
+// file are not serialised. QVBase only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the log belongs to QVBase only"
+#endif
+
+// The four entry points: the message at the information or error level, the *At forms naming
+// the step it comes from.
+void LogInfo(const std::string& message) noexcept;
+void LogInfoAt(const std::string& message, const std::string& step) noexcept;
+void LogError(const std::string& message) noexcept;
+void LogErrorAt(const std::string& message, const std::string& step) noexcept;
+
+// Writes one stored line for the level-prefixed text: reads the configuration, makes the line
+// (time, ID, encrypted, Base64, CR LF), opens the file for appending (nothing is written when it
+// cannot be opened), cuts it when it is over the limit, and appends the line in one write.
+void WriteLogLine(const std::string& text) noexcept;
+// The line unchanged when PASSWORD is empty, else its mode-513 ciphertext under PASSWORD, of the
+// same length. Throws the store client's TException, and TException when a password is set
+// while g_QVCrypt is null.
+std::string EncryptLogLine(const std::string& line);
+// Cuts the log file at path (a path text) at its TrimPoint. True when it was cut; false when it
+// stays as it was (missing, not over the limit, no place to cut, read or rewrite failed).
+bool TrimLogFile(const std::string& path, uint32_t maxSize);
+
+namespace logfile {
+
+// Where the part of a log that is kept begins: 2 bytes past the first CR LF that starts at or
+// after maxSize/2, when the file holds more than maxSize bytes and something follows that
+// CR LF; otherwise npos (the file stays as it is).
+size_t TrimPoint(std::string_view contents, uint32_t maxSize);
+
+}  // namespace logfile

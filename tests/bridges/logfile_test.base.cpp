@@ -1,0 +1,239 @@
+#include "bridges/logfile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridges/globals.h"
+#include "bridges/qvcrypt.h"
+#include "tests/bridges/logfixture.h"
+#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/filefault.h"
+
+namespace logtest {
+namespace {
+
+const std::string kLinePrefix = std::string(kStamp) + "[" + kId + "]";
+
+TEST_F(LogTest, EachEntryPointWritesOneLineOfItsLevelAndStep) {
+  LogInfo("channel opened");
+  LogInfoAt("channel opened", "Connect");
+  LogError("no reply");
+  LogErrorAt("no reply", "Login()");
+  LogInfo("two\r\nlines");
+  SetItem(storekeys::kLogCfgId, "U001");  // applies from the next line on
+  LogInfo("");
+
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         kLinePrefix + "[INFO]channel opened",
+                         kLinePrefix + "[INFO][Connect]channel opened",
+                         kLinePrefix + "[ERROR]no reply",
+                         kLinePrefix + "[ERROR][Login()]no reply",
+                         kLinePrefix + "[INFO]two\r\nlines",
+                         std::string(kStamp) + "[U001][INFO]",
+                     }));
+  // Nothing but Base64 lines, each closed by CR LF.
+  const std::string bytes = FileBytes();
+  EXPECT_EQ(bytes.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=\r\n"),
+            std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST_F(LogTest, TheTimeIsLocalTimeInTheZoneOfTZ) {
+  clock_.Set(testsupport::UtcSeconds(2009, 12, 31, 20, 5, 1) * 1000);
+  LogInfo("a");
+  {
+    testsupport::TimeZone utc("UTC0");
+    LogInfo("b");
+  }
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"[2010:01:01: 04:05:01][NotLogin][INFO]a",
+                                               "[2009:12:31: 20:05:01][NotLogin][INFO]b"}));
+}
+
+// The crypto wrapper over the QVCrypt stand-in, published as g_QVCrypt for one test.
+class EncryptedLogTest : public LogTest {
+ protected:
+  static constexpr char kPassword[] = "Gm4TqL8vRcW2nYd7HsKp";
+
+  EncryptedLogTest() : crypt_(std::make_unique<TQVCrypt>(qvcrypt_test::Crypt().module, kApp)) {
+    g_QVCrypt = crypt_.get();
+    SetItem(storekeys::kLogCfgPassword, kPassword);
+  }
+  ~EncryptedLogTest() override { g_QVCrypt = nullptr; }
+
+  // Mode 513 of the stand-in's own decryption entry point.
+  static std::string Decrypt(const std::string& bytes, const std::string& key) {
+    std::string out(bytes.size() + 1, '\0');
+    auto* p = reinterpret_cast<unsigned char*>(out.data());
+    qvcrypt_test::Crypt().symDecrypt(key.c_str(), TQVCrypt::kModeSymmetric,
+                                     reinterpret_cast<const unsigned char*>(bytes.data()), &p,
+                                     static_cast<int>(bytes.size()));
+    out.resize(bytes.size());
+    return out;
+  }
+
+  std::unique_ptr<TQVCrypt> crypt_;
+};
+
+TEST_F(EncryptedLogTest, LinesAreEncryptedWithThePasswordAndDecryptBackThroughQVCrypt) {
+  const std::string plain = kLinePrefix + "[INFO][Connect]channel opened";
+  LogInfoAt("channel opened", "Connect");
+  SetItem(storekeys::kLogCfgPassword, "");
+  LogInfoAt("channel opened", "Connect");
+
+  const std::vector<std::string> stored = StoredLines(FileBytes());
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].size(), Base64::Encode(plain).size());  // the ciphertext has the line's length
+  const std::string cipher = Base64::Decode(stored[0]);
+  EXPECT_NE(cipher, plain);
+  EXPECT_EQ(Decrypt(cipher, kPassword), plain);
+  EXPECT_EQ(Base64::Decode(stored[1]), plain);  // no password: not encrypted
+}
+
+TEST_F(EncryptedLogTest, APasswordWithoutTheCryptoWrapperLosesTheLine) {
+  g_QVCrypt = nullptr;
+  LogError("lost");
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+}
+
+// Old stored lines "[stamp][NotLogin][INFO]old nnnnn", 66 bytes each with CR LF.
+constexpr size_t kOldLineSize = 66;
+std::string OldLines(int count) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%05d", i);
+    bytes += Stored(kLinePrefix + "[INFO]old " + number);
+  }
+  return bytes;
+}
+
+TEST_F(LogTest, AFileOverTheLimitLosesItsOlderLinesWholeBeforeTheLineIsWritten) {
+  ASSERT_EQ(OldLines(1).size(), kOldLineSize);
+  struct Case {
+    const char* maxSize;
+    int oldLines;
+    int firstKept;  // the first old line left, -1 when the file is not cut
+  };
+  const Case cases[] = {
+      // 2000000 / 2 = 1000000 lies in line 15151, whose CR LF is the first at or after it.
+      {"2000000", 30304, 15152},
+      {"0x1000", 100, 32},  // 4096 / 2 = 2048 lies in line 31
+      {"6600", 100, -1},    // not over the limit
+      {"6599", 100, 51},    // one byte over: 3299 is the LF of line 49, so line 50's CR LF counts
+      {"-1", 100, -1},      // the largest unsigned 32-bit number
+      {"0", 3, 1},          // the first line goes, whatever its size
+      {"none", 3, 1},       // no digits: 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxSize);
+    SetItem(storekeys::kLogCfgMaxSize, c.maxSize);
+    const std::string old = OldLines(c.oldLines);
+    PutFile(old);
+    LogInfo("new");
+    const size_t kept = c.firstKept < 0 ? 0 : static_cast<size_t>(c.firstKept) * kOldLineSize;
+    EXPECT_TRUE(FileBytes() == old.substr(kept) + Stored(kLinePrefix + "[INFO]new"));
+    for (const std::string& line : Lines()) EXPECT_EQ(line.rfind(kLinePrefix, 0), 0u) << line;
+  }
+}
+
+TEST_F(LogTest, WithLimitZeroTheFileHoldsTheLastTwoLines) {
+  SetItem(storekeys::kLogCfgMaxSize, "0");
+  for (const char* message : {"1", "2", "3", "4"}) LogInfo(message);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{kLinePrefix + "[INFO]3", kLinePrefix + "[INFO]4"}));
+}
+
+TEST_F(LogTest, AFileWhoseOnlyCutFallsInItsLastLineStaysUntilALaterLine) {
+  // A long last line: the only CR at or after 1000 / 2 closes it.
+  const std::string old = OldLines(1) + Stored(kLinePrefix + "[INFO]" + std::string(800, 'x'));
+  SetItem(storekeys::kLogCfgMaxSize, "1000");
+  PutFile(old);
+  LogInfo("new");
+  EXPECT_TRUE(FileBytes() == old + Stored(kLinePrefix + "[INFO]new"));
+  LogInfo("newer");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{kLinePrefix + "[INFO]new", kLinePrefix + "[INFO]newer"}));
+}
+
+TEST_F(LogTest, ACutThatCannotBeWrittenLeavesTheFileWholeAndTheLineIsStillWritten) {
+  SetItem(storekeys::kLogCfgMaxSize, "0x1000");
+  for (platform::FileStep step : {platform::FileStep::kWrite, platform::FileStep::kRename}) {
+    const std::string old = OldLines(100);
+    PutFile(old);
+    testsupport::FileFault fault(step, ENOSPC);
+    LogInfo("new");
+    EXPECT_TRUE(FileBytes() == old + Stored(kLinePrefix + "[INFO]new"));
+  }
+  EXPECT_EQ(std::filesystem::directory_iterator(LogFile().parent_path())->path(), LogFile());  // no leftovers
+}
+
+TEST_F(LogTest, ALogThatCannotBeWrittenNeverFailsItsCaller) {
+  // A folder that does not exist, an empty path.
+  for (const std::string& path : {dir_.path().string() + "/missing\\log.dat", std::string()}) {
+    SetItem(storekeys::kLogCfgLogPath, path);
+    LogError("lost");
+    LogInfoAt("lost", "Step");
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "missing"));
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+
+  // A file that cannot be opened or written this once; the next line is written.
+  SetItem(storekeys::kLogCfgLogPath, LogPath());
+  for (platform::FileStep step : {platform::FileStep::kOpen, platform::FileStep::kWrite}) {
+    testsupport::FileFault fault(step, EACCES);
+    LogError("lost");
+  }
+  LogError("kept");
+  EXPECT_EQ(Lines(), std::vector<std::string>{kLinePrefix + "[ERROR]kept"});
+
+  // A folder without write permission (the superuser writes anyway).
+  if (geteuid() != 0) {
+    std::filesystem::remove(LogFile());
+    std::filesystem::permissions(LogFile().parent_path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    LogError("lost");
+    std::filesystem::permissions(LogFile().parent_path(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  }
+}
+
+TEST_F(LogTest, WithoutTheStoreOrItsConfigurationTheLineIsLost) {
+  StoreResetMap(storekeys::kBaseLogCfg);  // an empty map: no path
+  LogError("lost");
+  ResetStoreLibraryForTests();  // the store is not loaded
+  LogError("lost");
+  LogInfoAt("lost", "Step");
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+}
+
+TEST(LogTrimPointTest, CutsOnlyPastACompleteLineThatSomethingFollows) {
+  struct Case {
+    const char* contents;
+    uint32_t maxSize;
+    size_t point;
+  };
+  constexpr size_t kNone = std::string_view::npos;
+  const Case cases[] = {
+      {"aa\r\nbb\r\ncc\r\n", 12, kNone},  // not over the limit
+      {"aa\r\nbb\r\ncc\r\n", 10, 8},      // from 5: the CR LF closing "bb"
+      {"aa\r\nbb\r\ncc\r\n", 4, 4},       // from 2: the CR LF closing "aa"
+      {"aa\r\nbb\r\ncc\r\n", 0, 4},
+      {"aa\r\nbb\r\ncc\r\n", 6, 8},        // a CR LF straddling the middle does not count
+      {"aa\r\nbbbbbbbbbb\r\n", 8, kNone},  // only the last line's CR LF lies past the middle
+      {"aa\r\nbb", 0, 4},                  // a last line without CR LF is kept
+      {"aaaaaaaa", 0, kNone},              // no line break
+      {"aa\rbb\rcc\r\n", 0, kNone},        // lone CRs are no line ends
+      {"aa\r", 0, kNone},
+      {"\r\n\r\n", 0, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(logfile::TrimPoint(c.contents, c.maxSize), c.point) << c.contents << " / " << c.maxSize;
+  }
+}
+
+}  // namespace
+}  // namespace logtest
