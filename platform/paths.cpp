@@ -277,10 +277,12 @@ AppendFile::AppendFile(std::string_view path) : native_(MappedText(path)) {
 AppendFile::~AppendFile() { Close(); }
 
 bool AppendFile::Size(uint64_t& size) const {
-  struct stat st;
   if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read the size of " + native_ + ": it is not open");
-  if (fstat(fd_, &st) != 0) return FailErrno("cannot read the size of", native_, errno);
-  size = static_cast<uint64_t>(st.st_size);
+  // The end of the file, where the next append goes: cheaper than a stat, and the file's
+  // position does not matter to a file opened for appending.
+  const off_t end = lseek(fd_, 0, SEEK_END);
+  if (end < 0) return FailErrno("cannot read the size of", native_, errno);
+  size = static_cast<uint64_t>(end);
   return true;
 }
 
