@@ -1,7 +1,10 @@
 #include "platform/localclock.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <string>
 
 namespace platform::localclock {
 
@@ -10,11 +13,29 @@ namespace {
 constexpr int64_t kFirstSecond = -62135596800;  // 0001-01-01 00:00:00 UTC
 constexpr int64_t kLastSecond = 253402300799;   // 9999-12-31 23:59:59 UTC
 
+// Reads the zone again only when the TZ text changed since the last local break-down: with TZ
+// unset, tzset() looks at the system's zone file on every call, which costs a file-system
+// question per local time (one per log line). A change of that file while the process runs is
+// seen at the next change of TZ, as Windows keeps its zone until it is told of a change.
+void RefreshZone() {
+  static std::mutex mutex;
+  static std::string last;
+  static bool known = false;
+  const char* tz = std::getenv("TZ");
+  std::lock_guard<std::mutex> lock(mutex);
+  const bool set = tz != nullptr;
+  std::string now = set ? std::string(1, '=') + tz : std::string();
+  if (known && now == last) return;
+  tzset();
+  last = std::move(now);
+  known = true;
+}
+
 bool BreakTm(int64_t seconds, bool local, std::tm& tm) {
   const auto t = static_cast<time_t>(seconds);
   tm = std::tm{};
   if (!local) return gmtime_r(&t, &tm) != nullptr;
-  tzset();
+  RefreshZone();
   return localtime_r(&t, &tm) != nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/threads.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -79,6 +81,19 @@ TEST(ThreadIdTest, DiffersPerThreadAndIsNeverZero) {
   EXPECT_NE(other, 0u);
   EXPECT_NE(mine, other);
   EXPECT_EQ(mine, GetCurrentThreadId());
+}
+
+TEST(ThreadIdTest, AForkedChildHasItsOwnId) {
+  const DWORD parent = GetCurrentThreadId();
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    const DWORD id = GetCurrentThreadId();
+    _exit(id != parent && id == static_cast<DWORD>(getpid()) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
