@@ -1,3 +1,156 @@
 #include "components/qvrichedit.h"
 
-TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : qvrichedit::Base(owner) {}
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+
+#include "components/msgpool.h"
+#include "components/qvutil.h"
+#include "text/mbcs.h"
+
+namespace {
+
+// What the two editions do differently here: QVBase's rich edit is made 50 high (the earlier
+// edition's keeps its base's height). Its binding and check are in qvrichedit.base.cpp.
+constexpr bool kMadeFiftyHigh = QV_EDITION_V1 == 0;
+
+constexpr std::string_view kLineBreakGroup = "BR/";
+
+[[noreturn]] void MarkupEndsEarly() { throw vcl::ERangeError("Range check error"); }
+
+[[noreturn]] void Fail(const char* key, TLanguageType language) {
+  throw vcl::Exception(Msgpool::GetUiText(key, language));
+}
+
+// The number of the digits at codes[i], i moved past them; without a digit, or beyond 32 bits,
+// the key's error.
+int ReadNumber(std::string_view codes, size_t& i, const char* key, TLanguageType language) {
+  const char* first = codes.data() + i;
+  const char* last = codes.data() + codes.size();
+  const char* end = std::find_if(first, last, [](char c) { return c < '0' || c > '9'; });
+  int32_t number = 0;
+  if (end == first || std::from_chars(first, end, number).ec != std::errc()) Fail(key, language);
+  i += static_cast<size_t>(end - first);
+  return number;
+}
+
+// The colour name between the double quotes at codes[i], i moved past the closing one.
+std::string_view ReadColorName(std::string_view codes, size_t& i, TLanguageType language) {
+  if (i >= codes.size() || codes[i] != '"') Fail("red04", language);
+  const size_t close = codes.find('"', i + 1);
+  if (close == std::string_view::npos) Fail("red05", language);
+  const std::string_view name = codes.substr(i + 1, close - i - 1);
+  i = close + 1;
+  return name;
+}
+
+}  // namespace
+
+TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : qvrichedit::Base(owner) {
+  if (kMadeFiftyHigh) SetHeight(50);
+}
+
+int TQVRichEdit::Add(const std::string& text, std::map<std::string, std::string>& attributes) {
+  return AddMarkup(text, [&attributes](const std::string& key) { return !attributes[key].empty(); });
+}
+
+int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
+  std::string pending;
+  size_t count = 0;
+  const auto flush = [this, &pending, &count] {
+    if (pending.empty()) return;
+    SetSelText(pending);
+    count += pending.size();
+    pending.clear();
+  };
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const size_t open = text.find('<', i);
+    // A '<' among the last two bytes is text, and so is everything after it.
+    if (open == std::string_view::npos || open + 2 >= n) {
+      pending.append(text.substr(i));
+      break;
+    }
+    pending.append(text.substr(i, open - i));
+    const char next = text[open + 1];
+    if (next == '<') {
+      pending += '<';
+      i = open + 2;
+      continue;
+    }
+    if (next == '@') {
+      const size_t close = text.find('>', open + 2);
+      if (close == std::string_view::npos) MarkupEndsEarly();
+      const std::string_view body = text.substr(open + 2, close - open - 2);
+      const size_t bar = mbcs::FindPattern(body, "|", 0);
+      const std::string_view segment = bar == std::string_view::npos ? body : body.substr(0, bar);
+      const std::string_view key = bar == std::string_view::npos ? body : body.substr(bar + 1);
+      if (present(std::string(key))) pending.append(segment);
+      i = close + 1;
+      continue;
+    }
+    flush();
+    const size_t close = text.find('>', open + 1);
+    if (close == std::string_view::npos) MarkupEndsEarly();
+    const std::string_view group = text.substr(open + 1, close - open - 1);
+    if (group == kLineBreakGroup) {
+      SetSelText("\r\n");
+      count += 2;
+    } else {
+      SetAttributes(std::string(group));
+    }
+    i = close + 1;
+  }
+  flush();
+  return static_cast<int>(std::min<size_t>(count, INT_MAX));
+}
+
+void TQVRichEdit::SetAttributes(const std::string& codes) {
+  if (codes.empty()) Fail("red01", Language());
+  if (codes[0] == '/') {
+    SelAttributes()->Assign(Font());
+    return;
+  }
+  vcl::TFontStyles style = 0;
+  int64_t fill = 0;
+  for (size_t i = 0; i < codes.size();) {
+    switch (codes[i++]) {
+      case 'B':
+        style |= vcl::fsBold;
+        break;
+      case 'I':
+        style |= vcl::fsItalic;
+        break;
+      case 'U':
+        style |= vcl::fsUnderline;
+        break;
+      case 'S':
+        style |= vcl::fsStrikeOut;
+        break;
+      case 'L':
+        Paragraph()->SetAlignment(vcl::taLeftJustify);
+        break;
+      case 'R':
+        Paragraph()->SetAlignment(vcl::taRightJustify);
+        break;
+      case 'T':
+        Paragraph()->SetAlignment(vcl::taCenter);
+        break;
+      case 'F':
+        SelAttributes()->SetSize(ReadNumber(codes, i, "red03", Language()));
+        break;
+      case 'Z':
+        fill = static_cast<int64_t>(ReadNumber(codes, i, "red02", Language())) - static_cast<int64_t>(LastLine().size());
+        break;
+      case 'C':
+        SelAttributes()->SetColor(Qvutil::GetColorByName(ReadColorName(codes, i, Language())));
+        break;
+      default:
+        throw vcl::Exception(Msgpool::GetUiText("red06", Language()) + ":" + codes);
+    }
+  }
+  SelAttributes()->SetStyle(style);
+  if (fill > 0) SetSelText(std::string(static_cast<size_t>(fill), ' '));
+}

@@ -17,10 +17,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "components/qvtypes.h"
 #include "core/export.h"
 #include "util/validators.h"
+#include "vcl/graphics.h"
 
 #if !QV_EDITION_V1
 #include "platform/gdi.h"
@@ -119,6 +121,13 @@ int FindWrapPosition(const vcl::WideString& line);
 // when the measurement failed.
 bool GetTextWidth(platform::HDC dc, const std::string& text, platform::SIZE& size);
 #endif
+
+// The colour of a colour name of the rich edit's markup: one of the 18 names Aqua, Black, Blue,
+// DkGray, Fuchsia, Gray, Green, Lime, LtGray, Maroon, Navy, Olive, Purple, Red, Silver, Teal,
+// White, Yellow, matched exactly (letter case included), as the class library's constant of the
+// same name (red + 256 x green + 65536 x blue); any other name, the empty one included, gives 0
+// (black).
+vcl::TColor GetColorByName(std::string_view name);
 
 // Puts the text up to its first NUL on the class library's clipboard (a QVString in QVBase;
 // the list view's and the extended combo box's copy).

@@ -1,5 +1,8 @@
 #include "vcl/richedit.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "vcl/application.h"
 
 namespace vcl {
@@ -93,7 +96,7 @@ TCustomRichEdit::TCustomRichEdit(TComponent* owner)
 TCustomRichEdit::~TCustomRichEdit() = default;
 
 TCharAttributes TCustomRichEdit::SelectionAttributes() const {
-  if (SelLength() > 0) return attributes_[static_cast<size_t>(SelStart())];
+  if (SelLength() > 0) return Load(attributes_[static_cast<size_t>(SelStart())]);
   return insertion_;
 }
 
@@ -103,7 +106,11 @@ void TCustomRichEdit::ChangeSelectionAttributes(const std::function<void(TCharAt
     return;
   }
   const size_t start = static_cast<size_t>(SelStart());
-  for (size_t i = start; i < start + static_cast<size_t>(SelLength()); ++i) change(attributes_[i]);
+  for (size_t i = start; i < start + static_cast<size_t>(SelLength()); ++i) {
+    TCharAttributes attributes = Load(attributes_[i]);
+    change(attributes);
+    attributes_[i] = Store(attributes);
+  }
   Changed("SelAttributes");
 }
 
@@ -137,7 +144,7 @@ void TCustomRichEdit::CMFontChanged(TMessage& message) {
 void TCustomRichEdit::ReplaceRange(size_t start, size_t length, std::string_view text) {
   attributes_.erase(attributes_.begin() + static_cast<ptrdiff_t>(start),
                     attributes_.begin() + static_cast<ptrdiff_t>(start + length));
-  attributes_.insert(attributes_.begin() + static_cast<ptrdiff_t>(start), text.size(), insertion_);
+  attributes_.insert(attributes_.begin() + static_cast<ptrdiff_t>(start), text.size(), Store(insertion_));
   TCustomMemo::ReplaceRange(start, length, text);
 }
 
@@ -145,10 +152,10 @@ void TCustomRichEdit::SelectionMoved() {
   const size_t caret = static_cast<size_t>(SelStart());
   if (caret > 0) {
     const TAlignment alignment = ParagraphAlignment();
-    insertion_ = attributes_[caret - 1];
+    insertion_ = Load(attributes_[caret - 1]);
     insertion_.alignment = alignment;
   } else if (!attributes_.empty()) {
-    insertion_ = attributes_[0];
+    insertion_ = Load(attributes_[0]);
   }
 }
 
@@ -162,12 +169,23 @@ TCharAttributes TCustomRichEdit::FontAttributes() const {
   return a;
 }
 
+TCustomRichEdit::TStoredAttributes TCustomRichEdit::Store(const TCharAttributes& attributes) {
+  auto name = std::find(names_.begin(), names_.end(), attributes.name);
+  if (name == names_.end()) name = names_.insert(names_.end(), attributes.name);
+  return {static_cast<uint32_t>(name - names_.begin()), attributes.size, attributes.color, attributes.style,
+          attributes.charset, attributes.alignment};
+}
+
+TCharAttributes TCustomRichEdit::Load(const TStoredAttributes& stored) const {
+  return {names_[stored.name], stored.size, stored.color, stored.style, stored.charset, stored.alignment};
+}
+
 void TCustomRichEdit::ParagraphAt(size_t position, size_t& start, size_t& end) const {
-  const AnsiString text = Text();
-  const size_t before = position == 0 ? std::string::npos : text.rfind('\n', position - 1);
-  start = before == std::string::npos ? 0 : before + 1;
+  const std::string_view text = TextView();
+  const auto* before = static_cast<const char*>(memrchr(text.data(), '\n', position));
+  start = before == nullptr ? 0 : static_cast<size_t>(before - text.data()) + 1;
   const size_t after = text.find('\n', position);
-  end = after == std::string::npos ? text.size() : after + 1;
+  end = after == std::string_view::npos ? text.size() : after + 1;
 }
 
 }  // namespace vcl

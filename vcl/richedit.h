@@ -9,6 +9,7 @@
 // whole takes the control's font, left-justified.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -94,11 +95,25 @@ class VCL_API TCustomRichEdit : public TCustomMemo {
   void SelectionMoved() override;
 
  private:
+  // What each byte of the text carries: its attributes with the font name as an index into
+  // names_, so that the store is a plain array that grows by copying bytes.
+  struct TStoredAttributes {
+    uint32_t name;
+    int size;
+    TColor color;
+    TFontStyles style;
+    TFontCharset charset;
+    TAlignment alignment;
+  };
+
   TCharAttributes FontAttributes() const;
   // The start and end (after its line break) of the paragraph holding position.
   void ParagraphAt(size_t position, size_t& start, size_t& end) const;
+  TStoredAttributes Store(const TCharAttributes& attributes);
+  TCharAttributes Load(const TStoredAttributes& stored) const;
 
-  std::vector<TCharAttributes> attributes_;  // one per byte of the text
+  std::vector<TStoredAttributes> attributes_;  // one per byte of the text
+  std::vector<AnsiString> names_;              // every font name stored, each once
   TCharAttributes insertion_;
   std::unique_ptr<TTextAttributes> selAttributes_;
   std::unique_ptr<TParaAttributes> paragraph_;

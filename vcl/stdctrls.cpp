@@ -1,6 +1,8 @@
 #include "vcl/stdctrls.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "text/mbcs.h"
@@ -304,6 +306,14 @@ TCustomMemo::TCustomMemo(TComponent* owner)
 }
 
 TCustomMemo::~TCustomMemo() = default;
+
+AnsiString TCustomMemo::LastLine() const {
+  const std::string_view text = TextView();
+  const auto* cr = static_cast<const char*>(memrchr(text.data(), '\r', text.size()));
+  const auto* lf = static_cast<const char*>(memrchr(text.data(), '\n', text.size()));
+  const char* lastBreak = std::max(cr, lf, std::less<>());
+  return AnsiString(lastBreak == nullptr ? text : text.substr(static_cast<size_t>(lastBreak - text.data()) + 1));
+}
 
 bool TCustomMemo::WantsKey(WORD key) const {
   if (key == VK_RETURN || key == VK_ESCAPE) return wantReturns_;

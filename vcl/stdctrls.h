@@ -106,6 +106,8 @@ class VCL_API TCustomEdit : public TWinControl {
   // The edit's text changed (from code or by the user): OnChange.
   virtual void Change();
   AnsiString GetText() const override { return text_; }
+  // The text as stored, without a copy; valid until the text changes.
+  std::string_view TextView() const { return text_; }
   void StoreText(const AnsiString& text) override;
   // Replaces length bytes at start with text (the one place the text changes).
   virtual void ReplaceRange(size_t start, size_t length, std::string_view text);
@@ -137,6 +139,9 @@ class VCL_API TCustomMemo : public TCustomEdit {
   // The text's lines. Strings(0) may be written on an empty memo (its one empty line).
   TStrings* Lines() const { return lines_.get(); }
   void SetLines(TStrings* lines) { lines_->Assign(lines); }
+  // The text after the last line break (CR LF, CR or LF): the last of Lines, and the empty text
+  // right after a final break or in an empty memo. Reads that line only, not the whole text.
+  AnsiString LastLine() const;
   bool WantReturns() const { return wantReturns_; }
   void SetWantReturns(bool want) { wantReturns_ = want; }
   bool WantTabs() const { return wantTabs_; }

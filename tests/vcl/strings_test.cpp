@@ -74,4 +74,19 @@ TEST(MemoLinesTest, TheTextJoinsTheLinesWithoutAFinalBreak) {
   EXPECT_EQ(memo.Lines()->Count(), 2);  // the empty line after the break
 }
 
+TEST(MemoLinesTest, TheLastLineIsTheTextAfterTheLastBreak) {
+  TMemo memo(nullptr);
+  const struct {
+    const char* text;
+    const char* last;
+  } cases[] = {{"", ""}, {"one", "one"}, {"a\r\nbc", "bc"}, {"a\r\n", ""}, {"a\rb", "b"}, {"a\nb\r", ""}};
+  for (const auto& c : cases) {
+    memo.SetText(c.text);
+    EXPECT_EQ(memo.LastLine(), c.last) << c.text;
+    if (memo.Lines()->Count() > 0) {
+      EXPECT_EQ(memo.LastLine(), memo.Lines()->Strings(memo.Lines()->Count() - 1));
+    }
+  }
+}
+
 }  // namespace
