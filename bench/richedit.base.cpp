@@ -21,7 +21,8 @@ struct Markup {
 };
 
 Markup MakeMarkup(size_t size) {
-  static const char* const kGroups[] = {"<B>", "<IU>", "<F12>", "<BR/>", "<C\"Red\">", "</>", "<TBZ5>", "<BR/>"};
+  static const char* const kGroups[] = {"<B>",        "<IU>", "<F12>",  "<BR/>",
+                                        "<C\"Red\">", "</>",  "<TBZ5>", "<BR/>"};
   Markup m;
   for (size_t chunk = 0; m.markup.size() < size; ++chunk) {
     std::string text;
@@ -72,7 +73,8 @@ void InsertPlain(benchmark::State& state, size_t size) {
 }
 
 void Register(const char* name, size_t size) {
-  benchmark::RegisterBenchmark((std::string(name) + "/qv").c_str(), AddMarkup, size)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((std::string(name) + "/qv").c_str(), AddMarkup, size)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark((std::string(name) + "/peer").c_str(), InsertPlain, size)
       ->Unit(benchmark::kMicrosecond);
 }

@@ -5,7 +5,8 @@
 #include "components/qvrichedit.h"
 
 int TQVRichEdit::Add(const QVString& text, QVProperty& attributes) {
-  return AddMarkup(text, [&attributes](const std::string& key) { return !attributes[QVString(key)].empty(); });
+  return AddMarkup(text,
+                   [&attributes](const std::string& key) { return !attributes[QVString(key)].empty(); });
 }
 
 void TQVRichEdit::SetCtrlName(vcl::AnsiString ctrlName) { ctrlName_ = std::move(ctrlName); }

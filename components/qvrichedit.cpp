@@ -142,7 +142,8 @@ void TQVRichEdit::SetAttributes(const std::string& codes) {
         SelAttributes()->SetSize(ReadNumber(codes, i, "red03", Language()));
         break;
       case 'Z':
-        fill = static_cast<int64_t>(ReadNumber(codes, i, "red02", Language())) - static_cast<int64_t>(LastLine().size());
+        fill = static_cast<int64_t>(ReadNumber(codes, i, "red02", Language())) -
+               static_cast<int64_t>(LastLine().size());
         break;
       case 'C':
         SelAttributes()->SetColor(Qvutil::GetColorByName(ReadColorName(codes, i, Language())));

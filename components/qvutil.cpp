@@ -243,11 +243,12 @@ vcl::TColor GetColorByName(std::string_view name) {
     std::string_view name;
     vcl::TColor color;
   } kColors[] = {
-      {"Aqua", vcl::clAqua},       {"Black", vcl::clBlack},   {"Blue", vcl::clBlue},     {"DkGray", vcl::clDkGray},
-      {"Fuchsia", vcl::clFuchsia}, {"Gray", vcl::clGray},     {"Green", vcl::clGreen},   {"Lime", vcl::clLime},
-      {"LtGray", vcl::clLtGray},   {"Maroon", vcl::clMaroon}, {"Navy", vcl::clNavy},     {"Olive", vcl::clOlive},
-      {"Purple", vcl::clPurple},   {"Red", vcl::clRed},       {"Silver", vcl::clSilver}, {"Teal", vcl::clTeal},
-      {"White", vcl::clWhite},     {"Yellow", vcl::clYellow},
+      {"Aqua", vcl::clAqua},     {"Black", vcl::clBlack},     {"Blue", vcl::clBlue},
+      {"DkGray", vcl::clDkGray}, {"Fuchsia", vcl::clFuchsia}, {"Gray", vcl::clGray},
+      {"Green", vcl::clGreen},   {"Lime", vcl::clLime},       {"LtGray", vcl::clLtGray},
+      {"Maroon", vcl::clMaroon}, {"Navy", vcl::clNavy},       {"Olive", vcl::clOlive},
+      {"Purple", vcl::clPurple}, {"Red", vcl::clRed},         {"Silver", vcl::clSilver},
+      {"Teal", vcl::clTeal},     {"White", vcl::clWhite},     {"Yellow", vcl::clYellow},
   };
   for (const auto& entry : kColors) {
     if (entry.name == name) return entry.color;

@@ -172,8 +172,12 @@ TCharAttributes TCustomRichEdit::FontAttributes() const {
 TCustomRichEdit::TStoredAttributes TCustomRichEdit::Store(const TCharAttributes& attributes) {
   auto name = std::find(names_.begin(), names_.end(), attributes.name);
   if (name == names_.end()) name = names_.insert(names_.end(), attributes.name);
-  return {static_cast<uint32_t>(name - names_.begin()), attributes.size, attributes.color, attributes.style,
-          attributes.charset, attributes.alignment};
+  return {static_cast<uint32_t>(name - names_.begin()),
+          attributes.size,
+          attributes.color,
+          attributes.style,
+          attributes.charset,
+          attributes.alignment};
 }
 
 TCharAttributes TCustomRichEdit::Load(const TStoredAttributes& stored) const {

@@ -312,7 +312,8 @@ AnsiString TCustomMemo::LastLine() const {
   const auto* cr = static_cast<const char*>(memrchr(text.data(), '\r', text.size()));
   const auto* lf = static_cast<const char*>(memrchr(text.data(), '\n', text.size()));
   const char* lastBreak = std::max(cr, lf, std::less<>());
-  return AnsiString(lastBreak == nullptr ? text : text.substr(static_cast<size_t>(lastBreak - text.data()) + 1));
+  return AnsiString(lastBreak == nullptr ? text
+                                         : text.substr(static_cast<size_t>(lastBreak - text.data()) + 1));
 }
 
 bool TCustomMemo::WantsKey(WORD key) const {

@@ -190,7 +190,7 @@ TEST(RichEditMarkupTest, FillPadsTheLastLineWithTheNewAttributes) {
   edit.SetAttributes("BZ5");  // "de" is the last line
   EXPECT_EQ(edit.Text(), "abc\r\nde   ");
   EXPECT_EQ(BoldRuns(edit), "   ");
-  edit.SetAttributes("Z3");  // shorter than the line: nothing
+  edit.SetAttributes("Z3");         // shorter than the line: nothing
   edit.Add("<BR/><Z2Z3>", record);  // the last Z counts, after the break
   EXPECT_EQ(edit.Text(), "abc\r\nde   \r\n   ");
 }

@@ -284,11 +284,12 @@ TEST(QvutilTest, ColorNamesAreExactAndTheRestIsBlack) {
     const char* name;
     int red, green, blue;
   } cases[] = {
-      {"Aqua", 0, 255, 255},    {"Black", 0, 0, 0},       {"Blue", 0, 0, 255},        {"DkGray", 128, 128, 128},
-      {"Fuchsia", 255, 0, 255}, {"Gray", 128, 128, 128},  {"Green", 0, 128, 0},       {"Lime", 0, 255, 0},
-      {"LtGray", 192, 192, 192}, {"Maroon", 128, 0, 0},   {"Navy", 0, 0, 128},        {"Olive", 128, 128, 0},
-      {"Purple", 128, 0, 128},  {"Red", 255, 0, 0},       {"Silver", 192, 192, 192},  {"Teal", 0, 128, 128},
-      {"White", 255, 255, 255}, {"Yellow", 255, 255, 0},
+      {"Aqua", 0, 255, 255},     {"Black", 0, 0, 0},       {"Blue", 0, 0, 255},
+      {"DkGray", 128, 128, 128}, {"Fuchsia", 255, 0, 255}, {"Gray", 128, 128, 128},
+      {"Green", 0, 128, 0},      {"Lime", 0, 255, 0},      {"LtGray", 192, 192, 192},
+      {"Maroon", 128, 0, 0},     {"Navy", 0, 0, 128},      {"Olive", 128, 128, 0},
+      {"Purple", 128, 0, 128},   {"Red", 255, 0, 0},       {"Silver", 192, 192, 192},
+      {"Teal", 0, 128, 128},     {"White", 255, 255, 255}, {"Yellow", 255, 255, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Qvutil::GetColorByName(c.name), c.red + 256 * c.green + 65536 * c.blue) << c.name;
