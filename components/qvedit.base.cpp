@@ -1,5 +1,5 @@
-// What only QVBase holds of the typed edit: the interface's operations on QVString and
-// QVProperty; TQVEdit's CtrlName, CheckAllEditOnForm and registration.
+// What only QVBase holds of the text input: its operations on QVString and QVProperty; TQVEdit's
+// CtrlName, CheckAllEditOnForm and registration.
 #include <utility>
 
 #include "components/internal/family.h"
@@ -7,18 +7,18 @@
 
 namespace qvedit {
 
-bool TypedEdit::Check(bool required) { return CheckEdit(required); }
+bool TextInput::Check(bool required) { return CheckControl(required); }
 
-QVString TypedEdit::GetStr() { return edit_->Text(); }
+QVString TextInput::GetStr() { return control_->Text(); }
 
-void TypedEdit::Set(const QVString& text) { edit_->SetText(text); }
+void TextInput::Set(const QVString& text) { control_->SetText(text); }
 
-void TypedEdit::Get(QVProperty& record) {
-  if (IsBound()) record[DataField()] = edit_->Text();
+void TextInput::Get(QVProperty& record) {
+  if (IsBound()) record[DataField()] = control_->Text();
 }
 
-void TypedEdit::Set(QVProperty& record) {
-  if (IsBound()) edit_->SetText(record[DataField()]);
+void TextInput::Set(QVProperty& record) {
+  if (IsBound()) control_->SetText(record[DataField()]);
 }
 
 }  // namespace qvedit

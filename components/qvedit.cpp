@@ -14,29 +14,30 @@ constexpr int kCurrencyMaxLength = 16;
 
 }  // namespace
 
-TypedEdit::~TypedEdit() = default;
+TextInput::~TextInput() = default;
 
-bool TypedEdit::CheckEdit(bool required) {
+bool TextInput::CheckControl(bool required) {
   return CheckText(
-      edit_, [this] { return std::string(GetStr()); }, edit_->MaxLength(), required);
+      control_, [this] { return std::string(GetStr()); }, control_->MaxLength(), required);
 }
 
-bool TypedEdit::IsBound() const { return edit_->Visible() && !DataField().empty(); }
+bool TextInput::IsBound() const { return control_->Visible() && !DataField().empty(); }
 
-void TypedEdit::Get(STLUtil::StringMap& map) {
-  if (IsBound()) map[DataField()] = edit_->Text();
+void TextInput::Get(STLUtil::StringMap& map) {
+  if (IsBound()) map[DataField()] = control_->Text();
 }
 
-void TypedEdit::Set(STLUtil::StringMap& map) {
-  if (IsBound()) edit_->SetText(map[DataField()]);
+void TextInput::Set(STLUtil::StringMap& map) {
+  if (IsBound()) control_->SetText(map[DataField()]);
 }
 
 void TypedEdit::DoEnterEx() {
   if (!Qvutil::IsCurrencyType(TextType())) return;
-  const std::string trimmed = vcl::Trim(edit_->Text());
-  if (!trimmed.empty()) edit_->SetText(Qvutil::NormalizeAmount(trimmed));
-  if (kCurrencyEntryWidensMaxLength && (edit_->MaxLength() < 1 || edit_->MaxLength() >= kCurrencyMaxLength)) {
-    edit_->SetMaxLength(kCurrencyMaxLength);
+  const std::string trimmed = vcl::Trim(Control()->Text());
+  if (!trimmed.empty()) Control()->SetText(Qvutil::NormalizeAmount(trimmed));
+  if (kCurrencyEntryWidensMaxLength &&
+      (Control()->MaxLength() < 1 || Control()->MaxLength() >= kCurrencyMaxLength)) {
+    Control()->SetMaxLength(kCurrencyMaxLength);
   }
 }
 
@@ -46,12 +47,12 @@ void TypedEdit::DoExitEx() {
 #else
   if (CheckWhenExit()) Check(false);  // a failure has shown its balloon; the text is completed all the same
 #endif
-  const std::string text = edit_->Text();
+  const std::string text = Control()->Text();
   if (!text.empty() && Qvutil::IsCurrencyType(TextType())) {
-    edit_->SetText(Qvutil::FormatAmount(Qvutil::NormalizeAmount(text)));
+    Control()->SetText(Qvutil::FormatAmount(Qvutil::NormalizeAmount(text)));
     return;
   }
-  if (TextType() == ttPercent && text.find('%') == std::string::npos) edit_->SetText(text + "%");
+  if (TextType() == ttPercent && text.find('%') == std::string::npos) Control()->SetText(text + "%");
 }
 
 }  // namespace qvedit

@@ -1,21 +1,22 @@
 // TQVEdit (unit Qvedit): the library's single-line input field on the class library's TEdit
 // (its TCustomEdit in the earlier edition), on palette page "QVComponents Stand" (QVBase
-// registers it, the earlier edition does not); and qvedit::TypedEdit, the typed input that
-// TQVEdit and TQVLabeledEdit share.
+// registers it, the earlier edition does not); qvedit::TextInput, the typed input of a text
+// control that the edits, the memo and the rich edit share; and qvedit::TypedEdit, the typed
+// input that TQVEdit and TQVLabeledEdit share.
 //
-// A typed edit binds its text to the field DataField of a record or a map of strings (Get, Set:
-// only while the edit's own Visible is true and DataField is not empty; Set makes an absent
-// field, empty, in the caller's record or map), and checks its text (Check: GetStr with the
-// edit's MaxLength, by the typed input's check of components/typedinput.h).
+// A text input binds its control's text to the field DataField of a record or a map of strings
+// (Get, Set: only while the control's own Visible is true and DataField is not empty; Set makes
+// an absent field, empty, in the caller's record or map), and checks its text (Check: GetStr
+// with the control's MaxLength, by the typed input's check of components/typedinput.h).
 //
-// Entering a currency-type edit puts a non-empty trimmed text into its editing form
-// (Qvutil::NormalizeAmount); the earlier edition also sets MaxLength 16 for ttCurrency when it
-// is not 1 to 15. Leaving it runs Check(false) when CheckWhenExit is true (the earlier edition:
-// Check() on every exit) and then, whether the check passed or not (the earlier edition: only
-// when it passed), gives a non-empty currency text its display form (Qvutil::FormatAmount) or
-// appends "%" to a ttPercent text without one (an empty text becomes "%"). The class library's
-// OnExit runs after that and sees the new text. Change reports (OnChange) only the user's
-// changes: setting Text from code is not reported.
+// A typed edit is a text input that implements QVComponentsInterface (QVBase) and completes its
+// text on entering and leaving. Entering a currency-type edit puts a non-empty trimmed text into its editing
+// form (Qvutil::NormalizeAmount); the earlier edition also sets MaxLength 16 for ttCurrency when it is not 1
+// to 15. Leaving it runs Check(false) when CheckWhenExit is true (the earlier edition: Check() on every exit)
+// and then, whether the check passed or not (the earlier edition: only when it passed), gives a non-empty
+// currency text its display form (Qvutil::FormatAmount) or appends "%" to a ttPercent text without one (an
+// empty text becomes "%"). The class library's OnExit runs after that and sees the new text. Change reports
+// (OnChange) only the user's changes: setting Text from code is not reported.
 //
 // Nothing raises: a failed check is one balloon and false. Used on the thread that runs the
 // windows.
@@ -41,27 +42,20 @@ namespace qvedit {
 // The class library's base class of the edition.
 using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomEdit, vcl::TEdit>;
 
-// The typed input of an edit: its published properties and check (typedinput::TypedInput), its
-// binding to records and maps, and the work of entering and leaving it. A class derives from its
-// class-library edit and from TypedEdit, handing TypedEdit the edit itself, and runs DoEnterEx
-// and DoExitEx before the class library's DoEnter and DoExit.
-// clang-format off
-class QV_API TypedEdit : public typedinput::TypedInput
-#if !QV_EDITION_V1
-    , public QVComponentsInterface
-#endif
-{
-  // clang-format on
+// The typed input of a text control: its published properties and check
+// (typedinput::TypedInput) on the control's Text, and its binding to records and maps. A class
+// derives from its class-library control and from TextInput, handing TextInput the control.
+class QV_API TextInput : public typedinput::TypedInput {
  public:
 #if !QV_EDITION_V1
-  bool Check(bool required) override;
-  // The edit's Text.
-  QVString GetStr() override;
-  void Set(const QVString& text) override;
-  void Get(STLUtil::StringMap& map) override;
-  void Set(STLUtil::StringMap& map) override;
-  void Get(QVProperty& record) override;
-  void Set(QVProperty& record) override;
+  virtual bool Check(bool required);
+  // The control's Text (a memo's: its lines joined by CR LF).
+  virtual QVString GetStr();
+  virtual void Set(const QVString& text);
+  virtual void Get(STLUtil::StringMap& map);
+  virtual void Set(STLUtil::StringMap& map);
+  virtual void Get(QVProperty& record);
+  virtual void Set(QVProperty& record);
 #else
   // The check as a required one: the earlier edition's only check, also run on every exit.
   virtual bool Check();
@@ -72,22 +66,48 @@ class QV_API TypedEdit : public typedinput::TypedInput
 #endif
 
  protected:
-  explicit TypedEdit(vcl::TCustomEdit* edit) : edit_(edit) {}
-  virtual ~TypedEdit();
-  TypedEdit(const TypedEdit&) = delete;
-  TypedEdit& operator=(const TypedEdit&) = delete;
+  explicit TextInput(vcl::TCustomEdit* control) : control_(control) {}
+  virtual ~TextInput();
+  TextInput(const TextInput&) = delete;
+  TextInput& operator=(const TextInput&) = delete;
+
+  vcl::TCustomEdit* Control() const { return control_; }
+
+ private:
+  // The typed input's check of GetStr with the control's MaxLength.
+  bool CheckControl(bool required);
+  // Whether Get and Set exchange the text.
+  bool IsBound() const;
+
+  vcl::TCustomEdit* const control_;
+};
+
+// The typed input of an edit: QVComponentsInterface's operations are the text input's, and the
+// edit's text is completed on entering and leaving. A class derives from its class-library edit
+// and from TypedEdit, handing TypedEdit the edit itself, and runs DoEnterEx and DoExitEx before
+// the class library's DoEnter and DoExit.
+#if QV_EDITION_V1
+class QV_API TypedEdit : public TextInput {
+#else
+class QV_API TypedEdit : public TextInput, public QVComponentsInterface {
+#endif
+ public:
+#if !QV_EDITION_V1
+  bool Check(bool required) override { return TextInput::Check(required); }
+  QVString GetStr() override { return TextInput::GetStr(); }
+  void Set(const QVString& text) override { TextInput::Set(text); }
+  void Get(STLUtil::StringMap& map) override { TextInput::Get(map); }
+  void Set(STLUtil::StringMap& map) override { TextInput::Set(map); }
+  void Get(QVProperty& record) override { TextInput::Get(record); }
+  void Set(QVProperty& record) override { TextInput::Set(record); }
+#endif
+
+ protected:
+  explicit TypedEdit(vcl::TCustomEdit* edit) : TextInput(edit) {}
 
   // The work of entering and of leaving the edit.
   void DoEnterEx();
   void DoExitEx();
-
- private:
-  // The typed input's check of GetStr with the edit's MaxLength.
-  bool CheckEdit(bool required);
-  // Whether Get and Set exchange the text.
-  bool IsBound() const;
-
-  vcl::TCustomEdit* const edit_;
 };
 
 }  // namespace qvedit

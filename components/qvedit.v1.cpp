@@ -1,4 +1,4 @@
-// What only the earlier edition holds of the typed edit: its check without argument, its text
+// What only the earlier edition holds of the text input: its check without argument, its text
 // operations on plain strings, and TQVEdit's EditName.
 #include <utility>
 
@@ -6,11 +6,11 @@
 
 namespace qvedit {
 
-bool TypedEdit::Check() { return CheckEdit(true); }
+bool TextInput::Check() { return CheckControl(true); }
 
-std::string TypedEdit::GetStr() { return edit_->Text(); }
+std::string TextInput::GetStr() { return control_->Text(); }
 
-void TypedEdit::Set(const std::string& text) { edit_->SetText(text); }
+void TextInput::Set(const std::string& text) { control_->SetText(text); }
 
 }  // namespace qvedit
 

@@ -1,6 +1,12 @@
 // TQVMemo (unit Qvmemo): the library's memo on the class library's TMemo, on palette page
-// "QVComponents Stand". Its own behaviour comes with the component's later units; here it holds its
-// Language and its CtrlName. QVBase only.
+// "QVComponents Stand". QVBase only.
+//
+// A memo is a text input (components/qvedit.h: qvedit::TextInput, its properties, check and
+// binding) over its whole text, the lines joined by CR LF with no final one; the check's maximum
+// length is the memo's MaxLength. It is made 50 high with CheckWhenExit false, and leaving it
+// runs Check(false) every time, whatever CheckWhenExit holds (the property is stored only), then
+// the class library's OnExit. It does not implement QVComponentsInterface: its operations are its
+// own.
 #pragma once
 
 #include "core/export.h"
@@ -9,25 +15,23 @@
 #error "TQVMemo belongs to QVBase only"
 #endif
 
-#include "components/qvtypes.h"
+#include "components/qvedit.h"
 #include "vcl/stdctrls.h"
 
-class QV_API TQVMemo : public vcl::TMemo {
+class QV_API TQVMemo : public vcl::TMemo, public qvedit::TextInput {
   VCL_CLASS(TQVMemo, vcl::TMemo)
   explicit TQVMemo(vcl::TComponent* owner);
-
-  // The language of the component's own messages (Msgpool::GetUiText); ltGB when made. The
-  // setter only stores the value.
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
 
   // A name for the control, apart from its component name, that the form's string resources
   // translate; empty when made. The setter stores the text as it is and does nothing else.
   const vcl::AnsiString& CtrlName() const { return ctrlName_; }
   void SetCtrlName(vcl::AnsiString ctrlName);
 
+ protected:
+  // Check(false), then OnExit.
+  void DoExit() override;
+
  private:
-  TLanguageType language_ = ltGB;
   vcl::AnsiString ctrlName_;
 };
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-// What the two editions do differently here: QVBase's rich edit is made 50 high (the earlier
-// edition's keeps its base's height). Its binding and check are in qvrichedit.base.cpp.
-constexpr bool kMadeFiftyHigh = QV_EDITION_V1 == 0;
-
 constexpr std::string_view kLineBreakGroup = "BR/";
 
 [[noreturn]] void MarkupEndsEarly() { throw vcl::ERangeError("Range check error"); }
@@ -46,10 +42,6 @@ std::string_view ReadColorName(std::string_view codes, size_t& i, TLanguageType 
 }
 
 }  // namespace
-
-TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : qvrichedit::Base(owner) {
-  if (kMadeFiftyHigh) SetHeight(50);
-}
 
 int TQVRichEdit::Add(const std::string& text, std::map<std::string, std::string>& attributes) {
   return AddMarkup(text, [&attributes](const std::string& key) { return !attributes[key].empty(); });

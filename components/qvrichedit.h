@@ -2,6 +2,11 @@
 // TCustomRichEdit in the earlier edition), on palette page "QVComponents Win32" (QVBase registers it, the
 // earlier edition does not).
 //
+// In QVBase it is a text input as the memo is (components/qvmemo.h): made 50 high with
+// CheckWhenExit false, its whole text checked by Check and bound by Get and Set, Check(false) on
+// every exit. The earlier edition's only stores DataField, CanBeEmpty, Language (ltAnsi, ltGB)
+// and RichEditName, and has Add over a string map only.
+//
 // Add appends text written in a small markup language at the caret, through the class library's
 // SelText (which replaces a selection; to append, put the caret at the end of the text):
 //   - a byte other than '<' is text; so is a '<' among the last two bytes of the markup;
@@ -40,12 +45,14 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "components/qvtypes.h"
 #include "core/export.h"
 #include "vcl/richedit.h"
 
 #if !QV_EDITION_V1
+#include "components/qvedit.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
 #endif
@@ -57,22 +64,25 @@ using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomRichEdit, vcl::T
 
 }  // namespace qvrichedit
 
+#if QV_EDITION_V1
 class QV_API TQVRichEdit : public qvrichedit::Base {
+#else
+class QV_API TQVRichEdit : public qvrichedit::Base, public qvedit::TextInput {
+#endif
   VCL_CLASS(TQVRichEdit, qvrichedit::Base)
   explicit TQVRichEdit(vcl::TComponent* owner);
 
-  // The language of the component's own messages (Msgpool::GetUiText); ltGB when made. The
-  // setter only stores the value.
+#if QV_EDITION_V1
+  // The language of the component's own messages (Msgpool::GetUiText): ltAnsi or ltGB; ltGB when
+  // made. The setter only stores the value.
   TLanguageType Language() const { return language_; }
   void SetLanguage(TLanguageType language) { language_ = language; }
-  // The record field the text is bound to; empty when made.
+  // The record field of the text; empty when made. Stored only.
   const std::string& DataField() const { return dataField_; }
   void SetDataField(std::string dataField) { dataField_ = std::move(dataField); }
-  // Whether an empty text passes a required check; true when made.
+  // Whether an empty text may be; true when made. Stored only.
   bool CanBeEmpty() const { return canBeEmpty_; }
   void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
-
-#if QV_EDITION_V1
   // The control's name for the form's string resources; stored only.
   const vcl::AnsiString& RichEditName() const { return richEditName_; }
   void SetRichEditName(vcl::AnsiString name) { richEditName_ = std::move(name); }
@@ -91,20 +101,25 @@ class QV_API TQVRichEdit : public qvrichedit::Base {
   // Applies one group of attribute codes (above).
   void SetAttributes(const std::string& codes);
 
+#if !QV_EDITION_V1
+ protected:
+  // Check(false), then OnExit.
+  void DoExit() override;
+#endif
+
  private:
   // Whether the record's value under a key is not empty (adding the key when absent).
   using RecordLookup = std::function<bool(const std::string& key)>;
 
   int AddMarkup(std::string_view text, const RecordLookup& present);
 
-#if !QV_EDITION_V1
-  vcl::AnsiString ctrlName_;
-#endif
+#if QV_EDITION_V1
   std::string dataField_;
   TLanguageType language_ = ltGB;
   bool canBeEmpty_ = true;
-#if QV_EDITION_V1
   vcl::AnsiString richEditName_;
+#else
+  vcl::AnsiString ctrlName_;
 #endif
 };
 

@@ -2,8 +2,8 @@
 // a language byte, the markup, and after a NUL the record's keys with a value, one per line.
 // Checked: only the class library's range error and exceptions with a rich-edit message leave;
 // the text before stays and what was added is at the end; the count is the bytes added less the Z
-// blanks (exactly the bytes added when the markup holds no 'Z'). A run of six or more digits is
-// skipped: a Z number that large fills that many blanks, by design.
+// blanks (exactly the bytes added when the markup holds no 'Z'). A Z with a number from 100000 to
+// the 32-bit limit is skipped: it fills that many blanks, by design; larger ones raise "red02".
 #include <cstdint>
 #include <map>
 #include <string>
@@ -14,11 +14,13 @@
 
 namespace {
 
-bool HasLongNumber(std::string_view text) {
-  int run = 0;
-  for (char c : text) {
-    run = c >= '0' && c <= '9' ? run + 1 : 0;
-    if (run >= 6) return true;
+bool HasLargeFill(std::string_view text) {
+  for (size_t z = text.find('Z'); z != std::string_view::npos; z = text.find('Z', z + 1)) {
+    int64_t number = 0;
+    for (size_t i = z + 1; i < text.size() && text[i] >= '0' && text[i] <= '9' && number <= INT32_MAX; ++i) {
+      number = number * 10 + (text[i] - '0');
+    }
+    if (number >= 100000 && number <= INT32_MAX) return true;
   }
   return false;
 }
@@ -43,7 +45,7 @@ bool IsMarkupError(const vcl::Exception& e) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  if (HasLongNumber(input)) return 0;
+  if (HasLargeFill(input)) return 0;
   const size_t nul = input.find('\0');
   const std::string markup(input.substr(0, nul));
   auto record = Record(nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1));

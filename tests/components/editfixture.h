@@ -49,7 +49,7 @@ class EditFixture : public ::testing::Test {
 
   // Moves the focus from the edit to OkBtn without a check that fails on the way: the edit is
   // emptied and takes any text first.
-  static void Leave(qvedit::TypedEdit* typed, vcl::TCustomEdit* edit, vcl::TWinControl* to) {
+  static void Leave(qvedit::TextInput* typed, vcl::TCustomEdit* edit, vcl::TWinControl* to) {
     typed->SetTextType(ttAny);
     typed->SetCanBeEmpty(true);
 #if !QV_EDITION_V1

@@ -1,5 +1,6 @@
 // QVBase's typed edits: the check with its length limits, entering and leaving, the binding to
-// records, CheckAllEditOnForm; TQVLabeledEdit behaves as TQVEdit does.
+// records, CheckAllEditOnForm; TQVLabeledEdit behaves as TQVEdit does, and the memo and the rich
+// edit check as it does (their own behaviour: qvmemo_test.base.cpp).
 #include "components/qvedit.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 
 #include "components/qvlabelededit.h"
 #include "components/qvlistedit.h"
+#include "components/qvmemo.h"
 #include "components/qvpanel.h"
+#include "components/qvrichedit.h"
 #include "platform/codepage.h"
 #include "tests/components/editfixture.h"
 
@@ -158,6 +161,8 @@ class TypedEditTest : public EditFixture {
 
 TEST_F(TypedEditTest, CheckOfTheEdit) { CheckTable<TQVEdit>(); }
 TEST_F(TypedEditTest, CheckOfTheLabeledEdit) { CheckTable<TQVLabeledEdit>(); }
+TEST_F(TypedEditTest, CheckOfTheMemo) { CheckTable<TQVMemo>(); }
+TEST_F(TypedEditTest, CheckOfTheRichEdit) { CheckTable<TQVRichEdit>(); }
 TEST_F(TypedEditTest, EnterAndExitOfTheEdit) { EnterExitTable<TQVEdit>(); }
 TEST_F(TypedEditTest, EnterAndExitOfTheLabeledEdit) { EnterExitTable<TQVLabeledEdit>(); }
 
