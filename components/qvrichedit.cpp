@@ -41,6 +41,32 @@ std::string_view ReadColorName(std::string_view codes, size_t& i, TLanguageType 
   return name;
 }
 
+// The text read since the last attribute group: a slice of the markup while it is one (plain
+// text, the most common case, is not copied), a copy once a part comes from elsewhere.
+class PendingText {
+ public:
+  void Append(std::string_view part) {
+    if (!copied_ && (slice_.empty() || slice_.data() + slice_.size() == part.data())) {
+      slice_ = slice_.empty() ? part : std::string_view(slice_.data(), slice_.size() + part.size());
+      return;
+    }
+    if (!copied_) copy_.assign(slice_);
+    copied_ = true;
+    copy_.append(part);
+  }
+  std::string_view Text() const { return copied_ ? std::string_view(copy_) : slice_; }
+  void Clear() {
+    slice_ = {};
+    copy_.clear();
+    copied_ = false;
+  }
+
+ private:
+  std::string_view slice_;
+  std::string copy_;
+  bool copied_ = false;
+};
+
 }  // namespace
 
 int TQVRichEdit::Add(const std::string& text, std::map<std::string, std::string>& attributes) {
@@ -48,13 +74,14 @@ int TQVRichEdit::Add(const std::string& text, std::map<std::string, std::string>
 }
 
 int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
-  std::string pending;
+  PendingText pending;
   size_t count = 0;
   const auto flush = [this, &pending, &count] {
-    if (pending.empty()) return;
-    SetSelText(pending);
-    count += pending.size();
-    pending.clear();
+    const std::string_view run = pending.Text();
+    if (run.empty()) return;
+    SetSelText(run);
+    count += run.size();
+    pending.Clear();
   };
   const size_t n = text.size();
   size_t i = 0;
@@ -62,13 +89,13 @@ int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
     const size_t open = text.find('<', i);
     // A '<' among the last two bytes is text, and so is everything after it.
     if (open == std::string_view::npos || open + 2 >= n) {
-      pending.append(text.substr(i));
+      pending.Append(text.substr(i));
       break;
     }
-    pending.append(text.substr(i, open - i));
+    pending.Append(text.substr(i, open - i));
     const char next = text[open + 1];
     if (next == '<') {
-      pending += '<';
+      pending.Append(text.substr(open, 1));
       i = open + 2;
       continue;
     }
@@ -79,7 +106,7 @@ int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
       const size_t bar = mbcs::FindPattern(body, "|", 0);
       const std::string_view segment = bar == std::string_view::npos ? body : body.substr(0, bar);
       const std::string_view key = bar == std::string_view::npos ? body : body.substr(bar + 1);
-      if (present(std::string(key))) pending.append(segment);
+      if (present(std::string(key))) pending.Append(segment);
       i = close + 1;
       continue;
     }

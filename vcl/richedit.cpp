@@ -1,7 +1,10 @@
 #include "vcl/richedit.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "vcl/application.h"
 
@@ -142,9 +145,7 @@ void TCustomRichEdit::CMFontChanged(TMessage& message) {
 }
 
 void TCustomRichEdit::ReplaceRange(size_t start, size_t length, std::string_view text) {
-  attributes_.erase(attributes_.begin() + static_cast<ptrdiff_t>(start),
-                    attributes_.begin() + static_cast<ptrdiff_t>(start + length));
-  attributes_.insert(attributes_.begin() + static_cast<ptrdiff_t>(start), text.size(), Store(insertion_));
+  attributes_.Replace(start, length, text.size(), Store(insertion_));
   TCustomMemo::ReplaceRange(start, length, text);
 }
 
@@ -190,6 +191,26 @@ void TCustomRichEdit::ParagraphAt(size_t position, size_t& start, size_t& end) c
   start = before == nullptr ? 0 : static_cast<size_t>(before - text.data()) + 1;
   const size_t after = text.find('\n', position);
   end = after == std::string_view::npos ? text.size() : after + 1;
+}
+
+TCustomRichEdit::TAttributeArray::~TAttributeArray() { std::free(data_); }
+
+void TCustomRichEdit::TAttributeArray::Replace(size_t start, size_t length, size_t count,
+                                               const TStoredAttributes& value) {
+  static_assert(std::is_trivially_copyable_v<TStoredAttributes>);
+  const size_t size = size_ - length + count;
+  if (size > capacity_) {
+    const size_t capacity = std::max(size, 2 * capacity_);
+    void* grown = std::realloc(data_, capacity * sizeof(TStoredAttributes));
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<TStoredAttributes*>(grown);
+    capacity_ = capacity;
+  }
+  if (const size_t tail = size_ - start - length; tail > 0) {
+    std::memmove(data_ + start + count, data_ + start + length, tail * sizeof(TStoredAttributes));
+  }
+  std::fill_n(data_ + start, count, value);
+  size_ = size;
 }
 
 }  // namespace vcl

@@ -112,8 +112,29 @@ class VCL_API TCustomRichEdit : public TCustomMemo {
   TStoredAttributes Store(const TCharAttributes& attributes);
   TCharAttributes Load(const TStoredAttributes& stored) const;
 
-  std::vector<TStoredAttributes> attributes_;  // one per byte of the text
-  std::vector<AnsiString> names_;              // every font name stored, each once
+  // One TStoredAttributes per byte of the text: a plain array grown with realloc, which extends a
+  // large block in place where a vector would copy it to fresh pages.
+  class TAttributeArray {
+   public:
+    TAttributeArray() = default;
+    TAttributeArray(const TAttributeArray&) = delete;
+    TAttributeArray& operator=(const TAttributeArray&) = delete;
+    ~TAttributeArray();
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    TStoredAttributes& operator[](size_t i) { return data_[i]; }
+    const TStoredAttributes& operator[](size_t i) const { return data_[i]; }
+    // Replaces the length values at start with count copies of value.
+    void Replace(size_t start, size_t length, size_t count, const TStoredAttributes& value);
+
+   private:
+    TStoredAttributes* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+  };
+
+  TAttributeArray attributes_;
+  std::vector<AnsiString> names_;  // every font name stored, each once
   TCharAttributes insertion_;
   std::unique_ptr<TTextAttributes> selAttributes_;
   std::unique_ptr<TParaAttributes> paragraph_;

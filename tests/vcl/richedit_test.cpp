@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using namespace vcl;
@@ -62,6 +64,42 @@ TEST(RichEditTest, AlignmentBelongsToTheCaretsParagraph) {
   EXPECT_EQ(edit.Lines()->Strings(1), "second");
   edit.SetText("plain");
   EXPECT_EQ(At(edit, 0).alignment, taLeftJustify);
+}
+
+// '1' for each bold byte of the text, '0' for the others.
+std::string BoldBytes(TRichEdit& edit) {
+  std::string bold;
+  for (size_t i = 0; i < edit.Text().size(); ++i)
+    bold += (At(edit, static_cast<int>(i)).style & fsBold) != 0 ? '1' : '0';
+  return bold;
+}
+
+TEST(RichEditTest, ReplacingInsideTheTextKeepsTheAttributesAroundIt) {
+  TRichEdit edit(nullptr);
+  Insert(edit, "aa");
+  edit.SelAttributes()->SetStyle(fsBold);
+  Insert(edit, "BB");
+  edit.SelAttributes()->SetStyle(0);
+  Insert(edit, "cc");
+  const struct {
+    int start, length;
+    std::string text;
+    std::string after;
+    std::string bold;
+  } cases[] = {
+      {2, 0, "xyz", "aaxyzBBcc", "000001100"},  // the caret after 'a' takes its attributes
+      {2, 3, "q", "aaqBBcc", "0001100"},
+      {1, 0, std::string(5000, 'x'), "a" + std::string(5000, 'x') + "aqBBcc",
+       std::string(5003, '0') + "1100"},
+      {0, 5003, "", "BBcc", "1100"},
+  };
+  for (const auto& c : cases) {
+    edit.SetSelStart(c.start);
+    edit.SetSelLength(c.length);
+    Insert(edit, c.text.c_str());
+    EXPECT_EQ(edit.Text(), c.after) << c.start;
+    EXPECT_EQ(BoldBytes(edit), c.bold) << c.start;
+  }
 }
 
 }  // namespace
