@@ -1,31 +1,21 @@
 // QVBaseV1's own constructors of the crypto wrapper: by handle alone, and by application name,
 // which loads QVCrypt from the installation the registry names and releases it.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/exception.h"
 #include "tests/bridges/qvcrypt_fixture.h"
+#include "tests/support/mapped.h"
 #include "tests/support/tessera.h"
 
 namespace qvcrypt_wrapper_test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The installation's copy of QVCrypt.
 std::string LibraryPath(const testsupport::StoreInstallation& installation) {
   return installation.Folder() + "bin/QVCrypt.so";
 }
 
-// Whether the file is mapped into this process.
-bool Mapped(const std::string& path) {
-  std::ifstream maps("/proc/self/maps");
-  std::stringstream text;
-  text << maps.rdbuf();
-  return text.str().find(fs::canonical(path).string()) != std::string::npos;
-}
+using testsupport::Mapped;
 
 std::string ThrownByName(const std::string& appName) {
   return Thrown([&] { TQVCrypt crypt(appName); });
