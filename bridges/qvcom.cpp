@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "bridges/internal/ordinalbinding.h"
 #include "bridges/internal/outsidebuffers.h"
 #include "bridges/internal/qvcom.h"
 #include "core/exception.h"
@@ -45,11 +46,19 @@ struct Given {
   }
 };
 
-// A call that answers false throws its error text, after giving back what it handed out.
-void Check(const TQVCom& com, bool ok, const ErrorBuffer& err, Given& given) {
-  if (ok) return;
-  given.GiveBack(com);
-  throw TException(err.Text());
+// The bytes of an entry point that hands out a buffer with its length: call(&p, &len, err), the
+// speed read after success when readSpeed is set, the buffer copied and given back. A call that
+// answers false throws its error text, after giving back what it handed out.
+template <class Call>
+std::string Exchange(TQVCom& com, bool readSpeed, Call&& call) {
+  Given given;
+  ErrorBuffer err;
+  if (!call(&given.p, &given.len, err.data())) {
+    given.GiveBack(com);
+    throw TException(err.Text());
+  }
+  if (readSpeed) ReadSpeed(com);
+  return given.Take(com);
 }
 
 // The NUL-terminated reply of a call that answered ok: copied and given back. A call that
@@ -127,13 +136,8 @@ void BindThread(const TQVCom& com, platform::DWORD threadId) {
 TQVCom::TQVCom(void* module) { Init(module); }
 
 void TQVCom::Init(void* module) {
-  struct Binding {
-    int ordinal;
-    platform::FARPROC* slot;
-    bool required;
-  };
   // QVCom's order of binding.
-  const Binding bindings[] = {
+  const ordinalbinding::Binding bindings[] = {
     {1, &pInitCom.proc, true},
     {2, &pUninitCom.proc, true},
     {5, &pFreeBuffer.proc, true},
@@ -166,15 +170,8 @@ void TQVCom::Init(void* module) {
     {32, &pUnused32.proc, true},
 #endif
   };
-  const platform::HMODULE library = static_cast<platform::HMODULE>(module);
-  platform::FARPROC found[std::size(bindings)] = {};
-  bool complete = true;
-  for (size_t i = 0; i < std::size(bindings); ++i) {
-    found[i] = platform::GetProcAddress(library, platform::MAKEINTRESOURCE(bindings[i].ordinal));
-    if (found[i] == nullptr && bindings[i].required) complete = false;
-  }
-  if (!complete) throw TException(platform::CodePageText(platform::kCodePageGbk, kBindFailed));
-  for (size_t i = 0; i < std::size(bindings); ++i) *bindings[i].slot = found[i];
+  if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(module), bindings))
+    throw TException(platform::CodePageText(platform::kCodePageGbk, kBindFailed));
   threadId = platform::GetCurrentThreadId();
 }
 
@@ -219,27 +216,20 @@ void TQVCom::GetIni(const std::string& path, TIni& ini) {
 }
 
 void TQVCom::GetFile(const std::string& path, std::string& out, bool flag) {
-  Given given;
-  ErrorBuffer err;
-  Check(*this, pGetFile(path.c_str(), &given.p, &given.len, flag, err.data()), err, given);
-  ReadSpeed(*this);
-  out = given.Take(*this);
+  out = Exchange(*this, true,
+                 [&](char** p, int* len, char* err) { return pGetFile(path.c_str(), p, len, flag, err); });
 }
 
 void TQVCom::Com(int kind, const std::string& text, const std::string& data, std::string& out) {
-  Given given;
-  ErrorBuffer err;
-  Check(*this, pCom(kind, text.c_str(), data.data(), kQVCom.Length(data), &given.p, &given.len, err.data()),
-        err, given);
-  ReadSpeed(*this);
-  out = given.Take(*this);
+  const int dataLen = kQVCom.Length(data);
+  out = Exchange(*this, true, [&](char** p, int* len, char* err) {
+    return pCom(kind, text.c_str(), data.data(), dataLen, p, len, err);
+  });
 }
 
 std::string TQVCom::GetCert(const std::string& text) {
-  Given given;
-  ErrorBuffer err;
-  Check(*this, pGetCert(text.c_str(), &given.p, &given.len, err.data()), err, given);
-  return given.Take(*this);
+  return Exchange(*this, false,
+                  [&](char** p, int* len, char* err) { return pGetCert(text.c_str(), p, len, err); });
 }
 
 bool TQVCom::GetDoubleCert(const std::string& text, std::string& out1, std::string& out2, std::string& out3) {
@@ -299,11 +289,9 @@ void TQVCom::CofaceCom(int kind, const std::string& code, TIniPlus& request, con
 
 bool TQVCom::CommString(int kind, const std::string& a, const std::string& b, std::string& out) {
   out.clear();
-  Given given;
-  ErrorBuffer err;
-  Check(*this, pCommString(kind, a.c_str(), b.c_str(), &given.p, &given.len, err.data()), err, given);
-  ReadSpeed(*this);
-  out = given.Take(*this);
+  out = Exchange(*this, true, [&](char** p, int* len, char* err) {
+    return pCommString(kind, a.c_str(), b.c_str(), p, len, err);
+  });
   return true;
 }
 

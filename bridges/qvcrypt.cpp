@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bridges/builtinkeys.h"
+#include "bridges/internal/ordinalbinding.h"
 #include "bridges/internal/outsidebuffers.h"
 #include "bridges/internal/qvcrypt.h"
 #include "core/base64.h"
@@ -80,13 +81,8 @@ TQVCrypt::TQVCrypt(void* module, const std::string& appName) : appName_(appName)
 
 void TQVCrypt::Init(void* module) {
   module_ = static_cast<platform::HMODULE>(module);
-  struct Binding {
-    int ordinal;
-    platform::FARPROC* slot;
-    bool required;
-  };
   // QVCrypt's order of binding.
-  const Binding bindings[] = {
+  const ordinalbinding::Binding bindings[] = {
     {6, &pChangeCardPwd.proc, true},
     {1, &pCreateFSE.proc, true},
     {4, &pFreeBuffer.proc, true},
@@ -124,12 +120,7 @@ void TQVCrypt::Init(void* module) {
     {34, &pTextToKey.proc, true},
 #endif
   };
-  bool complete = true;
-  for (const Binding& binding : bindings) {
-    *binding.slot = platform::GetProcAddress(module_, platform::MAKEINTRESOURCE(binding.ordinal));
-    if (*binding.slot == nullptr && binding.required) complete = false;
-  }
-  if (!complete) throw Failure(kBindFailed);
+  if (!ordinalbinding::Bind(module_, bindings)) throw Failure(kBindFailed);
   threadId_ = platform::GetCurrentThreadId();
   qvcryptwrap::edition::PublishThreadId(threadId_);
 }

@@ -3,6 +3,7 @@
 // sends without a character check.
 #include <string>
 
+#include "tests/bridges/bynamefailures.h"
 #include "tests/bridges/qvcom_fixture.h"
 #include "tests/support/mapped.h"
 #include "tests/support/tessera.h"
@@ -11,10 +12,6 @@ namespace qvcom_wrapper_test {
 namespace {
 
 using testsupport::Mapped;
-
-std::string ThrownByName(const std::string& appName) {
-  return Thrown([&] { TQVCom com(appName); });
-}
 
 TEST_F(QVComWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
   testsupport::StoreInstallation installation(kAppName);
@@ -32,25 +29,9 @@ TEST_F(QVComWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
 }
 
 TEST_F(QVComWrapperTest, ByNameFailures) {
-  testsupport::StoreInstallation installation(kAppName);
-  const std::string registryFailed = Gbk("读注册表出错！");
-  const std::string loadFailed = Gbk("装载通讯DLL失败！");
-  EXPECT_EQ(ThrownByName("NoSuchApplication"), registryFailed);
-  installation.SetInstallPath(nullptr);
-  EXPECT_EQ(ThrownByName(kAppName), registryFailed);
-  installation.SetInstallPath("");
-  EXPECT_EQ(ThrownByName(kAppName), registryFailed);
-  // No library, and a relative installation folder (never searched for).
-  installation.SetInstallPath(installation.Folder().c_str());
-  EXPECT_EQ(ThrownByName(kAppName), loadFailed);
-  installation.PutFile(QVCOM_LIBRARY, "bin/QVCom.so");
-  installation.SetInstallPath("relative/");
-  EXPECT_EQ(ThrownByName(kAppName), loadFailed);
-  // A library without a required entry point: refused, and released again.
-  installation.PutFile(QVCOM_LIBRARY_NO18, "bin/QVCom.so");
-  installation.SetInstallPath(installation.Folder().c_str());
-  EXPECT_EQ(ThrownByName(kAppName), Gbk("取QVCom库函数地址失败！"));
-  EXPECT_FALSE(Mapped(installation.Folder() + "bin/QVCom.so"));
+  testsupport::ExpectByNameFailures(
+      kAppName, [](const std::string& appName) { TQVCom com(appName); }, "bin/QVCom.so", QVCOM_LIBRARY,
+      QVCOM_LIBRARY_NO18, {Gbk("读注册表出错！"), Gbk("装载通讯DLL失败！"), Gbk("取QVCom库函数地址失败！")});
 }
 
 // The earlier edition's Comm sends any byte the record text carries.
