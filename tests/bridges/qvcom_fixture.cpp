@@ -1,16 +1,17 @@
 #include "tests/bridges/qvcom_fixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/codepage.h"
+#include "tests/support/writefile.h"
 
 namespace qvcom_wrapper_test {
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::WriteFile;
 
 const char kBankText[] =
     "[BANK]\n"
@@ -28,11 +29,6 @@ const char kBankText[] =
     "[URLS]\n"
     "URL=https://bank.test/hosts ;REPLY=hosts.txt ;\n"
     "URL=http://bank.test/down ;STATUS=503 ;TEXT=NCB0503 maintenance ;\n";
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 void WriteBank(const fs::path& folder) {
   WriteFile(folder / "bank.txt", kBankText);
