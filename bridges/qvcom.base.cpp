@@ -6,8 +6,8 @@
 
 #include "bridges/internal/qvcom.h"
 #include "bridges/qvcom.h"
+#include "bridges/requestcheck.h"
 #include "core/exception.h"
-#include "core/textcheck.h"
 #include "platform/codepage.h"
 #include "text/ascii.h"
 
@@ -36,11 +36,6 @@ std::string AddressOf(const std::string& url) {
 std::string RequestText(const QVIniPlus& request) {
   for (const auto& [section, records] : request) qvcomwrap::CheckSection(section, records, true);
   return request.ToString();
-}
-
-// TEMPORARY: stands in for the request-text check until it lands.
-bool CheckRequestText(const std::string& text, bool, const std::string&) {
-  return FindIllegalChar(text) >= 0;
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "bridges/basedlls.h"
+#include "bridges/storeclient.h"
+#include "core/base64.h"
+#include "platform/paths.h"
+#include "sysinfo/storekeys.h"
 #include "tests/bridges/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
@@ -91,6 +95,32 @@ TEST_F(QVComWrapperTest, IllegalRequestIsRefusedBeforeQVComIsCalled) {
   TIniPlus coface = Request("NTQRYACC", {{"ACCNBR", "A\x01"}});
   com->CofaceCom(3001, "NTQRYACC", coface, "", reply);
   EXPECT_EQ(FieldOf(25, start, "REQUEST"), coface.ToStream());
+}
+
+// The refusal's log line names the step, the field and the byte, never the field's value.
+TEST_F(QVComWrapperTest, IllegalRequestIsLoggedByFieldNeverByValue) {
+  const std::string log = dir_.File("log.dat");
+  StoreSetMap(storekeys::kBaseLogCfg, {{storekeys::kLogCfgId, "NotLogin"},
+                                       {storekeys::kLogCfgLogPath, log},
+                                       {storekeys::kLogCfgPassword, ""},
+                                       {storekeys::kLogCfgMaxSize, "2000000"}});
+  OpenAndLogIn();
+  TIniPlus request = Request("NTUSRLGN", {{"LGNNAM", "alice"},
+                                          {"LGNPWD",
+                                           "se\x01"
+                                           "cret"}});
+  TIniPlus reply;
+  EXPECT_EQ(Thrown([&] { com->Comm(2000, "NTUSRLGN", request, reply); }), kIllegal);
+  const std::string offset = std::to_string(request.ToStream().find('\x01'));
+  std::string stored;
+  ASSERT_TRUE(platform::ReadWholeFile(log, stored));
+  ASSERT_TRUE(stored.ends_with("\r\n"));
+  const std::string line = Base64::Decode(stored.substr(0, stored.size() - 2));
+  EXPECT_TRUE(line.ends_with("[NotLogin][ERROR][QVCom::Comm]" + Gbk("发现非法字符:") +
+                             "field \"LGNPWD\" offset " + offset + " byte 0x01"))
+      << line;
+  EXPECT_EQ(line.find("se\x01"), std::string::npos);
+  EXPECT_EQ(line.find("cret"), std::string::npos);
 }
 
 TEST_F(QVComWrapperTest, QVStringAndQVIniPlusForms) {

@@ -5,30 +5,26 @@
 // (QVComTestSetReply). Header-only: those programs link no test library.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "bridges/qvcom.h"
 #include "platform/module.h"
+#include "tests/support/tempdir.h"
 
 namespace qvcomtest {
 
 class OpenSession {
  public:
   OpenSession() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvcom-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
-    std::ofstream(folder_ / "bank.txt") << "[USERS]\nLGNNAM=user ;LGNPWD=pw ;\n";
+    std::ofstream(folder_.path() / "bank.txt") << "[USERS]\nLGNNAM=user ;LGNPWD=pw ;\n";
     module_ = platform::LoadLibrary(QVCOM_LIBRARY);
     if (module_ == nullptr) std::abort();
     char err[256] = {};
-    if (!Control<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(folder_.c_str(), err, sizeof err))
+    if (!Control<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(folder_.path().c_str(), err,
+                                                                           sizeof err))
       std::abort();
     com_ = std::make_unique<TQVCom>(module_);
     Open();
@@ -36,8 +32,6 @@ class OpenSession {
   ~OpenSession() {
     com_.reset();
     platform::FreeLibrary(module_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   OpenSession(const OpenSession&) = delete;
   OpenSession& operator=(const OpenSession&) = delete;
@@ -73,7 +67,7 @@ class OpenSession {
     com_->Comm(2000, "NTUSRLGN", request, reply);
   }
 
-  std::filesystem::path folder_;
+  testsupport::TempDir folder_;
   platform::HMODULE module_ = nullptr;
   std::unique_ptr<TQVCom> com_;
 };
