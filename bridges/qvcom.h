@@ -124,7 +124,7 @@ class QV_API TQVCom {
   std::string NeedRenewCert(const std::string& cardNo);
 
 #if !QV_EDITION_V1
-  // Asks an address (ordinal 33) through the proxy specification text. A URL that does not
+  // Asks an address (ordinal 33) through the proxy settings text. A URL that does not
   // start with "http" (any case) gets "https://" when its host ends with the port ":443" (which
   // is removed) and "http://" otherwise. A null reply returns false with out untouched; else out
   // holds the reply (QVCom's explanation when the status is not 0) and the result is status 0.
