@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bridges/builtinkeys.h"
+#include "bridges/internal/outsidebuffers.h"
 #include "bridges/internal/qvcrypt.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
@@ -60,7 +61,7 @@ bool TQVCrypt::LoadEncryptStreamWithKey(const std::string& path, std::string& ou
   char* p = nullptr;
   int len = 0;
   if (!pLoadEncryptStreamWithKey(path.c_str(), &p, &len, key.c_str())) {
-    if (p != nullptr) pFreeBuffer(p);
+    outsidebuffers::Library::GiveBack(pFreeBuffer, p);
     return false;
   }
   out = qvcryptwrap::TakeBuffer(*this, p, len);
@@ -80,14 +81,14 @@ bool PasswordKey(const TQVCrypt& crypt, const std::string& password, std::string
   if (password.empty() || password.size() > kMaxPassword) return false;
   char* p = nullptr;
   if (!crypt.pPasswordText(password.c_str(), &p)) {
-    if (p != nullptr) crypt.pFreeBuffer(p);
+    outsidebuffers::Library::GiveBack(crypt.pFreeBuffer, p);
     return false;
   }
   const std::string text = qvcryptwrap::TakeText(crypt, p);
   p = nullptr;
   int len = 0;
   if (!crypt.pTextToKey(text.c_str(), &p, &len)) {
-    if (p != nullptr) crypt.pFreeBuffer(p);
+    outsidebuffers::Library::GiveBack(crypt.pFreeBuffer, p);
     return false;
   }
   key = qvcryptwrap::TakeBuffer(crypt, p, len);

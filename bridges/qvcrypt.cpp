@@ -1,11 +1,10 @@
 #include "bridges/qvcrypt.h"
 
-#include <climits>
-#include <cstring>
-#include <memory>
 #include <string_view>
 
 #include "bridges/builtinkeys.h"
+#include "bridges/internal/ordinalbinding.h"
+#include "bridges/internal/outsidebuffers.h"
 #include "bridges/internal/qvcrypt.h"
 #include "core/base64.h"
 #include "core/exception.h"
@@ -23,10 +22,7 @@ constexpr std::string_view kBindFailed = QV_EDITION_V1 ? "取加密函数地址�
 constexpr std::string_view kKeyIdFailed = QV_EDITION_V1 ? "从数字证书卡内取KYID时出错！" : "QVFR038";
 constexpr size_t kThreadErrorSize = QV_EDITION_V1 ? 256 : 128;
 
-constexpr char kLengthOutside[] = "QVCrypt reported a length outside its buffer.";
-constexpr char kNoBuffer[] = "QVCrypt answered without its buffer.";
 constexpr char kCertTooLong[] = "The certificate is longer than 2048 bytes.";
-constexpr char kTooLong[] = "Data too long for QVCrypt.";
 
 // Sizes of the buffers QVCrypt fills.
 constexpr size_t kCardNumberSize = 128;
@@ -40,58 +36,19 @@ TException Failure(std::string_view text) {
   return TException(platform::CodePageText(platform::kCodePageGbk, text));
 }
 
-// A zeroed buffer of N bytes for QVCrypt to fill.
-template <size_t N>
-struct Buffer {
-  char* data() { return bytes; }
-  unsigned char* udata() { return reinterpret_cast<unsigned char*>(bytes); }
-  // The first len bytes, len as QVCrypt reported it.
-  std::string First(int len) const { return std::string(bytes, qvcryptwrap::CheckedLength(len, N)); }
-  std::string Error() const { return qvcryptwrap::ErrorText(bytes, N); }
-
-  char bytes[N] = {};
-};
-
 }  // namespace
 
+using outsidebuffers::Buffer;
 using qvcryptwrap::Bytes;
 using qvcryptwrap::IntoBuffer;
+using qvcryptwrap::kQVCrypt;
 
 namespace qvcryptwrap {
-
-int Length(std::string_view text) {
-  if (text.size() > static_cast<size_t>(INT_MAX)) throw TException(kTooLong);
-  return static_cast<int>(text.size());
-}
-
-size_t CheckedLength(int len, size_t capacity) {
-  if (len < 0 || static_cast<size_t>(len) > capacity) throw TException(kLengthOutside);
-  return static_cast<size_t>(len);
-}
-
-std::string ErrorText(const char* err, size_t size) { return std::string(err, strnlen(err, size - 1)); }
-
-namespace {
-using Given = std::unique_ptr<char, QVCryptEntry<void(void*)>>;
-}  // namespace
-
-std::string TakeBuffer(const TQVCrypt& crypt, char* p, int len) {
-  Given given(p, crypt.pFreeBuffer);
-  if (p == nullptr) throw TException(kNoBuffer);
-  if (len < 0) throw TException(kLengthOutside);
-  return std::string(p, static_cast<size_t>(len));
-}
-
-std::string TakeText(const TQVCrypt& crypt, char* p) {
-  Given given(p, crypt.pFreeBuffer);
-  if (p == nullptr) throw TException(kNoBuffer);
-  return std::string(p);
-}
 
 void BindThread(const TQVCrypt& crypt, platform::DWORD threadId) {
   if (!crypt.pInitThreadGlobalData) return;
   Buffer<kThreadErrorSize> err;
-  if (!crypt.pInitThreadGlobalData(threadId, err.data())) throw TException(err.Error());
+  if (!crypt.pInitThreadGlobalData(threadId, err.data())) throw TException(err.Text());
 }
 
 std::string HexPairBytes(std::string_view hex) {
@@ -124,13 +81,8 @@ TQVCrypt::TQVCrypt(void* module, const std::string& appName) : appName_(appName)
 
 void TQVCrypt::Init(void* module) {
   module_ = static_cast<platform::HMODULE>(module);
-  struct Binding {
-    int ordinal;
-    platform::FARPROC* slot;
-    bool required;
-  };
   // QVCrypt's order of binding.
-  const Binding bindings[] = {
+  const ordinalbinding::Binding bindings[] = {
     {6, &pChangeCardPwd.proc, true},
     {1, &pCreateFSE.proc, true},
     {4, &pFreeBuffer.proc, true},
@@ -168,12 +120,7 @@ void TQVCrypt::Init(void* module) {
     {34, &pTextToKey.proc, true},
 #endif
   };
-  bool complete = true;
-  for (const Binding& binding : bindings) {
-    *binding.slot = platform::GetProcAddress(module_, platform::MAKEINTRESOURCE(binding.ordinal));
-    if (*binding.slot == nullptr && binding.required) complete = false;
-  }
-  if (!complete) throw Failure(kBindFailed);
+  if (!ordinalbinding::Bind(module_, bindings)) throw Failure(kBindFailed);
   threadId_ = platform::GetCurrentThreadId();
   qvcryptwrap::edition::PublishThreadId(threadId_);
 }
@@ -182,7 +129,7 @@ std::string TQVCrypt::GetICNO() {
   Buffer<kCardNumberSize> out;
   int len = 0;
   pGetICNO("", out.data(), &len);
-  return out.First(len);
+  return kQVCrypt.First(out, len);
 }
 
 std::string TQVCrypt::GetKYID(const std::string& text) {
@@ -197,11 +144,11 @@ std::string TQVCrypt::GetKYID(const std::string& text) {
     int keyLen = 0;
     int textLen = Length(text);
     pGetKeyData(keyData.data(), &keyLen, text.c_str(), &textLen);
-    const std::string key = keyData.First(keyLen);
+    const std::string key = kQVCrypt.First(keyData, keyLen);
     ok = pDigest(Bytes(key), Length(key), kModeDigestKeyData, digest.udata(), &digestLen, err.data());
   }
   if (!ok) throw Failure(kKeyIdFailed);
-  return String2BCD(digest.First(digestLen));
+  return String2BCD(kQVCrypt.First(digest, digestLen));
 }
 
 bool TQVCrypt::LoadCert(std::string& cert, std::string& err) {
@@ -211,10 +158,10 @@ bool TQVCrypt::LoadCert(std::string& cert, std::string& err) {
   int len = Length(cert);
   Buffer<kErrorSize> error;
   if (!pLoadCert(buffer.data(), &len, error.data())) {
-    err = error.Error();
+    err = error.Text();
     return false;
   }
-  cert = buffer.First(len);
+  cert = kQVCrypt.First(buffer, len);
   return true;
 }
 
@@ -222,7 +169,7 @@ std::string TQVCrypt::ReadCert() {
   Buffer<kCertSize> buffer;
   int len = 0;
   pReadCert(buffer.data(), &len);
-  cert_ = buffer.First(len);
+  cert_ = kQVCrypt.First(buffer, len);
   return cert_;
 }
 
@@ -231,7 +178,7 @@ std::string TQVCrypt::GetCertField(const std::string& field, const std::string& 
   Buffer<kCertFieldSize> out;
   int len = 0;
   pGetCertField(cert.data(), Length(cert), field.c_str(), item.c_str(), out.data(), &len);
-  return out.First(len);
+  return kQVCrypt.First(out, len);
 }
 
 std::string TQVCrypt::DecodeRC4Base64(const std::string& text) {
@@ -251,14 +198,14 @@ std::string TQVCrypt::SEHMAC_MD5(const std::string& data, const std::string& key
   Buffer<kDigestSize> out;
   int len = 0;
   pHmacMd5(Bytes(data), Length(data), key.c_str(), out.udata(), &len);
-  return out.First(len);
+  return kQVCrypt.First(out, len);
 }
 
 std::string TQVCrypt::SEHMAC_SHA1(const std::string& data, const std::string& key) {
   Buffer<kDigestSize> out;
   int len = 0;
   pHmacSha1(Bytes(data), Length(data), key.c_str(), out.udata(), &len);
-  return out.First(len);
+  return kQVCrypt.First(out, len);
 }
 
 std::string TQVCrypt::SEDigest(const std::string& data) {
@@ -266,7 +213,7 @@ std::string TQVCrypt::SEDigest(const std::string& data) {
   int len = 0;
   Buffer<kErrorSize> err;
   pDigest(Bytes(data), Length(data), kModeDigestKeyData, out.udata(), &len, err.data());
-  return out.First(len);
+  return kQVCrypt.First(out, len);
 }
 
 void TQVCrypt::VerifySignature(const std::string& hexData, const std::string& cert,
@@ -276,7 +223,7 @@ void TQVCrypt::VerifySignature(const std::string& hexData, const std::string& ce
   Buffer<kErrorSize> err;
   if (!pVerifySignature(Bytes(data), Length(data), cert.data(), Length(cert), Bytes(sig), Length(sig),
                         err.data())) {
-    throw TException(err.Error());
+    throw TException(err.Text());
   }
 }
 
@@ -284,7 +231,7 @@ bool TQVCrypt::LoadEncryptStream(const std::string& path, std::string& out) {
   char* p = nullptr;
   int len = 0;
   if (!pLoadEncryptStream(path.c_str(), &p, &len)) {
-    if (p != nullptr) pFreeBuffer(p);
+    outsidebuffers::Library::GiveBack(pFreeBuffer, p);
     return false;
   }
   out = qvcryptwrap::TakeBuffer(*this, p, len);

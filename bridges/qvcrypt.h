@@ -33,6 +33,7 @@
 #include <map>
 #include <string>
 
+#include "bridges/ordinalentry.h"
 #include "core/export.h"
 #include "core/ini.h"
 #include "core/iniplus.h"
@@ -40,16 +41,7 @@
 
 // One entry point of QVCrypt, called like the function it holds; false while unbound.
 template <class Fn>
-class QVCryptEntry;
-template <class R, class... Args>
-class QVCryptEntry<R(Args...)> {
- public:
-  using Signature = R(Args...);
-  R operator()(Args... args) const { return reinterpret_cast<Signature*>(proc)(args...); }
-  explicit operator bool() const { return proc != nullptr; }
-
-  platform::FARPROC proc = nullptr;
-};
+using QVCryptEntry = OrdinalEntry<Fn>;
 
 class QV_API TQVCrypt {
  public:

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bridges/internal/outsidebuffers.h"
 #include "bridges/qvcrypt.h"
 #include "platform/wintypes.h"
 
@@ -27,21 +28,21 @@ std::string IntoBuffer(size_t size, Call&& call) {
   return out;
 }
 
+// QVCrypt as the shared buffer helpers name it in their refusals.
+inline constexpr outsidebuffers::Library kQVCrypt{"QVCrypt"};
+
 // The length of a text as QVCrypt takes it; TException when it does not fit in an int.
-int Length(std::string_view text);
-
-// A length QVCrypt reported for a buffer of capacity bytes; TException when it is negative or
-// beyond the buffer.
-size_t CheckedLength(int len, size_t capacity);
-
-// The text of an error buffer of size bytes: up to its first NUL, at most size - 1 bytes.
-std::string ErrorText(const char* err, size_t size);
+inline int Length(std::string_view text) { return kQVCrypt.Length(text); }
 
 // Copies the len bytes of a buffer that QVCrypt handed out through a successful call and gives
 // it back through ordinal 4, also when the copy is refused: TException for a null buffer or a
 // negative length. TakeText copies the NUL-terminated text at p.
-std::string TakeBuffer(const TQVCrypt& crypt, char* p, int len);
-std::string TakeText(const TQVCrypt& crypt, char* p);
+inline std::string TakeBuffer(const TQVCrypt& crypt, char* p, int len) {
+  return kQVCrypt.TakeBuffer(crypt.pFreeBuffer, p, len);
+}
+inline std::string TakeText(const TQVCrypt& crypt, char* p) {
+  return kQVCrypt.TakeText(crypt.pFreeBuffer, p);
+}
 
 // Binds the calling thread to the session of the thread given (ordinal 31, when bound);
 // TException with QVCrypt's error text.

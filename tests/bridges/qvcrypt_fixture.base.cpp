@@ -2,22 +2,17 @@
 #include "bridges/basedlls.h"
 #include "bridges/storeclient.h"
 #include "sysinfo/storekeys.h"
-#include "tests/support/tessera.h"
+#include "tests/bridges/basedllsscope.h"
 
 namespace qvcrypt_wrapper_test {
 
 struct EditionScope::State {
-  testsupport::StoreInstallation installation{kAppName};
+  testsupport::BaseDllsScope libraries{kAppName};
 };
 
-EditionScope::EditionScope() : state_(std::make_unique<State>()) {
-  state_->installation.PutLibrary(QV_TESSERA);
-  state_->installation.LinkFile(QVCRYPT_LIBRARY, "bin/QVCrypt.so");
-  state_->installation.LinkFile(QV_QVCOM, "bin/QVCom.so");
-  LoadBaseDlls(kAppName);
-}
+EditionScope::EditionScope() : state_(std::make_unique<State>()) {}
 
-EditionScope::~EditionScope() { ResetStoreLibraryForTests(); }
+EditionScope::~EditionScope() = default;
 
 void* EditionScope::Module() const { return g_hQVCrypt; }
 

@@ -1,35 +1,22 @@
 // QVBaseV1's own constructors of the crypto wrapper: by handle alone, and by application name,
 // which loads QVCrypt from the installation the registry names and releases it.
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/exception.h"
+#include "tests/bridges/bynamefailures.h"
 #include "tests/bridges/qvcrypt_fixture.h"
+#include "tests/support/mapped.h"
 #include "tests/support/tessera.h"
 
 namespace qvcrypt_wrapper_test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The installation's copy of QVCrypt.
 std::string LibraryPath(const testsupport::StoreInstallation& installation) {
   return installation.Folder() + "bin/QVCrypt.so";
 }
 
-// Whether the file is mapped into this process.
-bool Mapped(const std::string& path) {
-  std::ifstream maps("/proc/self/maps");
-  std::stringstream text;
-  text << maps.rdbuf();
-  return text.str().find(fs::canonical(path).string()) != std::string::npos;
-}
-
-std::string ThrownByName(const std::string& appName) {
-  return Thrown([&] { TQVCrypt crypt(appName); });
-}
+using testsupport::Mapped;
 
 TEST_F(QVCryptWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
   testsupport::StoreInstallation installation(kAppName);
@@ -47,26 +34,10 @@ TEST_F(QVCryptWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
 }
 
 TEST_F(QVCryptWrapperTest, ByNameFailures) {
-  testsupport::StoreInstallation installation(kAppName);
-  const std::string registryFailed = Gbk("读注册表出错！");
-  const std::string loadFailed = Gbk("装载加密dll失败！");
-  // No application key, no InstallPath, an empty one.
-  EXPECT_EQ(ThrownByName("NoSuchApplication"), registryFailed);
-  installation.SetInstallPath(nullptr);
-  EXPECT_EQ(ThrownByName(kAppName), registryFailed);
-  installation.SetInstallPath("");
-  EXPECT_EQ(ThrownByName(kAppName), registryFailed);
-  // No library, and a relative installation folder (never searched for).
-  installation.SetInstallPath(installation.Folder().c_str());
-  EXPECT_EQ(ThrownByName(kAppName), loadFailed);
-  installation.PutFile(QVCRYPT_LIBRARY, "bin/QVCrypt.so");
-  installation.SetInstallPath("relative/");
-  EXPECT_EQ(ThrownByName(kAppName), loadFailed);
-  // A library without a required entry point: refused, and released again.
-  installation.PutFile(QVCRYPT_NO16, "bin/QVCrypt.so");
-  installation.SetInstallPath(installation.Folder().c_str());
-  EXPECT_EQ(ThrownByName(kAppName), Gbk("取加密函数地址失败！"));
-  EXPECT_FALSE(Mapped(LibraryPath(installation)));
+  testsupport::ExpectByNameFailures(
+      kAppName, [](const std::string& appName) { TQVCrypt crypt(appName); }, "bin/QVCrypt.so",
+      QVCRYPT_LIBRARY, QVCRYPT_NO16,
+      {Gbk("读注册表出错！"), Gbk("装载加密dll失败！"), Gbk("取加密函数地址失败！")});
 }
 
 TEST_F(QVCryptWrapperTest, ByHandleAloneBindsWithoutTellingTheName) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/codepage.h"
@@ -15,19 +14,16 @@
 #include "tests/support/filefault.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/writefile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::NativePath;
+using testsupport::WriteFile;
 
 // Big5 許 is B3 5C: its trail byte is a backslash.
 const std::string kBig5Xu = "\xB3\x5C";
-
-void WriteFile(const fs::path& path, const std::string& data) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << data;
-}
 
 std::string ReadFile(const fs::path& path) {
   std::string data;

@@ -14,12 +14,14 @@
 #include "tests/support/envscope.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/writefile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using qvcomtest::Answer;
 using qvcomtest::Library;
+using testsupport::WriteFile;
 
 std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
@@ -51,11 +53,6 @@ std::string LoginRequest(const std::string& name, const std::string& password) {
 
 std::string RelationRequest(const std::string& card, const std::string& name, const std::string& password) {
   return "[NTSETRLTX]\r\nICCNBR=" + card + " ;KEYIDT=AB ;LGNNAM=" + name + " ;LGNPWD=" + password + " ;\r\n";
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 // Writes the test bank into folder.

@@ -54,6 +54,8 @@ class Library {
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
 
+  // The loaded library.
+  platform::HMODULE Module() const { return module_; }
   // Entry point n, or null when the library lacks it.
   void* Ordinal(int n) const;
   template <class F>

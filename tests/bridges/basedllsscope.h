@@ -1,0 +1,32 @@
+// The outside libraries loaded as QVBase loads them, for the wrappers' tests: a temporary
+// installation holding the store (tessera), QVCrypt and QVCom, the libraries loaded by the
+// library loader (LoadBaseDlls), which publishes g_hQVCrypt and g_hQVCom and their store keys.
+// QVCrypt and QVCom are links to the tests' own loaded copies, so the loader's handles are those
+// copies. QVBase only.
+#pragma once
+
+#include <string>
+
+#include "bridges/basedlls.h"
+#include "bridges/storeclient.h"
+#include "tests/support/tessera.h"
+
+namespace testsupport {
+
+class BaseDllsScope {
+ public:
+  explicit BaseDllsScope(const std::string& appName) : installation_(appName) {
+    installation_.PutLibrary(QV_TESSERA);
+    installation_.LinkFile(QVCRYPT_LIBRARY, "bin/QVCrypt.so");
+    installation_.LinkFile(QVCOM_LIBRARY, "bin/QVCom.so");
+    LoadBaseDlls(appName);
+  }
+  ~BaseDllsScope() { ResetStoreLibraryForTests(); }
+  BaseDllsScope(const BaseDllsScope&) = delete;
+  BaseDllsScope& operator=(const BaseDllsScope&) = delete;
+
+ private:
+  StoreInstallation installation_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,49 @@
+// QVBaseV1's own parts of the communication wrapper: the constructor by application name, which
+// loads QVCom from the installation the registry names and releases it, and its Comm, which
+// sends without a character check.
+#include <string>
+
+#include "tests/bridges/bynamefailures.h"
+#include "tests/bridges/qvcom_fixture.h"
+#include "tests/support/mapped.h"
+#include "tests/support/tessera.h"
+
+namespace qvcom_wrapper_test {
+namespace {
+
+using testsupport::Mapped;
+
+TEST_F(QVComWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
+  testsupport::StoreInstallation installation(kAppName);
+  installation.PutFile(QVCOM_LIBRARY, "bin/QVCom.so");
+  const std::string library = installation.Folder() + "bin/QVCom.so";
+  {
+    TQVCom byName(kAppName);
+    EXPECT_TRUE(Mapped(library));
+    EXPECT_NE(byName.ownLibrary, nullptr);
+    EXPECT_NE(byName.pComm.proc, com->pComm.proc) << "its own copy, not the tests' one";
+    EXPECT_EQ(byName.GetSpeed(), "");
+  }
+  EXPECT_FALSE(Mapped(library));
+  EXPECT_EQ(com->ownLibrary, nullptr) << "built over a handle, it owns nothing";
+}
+
+TEST_F(QVComWrapperTest, ByNameFailures) {
+  testsupport::ExpectByNameFailures(
+      kAppName, [](const std::string& appName) { TQVCom com(appName); }, "bin/QVCom.so", QVCOM_LIBRARY,
+      QVCOM_LIBRARY_NO18, {Gbk("读注册表出错！"), Gbk("装载通讯DLL失败！"), Gbk("取QVCom库函数地址失败！")});
+}
+
+// The earlier edition's Comm sends any byte the record text carries.
+TEST_F(QVComWrapperTest, CommSendsWithoutCharacterCheck) {
+  OpenAndLogIn();
+  const int start = Calls();
+  TIniPlus request = Request("NTQRYACC", {{"ACCNBR", "A\x01"}});
+  TIniPlus reply;
+  com->Comm(3000, "NTQRYACC", request, reply);
+  EXPECT_EQ(reply.GetField("NTQRYACCY", "ACCNBR", 0), "A\x01");
+  EXPECT_EQ(FieldOf(22, start, "REQUEST"), "[NTQRYACCX]\r\nACCNBR=A\x01 ;\r\n");
+}
+
+}  // namespace
+}  // namespace qvcom_wrapper_test
