@@ -17,6 +17,8 @@ std::string ConfigValueKey() { return Setting("QV_CONFIG_VALUE_KEY", "vtk417"); 
 
 std::string SettingsFileKey() { return Setting("QV_SETTINGS_FILE_KEY", "ktvhorul2716054"); }
 
+std::string InstallationKey() { return Setting("QV_INSTALLATION_KEY", "52837160"); }
+
 std::string LogPassword() { return Setting("QV_LOG_PASSWORD", "Gm4TqL8vRcW2nYd7HsKp"); }
 
 }  // namespace builtinkeys

@@ -1,6 +1,6 @@
 // The keys that the system has always had built in, as settings: each is read from the
 // environment here and nowhere else, and its built-in value is the default, so that the
-// configuration values, settings files and logs written under it stay readable.
+// configuration values, settings files, derived keys and logs written under it stay readable.
 //
 // All are obfuscation, not protection: anyone with the library has the defaults. Nothing new is
 // to be put under them, and they are never logged.
@@ -10,6 +10,9 @@
 //                         EncodeRC4Base64. Default "vtk417".
 //   QV_SETTINGS_FILE_KEY  mode-513 key of the settings file: TQVCrypt::ReadQVEncryptedFile and
 //                         WriteQVEncryptedFile. Default "ktvhorul2716054".
+//   QV_INSTALLATION_KEY   the key constant of the installation's keys: it ends the global key
+//                         and keys both HMACs of the derived key (system-information loader).
+//                         Default "52837160".
 //   QV_LOG_PASSWORD       mode-513 key of the log's lines: the value with which the
 //                         system-information loader fills the PASSWORD item of the log's
 //                         configuration (bridges/logfile.h). Default "Gm4TqL8vRcW2nYd7HsKp".
@@ -22,6 +25,7 @@ namespace builtinkeys {
 
 std::string ConfigValueKey();
 std::string SettingsFileKey();
+std::string InstallationKey();
 std::string LogPassword();
 
 }  // namespace builtinkeys

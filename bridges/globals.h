@@ -5,11 +5,14 @@
 // of bridges/basedlls.h, and null again after its teardown (ReleaseGlobals), which alone sets and
 // deletes them, on the host's thread. Everything else only reads them: the log, the settings
 // store, the system-information loader and the reference files reach the crypto wrapper through
-// g_QVCrypt, the login steps both. Code that finds a pointer null does without the wrapper. The
-// pointers are not exported: business modules build their own wrappers over the reported module
-// handles. QVBase only.
+// g_QVCrypt, the login steps both. The log, which never fails its caller, does without a null
+// wrapper; the units whose work needs one take it through globals::Required, so that a call
+// before the library was initialised throws "BAS0000 System has not been inited." instead of
+// following a null pointer. The pointers are not exported: business modules build their own
+// wrappers over the reported module handles. QVBase only.
 #pragma once
 
+#include "core/exception.h"
 #include "core/export.h"
 #if QV_EDITION_V1
 #error "the process-wide wrappers belong to QVBase only"
@@ -20,3 +23,17 @@ class TQVCom;
 
 extern TQVCrypt* g_QVCrypt;
 extern TQVCom* g_QVCom;
+
+namespace globals {
+
+// The text of a call made before the library's objects exist.
+inline constexpr char kNotInited[] = "BAS0000 System has not been inited.";
+
+// The object a process-wide pointer holds; TException kNotInited when it is null.
+template <class T>
+T& Required(T* object) {
+  if (object == nullptr) throw TException(kNotInited);
+  return *object;
+}
+
+}  // namespace globals

@@ -8,5 +8,8 @@ std::string AppRegistryKey(const std::string& appName, const std::string& subKey
 }
 
 bool ReadAppRegistryOf(const std::string& appName, const std::string& subKey, STLUtil::StringMap& values) {
-  return ReadReg(platform::HKEY_LOCAL_MACHINE, AppRegistryKey(appName, subKey), values);
+  STLUtil::StringMap read;
+  if (!ReadReg(platform::HKEY_LOCAL_MACHINE, AppRegistryKey(appName, subKey), read)) return false;
+  values.swap(read);
+  return true;
 }

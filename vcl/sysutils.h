@@ -71,14 +71,18 @@ VCL_API WideString AnsiToWide(std::string_view text);
 VCL_API AnsiString WideToAnsi(std::u16string_view text);
 
 // Number and date formats of the process (the regional settings). Changed by the code that
-// owns them; read by CurrToStrF, StrToCurr and FormatDateTime.
+// owns them (the system information sets the system's own when it starts); read by CurrToStrF,
+// StrToCurr and FormatDateTime. The short date and time patterns are FormatDateTime patterns.
 struct VCL_API TFormatSettings {
   AnsiString CurrencyString;
+  int CurrencyFormat = 0;  // 0: the symbol before the amount, no blank
   int CurrencyDecimals = 2;
   char ThousandSeparator = ',';  // '\0': none
   char DecimalSeparator = '.';
   char DateSeparator = '-';
   char TimeSeparator = ':';
+  AnsiString ShortDateFormat = "yyyy-m-d";
+  AnsiString ShortTimeFormat = "h:nn:ss";
 };
 VCL_API TFormatSettings& FormatSettings();
 

@@ -1,0 +1,141 @@
+// SysInfo: the system information, everything the process knows about itself, its installation,
+// the logged-in user and the user's corporation, as a typed face over keys of the shared store.
+//
+// The values do not live in the objects: each accessor is one call of the store client under a
+// fixed key (the 64-bit setter two), so that the host, the business modules and this library,
+// which share one store in the process, see the same values at once, and two SysInfo objects
+// read the same values. The accessors, their keys and types and the defaults are listed once,
+// in sysinfo/sysinfotable.h. A failing store call throws the store client's TException, which
+// no accessor catches; a SetDefaults that fails stops there (earlier keys keep their new values).
+// No lock and no cached value: one accessor call is as atomic as the store makes it.
+//
+// One SysInfo exists per process, in g_SysInfo: null until the host's initialisation creates it,
+// deleted by its teardown; the keys outlive it for as long as the store lives. The loader
+// (sysinfo/loader.h) brings it to its starting state. QVBase only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the system information belongs to QVBase only"
+#endif
+
+#include "sysinfo/sysinfotable.h"
+#include "util/sysdatetime.h"
+
+// The process and its installation ("SYS:BASE:").
+class QV_API TBaseInfo {
+ public:
+  // Also makes the process's number and date formats the system's own (vcl::FormatSettings()):
+  // no currency symbol, '.' decimals, ',' thousands, two currency decimals with the symbol
+  // first, dates "yyyy-mm-dd" with '-', times "hh:nn:ss" with ':'.
+  TBaseInfo();
+  virtual ~TBaseInfo();
+
+  QV_BASEINFO_KEYS(QV_SYSINFO_DECLARE)
+
+  // The server's clock: a TSysDateTime whose offset is GetServerTimeDifferent.
+  TSysDateTime GetServerTime() const;
+
+  // Writes the defaults of the table, in its order; the application name and the connection
+  // type last set through this object are written back.
+  void SetDefaults();
+
+ private:
+  QV_BASEINFO_KEYS(QV_SYSINFO_KEPT)
+};
+
+// The communication settings: no keys.
+class QV_API TCommInfo {
+ public:
+  virtual ~TCommInfo();
+};
+
+// The logged-in user ("SYS:USER:").
+class QV_API TUserInfo {
+ public:
+  virtual ~TUserInfo();
+
+  QV_USERINFO_KEYS(QV_SYSINFO_DECLARE)
+
+  void SetDefaults();
+};
+
+// The user's corporation ("SYS:CORP:").
+class QV_API TCorpInfo {
+ public:
+  virtual ~TCorpInfo();
+
+  QV_CORPINFO_KEYS(QV_SYSINFO_DECLARE)
+
+  void SetDefaults();
+};
+
+// Business settings ("SYS:BUSI:").
+class QV_API TBusiInfo {
+ public:
+  virtual ~TBusiInfo();
+
+  QV_BUSIINFO_KEYS(QV_SYSINFO_DECLARE)
+
+  void SetDefaults();
+};
+
+// The installation's folders and files ("SYS:LOCALFILE:"). Path texts keep backslashes; folder
+// paths end with one, file paths do not.
+class QV_API TLocalFile {
+ public:
+  virtual ~TLocalFile();
+
+  QV_LOCALFILE_KEYS(QV_SYSINFO_DECLARE)
+
+  // Writes nothing: no key of this part has a default.
+  void SetDefaults();
+
+  // Publishes the installation-wide paths: root (taken unchanged, so it ends with its separator)
+  // under "SYS:LOCALFILE:ROOTDIR", then root + "Bin\", "SysProp\", "Temp\", "SysData\",
+  // "Images\", the help files by the current language's name, the libraries in "Bin\", the
+  // files in "SysData\" and "SysProp\TRSCOD.INI". Creates nothing.
+  void InitLocalFiles(const std::string& root);
+  // Publishes the user's paths under the root read back from the store: "Data\<user>\",
+  // "SysData\<user>\" and the files in them (the pay file named by date, yyyymmdd), and the four
+  // business folders when DEFDATAPATH is true; then creates, each one level only, the user's
+  // two folders and the installation's "Temp\" where no folder of that path exists. An empty
+  // user key stands for "000000000000"; any other must be letters and digits only (a card
+  // number), else TException and nothing is written. A folder that cannot be created is logged
+  // and left missing; the caller is not told.
+  void CreateUserDirectories(const std::string& date, const std::string& userKey);
+};
+
+// Local settings of the user's work ("SYS:LOCALINFO:", and the record text
+// "SYS:LOCALFILE:LOCALINFODATA").
+class QV_API TLocalInfo {
+ public:
+  virtual ~TLocalInfo();
+
+  QV_LOCALINFO_KEYS(QV_SYSINFO_DECLARE)
+
+  void SetDefaults();
+};
+
+// The parts in construction order (destruction runs in reverse).
+class QV_API SysInfo {
+ public:
+  SysInfo();
+  ~SysInfo();
+  SysInfo(const SysInfo&) = delete;
+  SysInfo& operator=(const SysInfo&) = delete;
+
+  TBaseInfo BaseInfo;
+  TCommInfo CommInfo;
+  TUserInfo UserInfo;
+  TCorpInfo CorpInfo;
+  TBusiInfo BusiInfo;
+  TLocalFile LocalFile;
+  TLocalInfo LocalInfo;
+};
+
+// The process's one SysInfo; null until the host's initialisation creates it.
+QV_API extern SysInfo* g_SysInfo;

@@ -1,0 +1,3 @@
+#include "sysinfo/sysproperty.h"
+
+TSysProperty* g_SysProperty = nullptr;

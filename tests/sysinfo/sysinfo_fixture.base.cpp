@@ -1,0 +1,84 @@
+#include "tests/sysinfo/sysinfo_fixture.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "bridges/basedlls.h"
+#include "bridges/dllwrapper.h"
+#include "bridges/globals.h"
+#include "bridges/langclient.h"
+#include "bridges/qvcrypt.h"
+#include "bridges/storeclient.h"
+#include "platform/files.h"
+#include "platform/registry.h"
+#include "sysinfo/sysinfo.h"
+#include "util/appregistry.h"
+
+namespace sysinfo_test {
+
+void WriteRegistry(const std::string& subKey,
+                   const std::map<std::string, std::optional<std::string>>& values) {
+  using namespace platform;
+  HKEY key = nullptr;
+  if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, AppRegistryKey(kApp, subKey).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                     nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    throw std::runtime_error("cannot create the key " + subKey);
+  }
+  for (const auto& [name, value] : values) {
+    if (!value) {
+      RegDeleteValue(key, name.c_str());
+      continue;
+    }
+    const std::string data = *value + '\0';
+    RegSetValueEx(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.data()),
+                  static_cast<DWORD>(data.size()));
+  }
+  RegCloseKey(key);
+}
+
+namespace {
+
+testsupport::TesseraControl LoadStore(const testsupport::StoreInstallation& install) {
+  install.PutLibrary(QV_TESSERA);
+  return testsupport::TesseraControl(InitStoreLibrary(kApp)->Module());
+}
+
+}  // namespace
+
+StoreTest::StoreTest() : install_(kApp), store_(LoadStore(install_)) {}
+
+StoreTest::~StoreTest() { ResetStoreLibraryForTests(); }
+
+InstallationTest::InstallationTest() : install_(kApp), store_(LoadStore(install_)) {
+  install_.PutFile(QV_WORDHOARD, "bin/wordhoard.so");
+  install_.LinkFile(QV_WORDHOARD_DB, "wordhoard.db");
+  install_.LinkFile(QV_QVCRYPT, "bin/QVCrypt.so");
+  install_.LinkFile(QV_QVCOM, "bin/QVCom.so");
+  TDLLWrapper::LoadDLLs(kApp);
+  InitLanguageLibrary(kApp);
+  LoadBaseDlls(kApp);
+  g_QVCrypt = new TQVCrypt(g_hQVCrypt, kApp);
+  g_SysInfo = new SysInfo;
+  g_SysInfo->BaseInfo.SetAppNam(kApp);
+}
+
+InstallationTest::~InstallationTest() {
+  delete g_SysInfo;
+  g_SysInfo = nullptr;
+  delete g_QVCrypt;
+  g_QVCrypt = nullptr;
+  UnloadWordhoard();
+  ResetStoreLibraryForTests();
+}
+
+void InstallationTest::MakeFolder(const std::string& relative) const {
+  std::filesystem::create_directories(Root() + relative);
+}
+
+bool InstallationTest::IsFolder(const std::string& path) {
+  const platform::DWORD attributes = platform::GetFileAttributes(path.c_str());
+  return attributes != platform::INVALID_FILE_ATTRIBUTES &&
+         (attributes & platform::FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace sysinfo_test

@@ -1,0 +1,49 @@
+// Fixtures of the system information's tests: a store of the test's own, or a whole installation
+// (store, language library with its database, QVCrypt and QVCom) started as the host's
+// initialisation starts it, with g_QVCrypt and g_SysInfo built and the application name set.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "tests/support/tessera.h"
+
+namespace sysinfo_test {
+
+inline constexpr char kApp[] = "QVDemo";
+
+// The values of the application's registry sub-key: each pair written, a null value removed.
+void WriteRegistry(const std::string& subKey,
+                   const std::map<std::string, std::optional<std::string>>& values);
+
+// A store of the test's own, loaded through the registry of its installation.
+class StoreTest : public ::testing::Test {
+ protected:
+  StoreTest();
+  ~StoreTest() override;
+
+  testsupport::StoreInstallation install_;
+  testsupport::TesseraControl store_;
+};
+
+// The whole installation, started up to the loader (which the test runs).
+class InstallationTest : public ::testing::Test {
+ protected:
+  InstallationTest();
+  ~InstallationTest() override;
+
+  // The installation's folder, with a final '/'.
+  std::string Root() const { return install_.Folder(); }
+  // Makes the folder (relative to the root) and its parents.
+  void MakeFolder(const std::string& relative) const;
+  // Whether the path names a folder (path texts and native paths).
+  static bool IsFolder(const std::string& path);
+
+  testsupport::StoreInstallation install_;
+  testsupport::TesseraControl store_;
+};
+
+}  // namespace sysinfo_test
