@@ -19,6 +19,7 @@
 #include "sysinfo/internal/loadrules.h"
 #include "tests/support/envscope.h"
 #include "tests/support/fakeclock.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/thrown.h"
 #include "tests/sysinfo/sysinfo_fixture.h"
 
@@ -145,6 +146,12 @@ TEST_F(SysInfoLoaderTest, KeysDeriveFromTheGlobalKeyAndTheKeyConstant) {
               Hmac(EVP_md5(), kKeyConstant, c.globalKey) + Hmac(EVP_sha1(), kKeyConstant, c.globalKey));
     EXPECT_EQ(StoreGetString("SYS:BASE:SYMKEY").size(), 36u);
   }
+  // With no GlobalKey: HMAC-MD5 and HMAC-SHA1 of "52837160" under "52837160", known answers.
+  std::string symKey = testsupport::Hex(StoreGetString("SYS:BASE:SYMKEY"));
+  std::erase(symKey, ' ');
+  EXPECT_EQ(symKey,
+            "5202bc42b1f66b5a15d1f2de22fe22fa"
+            "7a2af4a83b7470fdc907b0978bd0a96cf70f8222");
 
   // The key constant is a setting.
   testsupport::EnvScope setting("QV_INSTALLATION_KEY", "11112222");
