@@ -4,11 +4,11 @@
 #include <string>
 
 #include "bridges/langclient.h"
+#include "bridges/logfile.h"
 #include "bridges/storeclient.h"
 #include "core/exception.h"
 #include "platform/files.h"
 #include "platform/lasterror.h"
-#include "sysinfo/internal/pendinglog.h"
 #include "sysinfo/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "text/ascii.h"
@@ -87,7 +87,8 @@ void EnsureFolder(const std::string& path) {
     return;
   }
   if (platform::CreateDirectory(path.c_str(), nullptr)) return;
-  LogError("[CreateUserDirectories]Cannot create the folder " + path + ": " + platform::GetLastErrorDetail());
+  LogErrorAt("Cannot create the folder " + path + ": " + platform::GetLastErrorDetail(),
+             "CreateUserDirectories");
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 
 #include "bridges/builtinkeys.h"
 #include "bridges/globals.h"
+#include "bridges/logfile.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/loadrules.h"
-#include "sysinfo/internal/pendinglog.h"
 #include "sysinfo/storekeys.h"
 #include "util/appregistry.h"
 #include "util/strutil.h"
@@ -56,11 +56,11 @@ class Settings {
 // The log's configuration: its file in the installation, the identifier before login, the
 // password, the size limit and the share the trim keeps.
 STLUtil::StringMap LogConfiguration(const std::string& root) {
-  return {{"LOGPATH", root + "SysData\\log.dat"},
-          {"ID", "NotLogin"},
-          {"PASSWORD", builtinkeys::LogPassword()},
-          {"TOKEEP", "0.5"},
-          {"MAXSIZE", "2000000"}};
+  return {{storekeys::kLogCfgLogPath, root + "SysData\\log.dat"},
+          {storekeys::kLogCfgId, "NotLogin"},
+          {storekeys::kLogCfgPassword, builtinkeys::LogPassword()},
+          {storekeys::kLogCfgToKeep, "0.5"},
+          {storekeys::kLogCfgMaxSize, "2000000"}};
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ void LoadSysInfo(SysInfo* info) {
   const std::string keyConstant = builtinkeys::InstallationKey();
   const std::string storedGlobalKey = application["GlobalKey"];
   if (storedGlobalKey.empty()) {
-    LogError("[LoadSysInfo]The installation has no GlobalKey; its keys derive from the key constant alone.");
+    LogErrorAt("The installation has no GlobalKey; its keys derive from the key constant alone.",
+               "LoadSysInfo");
   }
   const std::string globalKey = crypt.DecodeRC4Base64(storedGlobalKey) + keyConstant;
   sys.BaseInfo.SetGlobalKey(globalKey);

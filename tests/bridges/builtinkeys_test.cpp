@@ -17,6 +17,7 @@ TEST(BuiltInKeysTest, EachKeyIsItsSettingOrTheBuiltInValue) {
   const Case cases[] = {
       {"QV_CONFIG_VALUE_KEY", builtinkeys::ConfigValueKey, "vtk417"},
       {"QV_SETTINGS_FILE_KEY", builtinkeys::SettingsFileKey, "ktvhorul2716054"},
+      {"QV_INSTALLATION_KEY", builtinkeys::InstallationKey, "52837160"},
       {"QV_LOG_PASSWORD", builtinkeys::LogPassword, "Gm4TqL8vRcW2nYd7HsKp"},
   };
   for (const Case& c : cases) {

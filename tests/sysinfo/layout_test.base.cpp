@@ -131,12 +131,20 @@ TEST_F(InstallationLayoutTest, UserPathsAndFolders) {
 TEST_F(InstallationLayoutTest, FoldersAreCreatedOneLevelOnlyAndAFailureIsNotReported) {
   MakeFolder("SysData");
   std::filesystem::create_directories(Root() + "Temp");
+  UsePlainLog();
   Files().InitLocalFiles(Root());
   Files().SetDefDataPath(true);
   Files().CreateUserDirectories("20240131", "CARD42");
   EXPECT_TRUE(IsFolder(Root() + "SysData\\CARD42\\"));
   EXPECT_FALSE(std::filesystem::exists(Root() + "Data"));
   EXPECT_EQ(Files().GetDataDir(), Root() + "Data\\CARD42\\");
+  // One error line for the folder that could not be made.
+  const std::vector<std::string> lines = LogLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(
+      lines[0].find("[ERROR][CreateUserDirectories]Cannot create the folder " + Root() + "Data\\CARD42\\"),
+      std::string::npos)
+      << lines[0];
 }
 
 TEST_F(InstallationLayoutTest, AUserKeyThatIsNotLettersAndDigitsIsRefused) {

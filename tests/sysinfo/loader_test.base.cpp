@@ -9,6 +9,7 @@
 #include <openssl/hmac.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +160,20 @@ TEST_F(SysInfoLoaderTest, KeysDeriveFromTheGlobalKeyAndTheKeyConstant) {
   EXPECT_EQ(StoreGetString("SYS:BASE:GLOBALKEY"), "11112222");
   EXPECT_EQ(StoreGetString("SYS:BASE:SYMKEY"),
             Hmac(EVP_md5(), "11112222", "11112222") + Hmac(EVP_sha1(), "11112222", "11112222"));
+}
+
+TEST_F(SysInfoLoaderTest, AnEmptyGlobalKeyIsLoggedOnceInTheInstallationsLog) {
+  Load();
+  const std::vector<std::string> lines = LogLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].substr(lines[0].find("]") + 1),
+            "[NotLogin][ERROR][LoadSysInfo]The installation has no GlobalKey; its keys derive from the key "
+            "constant alone.");
+
+  std::filesystem::remove(Root() + "SysData/log.dat");
+  WriteRegistry("Application", {{"GlobalKey", g_QVCrypt->EncodeRC4Base64("install-key-01")}});
+  Load();
+  EXPECT_TRUE(LogLines().empty());
 }
 
 TEST_F(SysInfoLoaderTest, TheLogConfigurationAndTheLayoutComeFromTheInstallPath) {

@@ -1,6 +1,8 @@
 #include "tests/sysinfo/sysinfo_fixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "bridges/basedlls.h"
@@ -9,9 +11,12 @@
 #include "bridges/langclient.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
+#include "core/base64.h"
 #include "platform/files.h"
 #include "platform/registry.h"
+#include "sysinfo/storekeys.h"
 #include "sysinfo/sysinfo.h"
+#include "tests/bridges/logfixture.h"
 #include "util/appregistry.h"
 
 namespace sysinfo_test {
@@ -79,6 +84,26 @@ bool InstallationTest::IsFolder(const std::string& path) {
   const platform::DWORD attributes = platform::GetFileAttributes(path.c_str());
   return attributes != platform::INVALID_FILE_ATTRIBUTES &&
          (attributes & platform::FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+void InstallationTest::UsePlainLog() const {
+  StoreSetMap(storekeys::kBaseLogCfg, {{storekeys::kLogCfgId, "NotLogin"},
+                                       {storekeys::kLogCfgLogPath, Root() + "SysData\\log.dat"},
+                                       {storekeys::kLogCfgPassword, ""},
+                                       {storekeys::kLogCfgMaxSize, "2000000"}});
+}
+
+std::vector<std::string> InstallationTest::LogLines() const {
+  std::ifstream in(Root() + "SysData/log.dat", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string password = StoreGetMapItem(storekeys::kBaseLogCfg, storekeys::kLogCfgPassword);
+  std::vector<std::string> lines;
+  for (const std::string& stored : logtest::StoredLines(bytes.str())) {
+    const std::string line = Base64::Decode(stored);
+    lines.push_back(password.empty() ? line : g_QVCrypt->SymkeyDecrypt(line, password));
+  }
+  return lines;
 }
 
 }  // namespace sysinfo_test

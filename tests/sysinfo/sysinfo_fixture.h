@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/tessera.h"
 
@@ -41,6 +42,12 @@ class InstallationTest : public ::testing::Test {
   void MakeFolder(const std::string& relative) const;
   // Whether the path names a folder (path texts and native paths).
   static bool IsFolder(const std::string& path);
+  // The log's configuration as the loader writes it, with no password: the log file
+  // "SysData\log.dat" under the root.
+  void UsePlainLog() const;
+  // The plain lines of the log file "SysData\log.dat" under the root, decrypted under the
+  // password the log's configuration holds; none when there is no file.
+  std::vector<std::string> LogLines() const;
 
   testsupport::StoreInstallation install_;
   testsupport::TesseraControl store_;
