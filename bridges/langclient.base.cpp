@@ -66,11 +66,6 @@ class LibraryBuffer {
   char* p_ = nullptr;
 };
 
-// Exactly seven bytes, or more with a blank as the eighth: a code, its parameters after it.
-bool IsMessageCode(const std::string& text) {
-  return text.size() == kMessageCodeSize || (text.size() > kMessageCodeSize && text[kMessageCodeSize] == ' ');
-}
-
 // GB2Big5 or Big52GB: the converted text has the text's length.
 std::string ConvertSameLength(const char* entry, const std::string& text) {
   const auto convert = Entry<ConvertFn>(entry);
@@ -80,6 +75,10 @@ std::string ConvertSameLength(const char* entry, const std::string& text) {
 }
 
 }  // namespace
+
+bool IsMessageCode(const std::string& text) {
+  return text.size() == kMessageCodeSize || (text.size() > kMessageCodeSize && text[kMessageCodeSize] == ' ');
+}
 
 platform::FARPROC LangProcAddress(const std::string& name) {
   const auto entry = g_LibraryEntries.find(kWordhoardKey + name);

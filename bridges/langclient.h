@@ -54,6 +54,10 @@ QVIniPlus LoadVclStrings(const std::string& module, int codePage, const std::str
 QVIniPlus LoadVclStrings(const std::string& module, const std::string& form);
 QVIniPlus LoadVclStrings(const std::string& form);
 
+// True when the text is a message code: exactly seven bytes, or longer with a blank as its
+// eighth byte and the parameters after it.
+bool IsMessageCode(const std::string& text);
+
 // The text of a message code in the code page: the text is a code of exactly seven bytes, or
 // longer with a blank as its eighth byte and the parameters after it; the whole text goes to
 // the library. Any other text, a code the library has no text for or an empty answer gives the

@@ -167,6 +167,8 @@ void TIni::AddProperty(const std::string& section, const StringMap& pairs) {
   PairList& list = sections[section];
   list.insert(list.end(), pairs.begin(), pairs.end());
 }
+
+void TIni::SetSection(const std::string& section, const PairList& pairs) { sections[section] = pairs; }
 #endif
 
 void TIni::ParseString(const std::string& text, StringList& out, const std::string& separator) {

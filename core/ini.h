@@ -15,7 +15,7 @@
 //
 // Accessors that insert an empty section when the name is absent (so that ToString then
 // writes its header): operator[], GetSection, ListKey. Every accessor hands out copies.
-// QVBaseV1 has no AddProperty, HasSection or map form of WriteProperty.
+// QVBaseV1 has no AddProperty, HasSection, SetSection or map form of WriteProperty.
 #pragma once
 
 #include <cstdint>
@@ -85,6 +85,9 @@ class QV_API TIni {
   // Appends every pair of the map, in key order, to the section (created when absent); pairs
   // with the same keys already there stay.
   void AddProperty(const std::string& section, const StringMap& pairs);
+  // The section ends up holding exactly these pairs in their order, duplicate keys included
+  // (created when absent), so that each pair can be changed in its own place.
+  void SetSection(const std::string& section, const PairList& pairs);
 #endif
 
   // The pieces of the text between occurrences of the separator into out (cleared first), the

@@ -1,0 +1,57 @@
+#include "sysinfo/datahandler.h"
+
+#include <string_view>
+
+#include "platform/codepage.h"
+
+namespace {
+
+// The GBK bytes of a text written here in UTF-8.
+std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
+
+}  // namespace
+
+// Defined in the order they are built in; the one unit's order of initialisation keeps it.
+const std::string MaxAmountText = "9999999999999.99";
+const std::string ZeroAmountText = "0.00";
+const std::string LocalCurrencyName = Gbk("人民币");
+
+const std::array<std::string, kBusinessCodeCount> BusinessCodes = {
+    "N01010", "N02010", "N02020", "N02030", "N02031", "N02040", "N02041", "N03010", "N03020", "N03030",
+    "N04010", "N04020", "N04030", "N02032", "N05010", "N05020", "N07010", "N05030", "N06010", "N06011",
+    "N14010", "N08010", "N08020", "N09010", "N11010", "N13010", "N19010", "N10010", "N15010", "N15020",
+    "N16010", "N16011", "N16012", "N07020", "N07030", "N17010", "N17020", "N18010", "N20010",
+};
+
+const std::string AttachmentText = Gbk("附件");
+
+const std::string FilterTxtCsvXls = Gbk("文本文件(*.txt;*.csv)|*.txt;*.csv|Excel文件(*.xls)|*.xls");
+const std::string FilterTxtCsv = Gbk("文本文件(*.txt;*.csv)|*.txt;*.csv");
+const std::string FilterTxt = Gbk("文本文件(*.txt)|*.txt");
+const std::string FilterTxtXls = Gbk("文本文件(*.txt)|*.txt|Excel文件(*.xls)|*.xls");
+const std::string FilterBeneficiary = Gbk("加密的受益人信息文件(*.ebef)|*.ebef|受益人信息文件(*.bef)|*.bef");
+const std::string FilterBatchLc = Gbk("加密的成批信用证申请文件(*.elc)|*.elc|成批信用证申请文件(*.lc)|*.lc");
+const std::string FilterIntlLcApply =
+    Gbk("国际信用证申请模版文件(*.ilc)|*.ilc|加密的国际信用证申请模版文件(*.eilc)|*.eilc");
+const std::string FilterIntlLcAmend =
+    Gbk("国际信用证修改模版文件(*.alc)|*.alc|加密的国际信用证修改模版文件(*.ealc)|*.ealc");
+const std::string FilterOutwardRemit = Gbk("境外汇款文件(*.orem)|*.orem|加密的境外汇款文件(*.eore)|*.eore");
+const std::string FilterDomesticRemit = Gbk("境内汇款文件(*.drem)|*.drem|加密的境内汇款文件(*.edre)|*.edre");
+const std::string FilterOutwardRemitEncrypted =
+    Gbk("加密的境外汇款文件(*.eore)|*.eore|境外汇款文件(*.orem)|*.orem");
+const std::string FilterDomesticRemitEncrypted =
+    Gbk("加密的境内汇款文件(*.edre)|*.edre|境内汇款文件(*.drem)|*.drem");
+
+const std::string CodeP = "P";
+const std::string CodeM = "M";
+
+const std::string LimitPeriodDay = "*DAY";
+const std::string LimitPeriodWeek = "*WEK";
+const std::string LimitPeriodMonth = "*MTH";
+const std::string LimitPeriodYear = "*YER";
+const std::string LimitPeriodInterval = "*DUR";
+const std::string LimitNameDay = Gbk("每日限额");
+const std::string LimitNameWeek = Gbk("每周限额");
+const std::string LimitNameMonth = Gbk("每月限额");
+const std::string LimitNameYear = Gbk("每年限额");
+const std::string LimitNameInterval = Gbk("区间限额");

@@ -1,0 +1,21 @@
+// An eight-digit date read into the class library's date, and texts carried between the class
+// library's string and the standard string. QVBase only.
+#pragma once
+
+#include <string>
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the date and string conversions belong to QVBase only"
+#endif
+
+#include "vcl/sysutils.h"
+
+// The date (at midnight) of "yyyymmdd". TException "QVMF100" when the text is not exactly eight
+// ASCII digits; "QVMF101  ;" + text when no such date exists in years 1 to 9999 (month 13,
+// 31 April, 29 February of a common year, year 0000). Never an invalid date.
+vcl::TDateTime ParseYmdDate(const std::string& text);
+
+// Every byte of the text, NULs included.
+vcl::AnsiString ToAnsiString(const std::string& text);
+std::string ToStdString(const vcl::AnsiString& text);

@@ -1,0 +1,28 @@
+#include "sysinfo/infoprop.h"
+
+#include "util/stringbuffer.h"
+
+namespace {
+
+// The block sizes of the text's buffer.
+constexpr int32_t kFirstBlock = 5120;
+constexpr int32_t kNextBlocks = 3072;
+
+}  // namespace
+
+TInfoProp::TInfoProp() : lineSeparator("\r\n"), fieldSeparator(" ;") {}
+
+TInfoProp::~TInfoProp() = default;
+
+std::string TInfoProp::ToString() const {
+  TStringBuffer out(kFirstBlock, kNextBlocks);
+  for (const auto& [name, pairs] : sections) {
+    out.Append('[');
+    out.Append(name);
+    out.Append(']');
+    out.Append(lineSeparator);
+    out.Append(STLUtil::ToString(pairs, fieldSeparator, false));
+    out.Append(lineSeparator);
+  }
+  return out.ToString();
+}

@@ -1,0 +1,28 @@
+#include "sysinfo/messagetext.h"
+
+#include "bridges/langclient.h"
+
+namespace {
+
+constexpr size_t kCodeSize = 7;
+
+}  // namespace
+
+std::string GetMessageText(const std::string& text, bool flag) {
+  if (IsMessageCode(text)) return LangGetString(text, !flag);
+  return GetMappedText(text);
+}
+
+std::string GetMappedText(const std::string& text) { return LangGetMappedString(text); }
+
+std::string ToDisplayCharset(const std::string& text) {
+  if (LangGetCurrentCharset() != kCharsetBig5) return text;
+  // The client answers a failed conversion with the empty text; an error box must not go blank.
+  std::string converted = LangBig52Gb(text);
+  return converted.empty() ? text : converted;
+}
+
+std::string FormatCodedMessage(const std::string& text) {
+  if (!IsMessageCode(text)) return text;
+  return text.substr(0, kCodeSize) + ' ' + GetMessageText(text, true);
+}

@@ -1,0 +1,35 @@
+// Message texts in the configured language: the text of a message code, a text mapped into the
+// current code page, the display form of a Big5 text, and the coded text (the code, a blank and
+// its message) that the host API and the login steps report.
+//
+// A message code is a text of exactly seven bytes ("QVFR003"), or a longer one with a blank as
+// its eighth byte and its parameters after it ("QVMF006  ;6"); its text comes from the language
+// database, parameters placed. Every call goes through the language-database client
+// (bridges/langclient.h) and passes on its failures (the client's TException when the library
+// is not loaded or the current code page cannot be read); a code without a text comes back
+// unchanged. No state, no lock. QVBase only.
+#pragma once
+
+#include <string>
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the message texts over the language database belong to QVBase only"
+#endif
+
+// A message code gives its text from the language database, asked with the opposite of flag
+// (the error box asks with false, every other caller with true); any other text gives its
+// mapping into the current code page (GetMappedText).
+std::string GetMessageText(const std::string& text, bool flag);
+
+// The text mapped into the current code page: unchanged on 936; on 950 its Traditional text, or
+// its Big5 conversion when the database has none; on 437 its English text, or the text itself.
+std::string GetMappedText(const std::string& text);
+
+// On code page 950 the text converted from Big5 to GBK; on any other, or when the conversion
+// fails, the text unchanged.
+std::string ToDisplayCharset(const std::string& text);
+
+// The coded text of a message code: its first seven bytes, one blank and GetMessageText (text,
+// true). A text that is not a message code comes back unchanged.
+std::string FormatCodedMessage(const std::string& text);
