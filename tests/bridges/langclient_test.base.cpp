@@ -19,20 +19,9 @@ using testsupport::VclCount;
 using testsupport::VclField;
 using testsupport::VclRecord;
 
-// GBK or Big5 bytes of a UTF-8 text.
-std::string Bytes(int codePage, std::string_view utf8) {
-  return platform::CodePageText(static_cast<unsigned>(codePage), utf8);
-}
+const auto Bytes = CodePageBytes;
 
-// The language library loaded from the test's installation; every buffer it hands out must be
-// given back by the end of the test.
-class LangClientTest : public LanguageLibraryTest {
- protected:
-  LangClientTest() : lib_(Load()) {}
-  void TearDown() override { EXPECT_EQ(lib_.Outstanding(), 0) << "a buffer was not given back"; }
-
-  WordhoardControl lib_;
-};
+class LangClientTest : public LoadedLanguageLibraryTest {};
 
 // "section{property=content,...} ..." in section order; each record's control is its section's.
 std::string Describe(const QVIniPlus& sections) {

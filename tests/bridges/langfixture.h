@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "bridges/dllwrapper.h"
 #include "outside/wordhoard/wordhoard.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 #include "tests/support/tessera.h"
 
@@ -62,3 +64,18 @@ class LanguageLibraryTest : public ::testing::Test {
 
   testsupport::StoreInstallation install_;
 };
+
+// The language library loaded at once; every buffer it hands out must be given back by the end
+// of the test.
+class LoadedLanguageLibraryTest : public LanguageLibraryTest {
+ protected:
+  LoadedLanguageLibraryTest() : lib_(Load()) {}
+  void TearDown() override { EXPECT_EQ(lib_.Outstanding(), 0) << "a buffer was not given back"; }
+
+  WordhoardControl lib_;
+};
+
+// GBK or Big5 bytes of a UTF-8 text.
+inline std::string CodePageBytes(int codePage, std::string_view utf8) {
+  return platform::CodePageText(static_cast<unsigned>(codePage), utf8);
+}

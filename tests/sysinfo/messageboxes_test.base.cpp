@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 
+#include "bridges/langclient.h"
 #include "platform/ui.h"
+#include "tests/bridges/langfixture.h"
 #include "tests/support/scripted_ui.h"
-#include "tests/sysinfo/languagefixture.h"
 #include "vcl/application.h"
 
 namespace {
 
 using platform::MessageBoxCall;
-using sysinfo_test::Bytes;
 
-class MessageBoxesTest : public sysinfo_test::LanguageTest {
+class MessageBoxesTest : public LoadedLanguageLibraryTest {
  protected:
   MessageBoxesTest() { lib_.SetCurrentLanguage(kCharsetEnglish); }
 
@@ -29,24 +31,32 @@ class MessageBoxesTest : public sysinfo_test::LanguageTest {
   testsupport::ScriptedUi ui_;
 };
 
-TEST_F(MessageBoxesTest, InfoBoxTranslatesTextAndCaption) {
-  ShowInfoBox("QVMF101  ;20230229", "QVFR003");
-  const MessageBoxCall box = OnlyBox();
-  EXPECT_EQ(box.text, "20230229 is not a valid date.");
-  EXPECT_EQ(box.caption, "Please confirm");
-  EXPECT_EQ(box.style, 64u);
-}
-
-TEST_F(MessageBoxesTest, ErrorBoxShowsTheTextWithItsCodeUnderTheCallersCaption) {
-  ShowErrorBox("QVMF100", "QVFR003");
-  const MessageBoxCall box = OnlyBox();
-  EXPECT_EQ(box.text, "A date must be eight digits: year, month and day (yyyymmdd). (QVMF100)");
-  EXPECT_EQ(box.caption, "QVFR003");
-  EXPECT_EQ(box.style, 16u);
+TEST_F(MessageBoxesTest, InfoAndErrorBoxesShowTheirTextsCaptionsAndIcons) {
+  const struct {
+    std::function<void()> show;
+    const char* text;
+    const char* caption;
+    unsigned style;
+  } cases[] = {
+      // Text and caption in the language; the information icon.
+      {[] { ShowInfoBox("QVMF101  ;20230229", "QVFR003"); }, "20230229 is not a valid date.",
+       "Please confirm", 64},
+      // The text with its code, the caller's caption as given; the error icon.
+      {[] { ShowErrorBox("QVMF100", "QVFR003"); },
+       "A date must be eight digits: year, month and day (yyyymmdd). (QVMF100)", "QVFR003", 16},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    cases[i].show();
+    const MessageBoxCall box = ui_.CallAt<MessageBoxCall>(static_cast<int>(i));
+    EXPECT_EQ(box.owner, vcl::Application->Handle());
+    EXPECT_EQ(box.text, cases[i].text);
+    EXPECT_EQ(box.caption, cases[i].caption);
+    EXPECT_EQ(box.style, cases[i].style);
+  }
 }
 
 TEST_F(MessageBoxesTest, ErrorBoxConvertsACardErrorFromBig5OnlyOn950) {
-  const std::string cardError = "NC" + Bytes(kCharsetBig5, "卡片錯誤");
+  const std::string cardError = "NC" + CodePageBytes(kCharsetBig5, "卡片錯誤");
   ShowErrorBox(cardError, "");
   EXPECT_EQ(lib_.Calls("Big52GB"), 0);
   EXPECT_EQ(ui_.CallAt<MessageBoxCall>(0).text, cardError);  // 437: no mapping, the text as given

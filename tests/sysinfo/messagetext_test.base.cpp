@@ -4,21 +4,21 @@
 
 #include <string>
 
+#include "bridges/langclient.h"
+#include "tests/bridges/langfixture.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/thrown.h"
-#include "tests/sysinfo/languagefixture.h"
 
 namespace {
 
-using sysinfo_test::Bytes;
 using testsupport::Hex;
 using testsupport::Thrown;
 
-class MessageTextTest : public sysinfo_test::LanguageTest {};
+class MessageTextTest : public LoadedLanguageLibraryTest {};
 
 TEST_F(MessageTextTest, CodesGoToTheMessageLookupAndOtherTextsToTheMapping) {
   lib_.SetCurrentLanguage(kCharsetEnglish);
-  const std::string renminbi = Bytes(kCharsetGbk, "人民币");
+  const std::string renminbi = CodePageBytes(kCharsetGbk, "人民币");
   const struct {
     std::string text;
     bool flag;
@@ -41,8 +41,8 @@ TEST_F(MessageTextTest, CodesGoToTheMessageLookupAndOtherTextsToTheMapping) {
 
   EXPECT_EQ(GetMappedText(renminbi), "Renminbi");
   lib_.SetCurrentLanguage(kCharsetBig5);
-  EXPECT_EQ(Hex(GetMappedText(renminbi)), Hex(Bytes(kCharsetBig5, "人民幣")));
-  EXPECT_EQ(Hex(GetMessageText("QVFR003", true)), Hex(Bytes(kCharsetBig5, "請確認")));
+  EXPECT_EQ(Hex(GetMappedText(renminbi)), Hex(CodePageBytes(kCharsetBig5, "人民幣")));
+  EXPECT_EQ(Hex(GetMessageText("QVFR003", true)), Hex(CodePageBytes(kCharsetBig5, "請確認")));
   lib_.SetCurrentLanguage(kCharsetGbk);
   EXPECT_EQ(GetMappedText(renminbi), renminbi);
 }
@@ -66,8 +66,8 @@ TEST_F(MessageTextTest, CodedMessagesAreTheCodeABlankAndTheText) {
 }
 
 TEST_F(MessageTextTest, DisplayCharsetConvertsBig5OnlyOn950AndKeepsTheTextWhenItCannot) {
-  const std::string big5 = "NC" + Bytes(kCharsetBig5, "卡片錯誤");
-  const std::string gbk = "NC" + Bytes(kCharsetGbk, "卡片错误");
+  const std::string big5 = "NC" + CodePageBytes(kCharsetBig5, "卡片錯誤");
+  const std::string gbk = "NC" + CodePageBytes(kCharsetGbk, "卡片错误");
   lib_.SetCurrentLanguage(kCharsetGbk);
   EXPECT_EQ(ToDisplayCharset(big5), big5);
   EXPECT_EQ(lib_.Calls("Big52GB"), 0);

@@ -4,19 +4,19 @@
 
 #include <string>
 
+#include "bridges/langclient.h"
+#include "tests/bridges/langfixture.h"
 #include "tests/support/hexbytes.h"
-#include "tests/sysinfo/languagefixture.h"
 
 namespace {
 
-using sysinfo_test::Bytes;
 using testsupport::Hex;
 
-class TranslateTest : public sysinfo_test::LanguageTest {
+class TranslateTest : public LoadedLanguageLibraryTest {
  protected:
-  const std::string renminbi_ = Bytes(kCharsetGbk, "人民币");
-  const std::string dollar_ = Bytes(kCharsetGbk, "美元");
-  const std::string beijing_ = Bytes(kCharsetGbk, "北京市");  // no mapping
+  const std::string renminbi_ = CodePageBytes(kCharsetGbk, "人民币");
+  const std::string dollar_ = CodePageBytes(kCharsetGbk, "美元");
+  const std::string beijing_ = CodePageBytes(kCharsetGbk, "北京市");  // no mapping
 
   // A reference file: a currency section with a duplicate key and the two province sections.
   TIni Reference() const {
@@ -28,8 +28,8 @@ class TranslateTest : public sysinfo_test::LanguageTest {
 };
 
 TEST_F(TranslateTest, IniIsMappedPerCodePageEachPairOnce) {
-  const std::string big5Renminbi = Bytes(kCharsetBig5, "人民幣");
-  const std::string big5Dollar = Bytes(kCharsetBig5, "美元");
+  const std::string big5Renminbi = CodePageBytes(kCharsetBig5, "人民幣");
+  const std::string big5Dollar = CodePageBytes(kCharsetBig5, "美元");
   const struct {
     int codePage;
     TIni::PairList currency, provinces, cities;
@@ -40,7 +40,7 @@ TEST_F(TranslateTest, IniIsMappedPerCodePageEachPairOnce) {
        {{"X", dollar_}}},
       // The Traditional language maps every section; a text without a mapping is converted.
       {kCharsetBig5,
-       {{"A", big5Renminbi}, {"B", Bytes(kCharsetBig5, "北京市")}, {"A", big5Dollar}},
+       {{"A", big5Renminbi}, {"B", CodePageBytes(kCharsetBig5, "北京市")}, {"A", big5Dollar}},
        {{"11", big5Renminbi}},
        {{"X", big5Dollar}}},
       // Any other leaves the province sections as loaded.
