@@ -1,7 +1,9 @@
 #include "sysinfo/messageboxes.h"
 
+#include "bridges/globals.h"
 #include "platform/ui.h"
 #include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
 #include "vcl/application.h"
 
 namespace {
@@ -31,4 +33,9 @@ void ShowErrorBox(const std::string& text, const std::string& caption) {
 int ShowQuestionBox(const std::string& text) {
   return Box(GetMessageText(text, true), GetMessageText(kQuestionCaption, true),
              platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
+}
+
+void OpenHelpTopic(const std::string& topic) {
+  const std::string file = globals::Required(g_SysInfo).LocalFile.GetHelpFile() + "::/HTML/" + topic + ".htm";
+  platform::HtmlHelp(platform::GetDesktopWindow(), file.c_str(), platform::HH_DISPLAY_TOPIC, 0);
 }

@@ -24,3 +24,9 @@ void ShowInfoBox(const std::string& text, const std::string& caption);
 void ShowErrorBox(const std::string& text, const std::string& caption);
 // GetMessageText (text, true) under the text of "QVFR003"; question icon, OK and Cancel.
 int ShowQuestionBox(const std::string& text);
+
+// Shows topic of the installation's help file ("SYS:LOCALFILE:HELPFILE"): the platform's HTML
+// Help with the file "::/HTML/" topic ".htm", owned by the desktop. Nothing is reported; what
+// a missing file or topic shows is HTML Help's. TException "BAS0000 System has not been
+// inited." before the system information exists.
+void OpenHelpTopic(const std::string& topic);

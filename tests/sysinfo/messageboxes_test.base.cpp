@@ -8,8 +8,11 @@
 
 #include "bridges/langclient.h"
 #include "platform/ui.h"
+#include "sysinfo/sysinfo.h"
 #include "tests/bridges/langfixture.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/thrown.h"
+#include "tests/sysinfo/sysinfo_fixture.h"
 #include "vcl/application.h"
 
 namespace {
@@ -89,6 +92,25 @@ TEST_F(MessageBoxesTest, MessageBoxShowsItsTextAsGivenWithTheCallersFlags) {
   EXPECT_EQ(box.text, "QVMF100");
   EXPECT_EQ(box.caption, "Please confirm");
   EXPECT_EQ(box.style, platform::MB_YESNO);
+}
+
+class HelpTopicTest : public sysinfo_test::InstallationTest {};
+
+TEST_F(HelpTopicTest, OpensTheTopicOfTheInstallationsHelpFile) {
+  testsupport::ScriptedUi ui;
+  g_SysInfo->LocalFile.SetHelpFile("C:\\QV\\Help\\Quorvane.chm");
+  OpenHelpTopic("login");
+  const auto help = ui.CallAt<platform::HelpCall>(0);
+  EXPECT_EQ(help.topic, "C:\\QV\\Help\\Quorvane.chm::/HTML/login.htm");
+  EXPECT_EQ(help.caller, platform::GetDesktopWindow());
+  EXPECT_EQ(help.command, platform::HH_DISPLAY_TOPIC);
+  EXPECT_EQ(help.data, 0u);
+
+  SysInfo* info = g_SysInfo;
+  g_SysInfo = nullptr;
+  EXPECT_EQ(testsupport::Thrown([] { OpenHelpTopic("login"); }), "BAS0000 System has not been inited.");
+  g_SysInfo = info;
+  EXPECT_EQ(ui.calls().size(), 1u);
 }
 
 }  // namespace
