@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compares the names a shared library exports with the list that says what it must export.
 # A list line is a qualified name without parameters ("StrUtil::Trim"); lines starting with
-# '#' are comments. Symbols of the standard library, type information and vtables are ignored.
+# '#' are comments. Symbols of the standard library, type information and vtables are ignored, and
+# so are the markers AddressSanitizer adds beside exported variables (__odr_asan.*).
 set -euo pipefail
 lib=$1
 list=$2
@@ -11,6 +12,7 @@ actual=$(nm -DC --defined-only "$lib" |
   (grep -Ev '^(typeinfo|vtable|VTT|guard variable)' || true) |
   (grep -Ev '^([^(]* )?(std|__gnu_cxx)::' || true) |
   (grep -Ev '^(_init|_fini|_edata|_end|__bss_start)$' || true) |
+  (grep -Ev '^__odr_asan[._]' || true) |
   sed -e 's/(.*$//' -e 's/\[abi:cxx11\]//g' | sort -u)
 missing=$(comm -23 <(echo "$expected") <(echo "$actual") | sed '/^$/d')
 extra=$(comm -13 <(echo "$expected") <(echo "$actual") | sed '/^$/d')
