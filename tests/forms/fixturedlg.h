@@ -116,6 +116,7 @@ inline FixtureParts PlaceFixtureParts(vcl::TCustomForm* form) {
   parts.OkBtn->SetParent(form);
   parts.OkBtn->SetBounds(100, 180, 75, 25);
   parts.OkBtn->SetCaption("Ok?");
+  parts.OkBtn->SetHint("Ok hint?");
   return parts;
 }
 
