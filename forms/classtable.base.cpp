@@ -1,60 +1,9 @@
 #include "forms/internal/classtable.h"
 
+#include <algorithm>
 #include <array>
-
-#include "components/qvactionlist.h"
-#include "components/qvbevel.h"
-#include "components/qvbitbtn.h"
-#include "components/qvbutton.h"
-#include "components/qvcheckbox.h"
-#include "components/qvchecklistbox.h"
-#include "components/qvcombobox.h"
-#include "components/qvcomboboxex.h"
-#include "components/qvcontrolbar.h"
-#include "components/qvdatetimepicker.h"
-#include "components/qvdrawgrid.h"
-#include "components/qvedit.h"
-#include "components/qvgroupbox.h"
-#include "components/qvimage.h"
-#include "components/qvlabel.h"
-#include "components/qvlabelededit.h"
-#include "components/qvlistbox.h"
-#include "components/qvlistedit.h"
-#include "components/qvlistview.h"
-#include "components/qvmainmenu.h"
-#include "components/qvmemo.h"
-#include "components/qvmonthcalendar.h"
-#include "components/qvopendialog.h"
-#include "components/qvopenpicturedialog.h"
-#include "components/qvpagecontrol.h"
-#include "components/qvpagescroller.h"
-#include "components/qvpaintbox.h"
-#include "components/qvpanel.h"
-#include "components/qvpopupmenu.h"
-#include "components/qvprogressbar.h"
-#include "components/qvradiobutton.h"
-#include "components/qvradiogroup.h"
-#include "components/qvrichedit.h"
-#include "components/qvsavedialog.h"
-#include "components/qvsavepicturedialog.h"
-#include "components/qvscrollbar.h"
-#include "components/qvscrollbox.h"
-#include "components/qvshape.h"
-#include "components/qvspeedbutton.h"
-#include "components/qvsplitter.h"
-#include "components/qvstatictext.h"
-#include "components/qvstatusbar.h"
-#include "components/qvstringgrid.h"
-#include "components/qvtabcontrol.h"
-#include "components/qvtitle.h"
-#include "components/qvtoolbar.h"
-#include "components/qvtrackbar.h"
-#include "components/qvtreeview.h"
-#include "components/qvupdown.h"
-#include "vcl/actnlist.h"
-#include "vcl/comctrls.h"
-#include "vcl/forms.h"
-#include "vcl/menus.h"
+#include <string>
+#include <string_view>
 
 namespace classtable {
 namespace {
@@ -102,77 +51,69 @@ constexpr std::array<Step, 2> kHintOnlyRow = {kHint, kHelpKeyword};
 constexpr std::array<Step, 2> kFileDialogRow = {kTitle, kFilter};
 constexpr std::array<Step, 2> kPictureDialogRow = {kTitle, kPictureFilter};
 
-template <class T>
-bool IsA(const vcl::TComponent* component) {
-  return dynamic_cast<const T*>(component) != nullptr;
-}
-
-template <class T, size_t N>
+template <size_t N>
 constexpr Entry Row(const char* name, const std::array<Step, N>& row) {
-  return Entry{name, &IsA<T>, std::span<const Step>(row)};
+  return Entry{name, std::span<const Step>(row)};
 }
-template <class T>
-constexpr Entry NoSteps(const char* name) {
-  return Entry{name, &IsA<T>, std::span<const Step>()};
-}
+constexpr Entry NoSteps(const char* name) { return Entry{name, std::span<const Step>()}; }
 
 // The dispatch table: a list edit before the edit it derives from; no other class of the table
 // derives from another.
-const std::array<Entry, 54> kDispatch = {
-    Row<vcl::TForm>("TForm", kFormRow),
-    NoSteps<TQVMainMenu>("TQVMainMenu"),
-    NoSteps<TQVPopupMenu>("TQVPopupMenu"),
-    Row<vcl::TMenuItem>("TMenuItem", kCaptionHintRow),
-    Row<TQVLabel>("TQVLabel", kLabelRow),
-    Row<TQVListEdit>("TQVListEdit", kListEditRow),
-    Row<TQVEdit>("TQVEdit", kEditRow),
-    Row<TQVMemo>("TQVMemo", kMemoRow),
-    Row<TQVButton>("TQVButton", kButtonRow),
-    Row<TQVCheckBox>("TQVCheckBox", kCheckBoxRow),
-    Row<TQVRadioButton>("TQVRadioButton", kCheckBoxRow),
-    Row<TQVListBox>("TQVListBox", kListBoxRow),
-    Row<TQVComboBox>("TQVComboBox", kComboBoxRow),
-    Row<TQVComboBoxEx>("TQVComboBoxEx", kComboBoxExRow),
-    Row<TQVLabeledEdit>("TQVLabeledEdit", kEditRow),
-    Row<TQVScrollBar>("TQVScrollBar", kHintOnlyRow),
-    Row<TQVGroupBox>("TQVGroupBox", kGroupBoxRow),
-    Row<TQVRadioGroup>("TQVRadioGroup", kRadioGroupRow),
-    Row<TQVPanel>("TQVPanel", kGroupBoxRow),
-    NoSteps<TQVActionList>("TQVActionList"),
-    NoSteps<vcl::TAction>("TAction"),
-    Row<TQVTitle>("TQVTitle", kTitleRow),
-    Row<TQVBitBtn>("TQVBitBtn", kBitBtnRow),
-    Row<TQVSpeedButton>("TQVSpeedButton", kBitBtnRow),
-    Row<TQVStringGrid>("TQVStringGrid", kContainerRow),
-    Row<TQVDrawGrid>("TQVDrawGrid", kContainerRow),
-    Row<TQVImage>("TQVImage", kHintOnlyRow),
-    Row<TQVShape>("TQVShape", kHintOnlyRow),
-    Row<TQVBevel>("TQVBevel", kHintOnlyRow),
-    Row<TQVScrollBox>("TQVScrollBox", kContainerRow),
-    Row<TQVCheckListBox>("TQVCheckListBox", kCheckListBoxRow),
-    Row<TQVStaticText>("TQVStaticText", kBitBtnRow),
-    Row<TQVControlBar>("TQVControlBar", kHintOnlyRow),
-    Row<TQVPaintBox>("TQVPaintBox", kHintOnlyRow),
-    Row<TQVSplitter>("TQVSplitter", kHintOnlyRow),
-    Row<TQVTabControl>("TQVTabControl", kContainerRow),
-    Row<TQVPageControl>("TQVPageControl", kContainerRow),
-    Row<TQVRichEdit>("TQVRichEdit", kRichEditRow),
-    Row<TQVTrackBar>("TQVTrackBar", kHintOnlyRow),
-    Row<TQVProgressBar>("TQVProgressBar", kHintOnlyRow),
-    Row<TQVUpDown>("TQVUpDown", kHintOnlyRow),
-    Row<TQVDateTimePicker>("TQVDateTimePicker", kDateRow),
-    Row<TQVMonthCalendar>("TQVMonthCalendar", kDateRow),
-    Row<TQVTreeView>("TQVTreeView", kTreeViewRow),
-    Row<TQVListView>("TQVListView", kListViewRow),
-    Row<TQVPageScroller>("TQVPageScroller", kContainerRow),
-    Row<TQVStatusBar>("TQVStatusBar", kStatusBarRow),
-    Row<TQVToolBar>("TQVToolBar", kBitBtnRow),
-    Row<vcl::TToolButton>("TToolButton", kCaptionHintRow),
-    Row<vcl::TTabSheet>("TTabSheet", kBitBtnRow),
-    Row<TQVOpenDialog>("TQVOpenDialog", kFileDialogRow),
-    Row<TQVSaveDialog>("TQVSaveDialog", kFileDialogRow),
-    Row<TQVOpenPictureDialog>("TQVOpenPictureDialog", kPictureDialogRow),
-    Row<TQVSavePictureDialog>("TQVSavePictureDialog", kPictureDialogRow),
+constexpr std::array<Entry, 54> kDispatch = {
+    Row("TForm", kFormRow),
+    NoSteps("TQVMainMenu"),
+    NoSteps("TQVPopupMenu"),
+    Row("TMenuItem", kCaptionHintRow),
+    Row("TQVLabel", kLabelRow),
+    Row("TQVListEdit", kListEditRow),
+    Row("TQVEdit", kEditRow),
+    Row("TQVMemo", kMemoRow),
+    Row("TQVButton", kButtonRow),
+    Row("TQVCheckBox", kCheckBoxRow),
+    Row("TQVRadioButton", kCheckBoxRow),
+    Row("TQVListBox", kListBoxRow),
+    Row("TQVComboBox", kComboBoxRow),
+    Row("TQVComboBoxEx", kComboBoxExRow),
+    Row("TQVLabeledEdit", kEditRow),
+    Row("TQVScrollBar", kHintOnlyRow),
+    Row("TQVGroupBox", kGroupBoxRow),
+    Row("TQVRadioGroup", kRadioGroupRow),
+    Row("TQVPanel", kGroupBoxRow),
+    NoSteps("TQVActionList"),
+    NoSteps("TAction"),
+    Row("TQVTitle", kTitleRow),
+    Row("TQVBitBtn", kBitBtnRow),
+    Row("TQVSpeedButton", kBitBtnRow),
+    Row("TQVStringGrid", kContainerRow),
+    Row("TQVDrawGrid", kContainerRow),
+    Row("TQVImage", kHintOnlyRow),
+    Row("TQVShape", kHintOnlyRow),
+    Row("TQVBevel", kHintOnlyRow),
+    Row("TQVScrollBox", kContainerRow),
+    Row("TQVCheckListBox", kCheckListBoxRow),
+    Row("TQVStaticText", kBitBtnRow),
+    Row("TQVControlBar", kHintOnlyRow),
+    Row("TQVPaintBox", kHintOnlyRow),
+    Row("TQVSplitter", kHintOnlyRow),
+    Row("TQVTabControl", kContainerRow),
+    Row("TQVPageControl", kContainerRow),
+    Row("TQVRichEdit", kRichEditRow),
+    Row("TQVTrackBar", kHintOnlyRow),
+    Row("TQVProgressBar", kHintOnlyRow),
+    Row("TQVUpDown", kHintOnlyRow),
+    Row("TQVDateTimePicker", kDateRow),
+    Row("TQVMonthCalendar", kDateRow),
+    Row("TQVTreeView", kTreeViewRow),
+    Row("TQVListView", kListViewRow),
+    Row("TQVPageScroller", kContainerRow),
+    Row("TQVStatusBar", kStatusBarRow),
+    Row("TQVToolBar", kBitBtnRow),
+    Row("TToolButton", kCaptionHintRow),
+    Row("TTabSheet", kBitBtnRow),
+    Row("TQVOpenDialog", kFileDialogRow),
+    Row("TQVSaveDialog", kFileDialogRow),
+    Row("TQVOpenPictureDialog", kPictureDialogRow),
+    Row("TQVSavePictureDialog", kPictureDialogRow),
 };
 
 }  // namespace
@@ -180,8 +121,20 @@ const std::array<Entry, 54> kDispatch = {
 std::span<const Entry> DispatchTable() { return kDispatch; }
 
 const Entry* FindEntry(const vcl::TComponent* component) {
-  for (const Entry& entry : kDispatch) {
-    if (entry.matches(component)) return &entry;
+  // The table's entries by name, for the walk up a class chain.
+  static const std::array<const Entry*, kDispatch.size()> byName = [] {
+    std::array<const Entry*, kDispatch.size()> sorted;
+    for (size_t i = 0; i < kDispatch.size(); ++i) sorted[i] = &kDispatch[i];
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Entry* a, const Entry* b) { return std::string_view(a->name) < b->name; });
+    return sorted;
+  }();
+  for (vcl::TClass c = component->ClassType(); c != nullptr; c = c->ClassParent()) {
+    const std::string name = c->ClassName();
+    const auto found =
+        std::lower_bound(byName.begin(), byName.end(), name,
+                         [](const Entry* entry, const std::string& n) { return entry->name < n; });
+    if (found != byName.end() && (*found)->name == name) return *found;
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 // The string resources of a form: the class chain, its records merged, and the lookups the
 // property steps make in them.
 #include <string_view>
+#include <utility>
 
 #include "bridges/langclient.h"
 #include "forms/basetemplatefrm.h"
@@ -44,19 +45,19 @@ std::vector<std::string> ClassChain(const vcl::TComponent* component) {
   return chain;
 }
 
-void Merge(QVIniPlus& merged, const QVIniPlus& classStrings) {
-  for (const auto& [name, records] : classStrings) {
+void Merge(QVIniPlus& merged, QVIniPlus&& classStrings) {
+  for (auto& [name, records] : classStrings) {
     const auto section = merged.find(name);
     if (section == merged.end()) {
-      merged.emplace(name, records);
+      merged.emplace(name, std::move(records));
       continue;
     }
-    for (const QVProperty& record : records) {
+    for (QVProperty& record : records) {
       QVProperty* same = FindRecordByProperty(section->second, record.GetValue(kProperty));
       if (same != nullptr) {
-        *same = record;
+        *same = std::move(record);
       } else {
-        section->second.push_back(record);
+        section->second.push_back(std::move(record));
       }
     }
   }

@@ -1,6 +1,5 @@
 // The property steps of the form texts: a row of the class table run on one component, and the
 // steps it is made of.
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -29,8 +28,9 @@ namespace classtable {
 
 struct TextProperty {
   const char* name;
-  std::function<vcl::AnsiString()> read;
-  std::function<void(const vcl::AnsiString&)> write;
+  void* object;
+  vcl::AnsiString (*read)(void* object);
+  void (*write)(void* object, const vcl::AnsiString& value);
   bool takesEmpty = false;
 };
 
@@ -76,66 +76,61 @@ auto As(vcl::TComponent* component, Body&& body) {
   }
 }
 
-// A text property read and written through a pair of member functions of T.
-template <class T, class Value>
-classtable::TextProperty Member(const char* name, T* object, Value (T::*get)() const,
-                                void (T::*set)(const vcl::AnsiString&), bool takesEmpty = false) {
-  return {name, [object, get] { return vcl::AnsiString((object->*get)()); },
-          [object, set](const vcl::AnsiString& value) { (object->*set)(value); }, takesEmpty};
-}
-
-// CtrlName and Str are set through their setters, which take their text by value or reference.
-template <class T>
-classtable::TextProperty CtrlNameOf(T* control) {
-  return {"CtrlName", [control] { return control->CtrlName(); },
-          [control](const vcl::AnsiString& value) { control->SetCtrlName(value); }};
-}
-template <class T>
-classtable::TextProperty StrOf(T* control) {
-  return {"Str", [control] { return control->GetAnsiString(); },
-          [control](const vcl::AnsiString& value) { control->SetAnsiString(value); }};
+// A text property of an object of class C read and written through a pair of its member
+// functions.
+template <class C, auto Get, auto Set>
+classtable::TextProperty Member(const char* name, C* object, bool takesEmpty = false) {
+  return {name, object, [](void* o) { return vcl::AnsiString((static_cast<C*>(o)->*Get)()); },
+          [](void* o, const vcl::AnsiString& value) { (static_cast<C*>(o)->*Set)(value); }, takesEmpty};
 }
 
 classtable::TextProperty TextPropertyOf(vcl::TComponent* component, Step step) {
   using vcl::TControl;
   switch (step) {
     case Step::kCaption:
-      return As<vcl::TMenuItem, TControl>(component, [](auto* c) {
+      return As<TControl, vcl::TMenuItem>(component, [](auto* c) {
         using C = std::remove_pointer_t<decltype(c)>;
-        return Member<C>("Caption", c, &C::Caption, &C::SetCaption);
+        return Member<C, &C::Caption, &C::SetCaption>("Caption", c);
       });
     case Step::kHint:
-      return As<vcl::TMenuItem, TControl>(component, [](auto* c) {
+      return As<TControl, vcl::TMenuItem>(component, [](auto* c) {
         using C = std::remove_pointer_t<decltype(c)>;
-        return Member<C>("Hint", c, &C::Hint, &C::SetHint);
+        return Member<C, &C::Hint, &C::SetHint>("Hint", c);
       });
     case Step::kHelpKeyword:
       return As<TControl>(component, [](TControl* c) {
-        return Member<TControl>("HelpKeyword", c, &TControl::HelpKeyword, &TControl::SetHelpKeyword);
+        return Member<TControl, &TControl::HelpKeyword, &TControl::SetHelpKeyword>("HelpKeyword", c);
       });
     case Step::kText:
       return As<TControl>(component, [](TControl* c) {
-        return Member<TControl>("Text", c, &TControl::Text, &TControl::SetText);
+        return Member<TControl, &TControl::Text, &TControl::SetText>("Text", c);
       });
     case Step::kCtrlName:
       return As<TQVEdit, TQVLabeledEdit, TQVMemo, TQVRichEdit, TQVComboBox, TQVComboBoxEx>(
-          component, [](auto* c) { return CtrlNameOf(c); });
+          component, [](auto* c) {
+            using C = std::remove_pointer_t<decltype(c)>;
+            return Member<C, &C::CtrlName, &C::SetCtrlName>("CtrlName", c);
+          });
     case Step::kStr:
-      return As<TQVComboBox, TQVComboBoxEx>(component, [](auto* c) { return StrOf(c); });
+      return As<TQVComboBox, TQVComboBoxEx>(component, [](auto* c) {
+        using C = std::remove_pointer_t<decltype(c)>;
+        return Member<C, &C::GetAnsiString, &C::SetAnsiString>("Str", c);
+      });
     case Step::kSimpleText:
       return As<vcl::TCustomStatusBar>(component, [](vcl::TCustomStatusBar* c) {
-        return Member<vcl::TCustomStatusBar>("SimpleText", c, &vcl::TCustomStatusBar::SimpleText,
-                                             &vcl::TCustomStatusBar::SetSimpleText);
+        using C = vcl::TCustomStatusBar;
+        return Member<C, &C::SimpleText, &C::SetSimpleText>("SimpleText", c);
       });
     case Step::kTitle:
       return As<vcl::TOpenDialog>(component, [](vcl::TOpenDialog* c) {
-        return Member<vcl::TOpenDialog>("Title", c, &vcl::TOpenDialog::Title, &vcl::TOpenDialog::SetTitle);
+        using C = vcl::TOpenDialog;
+        return Member<C, &C::Title, &C::SetTitle>("Title", c);
       });
     case Step::kFilter:
     case Step::kPictureFilter:
       return As<vcl::TOpenDialog>(component, [step](vcl::TOpenDialog* c) {
-        return Member<vcl::TOpenDialog>("Filter", c, &vcl::TOpenDialog::Filter, &vcl::TOpenDialog::SetFilter,
-                                        step == Step::kPictureFilter);
+        using C = vcl::TOpenDialog;
+        return Member<C, &C::Filter, &C::SetFilter>("Filter", c, step == Step::kPictureFilter);
       });
     default:
       throw std::logic_error("class table: not a text step");
@@ -183,10 +178,10 @@ bool TBaseTemplateFrm::ApplyStep(const QVIniPlus& resources, vcl::TComponent* co
 
 bool TBaseTemplateFrm::ApplyTextProperty(const QVIniPlus& resources, vcl::TComponent* control,
                                          const classtable::TextProperty& property) {
-  if (property.read().empty()) return true;
+  if (property.read(property.object).empty()) return true;
   const QVString content = GetControlString(resources, control, property.name);
   if (!content.empty() || property.takesEmpty) {
-    property.write(content);
+    property.write(property.object, content);
     return true;
   }
   AddFailure(control, property.name);

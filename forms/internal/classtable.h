@@ -40,18 +40,19 @@ enum class Step : uint8_t {
   kColumnsCaptions,
 };
 
-// A class of the dispatch table: its name, its is-a test (the class or one derived from it) and
-// its row.
+// A class of the dispatch table, by its class record's name, and its row.
 struct Entry {
   const char* name;
-  bool (*matches)(const vcl::TComponent* component);
   std::span<const Step> row;
 };
 
 // The 54 classes in the order of their tests.
 std::span<const Entry> DispatchTable();
 
-// The first entry the component matches, or null.
+// The first entry whose class the component is of (that class or one derived from it), or null.
+// Since only the list edit derives from another class of the table, and stands before it, the
+// first is the one of the most derived class of the component's class chain that the table
+// names: the chain's class records are looked up by name, as the class library compares them.
 const Entry* FindEntry(const vcl::TComponent* component);
 
 }  // namespace classtable

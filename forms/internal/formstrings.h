@@ -20,9 +20,10 @@ namespace formstrings {
 // "TBaseTemplateFrm", "TForm", "TFrame" or "TObject".
 std::vector<std::string> ClassChain(const vcl::TComponent* component);
 
-// Merges one class's records into merged: a section merged lacks is copied whole (duplicates
-// included); into a section it has, each record replaces the first record of the same
-// "property" (FindRecordByProperty) or is appended. Sections go in byte order of their names.
-void Merge(QVIniPlus& merged, const QVIniPlus& classStrings);
+// Merges one class's records into merged, moving them out of classStrings: a section merged
+// lacks goes in whole (duplicates included); into a section it has, each record replaces the
+// first record of the same "property" (FindRecordByProperty) or is appended. Sections go in
+// byte order of their names.
+void Merge(QVIniPlus& merged, QVIniPlus&& classStrings);
 
 }  // namespace formstrings
