@@ -14,7 +14,7 @@
 #include "platform/codepage.h"
 #include "tests/bridges/langfixture.h"
 #include "tests/forms/fixturedlg.h"
-#include "tests/support/codepagescope.h"
+#include "tests/support/thrown.h"
 
 class TDirectDlg : public TBaseTemplateFrm {
   VCL_CLASS(TDirectDlg, TBaseTemplateFrm)
@@ -217,12 +217,8 @@ TEST_F(LoadFormStringsTest, FailuresOfTheLibrary) {
   library.InjectFailure("GetCurrentCharset", 3);
   EXPECT_THROW(TBaseTemplateFrm::LoadFormStrings(&form), TException);
   UnloadWordhoard();
-  try {
-    TBaseTemplateFrm::LoadFormStrings(&form);
-    FAIL() << "no exception";
-  } catch (const TException& e) {
-    EXPECT_EQ(e.message, "Get function address failed for GetCurrentCharset in WORDHOARD.");
-  }
+  EXPECT_EQ(testsupport::Thrown([&] { TBaseTemplateFrm::LoadFormStrings(&form); }),
+            "Get function address failed for GetCurrentCharset in WORDHOARD.");
 }
 
 }  // namespace

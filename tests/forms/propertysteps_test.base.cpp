@@ -29,6 +29,7 @@
 #include "forms/basetemplatefrm.h"
 #include "tests/bridges/langfixture.h"
 #include "tests/support/codepagescope.h"
+#include "tests/support/thrown.h"
 #include "vcl/menus.h"
 
 namespace {
@@ -379,12 +380,8 @@ TEST_F(CodePageStepsTest, AnUnsupportedCodePageThrowsAtTheFirstCodePageStep) {
   caption["property"] = "Caption";
   caption["content"] = "Form";
   resources["TBaseTemplateFrm"].push_back(caption);
-  try {
-    form.SetComponetsStrings(resources, &form);
-    FAIL() << "no exception";
-  } catch (const TException& e) {
-    EXPECT_EQ(e.message, "Unsupported charset:1252");
-  }
+  EXPECT_EQ(testsupport::Thrown([&] { form.SetComponetsStrings(resources, &form); }),
+            "Unsupported charset:1252");
   EXPECT_EQ(form.Caption(), "f?");
   EXPECT_EQ(form.Font()->Charset(), vcl::DEFAULT_CHARSET);
 
@@ -426,20 +423,11 @@ TEST_F(CodePageStepsTest, AnUnsetCodePageAndAFailingQuery) {
   const WordhoardControl library = Load();
   TBaseTemplateFrm form(nullptr);
   TQVLabel label(nullptr);
+  const auto apply = [&] { form.SetComponetsStrings(QVIniPlus(), &label); };
   library.InjectFailure("GetCurrentCharset", 0);
-  try {
-    form.SetComponetsStrings(QVIniPlus(), &label);
-    FAIL() << "no exception";
-  } catch (const TException& e) {
-    EXPECT_EQ(e.message, "Unsupported charset:-1");
-  }
+  EXPECT_EQ(testsupport::Thrown(apply), "Unsupported charset:-1");
   library.InjectFailure("GetCurrentCharset", 3);
-  try {
-    form.SetComponetsStrings(QVIniPlus(), &label);
-    FAIL() << "no exception";
-  } catch (const TException& e) {
-    EXPECT_EQ(e.message, "Get current charset failed.");
-  }
+  EXPECT_EQ(testsupport::Thrown(apply), "Get current charset failed.");
 }
 
 }  // namespace

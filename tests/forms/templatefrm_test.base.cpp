@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,31 +12,11 @@
 #include "platform/ui.h"
 #include "platform/window.h"
 #include "tests/forms/formfixture.h"
+#include "tests/forms/hookdlg.h"
 #include "tests/support/scripted_user.h"
 #include "vcl/input.h"
 
 // Notes each call of the hook with the caption the form had then.
-class THookDlg : public TTemplateFrm {
-  VCL_CLASS(THookDlg, TTemplateFrm)
-  THookDlg(vcl::TComponent* owner, std::vector<std::string>* calls) : TTemplateFrm(owner), calls_(calls) {}
-  bool failing = false;
-
-  void AfterShow() override {
-    calls_->push_back(Caption());
-    if (failing) throw std::runtime_error("hook failed");
-  }
-
- protected:
-  void ReadDescription() override {
-    TTemplateFrm::ReadDescription();
-    SetCaption("Login");
-    SetHelpContext(11020100);
-  }
-
- private:
-  std::vector<std::string>* calls_;
-};
-
 namespace {
 
 using formtest::FormTest;

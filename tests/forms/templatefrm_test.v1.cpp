@@ -7,31 +7,16 @@
 #include <vector>
 
 #include "forms/templatefrm.h"
+#include "tests/forms/hookdlg.h"
 #include "tests/support/loop_clock.h"
 #include "vcl/input.h"
-
-class TLoginDlg : public TTemplateFrm {
-  VCL_CLASS(TLoginDlg, TTemplateFrm)
-  TLoginDlg(vcl::TComponent* owner, std::vector<std::string>* calls) : TTemplateFrm(owner), calls_(calls) {}
-  void AfterShow() override { calls_->push_back(Caption()); }
-
- protected:
-  void ReadDescription() override {
-    TTemplateFrm::ReadDescription();
-    SetCaption("Login");
-    SetHelpContext(11020100);
-  }
-
- private:
-  std::vector<std::string>* calls_;
-};
 
 namespace {
 
 TEST(TemplateFormV1Test, AfterShowOncePerShowWithTheSuffixAddedOnce) {
   testsupport::LoopClock clock;
   std::vector<std::string> calls;
-  std::unique_ptr<TLoginDlg> dlg(vcl::Create<TLoginDlg>(nullptr, &calls));
+  std::unique_ptr<THookDlg> dlg(vcl::Create<THookDlg>(nullptr, &calls));
   EXPECT_EQ(dlg->StatusBar->Owner(), dlg.get());
   for (int show = 1; show <= 2; ++show) {
     dlg->Show();
