@@ -3,11 +3,12 @@
 #include <map>
 #include <string>
 
+#include "bridges/globals.h"
 #include "components/qvlabel.h"
 #include "core/base64.h"
 #include "forms/basetemplatefrm.h"
-#include "forms/internal/formsettings.h"
 #include "platform/registry.h"
+#include "sysinfo/sysinfo.h"
 #include "util/registryutil.h"
 #include "util/strutil.h"
 #include "util/sysutil.h"
@@ -21,6 +22,10 @@ constexpr char kWidth[] = "WIDTH";
 constexpr char kHeight[] = "HEIGHT";
 constexpr char kLeft[] = "LEFT";
 constexpr char kTop[] = "TOP";
+
+// The system information, whose settings the form reads anew each time; "BAS0000 System has not
+// been inited." before the host's initialisation made it.
+SysInfo& System() { return globals::Required(g_SysInfo); }
 
 std::string GeometryKey(const vcl::TCustomForm* form) {
   return kGeometryRoot + Base64::Encode(form->Name() + StrUtil::ToString(form->HelpContext()));
@@ -64,7 +69,7 @@ void TBaseTemplateFrm::InitForm() {
   Tip = std::make_unique<BalloonTip>();
   RestoreFormGeometry(this);
   InputValid = true;
-  SetHelpFile(formsettings::HelpFile());
+  SetHelpFile(System().LocalFile.GetCsHelp());
   AlignLabels(this);
 }
 
@@ -75,7 +80,7 @@ void TBaseTemplateFrm::AlignLabels(vcl::TComponent* component) {
 
 void TBaseTemplateFrm::AlignLabel(TQVLabel* label) {
   if (label->AutoSize()) return;
-  switch (formsettings::LabelAlignment()) {
+  switch (System().BaseInfo.GetAlign()) {
     case 0:
       label->SetAlignment(vcl::taCenter);
       return;
@@ -90,4 +95,4 @@ void TBaseTemplateFrm::AlignLabel(TQVLabel* label) {
   }
 }
 
-bool TBaseTemplateFrm::SimulateTab() { return formsettings::SimulateTab(); }
+bool TBaseTemplateFrm::SimulateTab() { return System().BaseInfo.GetSimulateTab(); }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/qvlabel.h"
@@ -15,9 +16,11 @@
 #include "forms/basetemplatefrm.h"
 #include "platform/codepage.h"
 #include "platform/registry.h"
+#include "sysinfo/sysinfo.h"
 #include "tests/forms/fixturedlg.h"
 #include "tests/forms/formfixture.h"
 #include "tests/support/scripted_user.h"
+#include "tests/support/thrown.h"
 #include "util/registryutil.h"
 #include "vcl/input.h"
 
@@ -110,6 +113,13 @@ TEST_F(BaseFormTest, BothCreationOrders) {
     ASSERT_NE(dlg->Tip, nullptr);
     EXPECT_EQ(dlg->HelpFile(), formtest::kHelpFile);
   }
+}
+
+// Before the host's initialisation made the system information, a form cannot be made.
+TEST_F(BaseFormTest, NoFormBeforeTheSystemInformation) {
+  SysInfo* const made = std::exchange(g_SysInfo, nullptr);
+  EXPECT_EQ(testsupport::Thrown([] { Make(); }), "BAS0000 System has not been inited.");
+  g_SysInfo = made;
 }
 
 TEST_F(BaseFormTest, TheDescription) {

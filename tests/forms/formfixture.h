@@ -1,8 +1,8 @@
 // A form test's installation, started as the host's initialisation starts it: the store and the
 // language library (with the form tests' database, tests/forms/seeds/) loaded from it; the log
-// with no password, its file in the installation; the base forms' settings (labels left, Enter
-// off, a help file); the installation's own registry, where sizeable forms keep their geometry;
-// the loop clock and the scripted user-interface responder. The log's lines are read back.
+// with no password, its file in the installation; the system information with the base forms'
+// settings (labels left, Enter off, a help file); the installation's own registry, where sizeable forms keep
+// their geometry; the loop clock and the scripted user-interface responder. The log's lines are read back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "sysinfo/storekeys.h"
+#include "sysinfo/sysinfo.h"
 #include "tests/bridges/langfixture.h"
 #include "tests/support/loop_clock.h"
 #include "tests/support/scripted_ui.h"
@@ -41,17 +42,20 @@ class FormTest : public ::testing::Test {
                                          {storekeys::kLogCfgLogPath, install_.Folder() + "log.dat"},
                                          {storekeys::kLogCfgPassword, ""},
                                          {storekeys::kLogCfgMaxSize, "2000000"}});
-    StoreSetString("SYS:LOCALFILE:CSHELP", kHelpFile);
+    g_SysInfo = new SysInfo();
+    g_SysInfo->LocalFile.SetCsHelp(kHelpFile);
     SetAlign(1);
     SetSimulateTab(false);
   }
   ~FormTest() override {
+    delete g_SysInfo;
+    g_SysInfo = nullptr;
     UnloadWordhoard();
     ResetStoreLibraryForTests();
   }
 
-  static void SetAlign(int32_t align) { StoreSetInt("SYS:BASE:ALIGN", align); }
-  static void SetSimulateTab(bool on) { StoreSetBool("SYS:BASE:SIMULATETAB", on); }
+  static void SetAlign(int32_t align) { g_SysInfo->BaseInfo.SetAlign(align); }
+  static void SetSimulateTab(bool on) { g_SysInfo->BaseInfo.SetSimulateTab(on); }
 
   WordhoardControl Language() const { return WordhoardControl(g_LibraryHandles.at(kWordhoardKey)); }
 
