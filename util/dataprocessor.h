@@ -46,7 +46,9 @@ class QV_V1_API DataProcessor {
 
   // Reads the definition text. Throws TException "取finance_data.ini里相应版本的Property出错!"
   // when a record-type section holds no pairs, or a definition has fewer than seven parts or
-  // no field name (an empty definition, as a value ending in " ;" gives, among them).
+  // no field name (an empty definition, as a value ending in " ;" gives, among them), or when
+  // a field name of record type 20 would not come back whole from its field list (a name
+  // holding "; "), so that GetFields and GetFieldsDef always pair one name with one definition.
   explicit DataProcessor(const std::string& definitions);
   ~DataProcessor();
   DataProcessor(const DataProcessor&) = default;
@@ -72,9 +74,15 @@ class QV_V1_API DataProcessor {
   // Reduces one line "KEY=value ;KEY=value ;..." in place to the pairs whose key (the whole
   // text before the first '=') is defined in fields and whose value holds more than spaces.
   // Kept pairs keep the " ;" after them, except that a line whose last pair has none ends
-  // without one. An empty line or one starting with '#' stays. work is a scratch area that the
-  // caller may keep for the following lines. Always true.
-  static bool ProcessLine(std::string& line, const FieldDefs& fields, std::string& work);
+  // without one. An empty line or one starting with '#' stays. Always true.
+  //
+  // The work area belongs to the caller: work is null with workSize 0, or an array of
+  // workSize bytes made with new char[], which the caller frees with delete[]. When the line
+  // and a NUL need more than workSize bytes, the array is freed with delete[] and replaced by a
+  // new one of the size needed, whose size goes to workSize; the caller keeps it for the
+  // following lines. Nothing is written past workSize bytes. Throws TException for a negative
+  // workSize, a null work with a size, or a line too long for a 32-bit size.
+  bool ProcessLine(std::string& line, const FieldDefs& fields, char*& work, int32_t& workSize) const;
   // Removes the fields that the data type (record type 20) does not define and those whose
   // value is empty after trimming spaces. False, and nothing changes, when the data type is
   // undefined.

@@ -1,5 +1,7 @@
 #include "util/dataprocessor.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -36,8 +38,9 @@ const FieldDefs* FindFields(const DefinitionTable& table, const std::string& rec
   return fields == byType->second.end() ? nullptr : &fields->second;
 }
 
-// One definition "name:Desc:flag:Type:Format:MinLen:MaxLen" under its field name.
-void AddDefinition(const std::string& definition, FieldDefs& fields, std::string& name) {
+// One definition "name:Desc:flag:Type:Format:MinLen:MaxLen" under its field name; returns the
+// name.
+std::string AddDefinition(const std::string& definition, FieldDefs& fields) {
   DataProcessor::StringList parts;
   STLUtil::ParseString(definition, ":", parts);
   if (parts.size() < 7 || parts[0].empty()) ThrowDefinitionError();
@@ -49,8 +52,44 @@ void AddDefinition(const std::string& definition, FieldDefs& fields, std::string
   def.MinLen = StrUtil::ToInt(parts[5]);
   def.MaxLen = StrUtil::ToInt(parts[6]);
   fields.insert_or_assign(parts[0], std::move(def));
-  name = parts[0];
+  return parts[0];
 }
+
+// ProcessBuf's work area: 4000 bytes to start with, which ProcessLine may replace.
+struct WorkArea {
+  WorkArea() = default;
+  WorkArea(const WorkArea&) = delete;
+  WorkArea& operator=(const WorkArea&) = delete;
+  ~WorkArea() { delete[] data; }
+
+  int32_t size = 4000;
+  char* data = new char[4000];
+};
+
+// A NUL-terminated text built in a caller's area of a fixed size; a text that would not fit
+// with its NUL is a failure, never a write past the area.
+class BoundedText {
+ public:
+  BoundedText(char* area, size_t size) : area_(area), size_(size) { area_[0] = '\0'; }
+
+  void Append(std::string_view text) {
+    if (text.size() >= size_ - used_) throw TException("ProcessLine: the result does not fit the work area");
+    std::memcpy(area_ + used_, text.data(), text.size());
+    used_ += text.size();
+    area_[used_] = '\0';
+  }
+  void DropSuffix(std::string_view suffix) {
+    if (!View().ends_with(suffix)) return;
+    used_ -= suffix.size();
+    area_[used_] = '\0';
+  }
+  std::string_view View() const { return std::string_view(area_, used_); }
+
+ private:
+  char* area_;
+  size_t size_;
+  size_t used_ = 0;
+};
 
 bool HoldsMoreThanSpaces(std::string_view text) {
   return text.find_first_not_of(' ') != std::string_view::npos;
@@ -137,14 +176,15 @@ DataProcessor::DataProcessor(const std::string& definitions) {
       FieldDefs& fields = definitions_[section][dataType];
       StringList list;
       STLUtil::ParseString(value, " ;", list);
-      std::string names;
-      for (const std::string& definition : list) {
-        std::string name;
-        AddDefinition(definition, fields, name);
-        names += name;
-        names += kNameListSeparator;
-      }
-      if (listed) fieldNames_[dataType] = names.substr(0, names.size() - kNameListSeparator.size());
+      StringList names;
+      for (const std::string& definition : list) names.push_back(AddDefinition(definition, fields));
+      if (!listed) continue;
+      std::string joined = STLUtil::ToString(names, std::string(kNameListSeparator), false);
+      // GetFields splits the list again: every name must come back as it went in.
+      StringList back;
+      STLUtil::ParseString(joined, std::string(kNameListSeparator), back);
+      if (back != names) ThrowDefinitionError();
+      fieldNames_[dataType] = std::move(joined);
     }
   }
 }
@@ -187,15 +227,30 @@ int32_t DataProcessor::ProcessBuf(const std::string& input, std::string& output,
   if (fields == nullptr || input.empty()) return -1;
   StringList lines;
   STLUtil::ParseString(input, "\r\n", lines);
-  std::string work;
-  for (std::string& line : lines) ProcessLine(line, *fields, work);
+  WorkArea work;
+  for (std::string& line : lines) ProcessLine(line, *fields, work.data, work.size);
   output = STLUtil::ToString(lines, "\r\n", false);
   return static_cast<int32_t>(output.size());
 }
 
-bool DataProcessor::ProcessLine(std::string& line, const FieldDefs& fields, std::string& work) {
+bool DataProcessor::ProcessLine(std::string& line, const FieldDefs& fields, char*& work,
+                                int32_t& workSize) const {
+  if (workSize < 0 || (work == nullptr && workSize != 0)) {
+    throw TException("ProcessLine: the work area must be null with size 0, or an array of its size");
+  }
   if (line.empty() || line[0] == '#') return true;
-  work.clear();
+  if (line.size() >= static_cast<size_t>(INT32_MAX)) {
+    throw TException("ProcessLine: a line of " + std::to_string(line.size()) +
+                     " bytes does not fit a work area");
+  }
+  const auto needed = static_cast<int32_t>(line.size() + 1);
+  if (workSize < needed) {
+    char* larger = new char[static_cast<size_t>(needed)];
+    delete[] work;
+    work = larger;
+    workSize = needed;
+  }
+  BoundedText out(work, static_cast<size_t>(workSize));
   const std::string_view text(line);
   bool lastFollowed = false;  // the line's last pair is followed by " ;"
   size_t pos = 0;
@@ -206,30 +261,40 @@ bool DataProcessor::ProcessLine(std::string& line, const FieldDefs& fields, std:
     const size_t equals = pair.find('=');
     if (equals != std::string_view::npos && HoldsMoreThanSpaces(pair.substr(equals + 1)) &&
         fields.contains(std::string(pair.substr(0, equals)))) {
-      work += pair;
-      if (followed) work += " ;";
+      out.Append(pair);
+      if (followed) out.Append(" ;");
     }
     lastFollowed = followed;
     pos = followed ? separator + 2 : text.size();
   }
-  if (!lastFollowed && work.ends_with(" ;")) work.resize(work.size() - 2);
-  line.assign(work);
+  if (!lastFollowed) out.DropSuffix(" ;");
+  line.assign(out.View());
   return true;
 }
+
+namespace {
+
+// Removes the fields of the record that fields does not define, and those holding only spaces.
+void DropUndefinedAndBlank(DataProcessor::StringMap& record, const FieldDefs& fields) {
+  std::erase_if(record, [&fields](const auto& field) {
+    return !fields.contains(field.first) || !HoldsMoreThanSpaces(field.second);
+  });
+}
+
+}  // namespace
 
 bool DataProcessor::Filter(StringMap& record, const std::string& dataType) const {
   const FieldDefs* fields = FindFields(definitions_, std::string(kFieldListType), dataType);
   if (fields == nullptr) return false;
-  std::erase_if(record, [fields](const auto& field) {
-    return !fields->contains(field.first) || !HoldsMoreThanSpaces(field.second);
-  });
+  DropUndefinedAndBlank(record, *fields);
   return true;
 }
 
 bool DataProcessor::Filter(RecordList& records, const std::string& dataType) const {
-  if (records.empty() || FindFields(definitions_, std::string(kFieldListType), dataType) == nullptr)
-    return false;
-  for (StringMap& record : records) Filter(record, dataType);
+  // The definitions are found once: dataType may be a field of one of the records.
+  const FieldDefs* fields = FindFields(definitions_, std::string(kFieldListType), dataType);
+  if (records.empty() || fields == nullptr) return false;
+  for (StringMap& record : records) DropUndefinedAndBlank(record, *fields);
   return true;
 }
 

@@ -102,12 +102,58 @@ TEST(DataProcessorTest, ProcessLineKeepsDefinedNonBlankPairs) {
       {"#ACC=1 ;X=2", "#ACC=1 ;X=2"},
       {"", ""},
   };
-  std::string work = "scratch";
+  const DataProcessor processor("");
+  char* work = nullptr;
+  int32_t workSize = 0;
   for (const Case& c : cases) {
     std::string line = c.line;
-    EXPECT_TRUE(DataProcessor::ProcessLine(line, fields, work));
+    EXPECT_TRUE(processor.ProcessLine(line, fields, work, workSize));
     EXPECT_EQ(line, c.expected) << testing::PrintToString(c.line);
   }
+  delete[] work;
+}
+
+// The caller's work area grows to the longest line plus its NUL and stays the caller's; an
+// area that does not match its size is refused.
+TEST(DataProcessorTest, ProcessLineWorkAreaBelongsToTheCaller) {
+  const DataProcessor processor("");
+  DataProcessor::FieldDefs fields;
+  fields["ACC"] = FldDef();
+  int32_t workSize = 4;
+  char* work = new char[4];
+  std::string line = "ACC=" + std::string(40, '1') + " ;X=2";
+  EXPECT_TRUE(processor.ProcessLine(line, fields, work, workSize));
+  EXPECT_EQ(line, "ACC=" + std::string(40, '1'));
+  EXPECT_EQ(workSize, 50);
+  EXPECT_STREQ(work, line.c_str());
+  const char* kept = work;
+  line = "ACC=1";
+  EXPECT_TRUE(processor.ProcessLine(line, fields, work, workSize));
+  EXPECT_EQ(work, kept);
+  EXPECT_EQ(workSize, 50);
+  delete[] work;
+
+  for (int32_t size : {-1, 8}) {
+    char* none = nullptr;
+    int32_t noneSize = size;
+    EXPECT_THROW(processor.ProcessLine(line, fields, none, noneSize), TException) << size;
+  }
+}
+
+// Every field name of the field list has one definition: a name holding the list's separator
+// is refused like any other malformed definition.
+TEST(DataProcessorTest, FieldNamesComeBackWholeFromTheList) {
+  for (const std::string text : {"[20]\n=; ::::::", "[20]\nSAL=A; B:A:N:C::1:2 ;C:C:N:C::1:2"}) {
+    EXPECT_THROW(DataProcessor processor(text), TException) << testing::PrintToString(text);
+  }
+  const DataProcessor processor("[20]\nSAL=A;B:A:N:C::1:2 ;C;:C:N:C::1:2 ; D:D:N:C::1:2");
+  StringList fields;
+  std::vector<FldDef> defs;
+  ASSERT_TRUE(processor.GetFields("SAL", 20, fields));
+  ASSERT_TRUE(processor.GetFieldsDef("SAL", 20, defs));
+  EXPECT_EQ(fields, (StringList{"A;B", "C;", " D"}));
+  ASSERT_EQ(defs.size(), fields.size());
+  EXPECT_EQ(defs[2].Desc, "D");
 }
 
 TEST(DataProcessorTest, ProcessBufReducesEveryLine) {
@@ -234,6 +280,14 @@ TEST(DataProcessorTest, SmallChecks) {
   EXPECT_TRUE(DataProcessor::IsDistrict("\xA5\x5F\xA8\xCA\xA5\xAB"));  // Big5 北京市
   EXPECT_FALSE(DataProcessor::IsDistrict("\xB1\xB1\xBE\xA9"));         // GBK 北京
   EXPECT_FALSE(DataProcessor::IsDistrict("北京市"));                   // UTF-8
+}
+
+// The data type may be a field of one of the records being filtered.
+TEST(DataProcessorTest, FilterTakesItsDataTypeFromARecord) {
+  const DataProcessor processor("[20]\r\nTHE PAYROLL TYPE=ACC:Account:N:N::12:16\r\n");
+  DataProcessor::RecordList records = {{{"TYPE", "THE PAYROLL TYPE"}}, {{"ACC", "1"}, {"X", "2"}}};
+  EXPECT_TRUE(processor.Filter(records, records[0]["TYPE"]));
+  EXPECT_EQ(records, (DataProcessor::RecordList{{}, {{"ACC", "1"}}}));
 }
 
 }  // namespace
