@@ -172,8 +172,10 @@ void TIni::SetSection(const std::string& section, const PairList& pairs) { secti
 #endif
 
 void TIni::ParseString(const std::string& text, StringList& out, const std::string& separator) {
-  out.clear();
-  textsplit::ForEachSeparated(text, separator, [&out](std::string_view piece) { out.emplace_back(piece); });
+  StringList pieces;  // moved in at the end: the text may be an element of out
+  textsplit::ForEachSeparated(text, separator,
+                              [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+  out = std::move(pieces);
 }
 
 std::string TIni::TrimLeft(const std::string& text) { return StrUtil::TrimLeft(text); }

@@ -21,9 +21,8 @@ constexpr bool kLinesEndAtLf = !QV_EDITION_V1;
 //   line break as the CR token and turns only that token back.
 constexpr bool kLfTokenOfItsOwn = !QV_EDITION_V1;
 
-// The record-line reader over a view of the line.
+// The record-line reader over a view of the line, into an empty record.
 void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_view separator) {
-  out.clear();
   textsplit::ForEachPair(text, separator, [&out](std::string_view key, std::string_view value) {
     // Written lines list keys in order, so the end is usually the right place.
     out.insert_or_assign(out.end(), std::string(key), std::string(value));
@@ -72,8 +71,9 @@ TIniPlus::TIniPlus()
 TIniPlus::~TIniPlus() = default;
 
 void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
-  sections.clear();
+  // The body is a copy, taken before the sections go: the text may be a value of one of them.
   std::string body = StrUtil::TrimEx(text);
+  sections.clear();
   if (replaceRet) body = iniplus::ReplaceRawLineBreaks(body, crToken, lfToken);
   std::string name;
   RecordList collected;
@@ -185,13 +185,19 @@ void TIniPlus::SetVecProperty(const std::string& section, const RecordList& reco
   sections[section] = records;
 }
 
+// Both readers read into a local container moved in at the end: the text may be an element
+// of out.
 void TIniPlus::ParseString(const std::string& text, const std::string& separator, StringList& out) {
-  out.clear();
-  textsplit::ForEachSeparated(text, separator, [&out](std::string_view piece) { out.emplace_back(piece); });
+  StringList pieces;
+  textsplit::ForEachSeparated(text, separator,
+                              [&pieces](std::string_view piece) { pieces.emplace_back(piece); });
+  out = std::move(pieces);
 }
 
 void TIniPlus::ParseString(const std::string& text, Record& out, const std::string& separator) {
-  ParseRecordLine(text, out, separator);
+  Record record;
+  ParseRecordLine(text, record, separator);
+  out = std::move(record);
 }
 
 std::string TIniPlus::ToString(const RecordList& records, const std::string& fieldSeparator,

@@ -55,14 +55,15 @@ bool QVIniAncestor<Content>::SaveToFile(const std::string& path, bool /*create*/
 
 template class QVIniAncestor<QVPropertyVector>;
 
-void QVIniPlus::Parse(const std::string& text) {
-  clear();
-  const std::string_view all(text);
+namespace {
+
+// The sections of a section text, into read.
+void ReadSections(std::string_view all, QVMap<QVString, QVPropertyVector>& read) {
   std::optional<std::string_view> pending;  // the name of the section whose body is being read
   size_t bodyStart = 0;
   size_t previousContentEnd = 0;  // where the content of the line before the current one ends
-  auto store = [this, all](std::string_view name, size_t start, size_t end) {
-    QVPropertyVector& records = (*this)[QVString(std::string(name))];
+  auto store = [&read, all](std::string_view name, size_t start, size_t end) {
+    QVPropertyVector& records = read[QVString(std::string(name))];
     if (end <= start) {
       records.clear();
     } else {
@@ -92,6 +93,15 @@ void QVIniPlus::Parse(const std::string& text) {
     previousContentEnd = lf > lineStart && all[lf - 1] == '\r' ? lf - 1 : lf;
     lineStart = lf + 1;
   }
+}
+
+}  // namespace
+
+void QVIniPlus::Parse(const std::string& text) {
+  // Read into a local map swapped in at the end: the text may be a value held in this one.
+  QVMap<QVString, QVPropertyVector> read;
+  ReadSections(text, read);
+  swap(read);
 }
 
 // Counted and built in one string.

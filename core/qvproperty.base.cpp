@@ -24,9 +24,8 @@ void Store(QVProperty& record, std::string_view name, QVString value) {
   record.insert_or_assign(record.end(), QVString(std::string(name)), std::move(value));
 }
 
-// The character scanner of QVProperty::Parse.
+// The character scanner of QVProperty::Parse, into an empty record.
 void ParseRecordLine(std::string_view text, QVProperty& record) {
-  record.clear();
   size_t keyStart = 0;
   size_t keyEnd = 0;
   size_t valueStart = 0;
@@ -63,10 +62,8 @@ void ParseRecordLine(std::string_view text, QVProperty& record) {
   storePair();
 }
 
-// QVProperty::ParseString over a view of the text.
+// QVProperty::ParseString over a view of the text, into an empty record.
 void ParseFields(std::string_view text, std::string_view separator, QVProperty& record) {
-  if (text.empty() || separator.empty()) return;
-  record.clear();
   textsplit::ForEachPiece(text, separator, false, [&record](std::string_view piece) {
     piece = textsplit::TrimSpaces(piece);
     size_t equals = piece.find('=');
@@ -107,10 +104,19 @@ void AppendRecord(Text& out, const QVProperty& record, const std::string& separa
 
 QVProperty::QVProperty(const std::string& text) { Parse(text); }
 
-void QVProperty::Parse(const std::string& text) { ParseRecordLine(text, *this); }
+// The readers read into a local container and swap it in at the end: the text may be one of
+// the container's own values.
+void QVProperty::Parse(const std::string& text) {
+  QVProperty read;
+  ParseRecordLine(text, read);
+  swap(read);
+}
 
 void QVProperty::ParseString(const std::string& text, const std::string& separator) {
-  ParseFields(text, separator, *this);
+  if (text.empty() || separator.empty()) return;
+  QVProperty read;
+  ParseFields(text, separator, read);
+  swap(read);
 }
 
 QVString QVProperty::ToString(const std::string& separator, bool trailing, bool withKeys) const {
@@ -134,14 +140,12 @@ QVPropertyVector::QVPropertyVector(const std::string& text, const std::string& f
   }
 }
 
-void QVPropertyVector::ParseLines(const std::string& text) {
-  clear();
-  if (text.empty()) return;
-  std::string_view all(text);
-  auto addRecord = [this](std::string_view line) {
-    emplace_back();
-    ParseRecordLine(line, back());
-  };
+namespace {
+
+// The records of ParseLines, appended to read.
+void ReadRecordLines(std::string_view all, QVPropertyVector& read) {
+  if (all.empty()) return;
+  auto addRecord = [&read](std::string_view line) { ParseRecordLine(line, read.emplace_back()); };
   size_t start = 0;
   for (size_t lf = all.find('\n'); lf != npos; lf = all.find('\n', start)) {
     std::string_view line = all.substr(start, lf - start);
@@ -156,20 +160,29 @@ void QVPropertyVector::ParseLines(const std::string& text) {
   if (start == 0 || last.size() >= 2) addRecord(last);
 }
 
+}  // namespace
+
+void QVPropertyVector::ParseLines(const std::string& text) {
+  QVPropertyVector read;
+  ReadRecordLines(text, read);
+  swap(read);
+}
+
 void QVPropertyVector::Parse(const std::string& text, const std::string& fieldSeparator,
                              const std::string& recordSeparator) {
-  clear();
-  auto addLine = [this, &fieldSeparator](std::string_view line) {
+  QVPropertyVector read;
+  auto addLine = [&read, &fieldSeparator](std::string_view line) {
     line = textsplit::TrimSpaces(line);
     if (!line.empty() && line[0] == '#') return;
-    emplace_back();
-    ParseFields(line, fieldSeparator, back());
+    QVProperty& record = read.emplace_back();
+    if (!line.empty() && !fieldSeparator.empty()) ParseFields(line, fieldSeparator, record);
   };
   if (recordSeparator == "\r\n" || recordSeparator == "\n") {
     textsplit::ForEachLine(text, false, addLine);
   } else if (!text.empty() && !recordSeparator.empty()) {
     textsplit::ForEachPiece(text, recordSeparator, false, addLine);
   }
+  swap(read);
 }
 
 // Counted and built in one string.

@@ -1,5 +1,7 @@
 #include "core/qvstring.h"
 
+#include <iterator>
+
 #include "text/textsplit.h"
 #include "util/strutil.h"
 
@@ -20,8 +22,12 @@ QVString QVString::Replace(const std::string& text, const std::string& from, con
 QVString QVString::FromInt(int32_t value) { return StrUtil::ToString(value); }
 
 void QVString::SplitLines(const std::string& text, QVStringVector& lines, bool keepEmpty) {
+  // Read first, appended at the end: the text may be an element of lines, which growing the
+  // list would move.
+  QVStringVector read;
   textsplit::ForEachLine(text, keepEmpty,
-                         [&lines](std::string_view line) { lines.emplace_back(std::string(line)); });
+                         [&read](std::string_view line) { read.emplace_back(std::string(line)); });
+  lines.insert(lines.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
 }
 
 QVStringVector::QVStringVector(const std::string& text, const std::string& separator, bool keepEmpty) {
@@ -30,9 +36,11 @@ QVStringVector::QVStringVector(const std::string& text, const std::string& separ
 
 void QVStringVector::Split(const std::string& text, const std::string& separator, bool keepEmpty) {
   if (text.empty() || separator.empty()) return;
-  clear();
+  // Read into a local list swapped in at the end: the text may be one of this list's elements.
+  QVStringVector read;
   textsplit::ForEachPiece(text, separator, keepEmpty,
-                          [this](std::string_view piece) { emplace_back(std::string(piece)); });
+                          [&read](std::string_view piece) { read.emplace_back(std::string(piece)); });
+  swap(read);
 }
 
 bool IsPlainText(const std::string& text) {

@@ -133,27 +133,36 @@ std::string ToString(const RecordList& records, const std::string& fieldSeparato
   return out.Finish();
 }
 
+// The readers below read into a local container and move it into the output at the end: the
+// text (or a separator) may be an element of the output, which clearing the output first
+// would free.
+
 void ParseString(const std::string& text, const std::string& separator, StringList& list) {
-  list.clear();
+  StringList pieces;
   const bool tokens = HoldsTokens(text);
-  textsplit::ForEachSeparated(
-      text, separator, [&list, tokens](std::string_view piece) { list.push_back(PieceText(piece, tokens)); });
+  textsplit::ForEachSeparated(text, separator, [&pieces, tokens](std::string_view piece) {
+    pieces.push_back(PieceText(piece, tokens));
+  });
+  list = std::move(pieces);
 }
 
 void ParseString(const std::string& text, StringMap& map, const std::string& separator) {
-  map.clear();
-  internal::ParseMapText(text, separator, map);
+  StringMap pairs;
+  internal::ParseMapText(text, separator, pairs);
+  map = std::move(pairs);
 }
 
 void ParseString(const std::string& text, RecordList& records, const std::string& fieldSeparator,
                  const std::string& recordSeparator) {
-  records.clear();
-  internal::ParseRecordsText(text, fieldSeparator, recordSeparator, records);
+  RecordList read;
+  internal::ParseRecordsText(text, fieldSeparator, recordSeparator, read);
+  records = std::move(read);
 }
 
 void SplitLines(const std::string& text, StringList& lines) {
-  lines.clear();
-  textsplit::ForEachLine(text, true, [&lines](std::string_view line) { lines.emplace_back(line); });
+  StringList read;
+  textsplit::ForEachLine(text, true, [&read](std::string_view line) { read.emplace_back(line); });
+  lines = std::move(read);
 }
 
 int32_t IndexOf(const RecordList& records, const std::string& key, const std::string& value, bool exact) {

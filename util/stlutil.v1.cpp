@@ -38,14 +38,15 @@ void ParseTableText(std::string_view text, std::string_view columnSeparator, std
   });
 }
 
-// The set of names in a text of names separated by ','; the views point into names.
-std::unordered_set<std::string_view> NameSet(const std::string& names) {
-  std::unordered_set<std::string_view> set;
-  textsplit::ForEachSeparated(names, ",", [&set](std::string_view name) { set.insert(name); });
+// The set of names in a text of names separated by ','. The names are copied: the text may be
+// a value of the map being filtered.
+std::unordered_set<std::string> NameSet(const std::string& names) {
+  std::unordered_set<std::string> set;
+  textsplit::ForEachSeparated(names, ",", [&set](std::string_view name) { set.emplace(name); });
   return set;
 }
 
-void KeepNamedKeys(StringMap& map, const std::unordered_set<std::string_view>& names) {
+void KeepNamedKeys(StringMap& map, const std::unordered_set<std::string>& names) {
   for (auto it = map.begin(); it != map.end();) {
     it = names.count(it->first) != 0 ? std::next(it) : map.erase(it);
   }
@@ -105,45 +106,53 @@ StringMap UpperCase(const StringMap& map) {
   return result;
 }
 
+// The readers read into local containers and move them into the outputs at the end (see
+// util/stlutil.cpp).
+
 void ParseString(const std::string& text, StringTable& table, const std::string& columnSeparator,
                  const std::string& rowSeparator) {
-  table.clear();
-  ParseTableText(text, columnSeparator, rowSeparator, table);
+  StringTable rows;
+  ParseTableText(text, columnSeparator, rowSeparator, rows);
+  table = std::move(rows);
 }
 
 void ParseString(const std::string& text, RecordList& records, StringMap& header,
                  const std::string& fieldSeparator, const std::string& recordSeparator) {
-  records.clear();
-  header.clear();
-  std::string_view all = text;
+  RecordList readRecords;
+  StringMap readHeader;
+  const std::string_view all = text;
   if (all.empty() || all.front() != '#') {
-    internal::ParseRecordsText(all, fieldSeparator, recordSeparator, records);
-    return;
+    internal::ParseRecordsText(all, fieldSeparator, recordSeparator, readRecords);
+  } else if (!recordSeparator.empty()) {
+    const size_t end = textsplit::FindPattern(all, recordSeparator, 0);
+    if (end != std::string_view::npos) {
+      internal::ParseMapText(all.substr(1, end - 1), fieldSeparator, readHeader);
+      internal::ParseRecordsText(all.substr(end + recordSeparator.size()), fieldSeparator, recordSeparator,
+                                 readRecords);
+    }
   }
-  if (recordSeparator.empty()) return;
-  size_t end = textsplit::FindPattern(all, recordSeparator, 0);
-  if (end == std::string_view::npos) return;
-  internal::ParseMapText(all.substr(1, end - 1), fieldSeparator, header);
-  internal::ParseRecordsText(all.substr(end + recordSeparator.size()), fieldSeparator, recordSeparator,
-                             records);
+  records = std::move(readRecords);
+  header = std::move(readHeader);
 }
 
 void ParseString(const std::string& text, StringTable& table, StringList& header,
                  const std::string& columnSeparator, const std::string& rowSeparator) {
-  table.clear();
-  header.clear();
-  std::string_view all = text;
+  StringTable readTable;
+  StringList readHeader;
+  const std::string_view all = text;
   size_t end = std::string_view::npos;
   if (!all.empty() && all.front() == '#' && !rowSeparator.empty()) {
     end = textsplit::FindPattern(all, rowSeparator, 0);
   }
   if (end == std::string_view::npos) {
-    ParseTableText(all, columnSeparator, rowSeparator, table);
-    return;
+    ParseTableText(all, columnSeparator, rowSeparator, readTable);
+  } else {
+    textsplit::ForEachSeparated(all.substr(1, end - 1), columnSeparator,
+                                [&readHeader](std::string_view name) { readHeader.emplace_back(name); });
+    ParseTableText(all.substr(end + rowSeparator.size()), columnSeparator, rowSeparator, readTable);
   }
-  textsplit::ForEachSeparated(all.substr(1, end - 1), columnSeparator,
-                              [&header](std::string_view name) { header.emplace_back(name); });
-  ParseTableText(all.substr(end + rowSeparator.size()), columnSeparator, rowSeparator, table);
+  table = std::move(readTable);
+  header = std::move(readHeader);
 }
 
 std::string GetSplitPart(const std::string& text, int32_t index, const std::string& separator) {
@@ -242,7 +251,7 @@ void FilterKeys(StringMap& map, const StringMap& keep) {
 void FilterKeys(StringMap& map, const std::string& keyNames) { KeepNamedKeys(map, NameSet(keyNames)); }
 
 void FilterKeys(RecordList& records, const std::string& keyNames) {
-  const std::unordered_set<std::string_view> names = NameSet(keyNames);
+  const std::unordered_set<std::string> names = NameSet(keyNames);
   for (StringMap& record : records) KeepNamedKeys(record, names);
 }
 

@@ -150,4 +150,10 @@ TEST(TIniTest, PairsAndPieces) {
   EXPECT_EQ(TIni::TrimRight("  a "), "  a");
 }
 
+TEST(TIniTest, ParseStringTakesItsTextFromItsOwnOutput) {
+  TIni::StringList pieces = {"the first piece;the second piece"};
+  TIni::ParseString(pieces[0], pieces, ";");
+  EXPECT_EQ(pieces, (TIni::StringList{"the first piece", "the second piece"}));
+}
+
 }  // namespace

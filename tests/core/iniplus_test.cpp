@@ -241,4 +241,20 @@ TEST(TIniPlusTest, ParseStringSplitsEveryPiece) {
   EXPECT_EQ(record, (Record{{"a", "2"}}));
 }
 
+// The readers take a text that is an element of their own output.
+TEST(TIniPlusTest, ReadersTakeTheirTextFromTheirOwnOutput) {
+  TIniPlus::StringList pieces = {"the first piece;the second piece"};
+  TIniPlus::ParseString(pieces[0], ";", pieces);
+  EXPECT_EQ(pieces, (TIniPlus::StringList{"the first piece", "the second piece"}));
+
+  Record record = {{"TEXT", "alpha=the first value ;beta=the second value"}};
+  TIniPlus::ParseString(record["TEXT"], record, " ;");
+  EXPECT_EQ(record, (Record{{"alpha", "the first value"}, {"beta", "the second value"}}));
+
+  TIniPlus ini;
+  ini["OLD"] = {{{"TEXT", "[SECTION]\r\nalpha=the first value ;\r\n"}}};
+  ini.LoadStream(ini["OLD"][0]["TEXT"], false);
+  EXPECT_EQ(AsSections(ini), (Sections{{"SECTION", {{{"alpha", "the first value"}}}}}));
+}
+
 }  // namespace

@@ -148,4 +148,14 @@ TEST(QVIniPlusTest, FailedSaveReportsFalseAndKeepsTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST(QVIniPlusTest, ParseTakesItsTextFromItsOwnValues) {
+  QVIniPlus ini;
+  QVProperty record;
+  record["TEXT"] = "[SECTION]\r\nalpha=the first value ;beta=the second value\r\n";
+  ini["OLD"].push_back(record);
+  ini.Parse(ini["OLD"][0]["TEXT"]);
+  EXPECT_EQ(AsSections(ini),
+            (Sections{{"SECTION", {{{"alpha", "the first value"}, {"beta", "the second value"}}}}}));
+}
+
 }  // namespace

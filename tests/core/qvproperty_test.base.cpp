@@ -214,4 +214,22 @@ TEST(QVStringVector2DTest, HeaderRowThenOneRowPerRecord) {
   EXPECT_TRUE(noColumns[1].empty());
 }
 
+// The readers take a text that is one of the container's own values.
+TEST(QVPropertyTest, ReadersTakeTheirTextFromTheirOwnValues) {
+  QVProperty record = Record({{"TEXT", "alpha=the first value ;beta=the second value"}});
+  record.Parse(record["TEXT"]);
+  EXPECT_EQ(AsFields(record), (Fields{{"alpha", "the first value"}, {"beta", "the second value"}}));
+  record = Record({{"TEXT", "alpha=the first value|beta=the second value"}});
+  record.ParseString(record["TEXT"], "|");
+  EXPECT_EQ(AsFields(record), (Fields{{"alpha", "the first value"}, {"beta", "the second value"}}));
+
+  QVPropertyVector list;
+  list.push_back(Record({{"TEXT", "alpha=the first value\r\nbeta=the second value"}}));
+  list.ParseLines(list[0]["TEXT"]);
+  EXPECT_EQ(AsRecords(list), (Records{{{"alpha", "the first value"}}, {{"beta", "the second value"}}}));
+  list[0]["TEXT"] = "alpha=the first value|beta=the second value";
+  list.Parse(list[0]["TEXT"], "|", "\r\n");
+  EXPECT_EQ(AsRecords(list), (Records{{{"alpha", "the first value"}, {"beta", "the second value"}}}));
+}
+
 }  // namespace

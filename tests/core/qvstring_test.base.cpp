@@ -168,4 +168,17 @@ TEST(IsPlainTextTest, Cases) {
   for (const Case& c : cases) EXPECT_EQ(IsPlainText(c.text), c.plain) << testing::PrintToString(c.text);
 }
 
+// The splitters take a text that is an element of their own list.
+TEST(QVStringTest, SplittersTakeTheirTextFromTheirOwnList) {
+  QVStringVector list;
+  list.push_back(QVString("the first piece;the second piece"));
+  list.Split(list[0], ";", false);
+  EXPECT_EQ(AsLines(list), (Lines{"the first piece", "the second piece"}));
+  QVString::SplitLines(list[0], list, false);
+  EXPECT_EQ(AsLines(list), (Lines{"the first piece", "the second piece", "the first piece"}));
+  list.assign(1, QVString("the first line\r\nthe second line"));
+  QVString::SplitLines(list[0], list, false);
+  EXPECT_EQ(AsLines(list), (Lines{"the first line\r\nthe second line", "the first line", "the second line"}));
+}
+
 }  // namespace

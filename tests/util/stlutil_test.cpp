@@ -194,4 +194,24 @@ TEST(STLUtilEditionTest, IndexOfReadsAMissingKeyAsEmptyOnlyInQVBaseV1) {
   EXPECT_EQ(records[0], (StringMap{{"A", "1"}}));
 }
 
+// A reader whose text (or separator) is an element of its own output reads it whole before
+// the output is replaced.
+TEST(STLUtilTest, ReadersTakeTheirTextFromTheirOwnOutput) {
+  StringList list = {"the first piece;the second piece", ";"};
+  STLUtil::ParseString(list[0], list[1], list);
+  EXPECT_EQ(list, (StringList{"the first piece", "the second piece"}));
+
+  StringMap map = {{"TEXT", "alpha=the first value ;beta=the second value"}};
+  STLUtil::ParseString(map["TEXT"], map, " ;");
+  EXPECT_EQ(map, (StringMap{{"alpha", "the first value"}, {"beta", "the second value"}}));
+
+  RecordList records = {{{"TEXT", "alpha=the first value\r\nbeta=the second value\r\n"}}};
+  STLUtil::ParseString(records[0]["TEXT"], records, " ;", "\r\n");
+  EXPECT_EQ(records, (RecordList{{{"alpha", "the first value"}}, {{"beta", "the second value"}}}));
+
+  StringList lines = {"the first line\r\nthe second line"};
+  STLUtil::SplitLines(lines[0], lines);
+  EXPECT_EQ(lines, (StringList{"the first line", "the second line"}));
+}
+
 }  // namespace

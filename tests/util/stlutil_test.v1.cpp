@@ -302,4 +302,29 @@ TEST(STLUtilV1Test, SavePropReportsAFailedWriteAndKeepsTheOldFile) {
   EXPECT_FALSE(STLUtil::SaveProp(dir.File("no/such/folder.prop"), StringMap{{"A", "1"}}));
 }
 
+// Readers and filters whose text is an element of their own output or of the map they filter.
+TEST(STLUtilV1Test, ReadersAndFiltersTakeTheirTextFromTheirOwnOutput) {
+  StringTable table = {{"first cell;second cell\r\nthird cell;fourth cell\r\n"}};
+  STLUtil::ParseString(table[0][0], table, ";", "\r\n");
+  EXPECT_EQ(table, (StringTable{{"first cell", "second cell"}, {"third cell", "fourth cell"}}));
+
+  StringList header = {"#first name;second name\r\nthird cell;fourth cell\r\n"};
+  STLUtil::ParseString(header[0], table, header, ";", "\r\n");
+  EXPECT_EQ(header, (StringList{"first name", "second name"}));
+  EXPECT_EQ(table, (StringTable{{"third cell", "fourth cell"}}));
+
+  StringMap fields = {{"TEXT", "#the header=its value\r\nalpha=the first value\r\n"}};
+  RecordList records;
+  STLUtil::ParseString(fields["TEXT"], records, fields, " ;", "\r\n");
+  EXPECT_EQ(fields, (StringMap{{"the header", "its value"}}));
+  EXPECT_EQ(records, (RecordList{{{"alpha", "the first value"}}}));
+
+  StringMap map = {{"ACCOUNT", "1"}, {"COLUMNS", "ACCOUNT,AMOUNT,THE LONGEST NAME"}, {"OTHER", "2"}};
+  STLUtil::FilterKeys(map, map["COLUMNS"]);
+  EXPECT_EQ(map, (StringMap{{"ACCOUNT", "1"}}));
+  records = {{{"COLUMNS", "ACCOUNT,AMOUNT,THE LONGEST NAME"}}, {{"ACCOUNT", "1"}, {"OTHER", "2"}}};
+  STLUtil::FilterKeys(records, records[0]["COLUMNS"]);
+  EXPECT_EQ(records, (RecordList{{}, {{"ACCOUNT", "1"}}}));
+}
+
 }  // namespace
