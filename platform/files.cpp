@@ -136,21 +136,18 @@ struct DirCloser {
 };
 using DirPtr = std::unique_ptr<DIR, DirCloser>;
 
-void EmptyFolder(int parent, const char* name);
-
-// Deletes every entry of the open folder fd (which it takes over). False with errno set when
-// the folder cannot be listed or its listing fails; single entries that cannot be deleted are
-// left.
-bool EmptyFolderAt(int fd) {
-  DirPtr dir(fdopendir(fd));
+// The names in the open folder fd (which it leaves open), "." and ".." left out. False with
+// errno set when the folder cannot be listed or its listing fails.
+bool ListFolder(int fd, std::vector<std::string>& names) {
+  const int copy = dup(fd);
+  if (copy < 0) return false;
+  DirPtr dir(fdopendir(copy));
   if (!dir) {
     const int err = errno;
-    close(fd);
+    close(copy);
     errno = err;
     return false;
   }
-  // List first, then delete: removing entries while the listing runs may make it skip some.
-  std::vector<std::string> names;
   for (;;) {
     errno = 0;
     const dirent* entry = readdir(dir.get());
@@ -158,25 +155,15 @@ bool EmptyFolderAt(int fd) {
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names.push_back(name);
   }
-  int err = errno;
-  const int folder = dirfd(dir.get());
-  for (const std::string& name : names) {
-    struct stat st;
-    if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(st.st_mode)) {
-      EmptyFolder(folder, name.c_str());
-      unlinkat(folder, name.c_str(), AT_REMOVEDIR);
-    } else {
-      unlinkat(folder, name.c_str(), 0);  // a link goes as a link
-    }
-  }
-  if (closedir(dir.release()) != 0 && err == 0) err = errno;
+  const int err = errno;
+  dir.reset();
   errno = err;
   return err == 0;
 }
 
-// Empties the sub-folder name of parent, never through a symbolic link.
-void EmptyFolder(int parent, const char* name) {
+// Opens the sub-folder name of parent, never through a symbolic link, and opens it up first
+// when its owner may not list or change it; -1 when it cannot be opened.
+int OpenSubfolder(int parent, const char* name) {
   const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
   int fd = openat(parent, name, flags);
   if (fd < 0 && errno == EACCES) {
@@ -187,10 +174,78 @@ void EmptyFolder(int parent, const char* name) {
       fd = openat(parent, name, flags);
     }
   }
-  if (fd < 0) return;
+  if (fd < 0) return -1;
   struct stat st;
   if (fstat(fd, &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU) fchmod(fd, (st.st_mode & 07777) | S_IRWXU);
-  EmptyFolderAt(fd);
+  return fd;
+}
+
+// A folder of the walk: its name in its parent, its identity, and its entries still to delete.
+struct Level {
+  std::string name;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::vector<std::string> names;
+  size_t next = 0;
+};
+
+// Deletes every entry of the open folder fd (which it takes over), depth first with a stack of
+// its own, so that the depth of the tree costs memory, not call stack. Only the folder being
+// emptied is open: the walk goes down through openat without following links and comes back
+// up through "..", which must lead to the folder it came from (a tree moved meanwhile stops
+// the walk). False with errno set when fd cannot be listed or the walk cannot come back up;
+// single entries that cannot be deleted are left.
+bool EmptyTree(int fd) {
+  std::vector<Level> levels(1);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !ListFolder(fd, levels[0].names)) {
+    const int err = errno;
+    close(fd);
+    errno = err;
+    return false;
+  }
+  levels[0].device = st.st_dev;
+  levels[0].inode = st.st_ino;
+  while (true) {
+    Level& level = levels.back();
+    if (level.next < level.names.size()) {
+      const std::string& name = level.names[level.next++];
+      if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (!S_ISDIR(st.st_mode)) {
+        unlinkat(fd, name.c_str(), 0);  // a link goes as a link
+        continue;
+      }
+      const int child = OpenSubfolder(fd, name.c_str());
+      if (child < 0) continue;
+      Level below{name, 0, 0, {}, 0};
+      if (fstat(child, &st) != 0 || !ListFolder(child, below.names)) {
+        close(child);
+        unlinkat(fd, name.c_str(), AT_REMOVEDIR);  // empty or not, it may go
+        continue;
+      }
+      below.device = st.st_dev;
+      below.inode = st.st_ino;
+      close(fd);
+      fd = child;
+      levels.push_back(std::move(below));
+      continue;
+    }
+    if (levels.size() == 1) break;
+    const std::string name = std::move(level.name);
+    levels.pop_back();
+    const int parent = openat(fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close(fd);
+    if (parent < 0 || fstat(parent, &st) != 0 || st.st_dev != levels.back().device ||
+        st.st_ino != levels.back().inode) {
+      if (parent >= 0) close(parent);
+      errno = ESTALE;
+      return false;
+    }
+    fd = parent;
+    unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+  }
+  close(fd);
+  return true;
 }
 
 }  // namespace
@@ -250,6 +305,7 @@ BOOL RemoveDirectory(const char* path) {
 
 bool RemoveTree(std::string_view path, bool removeSelf) {
   if (path.empty()) return Refuse(ERROR_BAD_PATHNAME, "no folder to delete");
+  if (!CheckPathText(path)) return false;
   const std::string native = NativePath(path);
   const int fd = open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return FailErrno("cannot open the folder", native, errno);
@@ -261,7 +317,7 @@ bool RemoveTree(std::string_view path, bool removeSelf) {
     close(fd);
     return Refuse(ERROR_ACCESS_DENIED, "the root folder is never deleted");
   }
-  if (!EmptyFolderAt(fd)) return FailErrno("cannot list the folder", native, errno);
+  if (!EmptyTree(fd)) return FailErrno("cannot empty the folder", native, errno);
   if (removeSelf) rmdir(native.c_str());
   return true;
 }

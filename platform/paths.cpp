@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,9 +75,9 @@ bool Faulted(FileStep step) {
   return true;
 }
 
-int OpenFile(const std::string& path, int flags) {
+int OpenFile(const std::string& path, int flags, mode_t mode) {
   if (Faulted(FileStep::kOpen)) return -1;
-  return open(path.c_str(), flags, 0666);
+  return open(path.c_str(), flags, mode);
 }
 
 int SyncFile(int fd) { return Faulted(FileStep::kSync) ? -1 : fsync(fd); }
@@ -180,6 +181,13 @@ std::string NativePath(std::string_view path) {
   return resolved;
 }
 
+bool CheckPathText(std::string_view path) {
+  const size_t nul = path.find('\0');
+  if (nul == std::string_view::npos) return true;
+  return Refuse(ERROR_BAD_PATHNAME,
+                "the path \"" + std::string(path.substr(0, nul)) + "\" is followed by a NUL byte");
+}
+
 size_t LastPathSeparator(std::string_view path) {
   size_t found = std::string_view::npos;
   for (size_t i = 0; i < path.size();) {
@@ -190,7 +198,8 @@ size_t LastPathSeparator(std::string_view path) {
   return found;
 }
 
-bool ReadWholeFile(std::string_view path, std::string& out) {
+bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize) {
+  if (!CheckPathText(path)) return false;
   const std::string native = NativePath(path);
   // Non-blocking, so that a FIFO cannot hang the open; regular files ignore the flag.
   const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -205,6 +214,12 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
     close(fd);
     return Refuse(ERROR_ACCESS_DENIED, "cannot read " + native + ": it is not a regular file");
   }
+  auto tooLarge = [&] {
+    close(fd);
+    return Refuse(ERROR_FILE_TOO_LARGE,
+                  "cannot read " + native + ": it is larger than " + std::to_string(maxSize) + " bytes");
+  };
+  if (static_cast<uintmax_t>(st.st_size) > maxSize) return tooLarge();
   std::string data;
   data.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
@@ -217,6 +232,7 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
       close(fd);
       return FailErrno("cannot read", native, err);
     }
+    if (static_cast<size_t>(got) > maxSize - data.size()) return tooLarge();  // it grew meanwhile
     data.append(buffer, static_cast<size_t>(got));
   }
   close(fd);
@@ -225,6 +241,7 @@ bool ReadWholeFile(std::string_view path, std::string& out) {
 }
 
 bool ReplaceWholeFile(std::string_view path, std::string_view data) {
+  if (!CheckPathText(path)) return false;
   std::string target = NativePath(path);
   if (target.empty()) {
     return Refuse(ERROR_BAD_PATHNAME, "cannot write a file without a name");
@@ -241,18 +258,21 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
     return Refuse(ERROR_ACCESS_DENIED, "cannot replace " + target + ": it is not a regular file");
   }
 
+  // The temporary file has the old file's permissions before any data goes in (created with
+  // them, which the umask may narrow, then set exactly).
+  const mode_t mode = exists ? st.st_mode & 07777 : 0666;
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = TemporaryName(target);
-    fd = OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC);
+    fd = OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
     if (fd < 0 && errno != EEXIST) return FailErrno("cannot create a temporary file for", target, errno);
   }
   if (fd < 0) return FailErrno("cannot create a temporary file for", target, EEXIST);
 
   int err = 0;
-  if (!WriteAll(fd, data)) err = errno;
-  if (err == 0 && exists && fchmod(fd, st.st_mode & 07777) != 0) err = errno;
+  if (exists && fchmod(fd, mode) != 0) err = errno;
+  if (err == 0 && !WriteAll(fd, data)) err = errno;
   if (err == 0 && SyncFile(fd) != 0) err = errno;
   if (CloseFile(fd) != 0 && err == 0) err = errno;
   if (err == 0 && RenameFile(temporary, target) != 0) err = errno;
@@ -265,11 +285,12 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
 }
 
 AppendFile::AppendFile(std::string_view path) : native_(MappedText(path)) {
+  if (!CheckPathText(path)) return;
   // A file that exists as the path names it opens at once; otherwise the path is resolved.
-  fd_ = OpenFile(native_, O_WRONLY | O_APPEND | O_CLOEXEC);
+  fd_ = OpenFile(native_, O_WRONLY | O_APPEND | O_CLOEXEC, 0666);
   if (fd_ < 0 && (errno == ENOENT || errno == ENOTDIR)) {
     native_ = NativePath(native_);
-    fd_ = OpenFile(native_, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC);
+    fd_ = OpenFile(native_, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   }
   if (fd_ < 0) FailErrno("cannot open", native_, errno);
 }
@@ -288,7 +309,22 @@ bool AppendFile::Size(uint64_t& size) const {
 
 bool AppendFile::Append(std::string_view data) {
   if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + native_ + ": it is not open");
-  if (!WriteAll(fd_, data)) return FailErrno("cannot append to", native_, errno);
+  // Under the lock no other appender moves the end, so the data starts at the end seen here
+  // and a write that fails part-way is taken back by cutting the file there.
+  while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+  }
+  const off_t end = lseek(fd_, 0, SEEK_END);  // none for a pipe or a terminal, which keep what came
+  int err = 0;
+  bool takenBack = true;
+  if (!WriteAll(fd_, data)) {
+    err = errno;
+    takenBack = end >= 0 && ftruncate(fd_, end) == 0;
+  }
+  flock(fd_, LOCK_UN);
+  if (err != 0) {
+    return FailErrno(takenBack ? "cannot append to" : "cannot append whole (a part stays at the end of)",
+                     native_, err);
+  }
   return true;
 }
 
@@ -308,6 +344,7 @@ bool AppendToFile(std::string_view path, std::string_view data) {
 void FailNextFileStep(FileStep step, int err) { FileFaults()[static_cast<size_t>(step)].store(err); }
 
 bool CreateEmptyFile(std::string_view path) {
+  if (!CheckPathText(path)) return false;
   const std::string native = NativePath(path);
   const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return FailErrno("cannot create", native, errno);

@@ -24,20 +24,27 @@ namespace platform {
 //   After the first component that exists in no letter case the rest stays as given.
 QV_SYSTEM_API std::string NativePath(std::string_view path);
 
+// True when the path text can reach the file system whole. A NUL byte inside it would end the
+// name there for the system: false then, with ERROR_BAD_PATHNAME. The functions below that take
+// a path check it; callers that hand a path to a call taking a C string check it first.
+QV_SYSTEM_API bool CheckPathText(std::string_view path);
+
 // Position of the last '\' or '/' that is a character of its own in the ANSI code page (never
 // the trail byte of a double-byte character), or npos.
 QV_SYSTEM_API size_t LastPathSeparator(std::string_view path);
 
 // Reads the whole regular file into out. On failure (missing, unreadable, a folder or another
-// file that is not a regular file) the result is false, out is untouched and the last error
-// names the file and the reason.
-QV_SYSTEM_API bool ReadWholeFile(std::string_view path, std::string& out);
+// file that is not a regular file, or a file of more than maxSize bytes: ERROR_FILE_TOO_LARGE)
+// the result is false, out is untouched and the last error names the file and the reason.
+QV_SYSTEM_API bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize = SIZE_MAX);
 
 // Replaces the file's contents with data, atomically: the data goes to a temporary file in
 // the same folder, which is flushed to disk and renamed over the file (an existing file keeps
-// its permissions; a symbolic link is followed). On failure the result is false, the last
-// error names the file and the reason, the temporary file is removed and the old file is
-// left whole. A folder is never replaced, and a missing folder is not created.
+// its permissions, which the temporary file has before any data is written, so a private
+// file's new content is never readable by others; a symbolic link is followed). On failure the
+// result is false, the last error names the file and the reason, the temporary file is removed
+// and the old file is left whole. A folder is never replaced, and a missing folder is not
+// created.
 QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data);
 
 // A file opened for appending, created when missing (its folder must exist), for writers that
@@ -46,6 +53,7 @@ QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data
 // last error; the destructor closes.
 class QV_SYSTEM_API AppendFile {
  public:
+  // A path text holding a NUL byte opens nothing (ERROR_BAD_PATHNAME).
   explicit AppendFile(std::string_view path);
   ~AppendFile();
   AppendFile(const AppendFile&) = delete;
@@ -55,8 +63,10 @@ class QV_SYSTEM_API AppendFile {
   bool IsOpen() const { return fd_ >= 0; }
   // The file's size now.
   bool Size(uint64_t& size) const;
-  // Writes data at the end of the file, in one write where the system allows it, so that lines
-  // appended by several threads or processes do not interleave.
+  // Writes data at the end of the file, in one write where the system allows it and under a
+  // lock on the file, so that lines appended by several threads or processes do not interleave.
+  // The data goes in whole or not at all: when a write fails part-way (a full disk), the file
+  // is cut back to its old size.
   bool Append(std::string_view data);
   // Closes the file; false when the close reports a failure. Closing a closed file is true.
   bool Close();

@@ -27,7 +27,8 @@ bool WriteTextFile(const std::string& path, const std::string& text) {
 }
 
 bool IsFileExist(const std::string& path) {
-  return platform::GetFileAttributes(path.c_str()) != platform::INVALID_FILE_ATTRIBUTES;
+  return platform::CheckPathText(path) &&
+         platform::GetFileAttributes(path.c_str()) != platform::INVALID_FILE_ATTRIBUTES;
 }
 
 std::string GetCurrentDir() {

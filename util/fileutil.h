@@ -3,9 +3,9 @@
 //
 // Texts are byte strings in the system's ANSI code page; paths keep the library's form
 // ("C:\Data\a.txt", backslashes) and become native paths only at the file system
-// (platform/paths.h). The name of a path starts after its last '\' or '/' that is a
-// character of its own (util/pathtext.h), so a GBK or Big5 name whose trail byte is 0x5C
-// is never cut. Nothing throws; failures show in the result.
+// (platform/paths.h); a path holding a NUL byte is refused, never cut there. The name of a path starts after
+// its last '\' or '/' that is a character of its own (util/pathtext.h), so a GBK or Big5 name whose trail
+// byte is 0x5C is never cut. Nothing throws; failures show in the result.
 //
 // QVBaseV1 exports the whole group. QVBase keeps ReadFromFile, WriteTextFile, IsFileExist,
 // GetCurrentDir and its own GetFileExtension (upper case) for its units.
@@ -26,7 +26,8 @@ QV_V1_API bool ReadFromFile(const std::string& path, std::string& text, const st
 // of the text as CR LF (a lone CR stays); QVBase stores the bytes unchanged.
 QV_V1_API bool WriteTextFile(const std::string& path, const std::string& text);
 
-// True when a file or folder (or a link) of that path exists.
+// True when a file or folder (or a link) of that path exists. A path holding a NUL byte names
+// none (the last error says so).
 QV_V1_API bool IsFileExist(const std::string& path);
 
 // The process's working folder as the system gives it (no separator added); empty when it

@@ -1,7 +1,10 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,7 +92,8 @@ TEST_F(FilesTest, RemoveTreeRefusesWhatItMustNotEmpty) {
       {"\\", ERROR_ACCESS_DENIED},
       {Text("Bin\\Sub\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.."), ERROR_ACCESS_DENIED},
       {Text("Missing"), ERROR_FILE_NOT_FOUND},
-      {Text("Bin\\QVCom.so"), ERROR_PATH_NOT_FOUND},  // a file
+      {Text("Bin") + std::string("\0\\Sub", 5), ERROR_BAD_PATHNAME},  // never cut at the NUL
+      {Text("Bin\\QVCom.so"), ERROR_PATH_NOT_FOUND},                  // a file
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(RemoveTree(c.path, true)) << c.path;
@@ -100,6 +104,45 @@ TEST_F(FilesTest, RemoveTreeRefusesWhatItMustNotEmpty) {
 
   EXPECT_TRUE(RemoveTree(Text("bin\\"), true));
   EXPECT_FALSE(fs::exists(dir_.path() / "Bin"));
+}
+
+// A tree far deeper than a recursive walk could take on a small thread stack (and than the
+// descriptors a process may hold) is deleted whole.
+TEST_F(FilesTest, RemoveTreeTakesAnyDepthOnASmallStack) {
+  const fs::path top = dir_.path() / "Deep";
+  fs::create_directory(top);
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (int level = 0; level < 5000 && fd >= 0; ++level) {
+    ASSERT_EQ(mkdirat(fd, "d", 0700), 0);
+    if (level % 1000 == 0) close(openat(fd, "file", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    const int child = openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    close(fd);
+    fd = child;
+  }
+  ASSERT_GE(fd, 0);
+  close(fd);
+
+  struct Job {
+    std::string path;
+    bool removed = false;
+  } job{top.string()};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(
+                &thread, &attributes,
+                [](void* argument) -> void* {
+                  auto* job = static_cast<Job*>(argument);
+                  job->removed = RemoveTree(job->path, true);
+                  return nullptr;
+                },
+                &job),
+            0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  EXPECT_TRUE(job.removed) << GetLastErrorDetail();
+  EXPECT_FALSE(fs::exists(top));
 }
 
 TEST_F(FilesTest, ListsAFolderInNameOrder) {

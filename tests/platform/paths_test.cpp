@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -126,6 +128,59 @@ TEST(ReplaceWholeFileTest, CreatesAndReplacesKeepingPermissions) {
 
 // The temporary name beside a file stays a valid name even when the file's own name is as
 // long as the system allows (255 bytes).
+// The size of the data in ReplaceWholeFileTest.ThePrivateModeComesBeforeTheData when the write
+// stops, and the permissions the temporary file had then.
+constexpr off_t kStoppedAt = 777;
+volatile sig_atomic_t g_modeWithData = -1;
+
+// Runs when a write reaches the file-size limit: the temporary file then holds data.
+void RecordModeOfTheFileWithData(int) {
+  for (int fd = 3; fd < 1024; ++fd) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == kStoppedAt) {
+      g_modeWithData = static_cast<sig_atomic_t>(st.st_mode & 07777);
+    }
+  }
+}
+
+// A private file's new content is never readable by others, not even in the temporary file
+// before it is renamed: the temporary file has the old file's permissions before any data.
+TEST(ReplaceWholeFileTest, ThePrivateModeComesBeforeTheData) {
+  testsupport::TempDir dir;
+  const fs::path file = dir.path() / "secret.dat";
+  WriteFile(file, "old");
+  ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+  const mode_t savedMask = umask(022);
+  bool written;
+  {
+    testsupport::FileSizeLimit limit(kStoppedAt, RecordModeOfTheFileWithData);
+    written = platform::ReplaceWholeFile(file.string(), std::string(1000, 's'));
+  }
+  umask(savedMask);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(g_modeWithData, 0600);
+  EXPECT_EQ(ReadFile(file), "old");
+}
+
+// A NUL byte inside a path text is refused: the system would take the name only up to it.
+TEST(PathTextTest, ANulInsideIsRefusedNeverCut) {
+  testsupport::TempDir dir;
+  WriteFile(dir.path() / "data", "old");
+  const std::string data = dir.File("data") + std::string("\0.bak", 5);
+  const std::string fresh = dir.File("fresh") + std::string("\0.bak", 5);
+  std::string out = "untouched";
+  EXPECT_FALSE(platform::ReadWholeFile(data, out));
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_BAD_PATHNAME);
+  EXPECT_NE(platform::GetLastErrorDetail().find(dir.File("data")), std::string::npos);
+  EXPECT_FALSE(platform::ReplaceWholeFile(data, "new"));
+  EXPECT_FALSE(platform::AppendToFile(data, "more"));
+  EXPECT_FALSE(platform::CreateEmptyFile(fresh));
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_BAD_PATHNAME);
+  EXPECT_EQ(out, "untouched");
+  EXPECT_EQ(ReadFile(dir.path() / "data"), "old");
+  EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"data"});
+}
+
 TEST(ReplaceWholeFileTest, ReplacesAFileWithTheLongestName) {
   testsupport::TempDir dir;
   const std::string name = std::string(251, 'n') + ".dat";
@@ -240,6 +295,24 @@ TEST(AppendToFileTest, AFailingStepIsReported) {
         << platform::GetLastErrorDetail();
     EXPECT_EQ(ReadFile(file), c.left);
   }
+}
+
+// A write that fails part-way (the file-size limit stands in for a full disk) is taken back:
+// the file never ends in a torn line.
+TEST(AppendToFileTest, AWriteFailingPartWayIsTakenBack) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("log.dat");
+  ASSERT_TRUE(platform::AppendToFile(file, "one\r\n"));
+  bool appended;
+  platform::DWORD error;
+  {
+    testsupport::FileSizeLimit limit(8);
+    appended = platform::AppendToFile(file, "the second line\r\n");
+    error = platform::GetLastError();
+  }
+  EXPECT_FALSE(appended);
+  EXPECT_EQ(error, platform::ERROR_FILE_TOO_LARGE);
+  EXPECT_EQ(ReadFile(file), "one\r\n");
 }
 
 TEST(AppendToFileTest, CreatesThenAppends) {

@@ -113,6 +113,7 @@ TEST_F(FileUtilTest, IsFileExistSeesFilesAndFolders) {
   EXPECT_TRUE(IsFileExist(PathText("A.TXT")));  // names resolve as on the system, in any case
   EXPECT_TRUE(IsFileExist(dir_.path().string()));
   EXPECT_FALSE(IsFileExist(PathText("b.txt")));
+  EXPECT_FALSE(IsFileExist(PathText("a.txt") + std::string("\0b", 2)));  // never cut at the NUL
   fs::create_symlink(dir_.path() / "b.txt", dir_.path() / "dangling");
   EXPECT_TRUE(IsFileExist(PathText("dangling")));  // the link itself exists
   EXPECT_FALSE(IsFileExist(""));
