@@ -42,10 +42,13 @@ QV_SYSTEM_API BOOL RemoveDirectory(const char* path);
 // text, with or without a closing separator). The walk goes by folder descriptors, so a
 // symbolic link inside is removed as a link and never followed, even when a sub-folder is
 // replaced by a link while the walk runs; a folder that the owner may not list or change is
-// opened up first. Entries that cannot be deleted stay, and so does the folder itself then,
-// without changing the result. False with the last error when the folder cannot be opened or
-// its listing fails, for the root of the file system (ERROR_ACCESS_DENIED) and for an empty
-// path, which would name the working folder (ERROR_BAD_PATHNAME).
+// opened up first. The walk keeps its own stack and one folder open at a time, so a tree of
+// any depth is deleted on any thread; it comes back up through "..", and stops when that no
+// longer leads to the folder it came from (the tree was moved meanwhile). Entries that cannot
+// be deleted stay, and so does the folder itself then, without changing the result. False with
+// the last error when the folder cannot be opened or its listing fails, when the walk had to
+// stop, for the root of the file system (ERROR_ACCESS_DENIED), for a path text holding a NUL
+// byte, and for an empty path, which would name the working folder (ERROR_BAD_PATHNAME).
 QV_SYSTEM_API bool RemoveTree(std::string_view path, bool removeSelf);
 // Deletes a file or a link. ERROR_ACCESS_DENIED for a folder or a read-only file.
 QV_SYSTEM_API BOOL DeleteFile(const char* path);
