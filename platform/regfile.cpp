@@ -23,6 +23,15 @@ bool EndsWithLoneLead(std::string_view text) {
   return !text.empty() && last == 1 && mbcs::IsLeadByte(text.back());
 }
 
+// A name as a message quotes it: whole up to 64 bytes, else its start and "...", so that a
+// damaged file's message stays short.
+std::string Quoted(std::string_view name) {
+  constexpr size_t kShown = 64;
+  size_t end = 0;
+  while (end < name.size() && end + mbcs::CharLength(name, end) <= kShown) end += mbcs::CharLength(name, end);
+  return "\"" + std::string(name.substr(0, end)) + (end < name.size() ? "...\"" : "\"");
+}
+
 bool HasLineBreakOrNul(std::string_view text) {
   return text.find_first_of(std::string_view("\0\r\n", 3)) != text.npos;
 }
@@ -140,7 +149,7 @@ void AppendKey(std::string& out, const RegKey& key, std::string& path, bool isRo
     for (const RegValue& value : key.values()) AppendValue(out, value);
     out += kNewLine;
   }
-  for (const RegKey& subkey : key.subkeys()) AppendKey(out, subkey, path, false);
+  for (size_t i = 0; i < key.SubkeyCount(); ++i) AppendKey(out, key.SubkeyAt(i), path, false);
   path.resize(pathLength);
 }
 
@@ -209,16 +218,17 @@ class Parser {
     if (line.back() != ']') return Fail("a key line must end with ']'");
     const std::string_view path = line.substr(1, line.size() - 2);
     if (!path.empty() && path.front() == '-') return Fail("deleting keys is not part of the stored form");
-    const std::vector<std::string> parts = SplitRegPath(path);
-    if (parts.empty() || parts.size() > kRegMaxDepth + 1) return Fail("the key path is empty or too deep");
-    const std::string root = FoldRegName(parts[0]);
+    // The root and at most kRegMaxDepth keys below it; a deeper path is not cut further.
+    const std::optional<std::vector<std::string>> parts = SplitRegPath(path, kRegMaxDepth + 1);
+    if (!parts || parts->empty()) return Fail("the key path is empty or too deep");
+    const std::string root = FoldRegName((*parts)[0]);
     const auto known = std::find_if(std::begin(kRegRootNames), std::end(kRegRootNames),
                                     [&](std::string_view name) { return FoldRegName(name) == root; });
-    if (known == std::end(kRegRootNames)) return Fail("unknown root key \"" + parts[0] + "\"");
+    if (known == std::end(kRegRootNames)) return Fail("unknown root key " + Quoted((*parts)[0]));
     current_ = &top_.Add(*known);
-    for (size_t i = 1; i < parts.size(); ++i) {
-      if (!IsValidRegKeyName(parts[i])) return Fail("key name \"" + parts[i] + "\" is not valid");
-      current_ = &current_->Add(parts[i]);
+    for (size_t i = 1; i < parts->size(); ++i) {
+      if (!IsValidRegKeyName((*parts)[i])) return Fail("key name " + Quoted((*parts)[i]) + " is not valid");
+      current_ = &current_->Add((*parts)[i]);
     }
     return true;
   }
@@ -347,85 +357,105 @@ std::string FoldRegName(std::string_view name) {
   return folded;
 }
 
-std::vector<std::string> SplitRegPath(std::string_view path) {
+std::optional<std::vector<std::string>> SplitRegPath(std::string_view path, size_t maxParts) {
   std::vector<std::string> parts;
   if (path.empty()) return parts;
   size_t start = 0;
   for (size_t i = 0; i < path.size();) {
     const size_t length = mbcs::CharLength(path, i);
     if (length == 1 && path[i] == '\\') {
+      if (parts.size() + 2 > maxParts) return std::nullopt;  // this piece and the rest after it
       parts.emplace_back(path.substr(start, i - start));
       start = i + 1;
     }
     i += length;
   }
+  if (parts.size() + 1 > maxParts) return std::nullopt;
   parts.emplace_back(path.substr(start));
   return parts;
 }
 
 bool IsValidRegKeyName(std::string_view name) {
   return !name.empty() && name.size() <= kRegMaxKeyName && name != "." && name != ".." &&
-         !HasLineBreakOrNul(name) && !EndsWithLoneLead(name) && SplitRegPath(name).size() == 1;
+         !HasLineBreakOrNul(name) && !EndsWithLoneLead(name) && SplitRegPath(name, 1).has_value();
 }
 
 bool IsValidRegValueName(std::string_view name) {
   return name.size() <= kRegMaxValueName && !HasLineBreakOrNul(name) && !EndsWithLoneLead(name);
 }
 
-RegKey::RegKey(std::string name) : name_(std::move(name)), key_(FoldRegName(name_)) {}
+RegKey::RegKey(std::string name) : name_(std::move(name)) {}
+RegKey::RegKey(RegKey&&) noexcept = default;
+RegKey& RegKey::operator=(RegKey&&) noexcept = default;
+RegKey::~RegKey() = default;
+
+const RegKey& RegKey::SubkeyAt(size_t index) const {
+  if (order_.size() != subkeys_.size()) {  // Add and Remove clear it
+    order_.clear();
+    order_.reserve(subkeys_.size());
+    for (const auto& entry : subkeys_) order_.push_back(entry.second.get());
+  }
+  return *order_[index];
+}
 
 RegKey* RegKey::Find(std::string_view name) {
   return const_cast<RegKey*>(static_cast<const RegKey*>(this)->Find(name));
 }
 
 const RegKey* RegKey::Find(std::string_view name) const {
-  const std::string key = FoldRegName(name);
-  auto it = std::lower_bound(subkeys_.begin(), subkeys_.end(), key,
-                             [](const RegKey& k, const std::string& wanted) { return k.key_ < wanted; });
-  return it != subkeys_.end() && it->key_ == key ? &*it : nullptr;
+  auto it = subkeys_.find(FoldRegName(name));
+  return it == subkeys_.end() ? nullptr : it->second.get();
 }
 
 RegKey& RegKey::Add(std::string_view name) {
-  const std::string key = FoldRegName(name);
-  auto it = std::lower_bound(subkeys_.begin(), subkeys_.end(), key,
-                             [](const RegKey& k, const std::string& wanted) { return k.key_ < wanted; });
-  if (it != subkeys_.end() && it->key_ == key) return *it;
-  return *subkeys_.insert(it, RegKey(std::string(name)));
+  std::string folded = FoldRegName(name);
+  auto it = subkeys_.lower_bound(folded);
+  if (it != subkeys_.end() && it->first == folded) return *it->second;
+  auto key = std::make_unique<RegKey>(std::string(name));
+  RegKey& added = *key;
+  subkeys_.emplace_hint(it, std::move(folded), std::move(key));
+  order_.clear();
+  return added;
 }
 
 bool RegKey::Remove(std::string_view name) {
-  const std::string key = FoldRegName(name);
-  auto it = std::find_if(subkeys_.begin(), subkeys_.end(), [&](const RegKey& k) { return k.key_ == key; });
-  if (it == subkeys_.end()) return false;
-  subkeys_.erase(it);
+  if (subkeys_.erase(FoldRegName(name)) == 0) return false;
+  order_.clear();
   return true;
 }
 
 const RegValue* RegKey::FindValue(std::string_view name) const {
-  const std::string key = FoldRegName(name);
-  for (const RegValue& value : values_) {
-    if (FoldRegName(value.name) == key) return &value;
-  }
-  return nullptr;
+  auto it = valueIndex_.find(FoldRegName(name));
+  return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 
 void RegKey::SetValue(RegValue value) {
-  for (RegValue& existing : values_) {
-    if (FoldRegName(existing.name) == FoldRegName(value.name)) {
-      existing.type = value.type;
-      existing.data = std::move(value.data);
-      return;
-    }
+  std::string folded = FoldRegName(value.name);
+  auto it = valueIndex_.lower_bound(folded);
+  if (it != valueIndex_.end() && it->first == folded) {
+    RegValue& existing = values_[it->second];
+    existing.type = value.type;
+    existing.data = std::move(value.data);
+    return;
   }
   values_.push_back(std::move(value));
+  try {
+    valueIndex_.emplace_hint(it, std::move(folded), values_.size() - 1);
+  } catch (...) {
+    values_.pop_back();
+    throw;
+  }
 }
 
 bool RegKey::RemoveValue(std::string_view name) {
-  const std::string key = FoldRegName(name);
-  auto it = std::find_if(values_.begin(), values_.end(),
-                         [&](const RegValue& value) { return FoldRegName(value.name) == key; });
-  if (it == values_.end()) return false;
-  values_.erase(it);
+  auto it = valueIndex_.find(FoldRegName(name));
+  if (it == valueIndex_.end()) return false;
+  const size_t position = it->second;
+  valueIndex_.erase(it);
+  values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(position));
+  for (auto& entry : valueIndex_) {
+    if (entry.second > position) --entry.second;
+  }
   return true;
 }
 
@@ -438,7 +468,7 @@ std::string WriteRegText(const RegKey& top) {
   out += kNewLine;
   out += kNewLine;
   std::string path;
-  for (const RegKey& root : top.subkeys()) AppendKey(out, root, path, true);
+  for (size_t i = 0; i < top.SubkeyCount(); ++i) AppendKey(out, top.SubkeyAt(i), path, true);
   return out;
 }
 

@@ -15,6 +15,10 @@
 // its type N. Lines end in CR LF; long hex lines continue after ",\" on the next line.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,15 +51,26 @@ struct RegValue {
 };
 
 // One key: its values in the order they were first set, and its sub-keys in the order of their
-// names. Names compare ignoring the case of ASCII letters (double-byte characters compare
-// exactly) and keep the spelling they were created with. Pointers into the tree stay valid
-// until a sub-key is added to or removed from the same key.
+// folded names (FoldRegName). Names compare ignoring the case of ASCII letters (double-byte
+// characters compare exactly) and keep the spelling they were created with. Each name is
+// folded once, when it is stored, and indexes the key's values and sub-keys: finding and adding
+// cost log n, removing a sub-key log n and a value n. A sub-key stays where it is until it is
+// removed, so pointers to it stay valid. SubkeyAt builds an index by position on its first use
+// after a change: reading one tree from several threads at once needs a lock (the registry
+// reads under its own).
 class QV_SYSTEM_API RegKey {
  public:
   explicit RegKey(std::string name = {});
+  RegKey(RegKey&&) noexcept;
+  RegKey& operator=(RegKey&&) noexcept;
+  RegKey(const RegKey&) = delete;
+  RegKey& operator=(const RegKey&) = delete;
+  ~RegKey();
 
   const std::string& name() const { return name_; }
-  const std::vector<RegKey>& subkeys() const { return subkeys_; }
+  size_t SubkeyCount() const { return subkeys_.size(); }
+  // Sub-key number index (below SubkeyCount()) in the order of the names.
+  const RegKey& SubkeyAt(size_t index) const;
   const std::vector<RegValue>& values() const { return values_; }
 
   RegKey* Find(std::string_view name);
@@ -71,16 +86,18 @@ class QV_SYSTEM_API RegKey {
 
  private:
   std::string name_;
-  std::string key_;  // name_ with ASCII letters lower-cased, the sort and search key
   std::vector<RegValue> values_;
-  std::vector<RegKey> subkeys_;
+  std::map<std::string, size_t, std::less<>> valueIndex_;                // folded name -> position in values_
+  std::map<std::string, std::unique_ptr<RegKey>, std::less<>> subkeys_;  // folded name -> sub-key
+  mutable std::vector<const RegKey*> order_;  // subkeys_ by position, built by SubkeyAt
 };
 
 // The name with its ASCII letters lower-cased, double-byte characters unchanged.
 QV_SYSTEM_API std::string FoldRegName(std::string_view name);
 
-// The components of a key path, cut at every '\' that is a character of its own.
-QV_SYSTEM_API std::vector<std::string> SplitRegPath(std::string_view path);
+// The components of a key path, cut at every '\' that is a character of its own (an empty path
+// has none); nothing when there are more than maxParts of them, found without cutting further.
+QV_SYSTEM_API std::optional<std::vector<std::string>> SplitRegPath(std::string_view path, size_t maxParts);
 
 // A key name the tree and its text form can hold: 1 to 255 bytes, not "." or "..", no NUL,
 // CR or LF, and not ending with a lone lead byte.

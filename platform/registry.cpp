@@ -7,9 +7,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 
 #include "platform/lasterror.h"
@@ -48,7 +51,17 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// An exclusive lock on the registry file's folder while a change is read, made and written.
+// The real folder of the file a path names: links, "." and ".." resolved, the file's own link
+// followed when it exists. Every path to one file gives one folder.
+std::string ResolvedFolder(const std::string& path) {
+  using RealPath = std::unique_ptr<char, void (*)(void*)>;
+  if (RealPath real(realpath(path.c_str(), nullptr), std::free); real) return FolderOf(real.get());
+  if (RealPath folder(realpath(FolderOf(path).c_str(), nullptr), std::free); folder) return folder.get();
+  return FolderOf(path);
+}
+
+// An exclusive lock on the registry file's folder while a change is read, made and written. The
+// folder, not the file, is locked: the file itself is replaced by every write.
 class FolderLock {
  public:
   explicit FolderLock(const std::string& folder) {
@@ -118,6 +131,7 @@ class Registry {
   // file's stamp; a change (reread, under the folder lock) reads the file again whatever its
   // stamp, since another writer's file can show the same inode, size and time stamp (a freed
   // inode reused within the file system's time granularity) and its changes must not be lost.
+  // Only the text is parsed again, and only when it differs from the one the tree holds.
   LONG Sync(bool reread = false) {
     const std::string path = Path();
     if (path.empty()) {
@@ -130,30 +144,65 @@ class Registry {
       SetLastError(error_, detail_);
       return error_;
     }
-    path_ = path;
-    stamp_ = stamp;
-    RegKey top;
+    std::string text;
     if (stamp.exists) {
-      std::string text;
-      if (!ReadWholeFile(path, text)) return Bad(static_cast<LONG>(GetLastError()), GetLastErrorDetail());
-      RegParseError parseError;
-      if (!ParseRegText(text, top, parseError)) {
-        return Bad(ERROR_BADDB, "registry file " + path + ", line " + std::to_string(parseError.line) + ": " +
-                                    parseError.message);
+      const std::string tooLarge = "registry file " + path + " is larger than " +
+                                   std::to_string(kRegMaxFileSize) + " bytes; it is not read";
+      if (static_cast<uintmax_t>(stamp.size) > kRegMaxFileSize)
+        return Bad(ERROR_BADDB, tooLarge, path, stamp);
+      if (!ReadWholeFile(path, text, kRegMaxFileSize)) {
+        if (GetLastError() == static_cast<DWORD>(ERROR_FILE_TOO_LARGE))
+          return Bad(ERROR_BADDB, tooLarge, path, stamp);
+        return Bad(static_cast<LONG>(GetLastError()), GetLastErrorDetail(), path, stamp);
       }
+    }
+    if (state_ == State::kGood && path == path_ && text == text_) {
+      stamp_ = stamp;
+      return ERROR_SUCCESS;
+    }
+    RegKey top;
+    RegParseError parseError;
+    if (!ParseRegText(text, top, parseError)) {
+      return Bad(
+          ERROR_BADDB,
+          "registry file " + path + ", line " + std::to_string(parseError.line) + ": " + parseError.message,
+          path, stamp);
     }
     for (std::string_view root : kRegRootNames) top.Add(root);
     top_ = std::move(top);
+    text_ = std::move(text);
+    path_ = path;
+    stamp_ = stamp;
     state_ = State::kGood;
     return ERROR_SUCCESS;
   }
 
-  // Writes the changed tree to the file and keeps it. Call with the mutex held, after Sync.
-  LONG Commit(RegKey changed) {
-    if (!ReplaceWholeFile(path_, WriteRegText(changed))) return static_cast<LONG>(GetLastError());
-    top_ = std::move(changed);
+  // Writes the tree, changed in place since Sync, to the file. Call with the mutex held. When it
+  // cannot be written the tree is dropped, so that the next call reads the file, still whole.
+  LONG Commit() {
+    std::string text = WriteRegText(top_);
+    if (text.size() > kRegMaxFileSize) {
+      Forget();
+      return Refuse<LONG>(ERROR_FILE_TOO_LARGE,
+                          "registry file " + path_ + " would grow past " + std::to_string(kRegMaxFileSize) +
+                              " bytes; nothing was written",
+                          ERROR_FILE_TOO_LARGE);
+    }
+    if (!ReplaceWholeFile(path_, text)) {
+      Forget();
+      return static_cast<LONG>(GetLastError());
+    }
+    text_ = std::move(text);
     stamp_ = StampOf(path_);
     return ERROR_SUCCESS;
+  }
+
+  // Drops the tree: the next call reads the file again. For a change that was not written or
+  // stopped half-way.
+  void Forget() {
+    state_ = State::kNone;
+    text_.clear();
+    top_ = RegKey();
   }
 
   const std::string& path() const { return path_; }
@@ -178,8 +227,11 @@ class Registry {
  private:
   enum class State { kNone, kGood, kBad };
 
-  LONG Bad(LONG error, std::string detail) {
+  LONG Bad(LONG error, std::string detail, const std::string& path, const FileStamp& stamp) {
+    Forget();
     state_ = State::kBad;
+    path_ = path;
+    stamp_ = stamp;
     error_ = error;
     detail_ = std::move(detail);
     SetLastError(error_, detail_);
@@ -192,6 +244,7 @@ class Registry {
   State state_ = State::kNone;
   LONG error_ = ERROR_SUCCESS;
   std::string detail_;
+  std::string text_;  // the file's text that top_ was read from or written as
   RegKey top_;
   std::map<uintptr_t, OpenKey> handles_;
   uintptr_t next_handle_ = 0x51000;
@@ -200,7 +253,9 @@ class Registry {
 // Cuts a sub-key text into checked components and appends them to path.
 LONG AppendSubKey(std::vector<std::string>& path, const char* subKey) {
   if (subKey == nullptr || *subKey == '\0') return ERROR_SUCCESS;
-  for (std::string& part : SplitRegPath(subKey)) {
+  std::optional<std::vector<std::string>> parts = SplitRegPath(subKey, kRegMaxDepth);
+  if (!parts) return ERROR_BAD_PATHNAME;
+  for (std::string& part : *parts) {
     if (!IsValidRegKeyName(part)) return ERROR_BAD_PATHNAME;
     path.push_back(std::move(part));
   }
@@ -230,7 +285,8 @@ LONG ReadKey(HKEY handle, REGSAM needed, Read read) {
   return read(*key, *open);
 }
 
-// Runs a change on a copy of the tree and writes it when the change reports one.
+// Runs a change on the tree, up to date under the folder lock, and writes it when the change
+// reports one.
 template <class Change>
 LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
   Registry& registry = Registry::Instance();
@@ -243,15 +299,48 @@ LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
   if (!path.empty()) {
     std::error_code ignored;  // a folder that cannot be made shows as the write's failure
     std::filesystem::create_directories(FolderOf(path), ignored);
-    folderLock.emplace(FolderOf(path));
+    folderLock.emplace(ResolvedFolder(path));
   }
   if (LONG rc = registry.Sync(/*reread=*/true); rc != ERROR_SUCCESS) return rc;
-  RegKey copy = registry.top();
-  RegKey* key = Walk(copy, open->root, open->path);
+  RegKey* key = Walk(registry.top(), open->root, open->path);
   if (key == nullptr) return ERROR_KEY_DELETED;
   bool changed = false;
-  if (LONG rc = change(*key, *open, changed); rc != ERROR_SUCCESS || !changed) return rc;
-  return registry.Commit(std::move(copy));
+  const LONG rc = change(*key, *open, changed);
+  if (!changed) return rc;
+  if (rc != ERROR_SUCCESS) {
+    registry.Forget();
+    return rc;
+  }
+  return registry.Commit();
+}
+
+// The last error and the result of a call that an exception stopped. The tree is dropped, since
+// a change may have stopped half-way; the file is never written then.
+LONG Stopped(LONG code, const char* what) noexcept {
+  try {
+    Registry& registry = Registry::Instance();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.Forget();
+    SetLastError(static_cast<DWORD>(code), std::string("registry call stopped: ") + what);
+  } catch (...) {
+    SetLastError(static_cast<DWORD>(code));
+  }
+  return code;
+}
+
+// Runs a registry call so that no exception leaves it: running out of memory (a huge value, a
+// damaged file) answers ERROR_NOT_ENOUGH_MEMORY, anything else ERROR_GEN_FAILURE.
+template <class Call>
+LONG Guarded(Call call) noexcept {
+  try {
+    return call();
+  } catch (const std::bad_alloc&) {
+    return Stopped(ERROR_NOT_ENOUGH_MEMORY, "not enough memory");
+  } catch (const std::exception& e) {
+    return Stopped(ERROR_GEN_FAILURE, e.what());
+  } catch (...) {
+    return Stopped(ERROR_GEN_FAILURE, "unknown failure");
+  }
 }
 
 LONG CopyName(const std::string& text, char* name, DWORD* nameSize) {
@@ -331,140 +420,166 @@ LONG OpenOrCreate(HKEY handle, const char* subKey, REGSAM access, bool create, H
 }  // namespace
 
 LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD options, REGSAM access, HKEY* result) {
-  if (options != 0) return ERROR_INVALID_PARAMETER;
-  return OpenOrCreate(key, subKey, access, false, result, nullptr);
+  return Guarded([&]() -> LONG {
+    if (options != 0) return ERROR_INVALID_PARAMETER;
+    return OpenOrCreate(key, subKey, access, false, result, nullptr);
+  });
 }
 
 LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*keyClass*/, DWORD options,
                     REGSAM access, void* /*security*/, HKEY* result, DWORD* disposition) {
-  if (options != REG_OPTION_NON_VOLATILE) return ERROR_INVALID_PARAMETER;
-  return OpenOrCreate(key, subKey, access, true, result, disposition);
+  return Guarded([&]() -> LONG {
+    if (options != REG_OPTION_NON_VOLATILE) return ERROR_INVALID_PARAMETER;
+    return OpenOrCreate(key, subKey, access, true, result, disposition);
+  });
 }
 
 LONG RegCloseKey(HKEY key) {
-  if (RootName(key)) return ERROR_SUCCESS;
-  Registry& registry = Registry::Instance();
-  std::lock_guard<std::mutex> lock(registry.mutex);
-  return registry.CloseHandle(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  return Guarded([&]() -> LONG {
+    if (RootName(key)) return ERROR_SUCCESS;
+    Registry& registry = Registry::Instance();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return registry.CloseHandle(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+  });
 }
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*reserved*/, char* keyClass,
                   DWORD* classSize, void* /*lastWriteTime*/) {
-  return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
-    if (index >= k.subkeys().size()) return ERROR_NO_MORE_ITEMS;
-    if (LONG rc = CopyName(k.subkeys()[index].name(), name, nameSize); rc != ERROR_SUCCESS) return rc;
-    if (keyClass != nullptr && classSize != nullptr && *classSize > 0) *keyClass = '\0';
-    if (classSize != nullptr) *classSize = 0;
-    return ERROR_SUCCESS;
+  return Guarded([&]() -> LONG {
+    return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
+      if (index >= k.SubkeyCount()) return ERROR_NO_MORE_ITEMS;
+      if (LONG rc = CopyName(k.SubkeyAt(index).name(), name, nameSize); rc != ERROR_SUCCESS) return rc;
+      if (keyClass != nullptr && classSize != nullptr && *classSize > 0) *keyClass = '\0';
+      if (classSize != nullptr) *classSize = 0;
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*reserved*/, DWORD* type,
                   BYTE* data, DWORD* dataSize) {
-  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
-    if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
-    const RegValue& value = k.values()[index];
-    if (LONG rc = CopyName(value.name, name, nameSize); rc != ERROR_SUCCESS) return rc;
-    return CopyData(value, type, data, dataSize);
+  return Guarded([&]() -> LONG {
+    return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+      if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
+      const RegValue& value = k.values()[index];
+      if (LONG rc = CopyName(value.name, name, nameSize); rc != ERROR_SUCCESS) return rc;
+      return CopyData(value, type, data, dataSize);
+    });
   });
 }
 
 LONG RegQueryValueEx(HKEY key, const char* name, DWORD* /*reserved*/, DWORD* type, BYTE* data,
                      DWORD* dataSize) {
-  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
-    const RegValue* value = k.FindValue(name == nullptr ? "" : name);
-    if (value == nullptr) return ERROR_FILE_NOT_FOUND;
-    return CopyData(*value, type, data, dataSize);
+  return Guarded([&]() -> LONG {
+    return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+      const RegValue* value = k.FindValue(name == nullptr ? "" : name);
+      if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+      return CopyData(*value, type, data, dataSize);
+    });
   });
 }
 
 LONG RegSetValueEx(HKEY key, const char* name, DWORD /*reserved*/, DWORD type, const BYTE* data,
                    DWORD dataSize) {
-  const std::string valueName = name == nullptr ? "" : name;
-  if (!IsValidRegValueName(valueName) || (data == nullptr && dataSize > 0)) return ERROR_INVALID_PARAMETER;
-  RegValue value{valueName, type,
-                 std::string(reinterpret_cast<const char*>(data), data == nullptr ? 0 : dataSize)};
-  return ChangeKey(key, KEY_SET_VALUE, [&](RegKey& k, const OpenKey&, bool& changed) {
-    const RegValue* old = k.FindValue(value.name);
-    changed = old == nullptr || old->type != value.type || old->data != value.data;
-    if (changed) k.SetValue(std::move(value));
-    return ERROR_SUCCESS;
+  return Guarded([&]() -> LONG {
+    const std::string valueName = name == nullptr ? "" : name;
+    if (!IsValidRegValueName(valueName) || (data == nullptr && dataSize > 0)) return ERROR_INVALID_PARAMETER;
+    RegValue value{valueName, type,
+                   std::string(reinterpret_cast<const char*>(data), data == nullptr ? 0 : dataSize)};
+    return ChangeKey(key, KEY_SET_VALUE, [&](RegKey& k, const OpenKey&, bool& changed) {
+      const RegValue* old = k.FindValue(value.name);
+      changed = old == nullptr || old->type != value.type || old->data != value.data;
+      if (changed) k.SetValue(std::move(value));
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegDeleteValue(HKEY key, const char* name) {
-  return ChangeKey(key, KEY_SET_VALUE, [&](RegKey& k, const OpenKey&, bool& changed) {
-    changed = k.RemoveValue(name == nullptr ? "" : name);
-    return changed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+  return Guarded([&]() -> LONG {
+    return ChangeKey(key, KEY_SET_VALUE, [&](RegKey& k, const OpenKey&, bool& changed) {
+      changed = k.RemoveValue(name == nullptr ? "" : name);
+      return changed ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND;
+    });
   });
 }
 
 LONG RegDeleteKey(HKEY key, const char* subKey) {
-  std::vector<std::string> path;
-  if (subKey == nullptr || *subKey == '\0') return ERROR_BAD_PATHNAME;
-  if (LONG rc = AppendSubKey(path, subKey); rc != ERROR_SUCCESS) return rc;
-  return ChangeKey(key, 0, [&](RegKey& k, const OpenKey&, bool& changed) {
-    RegKey* parent = &k;
-    for (size_t i = 0; i + 1 < path.size() && parent != nullptr; ++i) parent = parent->Find(path[i]);
-    const RegKey* victim = parent == nullptr ? nullptr : parent->Find(path.back());
-    if (victim == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (!victim->subkeys().empty()) return ERROR_ACCESS_DENIED;
-    changed = parent->Remove(path.back());
-    return ERROR_SUCCESS;
+  return Guarded([&]() -> LONG {
+    std::vector<std::string> path;
+    if (subKey == nullptr || *subKey == '\0') return ERROR_BAD_PATHNAME;
+    if (LONG rc = AppendSubKey(path, subKey); rc != ERROR_SUCCESS) return rc;
+    return ChangeKey(key, 0, [&](RegKey& k, const OpenKey&, bool& changed) {
+      RegKey* parent = &k;
+      for (size_t i = 0; i + 1 < path.size() && parent != nullptr; ++i) parent = parent->Find(path[i]);
+      const RegKey* victim = parent == nullptr ? nullptr : parent->Find(path.back());
+      if (victim == nullptr) return ERROR_FILE_NOT_FOUND;
+      if (victim->SubkeyCount() != 0) return ERROR_ACCESS_DENIED;
+      changed = parent->Remove(path.back());
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegQueryInfoKey(HKEY key, char* keyClass, DWORD* classSize, DWORD* /*reserved*/, DWORD* subKeys,
                      DWORD* maxSubKeyLength, DWORD* maxClassLength, DWORD* values, DWORD* maxValueNameLength,
                      DWORD* maxValueLength, DWORD* /*securityDescriptor*/, void* /*lastWriteTime*/) {
-  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
-    DWORD longestKey = 0;
-    DWORD longestName = 0;
-    DWORD longestData = 0;
-    for (const RegKey& sub : k.subkeys())
-      longestKey = std::max(longestKey, static_cast<DWORD>(sub.name().size()));
-    for (const RegValue& value : k.values()) {
-      longestName = std::max(longestName, static_cast<DWORD>(value.name.size()));
-      longestData = std::max(longestData, static_cast<DWORD>(value.data.size()));
-    }
-    if (keyClass != nullptr && classSize != nullptr && *classSize > 0) *keyClass = '\0';
-    if (classSize != nullptr) *classSize = 0;
-    if (subKeys != nullptr) *subKeys = static_cast<DWORD>(k.subkeys().size());
-    if (maxSubKeyLength != nullptr) *maxSubKeyLength = longestKey;
-    if (maxClassLength != nullptr) *maxClassLength = 0;
-    if (values != nullptr) *values = static_cast<DWORD>(k.values().size());
-    if (maxValueNameLength != nullptr) *maxValueNameLength = longestName;
-    if (maxValueLength != nullptr) *maxValueLength = longestData;
-    return ERROR_SUCCESS;
+  return Guarded([&]() -> LONG {
+    return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+      DWORD longestKey = 0;
+      DWORD longestName = 0;
+      DWORD longestData = 0;
+      for (size_t i = 0; i < k.SubkeyCount(); ++i)
+        longestKey = std::max(longestKey, static_cast<DWORD>(k.SubkeyAt(i).name().size()));
+      for (const RegValue& value : k.values()) {
+        longestName = std::max(longestName, static_cast<DWORD>(value.name.size()));
+        longestData = std::max(longestData, static_cast<DWORD>(value.data.size()));
+      }
+      if (keyClass != nullptr && classSize != nullptr && *classSize > 0) *keyClass = '\0';
+      if (classSize != nullptr) *classSize = 0;
+      if (subKeys != nullptr) *subKeys = static_cast<DWORD>(k.SubkeyCount());
+      if (maxSubKeyLength != nullptr) *maxSubKeyLength = longestKey;
+      if (maxClassLength != nullptr) *maxClassLength = 0;
+      if (values != nullptr) *values = static_cast<DWORD>(k.values().size());
+      if (maxValueNameLength != nullptr) *maxValueNameLength = longestName;
+      if (maxValueLength != nullptr) *maxValueLength = longestData;
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, std::string& name) {
-  return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
-    if (index >= k.subkeys().size()) return ERROR_NO_MORE_ITEMS;
-    name = k.subkeys()[index].name();
-    return ERROR_SUCCESS;
+  return Guarded([&]() -> LONG {
+    return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
+      if (index >= k.SubkeyCount()) return ERROR_NO_MORE_ITEMS;
+      name = k.SubkeyAt(index).name();
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegEnumValue(HKEY key, DWORD index, std::string& name, DWORD* type, std::string* data) {
-  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
-    if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
-    const RegValue& value = k.values()[index];
-    name = value.name;
-    if (type != nullptr) *type = value.type;
-    if (data != nullptr) *data = value.data;
-    return ERROR_SUCCESS;
+  return Guarded([&]() -> LONG {
+    return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+      if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
+      const RegValue& value = k.values()[index];
+      name = value.name;
+      if (type != nullptr) *type = value.type;
+      if (data != nullptr) *data = value.data;
+      return ERROR_SUCCESS;
+    });
   });
 }
 
 LONG RegQueryValueEx(HKEY key, const char* name, DWORD* type, std::string* data) {
-  return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
-    const RegValue* value = k.FindValue(name == nullptr ? "" : name);
-    if (value == nullptr) return ERROR_FILE_NOT_FOUND;
-    if (type != nullptr) *type = value->type;
-    if (data != nullptr) *data = value->data;
-    return ERROR_SUCCESS;
+  return Guarded([&]() -> LONG {
+    return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+      const RegValue* value = k.FindValue(name == nullptr ? "" : name);
+      if (value == nullptr) return ERROR_FILE_NOT_FOUND;
+      if (type != nullptr) *type = value->type;
+      if (data != nullptr) *data = value->data;
+      return ERROR_SUCCESS;
+    });
   });
 }
 

@@ -4,16 +4,20 @@
 // The file is named by the environment variable QV_REGISTRY, else it is
 // $XDG_CONFIG_HOME/quorvane/registry.reg ($HOME/.config/quorvane/registry.reg when
 // XDG_CONFIG_HOME is not set). A missing file reads as an empty registry. Each read reads the
-// file again when it has changed; each change reads it again and rewrites it whole through a
-// temporary file that is renamed over the old one (platform/paths.h), under a lock on its
-// folder so that two processes do not lose each other's changes. A file that cannot be read
-// as the text form is an error (ERROR_BADDB, with the file and the line in the last error's
-// detail) for every call, and is never overwritten.
+// file again when it has changed; each change reads it again (parsing it only when its text
+// differs from the one last read or written) and rewrites it whole through a temporary file
+// that is renamed over the old one (platform/paths.h). Changes hold a lock on the folder of the
+// resolved file (links followed), so that two processes, whatever paths they name the file by,
+// do not lose each other's changes. A file that cannot be read as the text form, or that is
+// larger than kRegMaxFileSize, is an error (ERROR_BADDB, with the file and the reason in the
+// last error's detail) for every call, and is never overwritten; a change that would make the
+// file larger is refused (ERROR_FILE_TOO_LARGE) and writes nothing.
 //
 // Key and value names ignore the case of ASCII letters. A key path is cut at every '\' that is
 // a character of its own; an empty component, "." or ".." is refused (ERROR_BAD_PATHNAME).
 // Failures other than those of the file come back as the result only (the last error is set
-// for file failures).
+// for file failures). No exception leaves a call: one that runs out of memory answers
+// ERROR_NOT_ENOUGH_MEMORY and changes nothing.
 #pragma once
 
 #include <string>
@@ -23,6 +27,9 @@
 #include "platform/wintypes.h"
 
 namespace platform {
+
+// The largest registry file read or written: 16 MiB.
+inline constexpr size_t kRegMaxFileSize = size_t{16} << 20;
 
 inline const HKEY HKEY_CLASSES_ROOT = reinterpret_cast<HKEY>(uintptr_t{0x80000000});
 inline const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(uintptr_t{0x80000001});

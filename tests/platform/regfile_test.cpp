@@ -98,7 +98,7 @@ TEST(RegFileTest, ReadsWhatOtherWritersProduce) {
   EXPECT_EQ(b->values()[0].data, std::string("later one wins\0", 15));
   EXPECT_EQ(b->values()[1].data, std::string("\0\1\2\3", 4));
   EXPECT_EQ(At(top, {"HKEY_LOCAL_MACHINE", "A"})->FindValue("")->data, std::string(1, '\0'));
-  EXPECT_TRUE(Parse("").subkeys().empty());
+  EXPECT_EQ(Parse("").SubkeyCount(), 0u);
 }
 
 TEST(RegFileTest, NamesTheLineItCannotRead) {
@@ -143,11 +143,13 @@ TEST(RegFileTest, NamesIgnoreLetterCaseButNotDoubleByteCharacters) {
   RegKey top;
   top.Add("Soft");
   EXPECT_EQ(&top.Add("SOFT"), top.Find("soft"));
-  EXPECT_EQ(top.subkeys().size(), 1u);
+  EXPECT_EQ(top.SubkeyCount(), 1u);
   // Big5 萬 is B8 55: its trail byte is 'U' and must not match 'u'.
   top.Add("\xB8\x55");
   EXPECT_EQ(top.Find("\xB8\x75"), nullptr);
-  EXPECT_EQ(SplitRegPath("a\\" + kXu + "\\b"), (std::vector<std::string>{"a", kXu, "b"}));
+  EXPECT_EQ(SplitRegPath("a\\" + kXu + "\\b", 3), (std::vector<std::string>{"a", kXu, "b"}));
+  EXPECT_EQ(SplitRegPath("a\\" + kXu + "\\b", 2), std::nullopt);
+  EXPECT_EQ(SplitRegPath("", 0), std::vector<std::string>{});
   EXPECT_FALSE(IsValidRegKeyName("a\xB3"));
   EXPECT_FALSE(IsValidRegValueName("a\xB3"));
   EXPECT_FALSE(IsValidRegKeyName(std::string(256, 'k')));

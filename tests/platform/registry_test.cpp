@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/lasterror.h"
 #include "platform/paths.h"
@@ -276,6 +278,113 @@ TEST_F(RegistryTest, SurvivesACrashBetweenWrites) {
     EXPECT_EQ(name, "v" + std::to_string(i));  // every write before the crash, in order
   }
   EXPECT_EQ(SetText(key, "after", "crash"), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+// Runs body in a child process whose data may grow by at most extra bytes; the body's result,
+// 3 when an exception left it, or -1 when the child did not end by itself.
+int RunWithMemoryLimit(size_t extra, int (*body)()) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    size_t kilobytes = 0;
+    while (status >> word && word != "VmData:") {
+    }
+    status >> kilobytes;
+    const rlim_t limit = static_cast<rlim_t>(kilobytes) * 1024 + extra;
+    const struct rlimit data = {limit, limit};
+    if (kilobytes == 0 || setrlimit(RLIMIT_DATA, &data) != 0) _exit(2);
+    int result = 3;
+    try {
+      result = body();
+    } catch (...) {
+    }
+    _exit(result);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A damaged or hostile file never takes the process down: a key line of millions of
+// backslashes is refused as too deep without being cut into millions of names.
+TEST_F(RegistryTest, AHostileKeyLineIsRefusedWithinBoundedMemory) {
+  WriteText("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\" + std::string(size_t{12} << 20, '\\') + "]\r\n");
+  EXPECT_EQ(RunWithMemoryLimit(
+                size_t{256} << 20,
+                [] {
+                  HKEY key = nullptr;
+                  const LONG rc = RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key);
+                  return rc == ERROR_BADDB && GetLastErrorDetail().find("too deep") != std::string::npos ? 0
+                                                                                                         : 1;
+                }),
+            0);
+}
+
+// A file larger than the limit is refused whole, named in the error, and never overwritten; a
+// change that would make the file larger than the limit writes nothing.
+TEST_F(RegistryTest, FilesBeyondTheSizeLimitAreRefused) {
+  const std::string blankLines = "REGEDIT4\r\n" + std::string(kRegMaxFileSize, '\n');
+  WriteText(blankLines);
+  HKEY key = nullptr;
+  EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_BADDB);
+  EXPECT_NE(GetLastErrorDetail().find(file_ + " is larger than"), std::string::npos) << GetLastErrorDetail();
+  EXPECT_EQ(SetText(HKEY_LOCAL_MACHINE, "y", "z"), ERROR_BADDB);
+  EXPECT_EQ(fs::file_size(file_), blankLines.size());
+
+  ASSERT_TRUE(fs::remove(file_));
+  key = Create(kAppKey);
+  const std::string before = FileText();
+  EXPECT_EQ(SetText(key, "Huge", std::string(kRegMaxFileSize, 'h')), ERROR_FILE_TOO_LARGE);
+  EXPECT_EQ(FileText(), before);
+  std::string text;
+  EXPECT_EQ(RegQueryValueEx(key, "Huge", nullptr, &text), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(SetText(key, "Small", "s"), ERROR_SUCCESS);
+  RegCloseKey(key);
+}
+
+// Writers in several processes, each naming the file by another path (two of them through
+// links in other folders), keep every one of their changes: they lock the file's own folder.
+TEST_F(RegistryTest, WritersInSeveralProcessesKeepEveryChange) {
+  RegCloseKey(Create("SOFTWARE\\Count"));
+  std::vector<std::string> paths = {file_};
+  for (const char* folder : {"one", "two"}) {
+    fs::create_directories(dir_.path() / folder);
+    paths.push_back((dir_.path() / folder / "link.reg").string());
+    fs::create_symlink(file_, paths.back());
+  }
+  constexpr int kValues = 60;
+  std::vector<pid_t> writers;
+  for (size_t writer = 0; writer < paths.size(); ++writer) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SetRegistryFile(paths[writer]);
+      HKEY key = nullptr;
+      if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Count", 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+        _exit(1);
+      for (int i = 0; i < kValues; ++i) {
+        if (SetText(key, ("w" + std::to_string(writer) + "-" + std::to_string(i)).c_str(), "x") !=
+            ERROR_SUCCESS)
+          _exit(1);
+      }
+      _exit(0);
+    }
+    writers.push_back(child);
+  }
+  for (const pid_t child : writers) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Count", 0, KEY_READ, &key), ERROR_SUCCESS);
+  DWORD values = 0;
+  ASSERT_EQ(RegQueryInfoKey(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr,
+                            nullptr, nullptr, nullptr),
+            ERROR_SUCCESS);
+  EXPECT_EQ(values, paths.size() * kValues);
   RegCloseKey(key);
 }
 
