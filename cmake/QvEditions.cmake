@@ -50,6 +50,20 @@ function(qv_add_edition_programs prefix folder)
   set(${prefix}_PROGRAMS "${programs}" PARENT_SCOPE)
 endfunction()
 
+# One program per source of <folder>/platform/, linked to the platform library alone:
+# <prefix>_<name>, appended to <prefix>_PROGRAMS.
+function(qv_add_platform_programs prefix folder)
+  file(GLOB sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/platform/*.cpp")
+  set(programs ${${prefix}_PROGRAMS})
+  foreach(src IN LISTS sources)
+    get_filename_component(name "${src}" NAME_WE)
+    add_executable(${prefix}_${name} "${src}")
+    target_link_libraries(${prefix}_${name} PRIVATE qv_platform)
+    list(APPEND programs ${prefix}_${name})
+  endforeach()
+  set(${prefix}_PROGRAMS "${programs}" PARENT_SCOPE)
+endfunction()
+
 # Link options of every shared library of the project: -Bsymbolic, so that a library's own calls
 # never bind to the same names in the program or in another library, and --no-undefined (not
 # under the sanitizers, whose run-time the program brings). Libraries it needs are looked up
