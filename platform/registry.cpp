@@ -146,13 +146,16 @@ class Registry {
     }
     std::string text;
     if (stamp.exists) {
-      const std::string tooLarge = "registry file " + path + " is larger than " +
-                                   std::to_string(kRegMaxFileSize) + " bytes; it is not read";
-      if (static_cast<uintmax_t>(stamp.size) > kRegMaxFileSize)
-        return Bad(ERROR_BADDB, tooLarge, path, stamp);
+      auto tooLarge = [&] {
+        return Bad(ERROR_BADDB,
+                   "registry file " + path + " is larger than " + std::to_string(kRegMaxFileSize) +
+                       " bytes; it is not read",
+                   path, stamp);
+      };
+      if (static_cast<uintmax_t>(stamp.size) > kRegMaxFileSize) return tooLarge();
       if (!ReadWholeFile(path, text, kRegMaxFileSize)) {
         if (GetLastError() == static_cast<DWORD>(ERROR_FILE_TOO_LARGE))
-          return Bad(ERROR_BADDB, tooLarge, path, stamp);
+          return tooLarge();  // it grew meanwhile
         return Bad(static_cast<LONG>(GetLastError()), GetLastErrorDetail(), path, stamp);
       }
     }

@@ -47,9 +47,9 @@ QV_V1_API std::string GetMyDocumentDir();
 QV_V1_API bool WriteBinaryFile(const std::string& path, const std::string& data);
 
 // Deletes everything inside the folder (given with or without a closing '\') and, with
-// removeSelf set, the folder itself. Sub-folders are emptied and removed; a folder that the
-// owner may not list or change is opened up first. A symbolic link inside is removed as a
-// link, never followed. False when the folder cannot be listed or its listing fails (an
+// removeSelf set, the folder itself. Sub-folders, to any depth, are emptied and removed; a
+// folder that the owner may not list or change is opened up first. A symbolic link inside is
+// removed as a link, never followed. False when the folder cannot be listed or its listing fails (an
 // empty path is refused and deletes nothing); entries that could not be deleted, and the
 // folder itself, do not change the result.
 QV_V1_API bool DeleteDir(const std::string& folder, bool removeSelf);
