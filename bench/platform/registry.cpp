@@ -1,8 +1,15 @@
 // The registry with many entries: reading and changing a key of n values, and a key of n
-// sub-keys that the file lists in descending order, for n = 10000 and 100000, against a
-// std::map of the same entries read from the same text and written back the same way. After
-// the ratio table the program prints each case's growth from 10000 to 100000 entries: about 10
-// when the time grows linearly, about 12 for n log n.
+// sub-keys that the file lists in descending order, for n = 10000 and 100000. After the ratio
+// table the program prints each case's growth from 10000 to 100000 entries: about 10 when the
+// time grows linearly, about 12 for n log n.
+//
+// The peer is a std::map of the same entries under their lower-cased names, read from the same
+// file text line by line and, for a change, written back whole through the same file funnel
+// (ReplaceWholeFile): the least any keyed store of these entries in that file does. It is fair
+// as a floor: it does none of what a registry call must (check the file for another writer's
+// change at every call, keep values in the order they were set, handles, the text form's
+// quoting), so the ratio shows what that costs and the growth shows that nothing in it is worse
+// than the map's own n log n.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
