@@ -239,9 +239,11 @@ bool TQVCrypt::LoadEncryptStream(const std::string& path, std::string& out) {
 }
 
 bool TQVCrypt::LoadEncryptProp(const std::string& path, std::map<std::string, std::string>& map) {
-  map.clear();
+  // The file is read before the output is emptied: the path may be one of its values.
   std::string text;
-  if (!LoadEncryptStream(path, text)) return false;
+  const bool loaded = LoadEncryptStream(path, text);
+  map.clear();
+  if (!loaded) return false;
   STLUtil::ParseString(text, map, "\r\n");
   return true;
 }
@@ -255,9 +257,10 @@ bool TQVCrypt::LoadEncryptIni(const std::string& path, TIni& ini) {
 }
 
 bool TQVCrypt::LoadEncryptIniPlus(const std::string& path, TIniPlus& ini) {
-  ini = TIniPlus();
   std::string text;
-  if (!LoadEncryptStream(path, text)) return false;
+  const bool loaded = LoadEncryptStream(path, text);  // before the output goes, as above
+  ini = TIniPlus();
+  if (!loaded) return false;
   ini.LoadStream(text, false);
   return true;
 }

@@ -169,6 +169,19 @@ TEST_F(QVCryptWrapperTest, EncryptedFilesLoadIntoTextMapIniAndRecords) {
   EXPECT_EQ(q.outstandingBuffers(), 0);
 }
 
+// The path may be a value of the container being loaded: the file is read before it empties.
+TEST_F(QVCryptWrapperTest, ThePathMayBeAValueOfTheOutput) {
+  std::map<std::string, std::string> map{{"FILE", WriteStreamFile("a.prop", "A=1\r\nB=two")}};
+  ASSERT_TRUE(crypt->LoadEncryptProp(map["FILE"], map));
+  EXPECT_EQ(map, (std::map<std::string, std::string>{{"A", "1"}, {"B", "two"}}));
+
+  TIniPlus records;
+  records["FILES"] = {{{"PATH", WriteStreamFile("r.txt", "[ACC]\r\nNBR=1 ;NAM=x\r\n")}}};
+  ASSERT_TRUE(crypt->LoadEncryptIniPlus(records["FILES"][0]["PATH"], records));
+  ASSERT_EQ(records.size(), 1);
+  EXPECT_EQ(records["ACC"][0].at("NAM"), "x");
+}
+
 TEST_F(QVCryptWrapperTest, ADamagedOrMissingFileIsRefusedAndLoadsNothing) {
   const std::string path = WriteStreamFile("base.ini", "[BASE]\r\nNAME=demo\r\n");
   std::string file;

@@ -126,8 +126,6 @@ TEST(ReplaceWholeFileTest, CreatesAndReplacesKeepingPermissions) {
   EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"settings.dat"});
 }
 
-// The temporary name beside a file stays a valid name even when the file's own name is as
-// long as the system allows (255 bytes).
 // The size of the data in ReplaceWholeFileTest.ThePrivateModeComesBeforeTheData when the write
 // stops, and the permissions the temporary file had then.
 constexpr off_t kStoppedAt = 777;
@@ -181,6 +179,8 @@ TEST(PathTextTest, ANulInsideIsRefusedNeverCut) {
   EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"data"});
 }
 
+// The temporary name beside a file stays a valid name even when the file's own name is as
+// long as the system allows (255 bytes).
 TEST(ReplaceWholeFileTest, ReplacesAFileWithTheLongestName) {
   testsupport::TempDir dir;
   const std::string name = std::string(251, 'n') + ".dat";
