@@ -322,6 +322,32 @@ TEST_F(RegistryTest, AHostileKeyLineIsRefusedWithinBoundedMemory) {
             0);
 }
 
+// A call that runs out of memory answers so, changes nothing and throws nothing. (The address
+// sanitizer ends the process when memory runs out, so it cannot run this test.)
+TEST_F(RegistryTest, RunningOutOfMemoryIsAnAnswerNotAnException) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator ends the process when memory runs out";
+#endif
+  RegCloseKey(Create(kAppKey));
+  const std::string before = FileText();
+  static std::string data;  // made before the limit, copied by the call under it
+  data.assign(size_t{64} << 20, 'd');
+  EXPECT_EQ(RunWithMemoryLimit(size_t{16} << 20,
+                               [] {
+                                 HKEY key = nullptr;
+                                 if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kAppKey, 0, KEY_ALL_ACCESS, &key) !=
+                                     ERROR_SUCCESS)
+                                   return 1;
+                                 const LONG rc = RegSetValueEx(key, "Big", 0, REG_BINARY,
+                                                               reinterpret_cast<const BYTE*>(data.data()),
+                                                               static_cast<DWORD>(data.size()));
+                                 return rc == ERROR_NOT_ENOUGH_MEMORY ? 0 : 1;
+                               }),
+            0);
+  data = std::string();
+  EXPECT_EQ(FileText(), before);
+}
+
 // A file larger than the limit is refused whole, named in the error, and never overwritten; a
 // change that would make the file larger than the limit writes nothing.
 TEST_F(RegistryTest, FilesBeyondTheSizeLimitAreRefused) {
