@@ -118,4 +118,22 @@ inline constexpr char kLocalInfoBenefLmt[] = "SYS:LOCALINFO:BENEFLMT";
 inline constexpr char kLocalInfoErrorWhenStart[] = "SYS:LOCALINFO:ERRORWHENSTART";
 inline constexpr char kLocalFileLocalInfoData[] = "SYS:LOCALFILE:LOCALINFODATA";
 
+// The reference data (sysinfo/sysproperty.h): each area holds one container's whole text, INI
+// text or record text, and the store answers section questions on it.
+inline constexpr char kPropFldDef[] = "SYS:PROP:FLDDEF";
+inline constexpr char kPropCity[] = "SYS:PROP:CITY";
+inline constexpr char kPropNewCity[] = "SYS:PROP:NEWCITY";
+inline constexpr char kPropHostParam[] = "SYS:PROP:HOSTPARAM";
+inline constexpr char kPropNewHostParam[] = "SYS:PROP:NEWHOSTPARAM";
+inline constexpr char kPropSysParam[] = "SYS:PROP:SYSPARAM";
+inline constexpr char kPropFinanceFmt[] = "SYS:PROP:FINANCEFMT";
+inline constexpr char kPropRepContent[] = "SYS:PROP:REPCONTENT";
+inline constexpr char kPropRepDescript[] = "SYS:PROP:REPDESCRIPT";
+inline constexpr char kPropLC[] = "SYS:PROP:LC";
+inline constexpr char kPropUniSysparam[] = "SYS:PROP:UNISYSPARAM";
+inline constexpr char kPropHostExpand[] = "SYS:PROP:HOSTEXPAND";
+inline constexpr char kPropExpandNeeded[] = "SYS:PROP:EXPANDNEEDED";
+inline constexpr char kPropErrCod[] = "SYS:PROP:ERRCOD";
+inline constexpr char kPropPattern[] = "SYS:PROP:PATTERN";
+
 }  // namespace storekeys
