@@ -1,0 +1,115 @@
+// Fuzz target over the reading of the reference files after decryption: the input is the decrypted
+// content of the eleven files, written as encrypted files through QVCrypt, then LoadWithKey reads,
+// translates and publishes them and builds the expansion table, and lookups run over what it
+// published.
+//
+// Input: the first byte chooses the language (936, 950, 437 by its value modulo 3); the rest is the
+// files' contents in load order, separated by the byte 0x1E; files beyond the pieces are absent.
+// Checked: a call throws only TException, and only when a required file is absent; on 936 every
+// area holds its file as the containers read it; the expansion table holds a field's section
+// exactly when its walk counted entries, with every entry the walk appended; both fields are
+// listed as needing expansion.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bridges/storeclient.h"
+#include "core/exception.h"
+#include "sysinfo/sysproperty.h"
+#include "tests/support/referenceinstallation.h"
+
+namespace {
+
+const char* const kFiles[] = {"flddef.ini",       "city.ini",          "newcity.ini",    "hostparam.ini",
+                              "newhostparam.ini", "sysparam.ini",      "financefmt.ini", "repcontent.ini",
+                              "repdescript.ini",  "international.ini", "unisysparam.ini"};
+const char* const kKeys[] = {"SYS:PROP:FLDDEF",     "SYS:PROP:CITY",         "SYS:PROP:NEWCITY",
+                             "SYS:PROP:HOSTPARAM",  "SYS:PROP:NEWHOSTPARAM", "SYS:PROP:SYSPARAM",
+                             "SYS:PROP:FINANCEFMT", "SYS:PROP:REPCONTENT",   "SYS:PROP:REPDESCRIPT",
+                             "SYS:PROP:LC",         "SYS:PROP:UNISYSPARAM"};
+constexpr size_t kFileCount = 11;
+constexpr size_t kRequired = 7;
+
+testsupport::ReferenceInstallation& Installation() {
+  static testsupport::ReferenceInstallation installation;
+  return installation;
+}
+
+void Check(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  testsupport::ReferenceInstallation& installation = Installation();
+  const int codePages[] = {kCharsetGbk, kCharsetBig5, kCharsetEnglish};
+  const int codePage = codePages[data[0] % 3];
+  installation.SetLanguage(codePage);
+
+  std::vector<std::string> parts;
+  const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  for (size_t start = 0; parts.size() < kFileCount;) {
+    const size_t end = rest.find('\x1e', start);
+    parts.push_back(rest.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  for (size_t k = 0; k < kFileCount; ++k) {
+    const std::string path = installation.PropDir() + kFiles[k];
+    if (k < parts.size()) {
+      Check(g_QVCrypt->SaveEncryptStream(path, parts[k]));
+    } else {
+      std::filesystem::remove(installation.Root() + "SysProp/" + kFiles[k]);
+    }
+  }
+
+  TSysProperty prop("");
+  try {
+    Check(prop.LoadWithKey());
+  } catch (const TException&) {
+    Check(parts.size() < kRequired);
+    return 0;
+  }
+  Check(parts.size() >= kRequired);
+
+  if (codePage == kCharsetGbk) {
+    for (size_t k = 0; k < kFileCount; ++k) {
+      if (k < kRequired) {
+        TIni read, stored;
+        read.LoadFromStream(parts[k]);
+        StoreGetIni(kKeys[k], stored);
+        Check(stored.ToString() == read.ToString());
+      } else {
+        TIniPlus read;
+        if (k < parts.size()) read.LoadStream(parts[k], false);
+        Check(StoreGetIniPlusText(kKeys[k]) == read.ToStream());
+      }
+    }
+  }
+
+  TIni expansion;
+  prop.GetHostExpand(expansion);
+  for (const std::string field : {"LOUSDPPS", "LOGRTTYP"}) {
+    STLUtil::StringList entries;
+    const int32_t count = prop.GetAllChild(field, entries, true);
+    Check(count >= 0 && static_cast<size_t>(count) <= entries.size());
+    Check(expansion.HasSection(field) == (count > 0));
+    if (count > 0) Check(expansion.ListKey(field).size() == entries.size());
+  }
+  STLUtil::StringList needed;
+  prop.GetExpandNeeded(needed);
+  Check(needed == (STLUtil::StringList{"LOUSDPPS", "LOGRTTYP"}));
+
+  // Lookups over whatever was published.
+  const std::string probe = parts.back().substr(0, 8);
+  prop.GetCityKey(probe);
+  prop.GetCities(probe, false);
+  prop.GetCtyCod(probe, probe, true);
+  prop.CcyNbrToCod(probe);
+  Check(prop.GetBusCtr(probe).size() == 20);
+  return 0;
+}
