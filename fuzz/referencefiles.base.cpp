@@ -6,11 +6,12 @@
 // Input: the first byte chooses the language (936, 950, 437 by its value modulo 3); the rest is the
 // files' contents in load order, separated by the byte 0x1E; files beyond the pieces are absent.
 // Checked: a call throws only TException, and only when a required file is absent; on 936 every
-// area holds its file as the containers read it; the expansion table holds a field's section
+// area holds its file's text form as the containers read it; the expansion table holds a field's section
 // exactly when its walk counted entries, with every entry the walk appended; both fields are
 // listed as needing expansion.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,9 +38,14 @@ testsupport::ReferenceInstallation& Installation() {
   return installation;
 }
 
-void Check(bool condition) {
-  if (!condition) __builtin_trap();
-}
+// Stops the run with the condition that failed.
+#define Check(condition)                                                    \
+  do {                                                                      \
+    if (!(condition)) {                                                     \
+      std::fprintf(stderr, "failed at line %d: %s\n", __LINE__, #condition); \
+      __builtin_trap();                                                     \
+    }                                                                       \
+  } while (false)
 
 }  // namespace
 
@@ -79,10 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (codePage == kCharsetGbk) {
     for (size_t k = 0; k < kFileCount; ++k) {
       if (k < kRequired) {
-        TIni read, stored;
+        // The area holds the container's INI text, which reads back as that text read again (a
+        // value's own CR does not survive INI text).
+        TIni read, published, stored;
         read.LoadFromStream(parts[k]);
+        published.LoadFromStream(read.ToString());
         StoreGetIni(kKeys[k], stored);
-        Check(stored.ToString() == read.ToString());
+        Check(stored.ToString() == published.ToString());
       } else {
         TIniPlus read;
         if (k < parts.size()) read.LoadStream(parts[k], false);
