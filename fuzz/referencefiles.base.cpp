@@ -1,5 +1,5 @@
 // Fuzz target over the reading of the reference files after decryption: the input is the decrypted
-// content of the eleven files, written as encrypted files through QVCrypt, then LoadWithKey reads,
+// content of the eleven files, sealed in QVCrypt's encrypted-file format, then LoadWithKey reads,
 // translates and publishes them and builds the expansion table, and lookups run over what it
 // published.
 //
@@ -13,11 +13,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bridges/storeclient.h"
 #include "core/exception.h"
+#include "outside/qvcrypt/control.h"
+#include "outside/qvcrypt/streamfile.h"
 #include "sysinfo/sysproperty.h"
 #include "tests/support/referenceinstallation.h"
 
@@ -65,9 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start = end + 1;
   }
   for (size_t k = 0; k < kFileCount; ++k) {
-    const std::string path = installation.PropDir() + kFiles[k];
     if (k < parts.size()) {
-      Check(g_QVCrypt->SaveEncryptStream(path, parts[k]));
+      // Sealed as QVCrypt's entry point 30 seals it, written without its flush to disk.
+      std::string file;
+      Check(qvcrypt::SealFile(parts[k], qvcrypt::StreamKey(), qvcrypt::KeyKind::kStream, file));
+      std::ofstream(installation.Root() + "SysProp/" + kFiles[k], std::ios::binary | std::ios::trunc) << file;
     } else {
       std::filesystem::remove(installation.Root() + "SysProp/" + kFiles[k]);
     }
