@@ -42,12 +42,12 @@ testsupport::ReferenceInstallation& Installation() {
 }
 
 // Stops the run with the condition that failed.
-#define Check(condition)                                                    \
-  do {                                                                      \
-    if (!(condition)) {                                                     \
+#define Check(condition)                                                     \
+  do {                                                                       \
+    if (!(condition)) {                                                      \
       std::fprintf(stderr, "failed at line %d: %s\n", __LINE__, #condition); \
-      __builtin_trap();                                                     \
-    }                                                                       \
+      __builtin_trap();                                                      \
+    }                                                                        \
   } while (false)
 
 }  // namespace

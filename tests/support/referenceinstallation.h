@@ -20,6 +20,7 @@
 #include "platform/module.h"
 #include "platform/registry.h"
 #include "sysinfo/sysinfo.h"
+#include "tests/support/libraryglobals.h"
 #include "tests/support/tempdir.h"
 
 namespace testsupport {
@@ -49,12 +50,7 @@ class ReferenceInstallation {
     g_SysInfo->LocalFile.SetPropDir(PropDir());
   }
   ~ReferenceInstallation() {
-    delete g_SysInfo;
-    g_SysInfo = nullptr;
-    delete g_QVCrypt;
-    g_QVCrypt = nullptr;
-    UnloadWordhoard();
-    ResetStoreLibraryForTests();
+    ReleaseLibraryGlobals();
     platform::SetRegistryFile("");
   }
   ReferenceInstallation(const ReferenceInstallation&) = delete;

@@ -17,6 +17,7 @@
 #include "sysinfo/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/bridges/logfixture.h"
+#include "tests/support/libraryglobals.h"
 #include "util/appregistry.h"
 
 namespace sysinfo_test {
@@ -67,14 +68,7 @@ InstallationTest::InstallationTest() : install_(kApp), store_(LoadStore(install_
   g_SysInfo->BaseInfo.SetAppNam(kApp);
 }
 
-InstallationTest::~InstallationTest() {
-  delete g_SysInfo;
-  g_SysInfo = nullptr;
-  delete g_QVCrypt;
-  g_QVCrypt = nullptr;
-  UnloadWordhoard();
-  ResetStoreLibraryForTests();
-}
+InstallationTest::~InstallationTest() { testsupport::ReleaseLibraryGlobals(); }
 
 void InstallationTest::MakeFolder(const std::string& relative) const {
   std::filesystem::create_directories(Root() + relative);
