@@ -1,0 +1,186 @@
+// qvmakesample: writes the files of the sample installation that the build cannot copy as they
+// stand, through the installation's own QVCrypt (bin/QVCrypt.so), as the bank and the installer
+// would:
+//
+//   registry.reg                 from the template registry.reg: @INSTALL_PATH@ becomes the
+//                                installation folder (with a final '/'), @GLOBAL_KEY@ the
+//                                RC4-Base64 text of GLOBAL_KEY of sample.txt under the
+//                                configuration-value key
+//   SysProp/formats/settings.dat settings.txt (UTF-8) in the code page, lines ended by CR LF,
+//                                encrypted as the settings file is (mode 513 under the
+//                                settings-file key)
+//   SysProp/<file>, bank/prop/<file>   each reference file, in QVCrypt's encrypted-file format
+//
+// Usage: qvmakesample SAMPLE_DATA REFERENCE_FILES INSTALLATION
+// (data/sample, data/bank/prop, build/<preset>/sample). The keys are the library's settings
+// (bridges/builtinkeys.h) and QVCrypt's stream key, read as the library reads them.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bridges/builtinkeys.h"
+#include "core/base64.h"
+#include "outside/qvcrypt/qvcrypt_api.h"
+#include "platform/codepage.h"
+#include "platform/module.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSymmetricMode = 513;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+// The KEY=value lines of sample.txt ('#' starts a comment line).
+std::map<std::string, std::string> ReadSettings(const fs::path& path) {
+  std::map<std::string, std::string> values;
+  std::istringstream lines(ReadFile(path));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
+  }
+  return values;
+}
+
+void Replace(std::string& text, const std::string& placeholder, const std::string& value) {
+  const size_t at = text.find(placeholder);
+  if (at == std::string::npos) throw std::runtime_error("the template has no " + placeholder);
+  text.replace(at, placeholder.size(), value);
+}
+
+// A text inside the quotes of a registry file.
+std::string Quoted(const std::string& text) {
+  std::string quoted;
+  for (const char c : text) {
+    if (c == '\\' || c == '"') quoted += '\\';
+    quoted += c;
+  }
+  return quoted;
+}
+
+// The installation's QVCrypt, bound by ordinal.
+class Crypt {
+ public:
+  explicit Crypt(const fs::path& library) : module_(platform::LoadLibrary(library.c_str())) {
+    if (module_ == nullptr) throw std::runtime_error("cannot load " + library.string());
+  }
+  ~Crypt() { platform::FreeLibrary(module_); }
+  Crypt(const Crypt&) = delete;
+  Crypt& operator=(const Crypt&) = delete;
+
+  std::string Rc4(const std::string& bytes, const std::string& key) const {
+    std::string out(bytes.size(), '\0');
+    auto* target = reinterpret_cast<unsigned char*>(out.data());
+    if (Entry<qvcrypt::api::RC4>(17)(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     static_cast<int>(bytes.size()), &target, key.c_str()) == 0) {
+      throw std::runtime_error("RC4 failed");
+    }
+    return out;
+  }
+
+  std::string Symmetric(const std::string& bytes, const std::string& key) const {
+    std::string out(bytes.size() + 1, '\0');
+    auto* target = reinterpret_cast<unsigned char*>(out.data());
+    if (Entry<qvcrypt::api::SymCipher>(21)(key.c_str(), kSymmetricMode,
+                                           reinterpret_cast<const unsigned char*>(bytes.data()), &target,
+                                           static_cast<int>(bytes.size())) == 0 &&
+        !bytes.empty()) {
+      throw std::runtime_error("mode 513 failed");
+    }
+    out.resize(bytes.size());
+    return out;
+  }
+
+  void SaveEncrypted(const fs::path& path, const std::string& text) const {
+    fs::create_directories(path.parent_path());
+    if (!Entry<qvcrypt::api::SaveEncryptStream>(30)(path.c_str(), text.data(),
+                                                    static_cast<int>(text.size()))) {
+      throw std::runtime_error("cannot write the encrypted file " + path.string());
+    }
+  }
+
+ private:
+  template <class Fn>
+  Fn* Entry(int ordinal) const {
+    auto* entry = reinterpret_cast<Fn*>(
+        platform::GetProcAddress(module_, platform::MAKEINTRESOURCE(static_cast<platform::WORD>(ordinal))));
+    if (entry == nullptr) throw std::runtime_error("QVCrypt has no ordinal " + std::to_string(ordinal));
+    return entry;
+  }
+
+  platform::HMODULE module_;
+};
+
+// UTF-8 text with LF line ends as the settings file holds it: code-page bytes, CR LF.
+std::string SettingsText(const std::string& utf8) {
+  std::string text;
+  if (!platform::ConvertCodePage(utf8, platform::kCodePageUtf8, platform::GetACP(), text)) {
+    throw std::runtime_error("settings.txt does not convert to the code page");
+  }
+  std::string crlf;
+  for (const char c : text) {
+    if (c == '\n') crlf += '\r';
+    if (c != '\r') crlf += c;
+  }
+  return crlf;
+}
+
+void MakeSample(const fs::path& data, const fs::path& referenceFiles, const fs::path& install) {
+  const Crypt crypt(install / "bin" / "QVCrypt.so");
+  const std::map<std::string, std::string> settings = ReadSettings(data / "sample.txt");
+  const auto globalKey = settings.find("GLOBAL_KEY");
+  if (globalKey == settings.end()) throw std::runtime_error("sample.txt has no GLOBAL_KEY");
+
+  std::string registry = ReadFile(data / "registry.reg");
+  Replace(registry, "@INSTALL_PATH@", Quoted(fs::absolute(install).lexically_normal().string() + "/"));
+  Replace(registry, "@GLOBAL_KEY@",
+          Quoted(Base64::Encode(crypt.Rc4(globalKey->second, builtinkeys::ConfigValueKey()))));
+  WriteFile(install / "registry.reg", registry);
+
+  WriteFile(install / "SysProp" / "formats" / "settings.dat",
+            crypt.Symmetric(SettingsText(ReadFile(data / "settings.txt")), builtinkeys::SettingsFileKey()));
+
+  for (const fs::directory_entry& entry : fs::directory_iterator(referenceFiles)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string text = ReadFile(entry.path());
+    crypt.SaveEncrypted(install / "SysProp" / entry.path().filename(), text);
+    crypt.SaveEncrypted(install / "bank" / "prop" / entry.path().filename(), text);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: qvmakesample SAMPLE_DATA REFERENCE_FILES INSTALLATION\n", stderr);
+    return 2;
+  }
+  try {
+    MakeSample(argv[1], argv[2], argv[3]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "qvmakesample: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,262 @@
+// qvhost: a host program of QVBase. It loads the library the way a host does (at run time, the
+// seven functions bound by name, or by ordinal), runs the calls given on its command line in
+// order in one process, and prints what each answered. See Usage below.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/codepage.h"
+#include "platform/lasterror.h"
+#include "platform/module.h"
+#include "session/qvbase_api.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: qvhost [--by-ordinal] [--library FILE] CALL...\n"
+    "\n"
+    "Loads QVBase and runs the calls in order in this one process, as a host program does.\n"
+    "\n"
+    "A CALL is a function's name, with its argument after a colon:\n"
+    "  InitModule:PARAMS   Login:PARAMS   GetSysInfo:PARAMS   (a parameter list)\n"
+    "  Logout   SetAlive   SetConfig:TYPE                     (TYPE a number)\n"
+    "PARAMS is a list of items KEY=VALUE separated by \" ;\", for example\n"
+    "  qvhost 'InitModule:APPNAM=QVDemo ;CONTYP=1' \\\n"
+    "         'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' \\\n"
+    "         'GetSysInfo:SYSTYP=USRINF' SetAlive Logout\n"
+    "\n"
+    "For each call it prints the function's name and result code, the error text (when there\n"
+    "is one) and each item of the result list, texts converted from the system's code page to\n"
+    "UTF-8. Every result buffer goes back to the library through FreeBuffer.\n"
+    "\n"
+    "Options:\n"
+    "  --by-ordinal    bind the functions by their ordinals (100 ... 1000), not by name\n"
+    "  --library FILE  the library to load (an absolute path; default: libQVBase.so in the\n"
+    "                  bin folder beside this program's folder)\n"
+    "  --help          this text\n"
+    "\n"
+    "The library finds its installation through the registry file named by QV_REGISTRY.\n"
+    "Exit status: 0 when every call answered 0, 1 when a call failed, 2 when the command line\n"
+    "is wrong or the library cannot be loaded.\n";
+
+enum ExitStatus { kAllDone = 0, kCallFailed = 1, kUsageError = 2 };
+
+// The seven functions, bound.
+struct Api {
+  QVBaseListCall initModule = nullptr;
+  QVBaseListCall login = nullptr;
+  QVBaseErrCall logout = nullptr;
+  QVBaseListCall getSysInfo = nullptr;
+  QVBaseErrCall setAlive = nullptr;
+  QVBaseSetConfig setConfig = nullptr;
+  QVBaseFreeBuffer freeBuffer = nullptr;
+};
+
+enum class Function { kInitModule, kLogin, kLogout, kGetSysInfo, kSetAlive, kSetConfig };
+
+// One call of the command line.
+struct Call {
+  Function function;
+  std::string name;
+  std::string argument;  // the parameter list, or SetConfig's type
+  int type = 0;
+};
+
+struct Options {
+  bool byOrdinal = false;
+  std::string library;
+  std::vector<Call> calls;
+};
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "qvhost: %s\n", message.c_str());
+  return kUsageError;
+}
+
+// The library beside this program: <program folder>/../bin/libQVBase.so, as an absolute path.
+std::string DefaultLibrary() {
+  const std::filesystem::path program =
+      platform::LibraryFileOf(reinterpret_cast<const void*>(&DefaultLibrary));
+  std::error_code error;
+  const std::filesystem::path library = program.parent_path() / ".." / "bin" / "libQVBase.so";
+  return std::filesystem::weakly_canonical(std::filesystem::absolute(library), error).string();
+}
+
+// Reads one call; false after writing why it is wrong.
+bool ParseCall(std::string_view text, Call& call) {
+  struct Known {
+    const char* name;
+    Function function;
+    bool takesList;
+  };
+  static constexpr Known kKnown[] = {
+      {"InitModule", Function::kInitModule, true}, {"Login", Function::kLogin, true},
+      {"Logout", Function::kLogout, false},        {"GetSysInfo", Function::kGetSysInfo, true},
+      {"SetAlive", Function::kSetAlive, false},    {"SetConfig", Function::kSetConfig, false}};
+  const size_t colon = text.find(':');
+  call.name = std::string(text.substr(0, colon));
+  const bool hasArgument = colon != std::string_view::npos;
+  if (hasArgument) call.argument = std::string(text.substr(colon + 1));
+  for (const Known& known : kKnown) {
+    if (call.name != known.name) continue;
+    call.function = known.function;
+    if (known.function == Function::kSetConfig) {
+      char* end = nullptr;
+      const long type = std::strtol(call.argument.c_str(), &end, 10);
+      if (call.argument.empty() || *end != '\0' || type < INT_MIN || type > INT_MAX) {
+        Fail("SetConfig needs a type number, as in SetConfig:1");
+        return false;
+      }
+      call.type = static_cast<int>(type);
+    } else if (hasArgument && !known.takesList) {
+      Fail(call.name + " takes no argument");
+      return false;
+    }
+    return true;
+  }
+  Fail("unknown call " + call.name + " (see --help)");
+  return false;
+}
+
+// Reads the command line; false after writing why it is wrong.
+bool ParseOptions(int argc, char** argv, Options& options, int& status) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      status = kAllDone;
+      return false;
+    }
+    if (arg == "--by-ordinal") {
+      options.byOrdinal = true;
+    } else if (arg == "--library") {
+      if (++i == argc) {
+        status = Fail("--library needs a file");
+        return false;
+      }
+      options.library = argv[i];
+    } else if (arg.starts_with("--")) {
+      status = Fail("unknown option " + std::string(arg) + " (see --help)");
+      return false;
+    } else {
+      Call call;
+      if (!ParseCall(arg, call)) {
+        status = kUsageError;
+        return false;
+      }
+      options.calls.push_back(call);
+    }
+  }
+  if (options.calls.empty()) {
+    status = Fail("no call given (see --help)");
+    return false;
+  }
+  if (options.library.empty()) options.library = DefaultLibrary();
+  return true;
+}
+
+template <class Fn>
+bool Bind(platform::HMODULE module, bool byOrdinal, const char* name, int ordinal, Fn& fn) {
+  const char* symbol = byOrdinal ? platform::MAKEINTRESOURCE(static_cast<platform::WORD>(ordinal)) : name;
+  fn = reinterpret_cast<Fn>(platform::GetProcAddress(module, symbol));
+  if (fn != nullptr) return true;
+  std::fprintf(stderr, "qvhost: the library has no %s (ordinal %d)\n", name, ordinal);
+  return false;
+}
+
+bool BindAll(platform::HMODULE module, bool byOrdinal, Api& api) {
+  return Bind(module, byOrdinal, "InitModule", QVBASE_ORDINAL_INITMODULE, api.initModule) &&
+         Bind(module, byOrdinal, "Login", QVBASE_ORDINAL_LOGIN, api.login) &&
+         Bind(module, byOrdinal, "Logout", QVBASE_ORDINAL_LOGOUT, api.logout) &&
+         Bind(module, byOrdinal, "GetSysInfo", QVBASE_ORDINAL_GETSYSINFO, api.getSysInfo) &&
+         Bind(module, byOrdinal, "SetAlive", QVBASE_ORDINAL_SETALIVE, api.setAlive) &&
+         Bind(module, byOrdinal, "SetConfig", QVBASE_ORDINAL_SETCONFIG, api.setConfig) &&
+         Bind(module, byOrdinal, "FreeBuffer", QVBASE_ORDINAL_FREEBUFFER, api.freeBuffer);
+}
+
+// A text of the library, for the terminal: converted from the system's code page to UTF-8 (the
+// bytes as they are when they do not convert).
+std::string ForTerminal(std::string_view text) {
+  std::string utf8;
+  if (platform::ConvertCodePage(text, platform::GetACP(), platform::kCodePageUtf8, utf8)) return utf8;
+  return std::string(text);
+}
+
+// Prints one call's answer: name and code, error text, result items.
+void Report(const std::string& name, int code, const char* err, const char* out, int outLen) {
+  std::printf("%s: %d\n", name.c_str(), code);
+  if (err[0] != '\0') std::printf("  error: %s\n", ForTerminal(err).c_str());
+  if (out == nullptr || outLen <= 0) return;
+  const std::string_view list(out, static_cast<size_t>(outLen));
+  constexpr std::string_view kSeparator = " ;";
+  for (size_t start = 0;;) {
+    const size_t end = list.find(kSeparator, start);
+    std::printf("  %s\n", ForTerminal(list.substr(start, end - start)).c_str());
+    if (end == std::string_view::npos) break;
+    start = end + kSeparator.size();
+  }
+}
+
+// Runs one call, prints its answer and gives its result buffer back; true when it answered 0.
+bool Run(const Api& api, const Call& call) {
+  char err[QVBASE_ERR_SIZE] = {};
+  char* out = nullptr;
+  int outLen = 0;
+  const char* params = call.argument.c_str();
+  int code = QVBASE_FAILED;
+  switch (call.function) {
+    case Function::kInitModule:
+      code = api.initModule(params, &out, &outLen, err);
+      break;
+    case Function::kLogin:
+      code = api.login(params, &out, &outLen, err);
+      break;
+    case Function::kGetSysInfo:
+      code = api.getSysInfo(params, &out, &outLen, err);
+      break;
+    case Function::kLogout:
+      code = api.logout(err);
+      break;
+    case Function::kSetAlive:
+      code = api.setAlive(err);
+      break;
+    case Function::kSetConfig:
+      code = api.setConfig(call.type, err);
+      break;
+  }
+  Report(call.name, code, err, out, outLen);
+  if (out != nullptr) {
+    char freeErr[QVBASE_ERR_SIZE] = {};
+    const int freed = api.freeBuffer(out, freeErr);
+    if (freed != QVBASE_OK) Report("FreeBuffer", freed, freeErr, nullptr, 0);
+  }
+  std::fflush(stdout);
+  return code == QVBASE_OK;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  int status = kAllDone;
+  if (!ParseOptions(argc, argv, options, status)) return status;
+
+  platform::HMODULE module = platform::LoadLibrary(options.library.c_str());
+  if (module == nullptr) {
+    return Fail("cannot load " + options.library + ": " + platform::GetLastErrorDetail());
+  }
+  Api api;
+  if (!BindAll(module, options.byOrdinal, api)) {
+    platform::FreeLibrary(module);
+    return kUsageError;
+  }
+  for (const Call& call : options.calls) {
+    if (!Run(api, call)) status = kCallFailed;
+  }
+  platform::FreeLibrary(module);
+  return status;
+}

@@ -1,0 +1,44 @@
+// The login lock (g_LoginLock): one login at a time in the process.
+//
+// A login takes it without waiting and leaves it when it ends; while it is held every further
+// Login is refused with BAS0013, on the login's own thread too (a host handler run by a modal
+// login dialog), and so are InitModule and Logout, which would destroy the objects the running
+// login uses. The lock lives as long as the process. QVBase only.
+#pragma once
+
+#include <atomic>
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the login lock belongs to QVBase only"
+#endif
+
+class LoginLock {
+ public:
+  // True when the lock was free and is now held by the caller.
+  bool TryEnter() { return !held_.exchange(true, std::memory_order_acquire); }
+  void Leave() { held_.store(false, std::memory_order_release); }
+  bool Held() const { return held_.load(std::memory_order_acquire); }
+
+ private:
+  std::atomic<bool> held_{false};
+};
+
+// The process's login lock; never destroyed.
+LoginLock& g_LoginLock();
+
+// Holds the login lock for a scope when it was free.
+class LoginLockHold {
+ public:
+  LoginLockHold() : taken_(g_LoginLock().TryEnter()) {}
+  ~LoginLockHold() {
+    if (taken_) g_LoginLock().Leave();
+  }
+  LoginLockHold(const LoginLockHold&) = delete;
+  LoginLockHold& operator=(const LoginLockHold&) = delete;
+
+  bool Taken() const { return taken_; }
+
+ private:
+  bool taken_;
+};

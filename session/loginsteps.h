@@ -1,0 +1,14 @@
+// The login steps: what the login roads and the logout run against the bank. QVBase only.
+#pragma once
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the login steps belong to QVBase only"
+#endif
+
+// Ends an online session (status 1; any other status: nothing, true): the logout transaction
+// NTUSREXT (kind 2001, an empty request, the reply not read), then, whatever its outcome, the
+// communication session closed (QVCom's pUninitCom), the reference data cleared, the system
+// information loaded afresh and the status 0. A failed transaction is thrown again after that
+// clean-up (so is any other exception). True whenever it returns.
+bool SendLogoutTransaction();

@@ -1,0 +1,94 @@
+/*
+ * QVBase's C interface: the seven functions a host program calls, and the only header it
+ * includes. Plain C; a host loads the library at run time and binds the functions by name, or
+ * by ordinal through the platform's ordinal scheme (entry point N is the symbol qv_ordinal_N).
+ *
+ * Texts are bytes in the system's code page (GBK by default). A parameter list is one
+ * NUL-terminated text of items KEY=VALUE separated by " ;" (a blank and a semicolon); a null
+ * params reads as the empty list. A call that answers with values writes a list of the same
+ * form (keys in byte order, no separator after the last item) into a buffer the library
+ * allocates: its address goes to *out, its length without the closing NUL to *outLen. The
+ * buffer belongs to the host, which gives it back through FreeBuffer, never its own free; an
+ * empty list is a one-byte buffer holding NUL. A null out or outLen when a result is due makes
+ * the call fail (-9).
+ *
+ * err is the host's error buffer of at least QVBASE_ERR_SIZE bytes: every call writes into it
+ * a NUL-terminated text of at most QVBASE_ERR_SIZE - 1 bytes, cut on a whole character: the
+ * empty text on success, else the failure's text. A null err receives nothing.
+ *
+ * Results: 0 success; -4 the call needs a user logged in online and none is (an offline session
+ * does not count); -6 only for users who log in with a certificate card; -7 the user cancelled
+ * a dialog; -9 any other failure. Before a successful InitModule every call but InitModule and
+ * FreeBuffer answers -9 "BAS0000 System has not been inited.".
+ *
+ *   InitModule (100)  params APPNAM (application name), CONTYP (connection type), PARENT (the
+ *                     host's window, decimal or 0x hexadecimal). Ends an earlier session, loads
+ *                     the outside libraries and answers QVCOM, QVCRYPT, QVTESSERA: their module
+ *                     handles as signed decimal numbers. A failure leaves the library not
+ *                     initialised.
+ *   Login      (200)  params PARENT, LGNTYP, LGNNAM, LGNPWD, ICCPWD; answers the empty list.
+ *   Logout     (300)  ends the online session.
+ *   GetSysInfo (400)  params SYSTYP=USRINF; answers CORNAM, CORTYP, GRPNAM, ICCLGN, ICCNBR (only
+ *                     when ICCLGN is Y), LGNNAM, LGNTIM, USRNAM, USRTYP.
+ *   SetAlive   (500)  probes the connection to the bank once.
+ *   SetConfig  (600)  opens the settings dialog of the type.
+ *   FreeBuffer (1000) gives back a result buffer; a null buffer is accepted.
+ *
+ * The calls run on the host's thread, one at a time; Login, InitModule and Logout are refused
+ * while a login runs.
+ */
+#pragma once
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The calling convention of the exports: the system's API convention where it has one. */
+#if defined(__i386__)
+#define QVBASE_CALL __attribute__((stdcall))
+#else
+#define QVBASE_CALL
+#endif
+
+#define QVBASE_EXPORT __attribute__((visibility("default")))
+
+/* Result codes. */
+enum {
+  QVBASE_OK = 0,
+  QVBASE_NOT_ONLINE = -4,
+  QVBASE_CARD_USERS_ONLY = -6,
+  QVBASE_CANCELLED = -7,
+  QVBASE_FAILED = -9
+};
+
+/* The size of the host's error buffer that every call may fill. */
+enum { QVBASE_ERR_SIZE = 256 };
+
+/* The export ordinals. */
+enum {
+  QVBASE_ORDINAL_INITMODULE = 100,
+  QVBASE_ORDINAL_LOGIN = 200,
+  QVBASE_ORDINAL_LOGOUT = 300,
+  QVBASE_ORDINAL_GETSYSINFO = 400,
+  QVBASE_ORDINAL_SETALIVE = 500,
+  QVBASE_ORDINAL_SETCONFIG = 600,
+  QVBASE_ORDINAL_FREEBUFFER = 1000
+};
+
+QVBASE_EXPORT int QVBASE_CALL InitModule(const char* params, char** out, int* outLen, char* err);
+QVBASE_EXPORT int QVBASE_CALL Login(const char* params, char** out, int* outLen, char* err);
+QVBASE_EXPORT int QVBASE_CALL Logout(char* err);
+QVBASE_EXPORT int QVBASE_CALL GetSysInfo(const char* params, char** out, int* outLen, char* err);
+QVBASE_EXPORT int QVBASE_CALL SetAlive(char* err);
+QVBASE_EXPORT int QVBASE_CALL SetConfig(int type, char* err);
+QVBASE_EXPORT int QVBASE_CALL FreeBuffer(void* buf, char* err);
+
+/* The same functions as the host binds them. */
+typedef int(QVBASE_CALL* QVBaseListCall)(const char* params, char** out, int* outLen, char* err);
+typedef int(QVBASE_CALL* QVBaseErrCall)(char* err);
+typedef int(QVBASE_CALL* QVBaseSetConfig)(int type, char* err);
+typedef int(QVBASE_CALL* QVBaseFreeBuffer)(void* buf, char* err);
+
+#ifdef __cplusplus
+}
+#endif

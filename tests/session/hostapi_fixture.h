@@ -1,0 +1,60 @@
+// The host API's tests: a whole installation of the application QVDemo in a temporary folder
+// (store, language library and database, QVCrypt and QVCom, the scripted bank of data/bank, the
+// folder SysData for the log),
+// on which the tests call the seven C functions as a host does, and the bank's test control.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "session/qvbase_api.h"
+#include "tests/support/tessera.h"
+
+namespace hostapi_test {
+
+inline constexpr char kApp[] = "QVDemo";
+inline constexpr char kInitParams[] = "APPNAM=QVDemo ;CONTYP=1";
+
+// What a call of the C interface answered.
+struct Answer {
+  int code = 0;
+  std::string err;
+  // The result list, and whether a buffer came with it (it is given back at once).
+  std::string out;
+  bool buffer = false;
+};
+
+Answer CallList(QVBaseListCall call, const char* params);
+Answer CallErr(QVBaseErrCall call);
+
+// The scripted bank's test control, over the QVCom the library loaded.
+class Bank {
+ public:
+  // Reads the fixture again and forgets sessions, faults and the call record.
+  static void Reset();
+  // Adds a fault record ("ORD=7 ;FAULT=HOLD ;").
+  static void InjectFault(const std::string& record);
+  static void Release();
+  static int HeldCalls();
+  // The calls recorded of the entry point, and a field of the index-th of them.
+  static int Calls(int ordinal);
+  static std::string Field(int ordinal, int index, const char* field);
+  static int OutstandingBuffers();
+};
+
+class HostApiTest : public ::testing::Test {
+ protected:
+  HostApiTest();
+  ~HostApiTest() override;
+
+  // InitModule with kInitParams; expects 0 and returns the result list.
+  std::string Init();
+  // What the login leaves: a session at the bank opened by this thread with the user logged in
+  // there, and the status 1.
+  void LogIn(const std::string& name = "demo", const std::string& password = "demo1234");
+
+  testsupport::StoreInstallation install_;
+};
+
+}  // namespace hostapi_test
