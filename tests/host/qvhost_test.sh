@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs qvhost against the sample installation, as the README's main job does, and checks what
+# it prints and its exit status; also binding by ordinal, the usage errors and --help.
+# Usage: tests/host/qvhost_test.sh QVHOST SAMPLE_FOLDER QVBASE_LIBRARY
+set -uo pipefail
+qvhost=$1
+sample=$2
+library=$3
+export QV_REGISTRY=$sample/registry.reg
+failures=0
+
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# expect_line OUTPUT PATTERN: some line of the output matches the extended regular expression.
+expect_line() {
+  grep -Eq -- "$2" <<<"$1" || fail "no line matching '$2' in:"$'\n'"$1"
+}
+
+init='InitModule:APPNAM=QVDemo ;CONTYP=1'
+
+# The main job. The handles are decimal numbers; the texts come out in UTF-8.
+out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
+status=$?
+expect_line "$out" '^InitModule: 0$'
+expect_line "$out" '^  QVCOM=-?[0-9]+$'
+expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
+expect_line "$out" '^  QVTESSERA=-?[0-9]+$'
+if grep -q '^Login: 0$' <<<"$out"; then
+  # A login that worked: the session's user, the probe, the logout.
+  expect_line "$out" '^GetSysInfo: 0$'
+  expect_line "$out" '^  LGNNAM=demo$'
+  expect_line "$out" '^SetAlive: 0$'
+  expect_line "$out" '^Logout: 0$'
+  [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
+else
+  # Without a login every session call answers that nobody is online.
+  expect_line "$out" '^Login: -9$'
+  expect_line "$out" '^GetSysInfo: -4$'
+  expect_line "$out" '^  error: BAS0001 当前没有联机登录的用户。$'
+  expect_line "$out" '^SetAlive: -4$'
+  expect_line "$out" '^Logout: -4$'
+  [ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
+fi
+
+# Bound by ordinal; a failed InitModule; calls before an initialisation.
+out=$("$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive)
+expect_line "$out" '^InitModule: 0$'
+expect_line "$out" '^SetConfig: -9$'
+expect_line "$out" '^  error: BAS0016 '
+expect_line "$out" '^  error: BAS0003 Invalid connection method\.$'
+expect_line "$out" '^  error: BAS0000 System has not been inited\.$'
+
+# Every ordinal is the function of that name.
+for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
+  name=${pair%:*}
+  named=$(nm -D --defined-only "$library" | awk -v s="$name" '$3 == s { print $1 }')
+  ordinal=$(nm -D --defined-only "$library" | awk -v s="qv_ordinal_${pair#*:}" '$3 == s { print $1 }')
+  [ -n "$named" ] && [ "$named" = "$ordinal" ] || fail "ordinal ${pair#*:} is not $name"
+done
+
+# Usage errors: nothing runs, status 2.
+for args in "" "Nothing" "Logout:x" "SetConfig" "SetConfig:one" "--bogus Logout" "--library"; do
+  # shellcheck disable=SC2086
+  "$qvhost" $args >/dev/null 2>&1
+  status=$?
+  [ $status -eq 2 ] || fail "qvhost $args: exit status $status (2 expected)"
+done
+"$qvhost" --library /nowhere/libQVBase.so Logout >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a library that does not load: exit status 2 expected"
+
+out=$("$qvhost" --help)
+[ $? -eq 0 ] || fail "--help: exit status not 0"
+expect_line "$out" '^Usage: qvhost '
+expect_line "$out" '--by-ordinal'
+
+if [ $failures -ne 0 ]; then
+  echo "qvhost: $failures checks failed"
+  exit 1
+fi
+echo "qvhost: all checks passed"
