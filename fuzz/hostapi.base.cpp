@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/module.h"
 #include "platform/registry.h"
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
@@ -30,8 +31,8 @@ constexpr char kInstallationParams[] = "APPNAM=QVDemo ;CONTYP=1 ;";
 
 // The installation, made at the first input and kept for the whole run.
 void MakeInstallation() {
-  static testsupport::TempDir* const dir = new testsupport::TempDir;
-  const fs::path root = dir->path();
+  static const testsupport::TempDir dir;
+  const fs::path root = dir.path();
   fs::create_directories(root / "bin");
   fs::create_directories(root / "SysData");
   fs::copy_file(QV_TESSERA, root / "bin/tessera.so");
@@ -39,6 +40,9 @@ void MakeInstallation() {
   fs::create_symlink(QV_WORDHOARD_DB, root / "wordhoard.db");
   fs::create_symlink(QV_QVCRYPT, root / "bin/QVCrypt.so");
   fs::create_symlink(QV_QVCOM, root / "bin/QVCom.so");
+  // The library unloads the language library at every teardown; an instrumented library that
+  // leaves the process would take its coverage counters with it, so one load is held here.
+  if (platform::LoadLibrary((root / "bin/wordhoard.so").c_str()) == nullptr) std::abort();
   setenv("QV_BANK", QV_BANK_FIXTURE, 1);
   platform::SetRegistryFile((root / "registry.reg").string());
   using namespace platform;

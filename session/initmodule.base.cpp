@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "bridges/basedlls.h"
 #include "bridges/dllwrapper.h"
@@ -69,8 +70,7 @@ int DoInitModule(const char* params, char** out, int* outLen, std::string& err) 
         InitLanguageLibrary(appName);
         LoadBaseDlls(appName);
         auto crypt = std::make_shared<TQVCrypt>(g_hQVCrypt, appName);
-        SetWrappers(crypt, nullptr);
-        SetWrappers(crypt, std::make_shared<TQVCom>(g_hQVCom));
+        SetWrappers(std::move(crypt), std::make_shared<TQVCom>(g_hQVCom));
         g_SysInfo = new SysInfo;
         g_SysInfo->BaseInfo.SetAppNam(appName);
         LoadSysInfo(g_SysInfo);
