@@ -60,7 +60,7 @@ enum class Function { kInitModule, kLogin, kLogout, kGetSysInfo, kSetAlive, kSet
 
 // One call of the command line.
 struct Call {
-  Function function;
+  Function function = Function::kInitModule;
   std::string name;
   std::string argument;  // the parameter list, or SetConfig's type
   int type = 0;
