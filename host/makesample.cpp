@@ -1,6 +1,5 @@
 // qvmakesample: writes the files of the sample installation that the build cannot copy as they
-// stand, through the installation's own QVCrypt (bin/QVCrypt.so), as the bank and the installer
-// would:
+// stand, through the installation's own QVCrypt (bin/QVCrypt.so), as the installer would:
 //
 //   registry.reg                 from the template registry.reg: @INSTALL_PATH@ becomes the
 //                                installation folder (with a final '/'), @GLOBAL_KEY@ the
@@ -9,11 +8,9 @@
 //   SysProp/formats/settings.dat settings.txt (UTF-8) in the code page, lines ended by CR LF,
 //                                encrypted as the settings file is (mode 513 under the
 //                                settings-file key)
-//   SysProp/<file>, bank/prop/<file>   each reference file, in QVCrypt's encrypted-file format
 //
-// Usage: qvmakesample SAMPLE_DATA REFERENCE_FILES INSTALLATION
-// (data/sample, data/bank/prop, build/<preset>/sample). The keys are the library's settings
-// (bridges/builtinkeys.h) and QVCrypt's stream key, read as the library reads them.
+// Usage: qvmakesample SAMPLE_DATA INSTALLATION (data/sample, build/<preset>/sample). The keys
+// are the library's settings (bridges/builtinkeys.h), read as the library reads them.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -112,14 +109,6 @@ class Crypt {
     return out;
   }
 
-  void SaveEncrypted(const fs::path& path, const std::string& text) const {
-    fs::create_directories(path.parent_path());
-    if (!Entry<qvcrypt::api::SaveEncryptStream>(30)(path.c_str(), text.data(),
-                                                    static_cast<int>(text.size()))) {
-      throw std::runtime_error("cannot write the encrypted file " + path.string());
-    }
-  }
-
  private:
   template <class Fn>
   Fn* Entry(int ordinal) const {
@@ -146,7 +135,7 @@ std::string SettingsText(const std::string& utf8) {
   return crlf;
 }
 
-void MakeSample(const fs::path& data, const fs::path& referenceFiles, const fs::path& install) {
+void MakeSample(const fs::path& data, const fs::path& install) {
   const Crypt crypt(install / "bin" / "QVCrypt.so");
   const std::map<std::string, std::string> settings = ReadSettings(data / "sample.txt");
   const auto globalKey = settings.find("GLOBAL_KEY");
@@ -160,24 +149,17 @@ void MakeSample(const fs::path& data, const fs::path& referenceFiles, const fs::
 
   WriteFile(install / "SysProp" / "formats" / "settings.dat",
             crypt.Symmetric(SettingsText(ReadFile(data / "settings.txt")), builtinkeys::SettingsFileKey()));
-
-  for (const fs::directory_entry& entry : fs::directory_iterator(referenceFiles)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string text = ReadFile(entry.path());
-    crypt.SaveEncrypted(install / "SysProp" / entry.path().filename(), text);
-    crypt.SaveEncrypted(install / "bank" / "prop" / entry.path().filename(), text);
-  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fputs("usage: qvmakesample SAMPLE_DATA REFERENCE_FILES INSTALLATION\n", stderr);
+  if (argc != 3) {
+    std::fputs("usage: qvmakesample SAMPLE_DATA INSTALLATION\n", stderr);
     return 2;
   }
   try {
-    MakeSample(argv[1], argv[2], argv[3]);
+    MakeSample(argv[1], argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qvmakesample: %s\n", e.what());
     return 1;
