@@ -1,0 +1,67 @@
+// The sample installation (build/<preset>/sample) read through the library's own readers: the
+// registry file with its global key, the settings file, the encrypted reference files and the
+// soft card that the bank binds to carddemo.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridges/builtinkeys.h"
+#include "bridges/globals.h"
+#include "bridges/qvcrypt.h"
+#include "bridges/storeclient.h"
+#include "core/qvproperty.h"
+#include "platform/codepage.h"
+#include "platform/registry.h"
+#include "session/dllfun.h"
+#include "session/qvbase_api.h"
+#include "sysinfo/settingsstore.h"
+#include "sysinfo/storekeys.h"
+#include "sysinfo/sysproperty.h"
+
+namespace {
+
+class SampleInstallationTest : public ::testing::Test {
+ protected:
+  SampleInstallationTest() {
+    platform::SetRegistryFile(QV_SAMPLE "/registry.reg");
+    char* out = nullptr;
+    int outLen = 0;
+    char err[QVBASE_ERR_SIZE] = {};
+    initialised_ = InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) == 0;
+    FreeBuffer(out, err);
+  }
+  ~SampleInstallationTest() override {
+    ReleaseGlobals();
+    ResetStoreLibraryForTests();
+    platform::SetRegistryFile("");
+  }
+
+  bool initialised_ = false;
+};
+
+TEST_F(SampleInstallationTest, TheLibraryReadsItsFiles) {
+  ASSERT_TRUE(initialised_);
+  // The decoded global key: its bytes, zeros up to the Base64 text's length, the key constant.
+  const std::string globalKey = StoreGetString(storekeys::kBaseGlobalKey);
+  EXPECT_TRUE(globalKey.starts_with(std::string("QVDemo sample installation") + '\0')) << globalKey;
+  EXPECT_TRUE(globalKey.ends_with(std::string(1, '\0') + builtinkeys::InstallationKey())) << globalKey;
+
+  EXPECT_EQ(std::string(GetSetting("connect", "selected")), "demo.quorvane.test:80");
+  QVPropertyVector hosts;
+  LoadSettingsSection("hosts", hosts);
+  ASSERT_EQ(hosts.size(), 1u);
+  EXPECT_EQ(std::string(hosts[0].GetValue("host")), "demo.quorvane.test:80");
+  EXPECT_EQ(std::string(hosts[0].GetValue("name")),
+            platform::CodePageText(platform::kCodePageGbk, "演示服务器"));
+
+  EXPECT_TRUE(g_SysProperty->LoadWithKey());
+}
+
+TEST_F(SampleInstallationTest, TheSoftCardIsTheOneTheBankBindsToCarddemo) {
+  ASSERT_TRUE(initialised_);
+  EXPECT_EQ(g_QVCrypt->GetICNO(), "6229000000000001");
+  char err[128] = {};
+  EXPECT_TRUE(g_QVCrypt->pCheckCardPwd(true, "12345678", err)) << err;
+}
+
+}  // namespace
