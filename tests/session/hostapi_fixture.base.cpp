@@ -120,10 +120,11 @@ HostApiTest::HostApiTest() : install_(kApp) {
   Bank::Reset();
 }
 
+// Every keep-alive thread has ended when a test ends (its held probe released first): none may
+// run on into the next test or the process's end.
 HostApiTest::~HostApiTest() {
   Bank::Release();
-  ReleaseGlobals();
-  Bank::Release();
+  ReleaseGlobals(true);
   Bank::Reset();
   ResetStoreLibraryForTests();
   vcl::Application->SetHandle(nullptr);
