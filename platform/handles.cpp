@@ -15,9 +15,11 @@ struct HandleTable {
   uintptr_t next = 0x71000;
 };
 
+// Never destroyed: a thread, or a library's teardown run at the process's end, may still wait on
+// or close its handles after the static objects are gone.
 HandleTable& Table() {
-  static HandleTable table;
-  return table;
+  static HandleTable* const table = new HandleTable;
+  return *table;
 }
 
 }  // namespace

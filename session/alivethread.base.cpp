@@ -52,6 +52,16 @@ void ReapReplaced(bool untilEnded) {
   });
 }
 
+// At the process's end (or the library's unloading) the threads stop before the static objects
+// they use go: registered after the first thread was made, so the C run-time runs it before the
+// destructors of everything made until then.
+void StopAtExit() { EndAliveThread(true); }
+
+void RegisterStopAtExit() {
+  static const bool registered = (std::atexit(StopAtExit), true);
+  static_cast<void>(registered);
+}
+
 }  // namespace
 
 TAliveThread::TAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> crypt,
@@ -106,6 +116,7 @@ bool StartAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> cry
     delete thread;
     return false;
   }
+  RegisterStopAtExit();
   thread->m_dwOwnerThreadId = platform::GetCurrentThreadId();
   g_AliveThread = thread;
   thread->Resume();

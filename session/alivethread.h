@@ -11,7 +11,9 @@
 // is never killed). It first binds itself to the owner thread's session (QVCrypt, then QVCom);
 // a failure there, or an exception from a probe, ends it with one log line "[QVBase
 // AliveThread]..." and nothing else. It sleeps in a wait on its stop event, a manual-reset event
-// that once set stays set, so a stop takes effect at once unless a probe runs.
+// that once set stays set, so a stop takes effect at once unless a probe runs. At the process's
+// end, or when the library is unloaded, every thread is stopped and waited for before the static
+// objects it uses are destroyed.
 //
 // Settings (environment, milliseconds; unset, empty or not a number gives the default):
 //   QV_KEEPALIVE_PERIOD        the time between probes, default 600000

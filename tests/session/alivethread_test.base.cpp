@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -168,6 +169,18 @@ TEST_F(AliveThreadTest, ATeardownDuringAHeldProbeLeavesTheWrappersToTheThread) {
   ASSERT_TRUE(Eventually([] { return g_AliveThread->Finished(); }));
   ReleaseGlobals();
   EXPECT_EQ(g_AliveThread, nullptr);
+}
+
+// The process ends (the library's unloading) while the thread probes on its period: the
+// teardown registered at InitModule stops it before the stand-ins go; the exit is clean.
+TEST_F(AliveThreadTest, TheProcessEndsWithAThreadRunning) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (!Start() || !Eventually([] { return Bank::Calls(7) >= 2; })) std::_Exit(3);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(AliveThreadTest, UnloadingWaitsForAHeldProbe) {
