@@ -1,5 +1,5 @@
-// The bodies of the calls on a session: Logout, GetSysInfo, SetAlive; and of Login and
-// SetConfig as far as this library has them.
+// The bodies of the calls on a session: Logout, GetSysInfo, SetAlive; and of SetConfig as far
+// as this library has it.
 #include <string>
 
 #include "bridges/globals.h"
@@ -9,7 +9,6 @@
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
-#include "session/loginlock.h"
 #include "session/loginsteps.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr char kUserInformation[] = "USRINF";
 constexpr char kProbeText[] = " ";
-constexpr char kLoginNotBuilt[] = "[QVBase Login]Login is not available in this build of the library.";
 
 // A one-character value: the empty text for the NUL character.
 std::string CharText(char c) { return c == '\0' ? std::string() : std::string(1, c); }
@@ -80,18 +78,6 @@ int DoSetAlive(std::string& err) {
     if (!g_QVCom->TestCom(kProbeText)) throw TException(FormatCodedMessage("BAS0015"));
     err.clear();
     return kResultOk;
-  });
-}
-
-// The login roads come with the login steps; until then a login is refused with a clear text
-// once the lock and the initialisation are checked.
-int DoLogin(const char*, char**, int*, std::string& err) {
-  LoginLockHold hold;
-  return boundary::Guarded("Login", err, [&] {
-    if (!hold.Taken()) throw TException(FormatCodedMessage("BAS0013"));
-    if (const int code = CheckInited(false, err)) return code;
-    throw TException(kLoginNotBuilt);
-    return kResultFailed;
   });
 }
 

@@ -75,6 +75,12 @@ bool Bank::SetFixture(const char* folder, std::string& error) {
   return fixtureError_.empty();
 }
 
+void Bank::SetInstallation(const char* folder) {
+  std::lock_guard lock(mutex_);
+  installSetting_.reset();
+  if (folder != nullptr) installSetting_ = folder;
+}
+
 bool Bank::InjectFault(const std::string& recordLine, std::string& error) {
   std::string text;
   if (!FixtureText(recordLine, text)) {
@@ -443,7 +449,8 @@ Outcome Bank::ReadSvrFiles(const std::vector<std::string>& names) {
 
 Outcome Bank::DownloadProp() {
   if (auto failure = CheckLogin()) return *failure;
-  const std::string folder = platform::NativePath(ParentFolder(libraryFolder_) + "SysProp") + "/";
+  const std::string install = installSetting_ ? *installSetting_ + "/" : ParentFolder(libraryFolder_);
+  const std::string folder = platform::NativePath(install + "SysProp") + "/";
   std::error_code ec;
   fs::create_directories(folder, ec);
   for (const OfferedFile& file : fixture_.files) {

@@ -54,6 +54,9 @@ class Bank {
   // Takes the fixture from folder (null: the environment setting QV_BANK, else the
   // installation's) and loads it; false with the reason when it cannot be loaded.
   bool SetFixture(const char* folder, std::string& error);
+  // The installation whose "SysProp" folder the property download fills (null: the one above
+  // the library's folder); kept across resets, like the fixture folder.
+  void SetInstallation(const char* folder);
   // Adds a fault given as a record line of the FAULTS section (UTF-8).
   bool InjectFault(const std::string& recordLine, std::string& error);
   // Answers transaction code with these bytes as they stand, until the next reset.
@@ -113,7 +116,8 @@ class Bank {
                                      const Record* card);
 
   std::string libraryFolder_;
-  std::optional<std::string> folderSetting_;  // set by test control
+  std::optional<std::string> folderSetting_;   // set by test control
+  std::optional<std::string> installSetting_;  // set by test control
   mutable std::mutex mutex_;
   std::condition_variable released_;
   uint64_t releaseCount_ = 0;

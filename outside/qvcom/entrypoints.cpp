@@ -511,6 +511,8 @@ QV_EXPORT_NAMED bool QVComTestSetFixture(const char* folder, char* err, int size
   return ok;
 }
 
+QV_EXPORT_NAMED void QVComTestSetInstallation(const char* folder) { TheBank().SetInstallation(folder); }
+
 QV_EXPORT_NAMED bool QVComTestInjectFault(const char* record, char* err, int size) {
   std::string error;
   const bool ok = TheBank().InjectFault(Text(record), error);

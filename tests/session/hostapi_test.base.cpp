@@ -11,6 +11,7 @@
 #include "bridges/storeclient.h"
 #include "session/dllfun.h"
 #include "session/loginlock.h"
+#include "session/loginroads.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/storekeys.h"
 #include "sysinfo/sysinfo.h"
@@ -21,7 +22,6 @@ namespace hostapi_test {
 namespace {
 
 constexpr char kNotInited[] = "BAS0000 System has not been inited.";
-constexpr char kLoginNotBuilt[] = "[QVBase Login]Login is not available in this build of the library.";
 
 std::string Handle(const void* handle) { return std::to_string(reinterpret_cast<intptr_t>(handle)); }
 
@@ -273,11 +273,11 @@ TEST_F(HostApiTest, SetAliveProbesTheConnectionOnce) {
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
 }
 
-TEST_F(HostApiTest, LoginIsRefusedWithAClearText) {
+TEST_F(HostApiTest, TheLoginDialogsAreRefusedWithAClearText) {
   Init();
-  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234");
+  const Answer answer = CallList(Login, "LGNTYP=1");
   EXPECT_EQ(answer.code, -9);
-  EXPECT_EQ(answer.err, kLoginNotBuilt);
+  EXPECT_EQ(answer.err, kLoginDialogsMissing);
   EXPECT_FALSE(answer.buffer);
   EXPECT_FALSE(g_LoginLock().Held());
 }

@@ -1,0 +1,25 @@
+// The certificate's end date as its three field texts give it (year, month, day from QVCrypt's
+// certificate fields), read into the class library's date by one local parser: no process-wide
+// date format is read or changed.
+//
+// The texts are read as the class library's date conversion reads "Y-M-N" under the short date
+// format "yyyy-mm-dd": the year 1 to 4 ASCII digits, the month and the day 1 or 2, each with no
+// other byte. A text that is no such number, or a date that does not exist (month 13, 31 April,
+// 29 February of a common year, year 0), raises EConvertError "'Y-M-N' is not a valid date".
+// QVBase only.
+#pragma once
+
+#include <string>
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the login steps belong to QVBase only"
+#endif
+
+#include "vcl/sysutils.h"
+
+namespace certdates {
+
+vcl::TDateTime EndDate(const std::string& year, const std::string& month, const std::string& day);
+
+}  // namespace certdates

@@ -1,0 +1,117 @@
+#include "session/certrenewal.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "bridges/globals.h"
+#include "bridges/qvcom.h"
+#include "bridges/qvcrypt.h"
+#include "core/exception.h"
+#include "session/certdates.h"
+#include "session/steplog.h"
+#include "sysinfo/datestrings.h"
+#include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/sysproperty.h"
+
+namespace loginsteps {
+
+namespace {
+
+constexpr char kPropContext[] = "GetPropFile()";
+constexpr char kRenewContext[] = "RequestUpdateCert()";
+constexpr char kPropNotLoaded[] = "QVSM070";
+constexpr char kBadRenewRequest[] =
+    "QVCrypt handed out a renewal request of a negative length or without its data.";
+
+std::string TextOf(const char* buffer, size_t size) { return std::string(buffer, strnlen(buffer, size)); }
+
+// Whether the certificate is due for renewal.
+bool RenewalDue(const std::string& serverDate, const std::string& cert, int32_t window,
+                const std::string& year, const std::string& month, const std::string& day) {
+  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  if (!crypt.IsNewCA()) {
+    return crypt.pCheckCertDays(serverDate.c_str(), window, cert.c_str(), static_cast<int>(cert.size()));
+  }
+  const vcl::TDateTime end = certdates::EndDate(year, month, day);
+  const vcl::TDateTime serverDay = ParseYmdDate(serverDate);
+  if (!(static_cast<double>(serverDay) + window > static_cast<double>(end))) return false;
+  const std::string state = globals::Required(g_QVCom).NeedRenewCert(crypt.GetICNO());
+  return state == "FRMINIDNL" || state == "FRMUPTDNL";
+}
+
+// The renewal request QVCrypt makes; its buffer is given back also when it is null.
+std::string RenewRequest() {
+  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  char* data = nullptr;
+  int length = 0;
+  crypt.pGetRenewData(&data, &length);
+  const bool usable = length == 0 || (length > 0 && data != nullptr);
+  std::string request = usable && length > 0 ? std::string(data, static_cast<size_t>(length)) : std::string();
+  crypt.pFreeBuffer(data);
+  if (!usable) throw TException(kBadRenewRequest);
+  return request;
+}
+
+}  // namespace
+
+void GetPropFile() {
+  steplog::Info(kPropContext, "开始取属性信息");
+  std::array<char, 256> err{};
+  if (!globals::Required(g_QVCom).pDownloadProp(err.data())) {
+    const std::string text = TextOf(err.data(), err.size());
+    steplog::Error(kPropContext, "pDownloadProp:", text);
+    throw TException(text);
+  }
+  TSysProperty& property = globals::Required(g_SysProperty);
+  if (!property.LoadWithKey()) {
+    property.Clear();
+    steplog::Error(kPropContext,
+                   "从本地读系统属性文件时出错！QVSM070(g_SysProperty->LoadWithKey()返回false)");
+    throw TException(kPropNotLoaded);
+  }
+  steplog::Info(kPropContext, "取属性信息完毕");
+}
+
+void RequestUpdateCert() {
+  SysInfo& sys = globals::Required(g_SysInfo);
+  if (!sys.UserInfo.GetCertLogin()) return;
+  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  steplog::Info(kRenewContext, "开始检查是否需要更新证书...");
+
+  const std::string serverDate = sys.BaseInfo.GetServerTime().GetDate();
+  const std::string cert = sys.UserInfo.GetCert();
+  const int32_t window = globals::Required(g_SysProperty).GetCertRenewDays();
+  const std::string year = crypt.GetCertField("endDate", "year");
+  const std::string month = crypt.GetCertField("endDate", "month");
+  const std::string day = crypt.GetCertField("endDate", "day");
+  if (!RenewalDue(serverDate, cert, window, year, month, day)) {
+    steplog::Info(kRenewContext, "证书不需要更新");
+    return;
+  }
+
+  steplog::Info(kRenewContext, "开始更新证书...");
+  crypt.ReadCert();
+  const int answer = ShowQuestionBox("QVSM011  ;" + year + GetMessageText("QVSM153", true) + month +
+                                     GetMessageText("QVSM154", true) + day + GetMessageText("QVSM155", true));
+  if (answer != 1) {
+    steplog::Info(kRenewContext, "用户取消了证书更新");
+    return;
+  }
+
+  const std::string request = RenewRequest();
+  const std::string cardNo = sys.UserInfo.GetIcNo();
+  const std::string current = sys.UserInfo.GetCert();
+  std::array<char, 256> err{};
+  if (!globals::Required(g_QVCom).pRenewCert(cardNo.c_str(), current.c_str(),
+                                             static_cast<int>(current.size()),
+                                             static_cast<int>(request.size()), request.data(), err.data())) {
+    steplog::Error(kRenewContext, "更新证书时遇到错误");
+    throw TException(TextOf(err.data(), err.size()));
+  }
+  steplog::Info(kRenewContext, "更新证书完毕");
+}
+
+}  // namespace loginsteps

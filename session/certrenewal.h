@@ -1,0 +1,31 @@
+// The two steps that end an online login: the property download (the bank's reference files
+// fetched by QVCom into the installation and loaded into the shared store by g_SysProperty) and
+// the certificate renewal of a certificate-card login (whether it is due, the user's question,
+// the renewal request sent through QVCom).
+//
+// Runs on the host's thread inside the login steps (session/loginsequence.h); the question is a
+// modal box on it. QVBase only.
+#pragma once
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the login steps belong to QVBase only"
+#endif
+
+namespace loginsteps {
+
+// pDownloadProp, then TSysProperty::LoadWithKey. Throws QVCom's error text (the log holds it
+// behind "pDownloadProp:"), "QVSM070" when the files cannot be loaded, and the reference data's
+// own TException for a required file that is missing or damaged.
+void GetPropFile();
+
+// For a certificate-card login: whether the card's certificate is due for renewal (new
+// authority: the server day plus CERT_RENEW_DAYS strictly after the certificate's end date, and
+// the bank's state "FRMINIDNL" or "FRMUPTDNL"; old authority: QVCrypt's pCheckCertRenew); when it
+// is, the question "QVSM011" with the end date, and on OK the renewal request (pGetRenewRequest)
+// sent with pRenewCert. A declined renewal lets the login go on. Throws QVCom's error text when
+// the renewal is refused, the end date's EConvertError, ParseYmdDate's "QVMF100"/"QVMF101" for a
+// bad server date, and the wrappers' TException.
+void RequestUpdateCert();
+
+}  // namespace loginsteps

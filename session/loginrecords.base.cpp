@@ -1,0 +1,191 @@
+#include "session/loginrecords.h"
+
+#include <map>
+#include <string_view>
+
+#include "bridges/globals.h"
+#include "bridges/qvcom.h"
+#include "bridges/qvcrypt.h"
+#include "bridges/storeclient.h"
+#include "core/exception.h"
+#include "core/textcheck.h"
+#include "platform/registry.h"
+#include "session/steplog.h"
+#include "sysinfo/messageboxes.h"
+#include "sysinfo/storekeys.h"
+#include "sysinfo/sysinfo.h"
+#include "util/appregistry.h"
+#include "util/linebreak.h"
+#include "util/registryutil.h"
+#include "util/sysutil.h"
+
+namespace loginsteps {
+
+namespace {
+
+constexpr char kContext[] = "SendLogin()";
+constexpr int kLoginKind = 2000;
+constexpr char kLoginCode[] = "NTUSRLGN";
+constexpr char kLoginRequest[] = "NTUSRLGNX";
+constexpr char kBindRequest[] = "NTSETRLTX";
+constexpr char kUnbound[] = "NCB3101";
+constexpr char kBindRefused[] = "QVSM069";
+constexpr char kRefusedField[] = "请求消息包含非法字符！";
+
+std::string Yes(bool value) { return value ? "Y" : "N"; }
+
+// The first byte of a value; NUL (stored as the empty text) for an empty one.
+char FirstByte(const std::string& value) { return value.empty() ? '\0' : value[0]; }
+
+bool MayTravel(std::string_view value) {
+  return value.find(" ;") == std::string_view::npos &&
+         value.find_first_of("\r\n") == std::string_view::npos &&
+         value.find(linebreak::kCrToken) == std::string_view::npos &&
+         value.find(linebreak::kLfToken) == std::string_view::npos && FindIllegalChar(std::string(value)) < 0;
+}
+
+// The session's records of the login reply, in the order the session is built.
+void StoreSession(StepMap& steps, TIniPlus& reply) {
+  SysInfo& sys = globals::Required(g_SysInfo);
+  TUserInfo& user = sys.UserInfo;
+  TCorpInfo& corp = sys.CorpInfo;
+
+  TIniPlus::Record merchant;
+  reply.GetProperty(merchant, "NTMCHUSRZ", 0);
+  user.SetMchUser(merchant["MCHUSR"] == "Y");
+  corp.SetMchNbr(merchant["MCHNBR"]);
+  corp.SetYurMch(merchant["YURMCH"]);
+  corp.SetMchBus(merchant["MCHBUS"] == "Y");
+
+  TIniPlus::Record login;
+  reply.GetProperty(login, "NTUSRLGNZ", 0);
+  user.SetOnlinePwd(steps["LGNPWD"]);
+  user.SetUserNo(login["USRNBR"]);
+  user.SetLoginName(login["LGNNAM"]);
+  user.SetUseName(login["USRNAM"]);
+  user.SetAdmType(FirstByte(login["USRTYP"]));
+  user.SetUserCtrl(login["USRCTL"]);
+  user.SetRltDpt(login["RLTDPT"]);
+  user.SetVerInf(login["VERINF"]);
+  user.SetRsv43Z(login["RSV43Z"]);
+  corp.SetCorNbr(login["CORNBR"]);
+  corp.SetRelNbr(login["RELNBR"]);
+  corp.SetCorpType(FirstByte(login["CORTYP"]));
+  corp.SetAdmTyp(FirstByte(login["ADMTYP"]));
+  corp.SetCorpCtrl(login["CORCTL"]);
+
+  const int32_t corporations = reply.GetSectionSize("NTCORINFY");
+  StoreResetMap(storekeys::kCorpPropCorps);
+  for (int32_t i = 0; i < corporations; ++i) {
+    const std::string relNbr = reply.GetField("NTCORINFY", "RELNBR", i);
+    StoreSetMapItem(storekeys::kCorpPropCorps, relNbr, reply.GetField("NTCORINFY", "CORNAM", i));
+    if (reply.GetField("NTCORINFY", "CORTYP", i) == "G") corp.SetGrpRelNbr(relNbr);
+  }
+
+  user.SetVpAuty(reply["NTUSRAUTY"]);
+  user.SetLoginName(steps["LGNNAM"]);
+  user.SetStatus(1);
+  user.SetLastLogin(login["LGNTIM"]);
+}
+
+// The login is remembered for the login dialog's next opening; a registry that cannot be
+// written changes nothing.
+void RememberLogin() {
+  const TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
+  WriteReg(platform::HKEY_LOCAL_MACHINE, AppRegistryKey(g_AppName, "User"),
+           {{"LoginName", user.GetLoginName()}, {"CertLogin", Yes(user.GetCertLogin())}});
+}
+
+// The certificate login; a card not bound to the login name is bound and the login sent again.
+void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, TIniPlus& request,
+               TIniPlus& reply) {
+  TQVCom& com = globals::Required(g_QVCom);
+  const std::string cardNo = globals::Required(g_SysInfo).UserInfo.GetIcNo();
+  steplog::Info(kContext, "证书卡登录");
+  bool bound = false;
+  try {
+    com.CertLogin(cardNo, cert, request, reply);
+    bound = true;
+  } catch (const TException& e) {
+    if (e.message.find(kUnbound) == std::string::npos) throw;
+  }
+  if (!bound) {
+    steplog::Info(kContext, "关联证书卡");
+    switch (AssociateCertCard(owner, steps["LGNNAM"], steps["LGNPWD"])) {
+      case 0:
+        break;
+      case 1:
+        throw TException("");
+      default:
+        steplog::Error(kContext, "关联数字证书卡失败！QVSM069");
+        throw TException(kBindRefused);
+    }
+    steplog::Info(kContext, "关联证书卡成功，重新登录");
+    com.CertLogin(cardNo, cert, request, reply);
+  }
+  steplog::Info(kContext, "证书卡登录完毕");
+}
+
+}  // namespace
+
+void CheckLoginFields(const TIniPlus::Record& record, const char* context) {
+  for (const auto& [name, value] : record) {
+    if (MayTravel(value)) continue;
+    steplog::Error(
+        context, "",
+        "Request field " + name + " cannot travel: it holds \" ;\", a line break or an illegal byte.");
+    throw TException(steplog::Gbk(kRefusedField));
+  }
+}
+
+void SendLogin(StepMap& steps, vcl::TComponent* owner) {
+  SysInfo& sys = globals::Required(g_SysInfo);
+  TUserInfo& user = sys.UserInfo;
+  const std::string cert = user.GetCert();
+  const std::string keyId = user.GetCertLogin() ? globals::Required(g_QVCrypt).GetKYID(cert) : std::string();
+  steplog::Info(kContext, "g_QVCrypt->GetKYID()完毕");
+
+  TIniPlus request, reply;
+  request.PutProperty(kLoginRequest, steps, 0);
+  request.PutField(kLoginRequest, "LGNTYP", Yes(user.GetCertLogin()), 0);
+  request.PutField(kLoginRequest, "KEYIDT", keyId, 0);
+  request.PutField(kLoginRequest, "DRTFLG", Yes(sys.BaseInfo.GetConnTyp() == 1), 0);
+  request.PutField(kLoginRequest, "RSV49Z", std::to_string(GetWinVersion()), 0);
+  CheckLoginFields(request[kLoginRequest][0], kContext);
+
+  if (user.GetCertLogin()) {
+    CardLogin(steps, owner, cert, request, reply);
+  } else {
+    steplog::Info(kContext, "非数字证书登录");
+    globals::Required(g_QVCom).Comm(kLoginKind, kLoginCode, request, reply);
+  }
+
+  steplog::Info(kContext, "开始获取登录信息");
+  StoreSession(steps, reply);
+  RememberLogin();
+  steplog::Info(kContext, "获取登录信息完毕");
+}
+
+int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string password) {
+  const TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
+  const std::string cert = user.GetCert();
+  const std::string cardNo = user.GetIcNo();
+  TIniPlus request, reply;
+  request.PutField(kBindRequest, "LGNNAM", loginName, 0);
+  request.PutField(kBindRequest, "LGNPWD", password, 0);
+  request.PutField(kBindRequest, "KEYIDT", globals::Required(g_QVCrypt).GetKYID(cert), 0);
+  request.PutField(kBindRequest, "ICCNBR", cardNo, 0);
+  CheckLoginFields(request[kBindRequest][0], kContext);
+  globals::Required(g_QVCom).SetCertRelation(cardNo, cert, request, reply);
+
+  const std::string state = reply.GetField("NTSETRLTZ", "AUTSTS", 0);
+  if (state == "F") return 0;
+  if (state != "A") return -1;
+  ShowContactTip(
+      owner, reply.GetField("NTSETRLTZ", "USRNAM", 0) + "(" + reply.GetField("NTSETRLTZ", "LGNNAM", 0) + ")");
+  return 1;
+}
+
+void ShowContactTip(vcl::TComponent*, const std::string& text) { ShowInfoBox("BAS0054  ;" + text, ""); }
+
+}  // namespace loginsteps

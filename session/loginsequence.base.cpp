@@ -1,0 +1,130 @@
+#include "session/loginsequence.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "bridges/globals.h"
+#include "bridges/logfile.h"
+#include "bridges/qvcom.h"
+#include "bridges/qvcrypt.h"
+#include "core/exception.h"
+#include "session/certrenewal.h"
+#include "session/loginrecords.h"
+#include "session/loginsteps.h"
+#include "session/steplog.h"
+#include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "util/strutil.h"
+
+namespace loginsteps {
+
+namespace {
+
+constexpr char kContext[] = "Login()";
+constexpr char kNoCardNumber[] = "QVSM023";
+constexpr char kInstalled[] = "QVSM068  ;";
+constexpr char kNoDoubleInstall[] = "QVFR037";
+constexpr char kNoDoubleDownload[] = "QVFR036";
+
+std::string TextOf(const char* buffer, size_t size) { return std::string(buffer, strnlen(buffer, size)); }
+
+// A new certificate for the card from the bank, installed on the card.
+void InstallNewCertificate(const std::string& cardNo) {
+  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  TQVCom& com = globals::Required(g_QVCom);
+  std::array<char, 256> err{};
+  bool installed = false;
+  if (crypt.IsNewCA()) {
+    if (!crypt.pWriteDoubleCert) throw TException(kNoDoubleInstall);
+    std::string first, second, third;
+    if (!com.GetDoubleCert(cardNo, first, second, third)) throw TException(kNoDoubleDownload);
+    installed = crypt.pWriteDoubleCert(first.data(), static_cast<int>(first.size()), second.data(),
+                                       static_cast<int>(second.size()), third.data(),
+                                       static_cast<int>(third.size()), err.data());
+  } else {
+    const std::string cert = com.GetCert(cardNo);
+    installed = crypt.pWriteCert(cert.data(), static_cast<int>(cert.size()), err.data());
+  }
+  if (!installed) throw TException(TextOf(err.data(), err.size()));
+}
+
+// Rolls back a session that became online during the steps when they end without success.
+class OnlineRollback {
+ public:
+  OnlineRollback() : wasOnline_(globals::Required(g_SysInfo).UserInfo.GetStatus() == 1) {}
+  ~OnlineRollback() {
+    if (!done_ && !wasOnline_) RollBackSession();
+  }
+  OnlineRollback(const OnlineRollback&) = delete;
+  OnlineRollback& operator=(const OnlineRollback&) = delete;
+  void Done() { done_ = true; }
+
+ private:
+  bool wasOnline_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+int Login(StepMap& steps, vcl::TComponent* owner) {
+  steplog::Info(kContext, "开始登录...", steps["LGNNAM"]);
+  OnlineRollback rollback;
+  try {
+    std::array<char, 128> err{};
+    const bool certLogin = globals::Required(g_SysInfo).UserInfo.GetCertLogin();
+    if (!globals::Required(g_QVCrypt).pCheckCardPwd(certLogin, steps["ICCPWD"].c_str(), err.data())) {
+      throw TException(TextOf(err.data(), err.size()));
+    }
+    if (!PrepareCertificate()) throw TException("");
+    SendLogin(steps, owner);
+    GetPropFile();
+    RequestUpdateCert();
+    LogInfoAt(steps["LGNNAM"] + steplog::Gbk("成功登录"), kContext);
+  } catch (const TException& e) {
+    std::string text = StrUtil::Trim(e.message);
+    if (text.empty()) return 1;
+    if (GetMessageText("QVSM066", true) == GetMessageText(text, true)) text = "QVSM067";
+    throw TException(text);
+  }
+  rollback.Done();
+  return 0;
+}
+
+bool PrepareCertificate() {
+  TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
+  if (!user.GetCertLogin()) {
+    user.SetIcNo("");
+    return true;
+  }
+  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  const std::string cardNo = crypt.GetICNO();
+  if (cardNo.empty()) {
+    ShowErrorBox(kNoCardNumber, "");
+    return false;
+  }
+  if (user.GetIcNo() != cardNo) {
+    user.SetCert("");
+    user.SetIcNo(cardNo);
+  }
+  std::string cert = user.GetCert();
+  std::string loadError;
+  if (crypt.LoadCert(cert, loadError)) {
+    user.SetCert(cert);
+    return true;
+  }
+  InstallNewCertificate(user.GetIcNo());
+  ShowInfoBox(kInstalled + GetMessageText(loadError, true), "");
+  return false;
+}
+
+void RollBackSession() noexcept {
+  try {
+    SendLogoutTransaction();
+  } catch (...) {
+    // The session is closed and the status 0 whatever the logout transaction answered.
+  }
+}
+
+}  // namespace loginsteps

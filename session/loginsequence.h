@@ -1,0 +1,47 @@
+// The login sequence on a ready route (session/commroute.h): the card's PIN checked by QVCrypt,
+// the card's certificate made usable (PrepareCertificate), the login transaction and its session
+// records (SendLogin), the property download (GetPropFile) and the offered certificate renewal
+// (RequestUpdateCert), in this order.
+//
+// Login has three outcomes: 0, the user is logged on; 1, a step stopped after telling the user
+// (or failed with an empty text), nothing to pass on; a TException whose text the caller shows
+// (trimmed; a text that reads as "QVSM066" becomes "QVSM067"). A failure after the session
+// became online ("SYS:USER:STATUS" 1) first rolls it back (RollBackSession), so a failed login
+// never leaves an online session behind.
+//
+// Runs on the host's thread (the silent login inside the login lock); boxes are modal on it.
+// QVBase only.
+#pragma once
+
+#include "core/export.h"
+#if QV_EDITION_V1
+#error "the login steps belong to QVBase only"
+#endif
+
+#include "session/commroute.h"
+
+namespace vcl {
+class TComponent;
+}
+
+namespace loginsteps {
+
+// The login steps with the step map (LGNNAM, LGNPWD, ICCPWD and what the route added); owner
+// owns the windows the steps show. 0 or 1; throws TException as above; other exceptions pass.
+int Login(StepMap& steps, vcl::TComponent* owner);
+
+// For a certificate-card login: true when the stored certificate loads for the card in the
+// reader (it is stored as QVCrypt gave it back). False after telling the user: no card number
+// ("QVSM023"), or a new certificate downloaded from the bank and installed on the card
+// ("QVSM068", the login must be repeated). A login without card: "SYS:USER:ICNO" emptied, true.
+// Throws the download's and the installation's failures; a new-authority card whose QVCrypt
+// lacks the double installation (ordinal 36) throws "QVFR037", and one whose QVCom cannot
+// download the three parts (ordinal 31) "QVFR036", both before anything is installed.
+bool PrepareCertificate();
+
+// Ends a session that a failing login left online: the logout transaction, the session closed,
+// the system information reloaded, status 0 (SendLogoutTransaction). Nothing for any other
+// status; never throws.
+void RollBackSession() noexcept;
+
+}  // namespace loginsteps

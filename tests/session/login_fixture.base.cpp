@@ -1,0 +1,142 @@
+#include "tests/session/login_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bridges/builtinkeys.h"
+#include "bridges/globals.h"
+#include "bridges/qvcrypt.h"
+#include "bridges/storeclient.h"
+#include "core/base64.h"
+#include "core/qvproperty.h"
+#include "platform/codepage.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+#include "session/qvbase_api.h"
+#include "sysinfo/settingsstore.h"
+#include "sysinfo/storekeys.h"
+#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/writefile.h"
+
+namespace login_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class Fn>
+Fn BankControl(const char* name) {
+  static const platform::HMODULE module = platform::LoadLibrary(QV_QVCOM);
+  auto entry = reinterpret_cast<Fn>(platform::GetProcAddress(module, name));
+  if (entry == nullptr) throw std::runtime_error(std::string("QVCom has no ") + name);
+  return entry;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+std::string Gbk(const std::string& utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
+
+LoginTest::LoginTest() : bank_(install_.Folder() + "testbank/") {
+  fs::create_directories(bank_);
+  fs::create_directories(install_.Folder() + "SysProp");
+  fs::copy(QV_BANK_FIXTURE "/replies", bank_ + "replies", fs::copy_options::recursive);
+  fs::copy(QV_REFERENCE_FOLDER, bank_ + "prop", fs::copy_options::recursive);
+  testsupport::WriteFile(install_.Folder() + "SysData/qv_chain.dat", qvcrypt_test::TestCa().certPem);
+  UseBank();
+  BankControl<void (*)(const char*)>("QVComTestSetInstallation")(install_.Folder().c_str());
+  qvcrypt_test::Crypt().reset();
+  RemoveCard();
+}
+
+LoginTest::~LoginTest() {
+  BankControl<void (*)(const char*)>("QVComTestSetInstallation")(nullptr);
+  qvcrypt_test::Crypt().reset();
+}
+
+void LoginTest::UseBank(const std::string& cards, const std::string& time) {
+  std::string text = "[BANK]\nCERTSYS=0 ;SPEED=12345 ;TIME=" + time + " ;\n[USERS]\n" + kUsers + "[CARDS]\n" +
+                     cards + "[FILES]\n";
+  for (const char* name : {"flddef.ini", "city.ini", "newcity.ini", "hostparam.ini", "newhostparam.ini",
+                           "sysparam.ini", "financefmt.ini"}) {
+    text += std::string("NAME=") + name + " ;PATH=prop/" + name + " ;PROP=Y ;\n";
+  }
+  text += "[ERRORS]\nCASE=UNBOUND ;TEXT=NCB3101 证书卡未关联 ;\n";
+  testsupport::WriteFile(bank_ + "bank.txt", text);
+  char err[256] = {};
+  if (!BankControl<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(bank_.c_str(), err,
+                                                                             sizeof err)) {
+    throw std::runtime_error(std::string("bank fixture: ") + err);
+  }
+}
+
+void LoginTest::SetReply(const std::string& code, const std::string& bytes) {
+  BankControl<void (*)(const char*, const char*, int)>("QVComTestSetReply")(code.c_str(), bytes.data(),
+                                                                            static_cast<int>(bytes.size()));
+}
+
+void LoginTest::PutBankFile(const std::string& name, const std::string& bytes) const {
+  testsupport::WriteFile(bank_ + name, bytes);
+}
+
+std::string LoginTest::CardFolder() const { return install_.Folder() + "Card"; }
+
+void LoginTest::InsertCard(bool newCa) {
+  qvcrypt::softcard::CardOptions options;
+  options.number = kCardNumber;
+  options.pin = kPin;
+  options.newCa = newCa;
+  qvcrypt::softcard::WriteCard(CardFolder(), options, qvcrypt_test::Holder());
+  qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
+}
+
+void LoginTest::RemoveCard() { qvcrypt_test::Crypt().setCardFolder(""); }
+
+void LoginTest::Start() {
+  Init();
+  StoreSetMapItem(storekeys::kBaseLogCfg, storekeys::kLogCfgPassword, "");
+  SetSetting("connect", "selected", kServer);
+  SaveSettingsSection("hosts", QVPropertyVector(std::string("host=") + kServer, " ;", "\r\n"));
+}
+
+Answer LoginTest::LogIn(const std::string& params) { return CallList(Login, params.c_str()); }
+
+std::vector<std::string> LoginTest::LogLines() const {
+  const std::string path = StoreGetMapItem(storekeys::kBaseLogCfg, storekeys::kLogCfgLogPath);
+  const std::string bytes = ReadBytes(platform::NativePath(path));
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end = bytes.find("\r\n"); end != std::string::npos; end = bytes.find("\r\n", start)) {
+    // Lines written after a logout are encrypted again under the log's password.
+    std::string line = Base64::Decode(bytes.substr(start, end - start));
+    if (!line.starts_with("[")) line = g_QVCrypt->SymkeyDecrypt(line, builtinkeys::LogPassword());
+    lines.push_back(line);
+    start = end + 2;
+  }
+  return lines;
+}
+
+bool LoginTest::Logged(const std::string& utf8) const {
+  const std::string text = Gbk(utf8);
+  for (const std::string& line : LogLines()) {
+    if (line.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> LoginTest::Boxes() const {
+  std::vector<std::string> texts;
+  for (const platform::UiRequest& call : ui_.calls()) {
+    if (const auto* box = std::get_if<platform::MessageBoxCall>(&call)) texts.push_back(box->text);
+  }
+  return texts;
+}
+
+}  // namespace login_test

@@ -1,0 +1,427 @@
+// The login call end to end against the scripted bank and the soft card: each road's call
+// sequence, the failures the host reads, the roll-back of a session that became online, the
+// lock, the keep-alive thread.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+
+#include "bridges/globals.h"
+#include "core/qvproperty.h"
+#include "platform/registry.h"
+#include "session/alivethread.h"
+#include "session/loginlock.h"
+#include "session/loginroads.h"
+#include "session/qvbase_api.h"
+#include "sysinfo/settingsstore.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/sysproperty.h"
+#include "tests/outside/qvcrypt/standin.h"
+#include "tests/session/login_fixture.h"
+#include "tests/support/envscope.h"
+#include "tests/support/writefile.h"
+#include "util/registryutil.h"
+#include "util/sysutil.h"
+#include "vcl/application.h"
+
+namespace login_test {
+namespace {
+
+constexpr char kDemo[] = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234";
+constexpr char kCardDemo[] = "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456";
+
+::testing::AssertionResult IsCoded(const std::string& text, const std::string& code) {
+  if (text.starts_with(code + " ") && text.size() > code.size() + 1) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << text << "\" is not the coded text of " << code;
+}
+
+std::map<std::string, std::string> RememberedLogin() {
+  std::map<std::string, std::string> values;
+  ReadReg(platform::HKEY_LOCAL_MACHINE, "SOFTWARE\\XQB\\QVDemo\\User", values);
+  return values;
+}
+
+int LogoutErr(char* err) { return Logout(err); }
+
+// The transaction codes sent through ordinal 22, in order.
+std::string Transactions() {
+  std::string codes;
+  for (int i = 0; i < Bank::Calls(22); ++i) codes += Bank::Field(22, i, "CODE") + " ";
+  return codes;
+}
+
+using LoginRoadTest = LoginTest;
+
+TEST_F(LoginRoadTest, PasswordLogin) {
+  Start();
+  const Answer answer = LogIn(kDemo);
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(answer.buffer);
+  EXPECT_EQ(answer.out, "");
+
+  // The route: the server and the application, no card.
+  ASSERT_EQ(Bank::Calls(1), 1);
+  EXPECT_EQ(Bank::Field(1, 0, "PARAMS"), "APPNAM=QVDemo ;URL=demo.quorvane.test:80");
+  EXPECT_EQ(Bank::Field(1, 0, "CERTLOGIN"), "0");
+  EXPECT_EQ(Bank::Calls(8), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(2), 1);  // the PIN check runs for every login
+  // The login transaction, then the property download; no card call, no renewal.
+  EXPECT_EQ(Transactions(), "NTUSRLGN ");
+  EXPECT_EQ(Bank::Field(22, 0, "KIND"), "2000");
+  EXPECT_EQ(Bank::Field(22, 0, "REQUEST"),
+            "[NTUSRLGNX]\r\nAPPNAM=QVDemo ;DRTFLG=Y ;ICCPWD= ;KEYIDT= ;LGNNAM=demo ;LGNPWD=demo1234 "
+            ";LGNTYP=N ;RSV49Z=" +
+                std::to_string(GetWinVersion()) + " ;URL=demo.quorvane.test:80 ;\r\n");
+  EXPECT_EQ(Bank::Calls(24), 1);
+  EXPECT_EQ(Bank::Calls(15) + Bank::Calls(30) + Bank::Calls(17), 0);
+
+  TUserInfo& user = g_SysInfo->UserInfo;
+  EXPECT_EQ(user.GetStatus(), 1);
+  EXPECT_EQ(user.GetLoginName(), "demo");
+  EXPECT_EQ(user.GetOnlinePwd(), "demo1234");
+  EXPECT_EQ(user.GetUserNo(), "U0001");
+  EXPECT_FALSE(user.GetCertLogin());
+  EXPECT_EQ(user.GetIcNo(), "");
+  EXPECT_EQ(user.GetLastLogin(), kBankTime);
+  EXPECT_EQ(g_SysInfo->CorpInfo.GetGrpRelNbr(), "R0001");
+  EXPECT_EQ(RememberedLogin(),
+            (std::map<std::string, std::string>{{"CertLogin", "N"}, {"LoginName", "demo"}}));
+  // The property files came into the installation and were loaded.
+  EXPECT_TRUE(std::filesystem::exists(install_.Folder() + "SysProp/sysparam.ini"));
+  EXPECT_EQ(g_SysProperty->GetCertRenewDays(), 30);
+  EXPECT_NE(g_AliveThread, nullptr);
+  EXPECT_TRUE(Logged("开始创建安全通道"));
+  EXPECT_TRUE(Logged("demo成功登录"));
+
+  const Answer info = CallList(GetSysInfo, "SYSTYP=USRINF");
+  EXPECT_EQ(info.code, 0) << info.err;
+  EXPECT_NE(info.out.find("LGNNAM=demo"), std::string::npos);
+  EXPECT_EQ(CallErr(LogoutErr).code, 0);
+  EXPECT_EQ(Bank::OutstandingBuffers(), 0);
+}
+
+TEST_F(LoginRoadTest, CertificateCardLogin) {
+  InsertCard();
+  Start();
+  const Answer answer = LogIn(kCardDemo);
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(Bank::Field(1, 0, "CERTLOGIN"), "1");
+  // The names bound to the card, then the login through the card.
+  EXPECT_EQ(Transactions(), "NTRTVNIC ");
+  EXPECT_EQ(Bank::Field(22, 0, "REQUEST"), "[NTRTVNICX]\r\nICCNBR=6229000000000001 ;\r\n");
+  ASSERT_EQ(Bank::Calls(15), 1);
+  EXPECT_EQ(Bank::Field(15, 0, "CARD"), kCardNumber);
+  const std::string request = Bank::Field(15, 0, "REQUEST");
+  EXPECT_NE(request.find("ICCPWD=123456 ;"), std::string::npos) << request;
+  EXPECT_NE(request.find("LGNTYP=Y ;"), std::string::npos) << request;
+  EXPECT_EQ(request.find("KEYIDT= ;"), std::string::npos) << request;
+  // Not due: the bank's clock is months before the certificate's end.
+  EXPECT_EQ(Bank::Calls(17), 0);
+  EXPECT_TRUE(Logged("证书不需要更新"));
+
+  TUserInfo& user = g_SysInfo->UserInfo;
+  EXPECT_TRUE(user.GetCertLogin());
+  EXPECT_EQ(user.GetIcNo(), kCardNumber);
+  EXPECT_FALSE(user.GetCert().empty());
+  EXPECT_EQ(user.GetIccPwd(), kPin);
+  EXPECT_EQ(RememberedLogin()["CertLogin"], "Y");
+  EXPECT_NE(g_AliveThread, nullptr);
+}
+
+TEST_F(LoginRoadTest, AnUnboundCardIsBoundAndTheLoginSentAgain) {
+  InsertCard();
+  Start();
+  const Answer answer = LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456");
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(Bank::Calls(15), 2);
+  ASSERT_EQ(Bank::Calls(16), 1);
+  const std::string bind = Bank::Field(16, 0, "REQUEST");
+  EXPECT_TRUE(bind.starts_with("[NTSETRLTX]\r\nICCNBR=6229000000000001 ;KEYIDT=")) << bind;
+  EXPECT_TRUE(bind.ends_with(" ;LGNNAM=cardbind ;LGNPWD=demo1234 ;\r\n")) << bind;
+  EXPECT_EQ(Bank::Field(15, 0, "REQUEST"), Bank::Field(15, 1, "REQUEST"));
+  EXPECT_TRUE(Logged("关联证书卡成功，重新登录"));
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
+}
+
+TEST_F(LoginRoadTest, ABindingAwaitingApprovalShowsTheContactTipAndEndsWithoutText) {
+  InsertCard();
+  Start();
+  const Answer answer = LogIn("LGNTYP=0 ;LGNNAM=cardwait ;LGNPWD=demo1234 ;ICCPWD=123456");
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_EQ(answer.err, "");
+  EXPECT_FALSE(answer.buffer);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("Wait User(cardwait)"), std::string::npos) << Boxes()[0];
+  EXPECT_EQ(Bank::Calls(15), 1);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+  EXPECT_TRUE(RememberedLogin().empty());
+  // The route was released: the session and the channel.
+  EXPECT_GE(Bank::Calls(2), 1);
+  EXPECT_GE(qvcrypt_test::Crypt().callCount(3), 1);
+  EXPECT_EQ(g_AliveThread, nullptr);
+}
+
+TEST_F(LoginRoadTest, ABindingRefusedIsQVSM069) {
+  InsertCard();
+  Start();
+  Bank::InjectFault("ORD=16 ;FAULT=ERROR ;TEXT=NCB3001 证书卡不存在 ;");
+  EXPECT_EQ(LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456").err,
+            Gbk("NCB3001 证书卡不存在"));
+  UseBank();
+  SetReply("NTSETRLT", "[NTSETRLTZ]\r\nAUTSTS=X ;\r\n");
+  EXPECT_EQ(LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456").err, "QVSM069");
+  EXPECT_TRUE(Logged("关联数字证书卡失败！QVSM069"));
+}
+
+TEST_F(LoginRoadTest, ARenewalDueIsAskedForAndSentOnOk) {
+  UseBank(kCards, "20270301093000");
+  InsertCard();
+  Start();
+  ui_.AnswerButton(1);
+  const Answer answer = LogIn(kCardDemo);
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_NE(Boxes()[0].find("2027"), std::string::npos) << Boxes()[0];
+  ASSERT_EQ(Bank::Calls(17), 1);
+  EXPECT_EQ(Bank::Field(17, 0, "CARD"), kCardNumber);
+  EXPECT_FALSE(Bank::Field(17, 0, "DATA").empty());
+  EXPECT_TRUE(Logged("更新证书完毕"));
+  EXPECT_FALSE(Logged("用户取消了证书更新"));
+  EXPECT_EQ(qvcrypt_test::Crypt().outstandingBuffers(), 0);
+}
+
+TEST_F(LoginRoadTest, ADeclinedRenewalLetsTheLoginGoOn) {
+  UseBank(kCards, "20270301093000");
+  InsertCard();
+  Start();
+  ui_.AnswerButton(2);
+  const Answer answer = LogIn(kCardDemo);
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(Bank::Calls(17), 0);
+  EXPECT_TRUE(Logged("用户取消了证书更新"));
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
+}
+
+TEST_F(LoginRoadTest, ANewAuthorityCardAsksTheBankOnlyWhenTheWindowReachesTheEnd) {
+  // Not yet in the window: the bank is not asked.
+  UseBank("ICCNBR=6229000000000001 ;STATE=FRMINIDNL ;\n");
+  InsertCard(true);
+  Start();
+  ASSERT_EQ(LogIn(kCardDemo).code, 0);
+  EXPECT_EQ(Bank::Calls(30), 0);
+  // In the window, a state that needs none.
+  UseBank("ICCNBR=6229000000000001 ;STATE=FRMINIFIN ;\n", "20270301093000");
+  ASSERT_EQ(LogIn(kCardDemo).code, 0);
+  EXPECT_EQ(Bank::Calls(30), 1);
+  EXPECT_EQ(Bank::Calls(17), 0);
+  // In the window, a state that needs one: the question, declined.
+  UseBank("ICCNBR=6229000000000001 ;STATE=FRMINIDNL ;\n", "20270301093000");
+  ui_.AnswerButton(2);
+  ASSERT_EQ(LogIn(kCardDemo).code, 0);
+  EXPECT_EQ(Bank::Calls(30), 1);
+  EXPECT_TRUE(Logged("用户取消了证书更新"));
+}
+
+TEST_F(LoginRoadTest, ARefusedRenewalRollsTheSessionBack) {
+  UseBank(kCards, "20270301093000");
+  InsertCard();
+  Start();
+  ui_.AnswerButton(1);
+  Bank::InjectFault("ORD=17 ;FAULT=ERROR ;TEXT=NCB3003 renewal refused ;");
+  const Answer answer = LogIn(kCardDemo);
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_EQ(answer.err, "NCB3003 renewal refused");
+  EXPECT_FALSE(answer.buffer);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+  EXPECT_EQ(Transactions(), "NTRTVNIC NTUSREXT ");
+  EXPECT_EQ(g_AliveThread, nullptr);
+}
+
+TEST_F(LoginRoadTest, AFailedPropertyDownloadRollsTheSessionBack) {
+  Start();
+  Bank::InjectFault("ORD=24 ;FAULT=ERROR ;TEXT=NCB2001 下载失败 ;");
+  const Answer answer = LogIn(kDemo);
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_EQ(answer.err, Gbk("NCB2001 下载失败"));
+  EXPECT_FALSE(answer.buffer);
+  EXPECT_EQ(Transactions(), "NTUSRLGN NTUSREXT ");
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+  EXPECT_EQ(g_AliveThread, nullptr);
+  EXPECT_EQ(CallErr(LogoutErr).code, -4);
+}
+
+// Each failure of the route and of the transaction reaches the host as its text; nothing stays
+// open or online.
+TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* params;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {"session", [] { Bank::InjectFault("ORD=1 ;FAULT=NOCONN ;"); }, kDemo,
+       "NCB0101 Cannot connect to the server."},
+      {"server time", [] { Bank::InjectFault("ORD=8 ;FAULT=ERROR ;"); }, kDemo, "QVSM064"},
+      {"channel", [this] { std::filesystem::remove(install_.Folder() + "SysData/qv_chain.dat"); }, kDemo,
+       "g_QVCrypt->pCreateFSE failed."},
+      {"password", [] {}, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong", "NCB1001 Wrong login name or password."},
+      {"PIN", [this] { InsertCard(); }, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=654321",
+       "Wrong PIN, 2 tries left."},
+      {"PIN as QVSM066",
+       [this] {
+         InsertCard();
+         qvcrypt_test::Crypt().injectFailure(2, "  QVSM066 ");
+       },
+       kCardDemo, "QVSM067"},
+      {"no certificate",
+       [this] {
+         InsertCard();
+         qvcrypt_test::Crypt().injectFailure(18, "");
+       },
+       kCardDemo, "QVSM065"},
+      {"no such user", [] {}, "LGNTYP=0 ;LGNNAM=nobody ;LGNPWD=x", "NCB1002 Unknown login name."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    c.arrange();
+    const int closed = Bank::Calls(2);
+    const Answer answer = LogIn(c.params);
+    EXPECT_EQ(answer.code, -9);
+    EXPECT_EQ(answer.err, c.err);
+    EXPECT_FALSE(answer.buffer);
+    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+    EXPECT_GT(Bank::Calls(2), closed);
+    EXPECT_EQ(g_AliveThread, nullptr);
+    qvcrypt_test::Crypt().reset();
+    RemoveCard();
+    std::filesystem::remove(install_.Folder() + "Card/card.txt");
+    testsupport::WriteFile(install_.Folder() + "SysData/qv_chain.dat", qvcrypt_test::TestCa().certPem);
+    UseBank();
+  }
+}
+
+TEST_F(LoginRoadTest, NoServerConfiguredFailsBeforeAnyLibraryCall) {
+  Start();
+  SetSetting("connect", "selected", "  ");
+  SaveSettingsSection("hosts", QVPropertyVector());
+  const int channels = qvcrypt_test::Crypt().callCount(1);
+  const Answer answer = LogIn(kDemo);
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_NE(answer.err.find("No bank server is configured"), std::string::npos) << answer.err;
+  EXPECT_EQ(Bank::Calls(1), 0);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(1), channels);
+}
+
+TEST_F(LoginRoadTest, BlankNameOrPasswordIsRefusedBeforeAnythingIsSent) {
+  Start();
+  const Answer name = LogIn("LGNTYP=0 ;LGNNAM=   ;LGNPWD=demo1234");
+  EXPECT_EQ(name.code, -9);
+  EXPECT_TRUE(IsCoded(name.err, "BAS0010"));
+  const Answer password = LogIn("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=  ");
+  EXPECT_TRUE(IsCoded(password.err, "BAS0011"));
+  const Answer both = LogIn("LGNTYP=0");
+  EXPECT_TRUE(IsCoded(both.err, "BAS0010"));
+  EXPECT_EQ(Bank::Calls(1), 0);
+}
+
+TEST_F(LoginRoadTest, TheNameIsSentTrimmedAndStoredAsGiven) {
+  Start();
+  ASSERT_EQ(LogIn("LGNTYP=0 ;LGNNAM=  demo  ;LGNPWD=demo1234").code, 0);
+  EXPECT_NE(Bank::Field(22, 0, "REQUEST").find(" ;LGNNAM=demo ;"), std::string::npos);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetLoginName(), "  demo ");  // the separator " ;" takes one blank
+  EXPECT_EQ(RememberedLogin()["LoginName"], "demo");
+}
+
+TEST_F(LoginRoadTest, FieldsTheBankWouldReadOtherwiseAreRefusedBeforeSending) {
+  InsertCard();
+  Start();
+  const std::string refused = Gbk("请求消息包含非法字符！");
+  for (const char* params : {"LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo<+Rx7Ytsc/>1234",
+                             "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo\x01"
+                             "1234",
+                             "LGNTYP=0 ;LGNNAM=carddemo<+Nx7Ytsc/> ;LGNPWD=demo1234 ;ICCPWD=123456"}) {
+    SCOPED_TRACE(params);
+    const Answer answer = LogIn(params);
+    EXPECT_EQ(answer.code, -9);
+    EXPECT_EQ(answer.err, refused);
+  }
+  EXPECT_EQ(Bank::Calls(15), 0);
+  EXPECT_EQ(Transactions().find("NTUSRLGN"), std::string::npos);
+}
+
+TEST_F(LoginRoadTest, StoredCredentialsLogOnSilentlyAfterALogin) {
+  Start();
+  // Right after the initialisation the passwords are empty: the dialog road.
+  const Answer dialog = LogIn("LGNTYP=-1");
+  EXPECT_EQ(dialog.code, -9);
+  EXPECT_EQ(dialog.err, kLoginDialogsMissing);
+  ASSERT_EQ(LogIn(kDemo).code, 0);
+  // A new login ends the session first, then logs on with what the store kept.
+  const Answer again = LogIn("LGNTYP=-1");
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(Transactions(), "NTUSRLGN NTUSREXT NTUSRLGN ");
+  EXPECT_NE(g_AliveThread, nullptr);
+}
+
+TEST_F(LoginRoadTest, OnlyAnOnlineLoginStartsTheKeepAliveThread) {
+  Start();
+  for (const char* params : {"LGNTYP=2", "LGNTYP=1", "LGNTYP= 0", "PARENT=0x10"}) {
+    const Answer answer = LogIn(params);
+    EXPECT_EQ(answer.code, -9) << params;
+    EXPECT_EQ(answer.err, kLoginDialogsMissing) << params;
+  }
+  EXPECT_EQ(vcl::Application->Handle(), reinterpret_cast<platform::HWND>(16));
+  // Type 3 answers 0 when the stored card password did not change, with nobody online.
+  const Answer three = LogIn("LGNTYP=3");
+  EXPECT_EQ(three.code, 0) << three.err;
+  EXPECT_TRUE(three.buffer);
+  EXPECT_EQ(g_AliveThread, nullptr);
+  ASSERT_EQ(LogIn(kDemo).code, 0);
+  EXPECT_NE(g_AliveThread, nullptr);
+}
+
+TEST_F(LoginRoadTest, AnOfflineSessionIsEndedByAnOnlineLogin) {
+  Start();
+  g_SysInfo->UserInfo.SetStatus(2);
+  ASSERT_EQ(LogIn(kDemo).code, 0);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
+}
+
+TEST_F(LoginRoadTest, AnOnlineSessionThatCannotBeEndedFailsTheLogin) {
+  testsupport::EnvScope period("QV_KEEPALIVE_PERIOD", "10");
+  testsupport::EnvScope stop("QV_KEEPALIVE_STOP_TIMEOUT", "50");
+  Start();
+  ASSERT_EQ(LogIn(kDemo).code, 0);
+  Bank::InjectFault("ORD=7 ;FAULT=HOLD ;");
+  while (Bank::HeldCalls() == 0) std::this_thread::yield();
+  // The keep-alive probe is held: its stop times out, the session stays.
+  const Answer answer = LogIn(kDemo);
+  Bank::Release();
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_EQ(answer.err, "[QVBase][AliveThread]Stop AliveThread timeout!");
+  EXPECT_EQ(Transactions(), "NTUSRLGN ");
+}
+
+TEST_F(LoginRoadTest, ASecondThreadIsRefusedWhileALoginRuns) {
+  Start();
+  Bank::InjectFault("ORD=1 ;FAULT=HOLD ;");
+  Answer first;
+  std::thread login([&] { first = LogIn(kDemo); });
+  while (Bank::HeldCalls() == 0) std::this_thread::yield();
+  const Answer second = LogIn(kDemo);
+  EXPECT_EQ(second.code, -9);
+  EXPECT_TRUE(IsCoded(second.err, "BAS0013"));
+  Bank::Release();
+  login.join();
+  EXPECT_EQ(first.code, 0) << first.err;
+  EXPECT_FALSE(g_LoginLock().Held());
+}
+
+}  // namespace
+}  // namespace login_test
