@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main job: builds what it needs (installing missing Debian packages) and runs the host
 # program qvhost against the sample installation (build/default/sample), through InitModule,
-# Login (the silent road), GetSysInfo, SetAlive and Logout, with QV_REGISTRY naming the
-# sample's registry file. Exit status: qvhost's (0 when every call answered 0).
+# Login (the silent road), GetSysInfo, SetAlive and Logout for the password user demo, then the
+# same for the card user carddemo, with QV_REGISTRY naming the sample's registry file. Exit
+# status: qvhost's (0 when every call answered 0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-packages.sh
@@ -10,4 +11,5 @@ cmake --preset default >/dev/null
 cmake --build --preset default --target qvhost sample
 export QV_REGISTRY="$PWD/build/default/sample/registry.reg"
 exec build/default/host/qvhost 'InitModule:APPNAM=QVDemo ;CONTYP=1' \
-  'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout
+  'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
+  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=12345678' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout

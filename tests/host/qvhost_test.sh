@@ -21,29 +21,35 @@ expect_line() {
 
 init='InitModule:APPNAM=QVDemo ;CONTYP=1'
 
-# The main job. The handles are decimal numbers; the texts come out in UTF-8.
-out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
+# The main job, then the card user of the sample: every call answers 0. The handles are
+# decimal numbers; the texts come out in UTF-8.
+out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
+  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=12345678' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
 status=$?
 expect_line "$out" '^InitModule: 0$'
 expect_line "$out" '^  QVCOM=-?[0-9]+$'
 expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
 expect_line "$out" '^  QVTESSERA=-?[0-9]+$'
-if grep -q '^Login: 0$' <<<"$out"; then
-  # A login that worked: the session's user, the probe, the logout.
-  expect_line "$out" '^GetSysInfo: 0$'
-  expect_line "$out" '^  LGNNAM=demo$'
-  expect_line "$out" '^SetAlive: 0$'
-  expect_line "$out" '^Logout: 0$'
-  [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
-else
-  # Without a login every session call answers that nobody is online.
-  expect_line "$out" '^Login: -9$'
-  expect_line "$out" '^GetSysInfo: -4$'
-  expect_line "$out" '^  error: BAS0001 当前没有联机登录的用户。$'
-  expect_line "$out" '^SetAlive: -4$'
-  expect_line "$out" '^Logout: -4$'
-  [ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
-fi
+[ "$(grep -c '^Login: 0$' <<<"$out")" -eq 2 ] || fail "both logins should answer 0:"$'\n'"$out"
+[ "$(grep -c '^GetSysInfo: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer GetSysInfo"
+[ "$(grep -c '^SetAlive: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer SetAlive"
+[ "$(grep -c '^Logout: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should log out"
+expect_line "$out" '^  LGNNAM=demo$'
+expect_line "$out" '^  ICCLGN=N$'
+expect_line "$out" '^  LGNNAM=carddemo$'
+expect_line "$out" '^  ICCLGN=Y$'
+expect_line "$out" '^  ICCNBR=6229000000000001$'
+[ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
+
+# Without a login every session call answers that nobody is online.
+out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
+status=$?
+expect_line "$out" '^Login: -9$'
+expect_line "$out" '^GetSysInfo: -4$'
+expect_line "$out" '^  error: BAS0001 当前没有联机登录的用户。$'
+expect_line "$out" '^SetAlive: -4$'
+expect_line "$out" '^Logout: -4$'
+[ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
 
 # Bound by ordinal; a failed InitModule; calls before an initialisation.
 out=$("$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive)
