@@ -17,45 +17,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/module.h"
-#include "platform/registry.h"
+#include "fuzz/hostinstallation.h"
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
-#include "tests/support/tempdir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr char kInstallationParams[] = "APPNAM=QVDemo ;CONTYP=1 ;";
-
-// The installation, made at the first input and kept for the whole run.
-void MakeInstallation() {
-  static const testsupport::TempDir dir;
-  const fs::path root = dir.path();
-  fs::create_directories(root / "bin");
-  fs::create_directories(root / "SysData");
-  fs::copy_file(QV_TESSERA, root / "bin/tessera.so");
-  fs::create_symlink(QV_WORDHOARD, root / "bin/wordhoard.so");
-  fs::create_symlink(QV_WORDHOARD_DB, root / "wordhoard.db");
-  fs::create_symlink(QV_QVCRYPT, root / "bin/QVCrypt.so");
-  fs::create_symlink(QV_QVCOM, root / "bin/QVCom.so");
-  // The library unloads the language library at every teardown; an instrumented library that
-  // leaves the process would take its coverage counters with it, so one load is held here.
-  if (platform::LoadLibrary((root / "bin/wordhoard.so").c_str()) == nullptr) std::abort();
-  setenv("QV_BANK", QV_BANK_FIXTURE, 1);
-  platform::SetRegistryFile((root / "registry.reg").string());
-  using namespace platform;
-  HKEY key = nullptr;
-  if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\XQB\\QVDemo\\Application", 0, nullptr, 0, KEY_ALL_ACCESS,
-                     nullptr, &key, nullptr) != ERROR_SUCCESS) {
-    std::abort();
-  }
-  const std::string installPath = root.string() + "/";
-  RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(installPath.c_str()),
-                static_cast<DWORD>(installPath.size() + 1));
-  RegCloseKey(key);
-}
 
 // The host's error buffer with guard bytes past its end.
 struct ErrBuffer {
@@ -141,7 +109,7 @@ void RunCall(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool made = (MakeInstallation(), true);
+  static const bool made = (hostinstallation::Make(), true);
   static_cast<void>(made);
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   for (size_t start = 0; start <= input.size();) {

@@ -1,0 +1,72 @@
+// Fuzz target over the login's reply texts, on a whole installation (fuzz/hostinstallation.h)
+// with a session open at the scripted bank: the bank answers the input (after its first byte) as
+// the reply of the login transaction NTUSRLGN (first byte even) or of NTRTVNIC, the card's login
+// names (odd). SendLogin either stores the session (status 1, the login name as entered) or
+// throws a TException; GetLoginNames appends one name per reply record and never throws.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "bridges/basedlls.h"
+#include "bridges/globals.h"
+#include "bridges/qvcom.h"
+#include "core/exception.h"
+#include "core/iniplus.h"
+#include "fuzz/hostinstallation.h"
+#include "platform/module.h"
+#include "session/commroute.h"
+#include "session/loginrecords.h"
+#include "session/qvbase_api.h"
+#include "sysinfo/sysinfo.h"
+
+namespace {
+
+using SetReplyFn = void (*)(const char*, const char*, int);
+
+// InitModule on the installation and a session at the bank; the bank's reply control.
+SetReplyFn Setup() {
+  hostinstallation::Make();
+  char* out = nullptr;
+  int outLen = 0;
+  char err[QVBASE_ERR_SIZE] = {};
+  if (InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) != 0) std::abort();
+  FreeBuffer(out, err);
+  char initErr[128] = {};
+  if (!g_QVCom->pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", initErr)) std::abort();
+  auto setReply = reinterpret_cast<SetReplyFn>(platform::GetProcAddress(g_hQVCom, "QVComTestSetReply"));
+  if (setReply == nullptr) std::abort();
+  return setReply;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const SetReplyFn setReply = Setup();
+  if (size == 0) return 0;
+  const std::string reply(reinterpret_cast<const char*>(data) + 1, size - 1);
+  TUserInfo& user = g_SysInfo->UserInfo;
+  user.SetStatus(0);
+  if (data[0] % 2 == 0) {
+    setReply("NTUSRLGN", reply.data(), static_cast<int>(reply.size()));
+    user.SetCertLogin(false);
+    loginsteps::StepMap steps{{"APPNAM", "QVDemo"}, {"LGNNAM", "demo"}, {"LGNPWD", "demo1234"}};
+    try {
+      loginsteps::SendLogin(steps, nullptr);
+      if (user.GetStatus() != 1 || user.GetLoginName() != "demo") std::abort();
+    } catch (const TException&) {
+    }
+  } else {
+    setReply("NTRTVNIC", reply.data(), static_cast<int>(reply.size()));
+    user.SetCertLogin(true);
+    user.SetIcNo("6229000000000001");
+    TIniPlus expected;
+    expected.LoadStream(reply, false);
+    STLUtil::StringList names{"kept"};
+    loginsteps::GetLoginNames(names);
+    if (names.size() != 1 && names.size() != 1 + static_cast<size_t>(expected.GetSectionSize("NTRTVNICY"))) {
+      std::abort();
+    }
+  }
+  return 0;
+}
