@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user.SetCertLogin(true);
     user.SetIcNo("6229000000000001");
     TIniPlus expected;
-    expected.LoadStream(reply, false);
+    expected.LoadStream(reply.substr(0, reply.find('\0')), false);  // QVCom's reply ends at its NUL
     STLUtil::StringList names{"kept"};
     loginsteps::GetLoginNames(names);
     if (names.size() != 1 && names.size() != 1 + static_cast<size_t>(expected.GetSectionSize("NTRTVNICY"))) {
