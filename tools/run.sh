@@ -12,4 +12,4 @@ cmake --build --preset default --target qvhost sample
 export QV_REGISTRY="$PWD/build/default/sample/registry.reg"
 exec build/default/host/qvhost 'InitModule:APPNAM=QVDemo ;CONTYP=1' \
   'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
-  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=12345678' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout
+  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout

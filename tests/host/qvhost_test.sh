@@ -24,7 +24,7 @@ init='InitModule:APPNAM=QVDemo ;CONTYP=1'
 # The main job, then the card user of the sample: every call answers 0. The handles are
 # decimal numbers; the texts come out in UTF-8.
 out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
-  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=12345678' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
+  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
 status=$?
 expect_line "$out" '^InitModule: 0$'
 expect_line "$out" '^  QVCOM=-?[0-9]+$'
