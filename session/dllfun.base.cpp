@@ -63,8 +63,8 @@ std::string CodedText(const char* code) {
   }
 }
 
-int CheckNoLoginRunning(std::string& err) {
-  if (!g_LoginLock().Held()) return kResultOk;
+int CheckLoginLock(const LoginLockHold& hold, std::string& err) {
+  if (hold.Taken()) return kResultOk;
   err = CodedText("BAS0013");
   return kResultFailed;
 }

@@ -21,6 +21,7 @@
 #error "the host API belongs to QVBase only"
 #endif
 
+class LoginLockHold;
 class TQVCom;
 class TQVCrypt;
 
@@ -51,8 +52,10 @@ int CheckInited(bool needOnline, std::string& err);
 // BAS0009 when out or outLen is null or nothing can be allocated.
 void AllocOutBuffer(char** out, int* outLen, const std::string& text);
 
-// -9 with the coded text of BAS0013 while a login runs (session/loginlock.h), else 0.
-int CheckNoLoginRunning(std::string& err);
+// 0 when hold took the login lock (session/loginlock.h); -9 with the coded text of BAS0013 when
+// a Login, InitModule or Logout holds it. Login, InitModule and Logout keep the hold for their
+// whole body, so none of them starts while another runs.
+int CheckLoginLock(const LoginLockHold& hold, std::string& err);
 
 // Releases a buffer of AllocOutBuffer; null is accepted. Returns 0.
 int DoFreeBuffer(void* buf);

@@ -16,6 +16,7 @@
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
+#include "session/loginlock.h"
 #include "sysinfo/loader.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
@@ -51,7 +52,8 @@ platform::HWND WindowOf(const std::string& text) {
 }  // namespace
 
 int DoInitModule(const char* params, char** out, int* outLen, std::string& err) {
-  if (const int refused = CheckNoLoginRunning(err)) return refused;
+  const LoginLockHold hold;
+  if (const int refused = CheckLoginLock(hold, err)) return refused;
   return boundary::Guarded(
       "InitModule", err,
       [&] {

@@ -1,9 +1,10 @@
 // The login lock (g_LoginLock): one login at a time in the process.
 //
-// A login takes it without waiting and leaves it when it ends; while it is held every further
-// Login is refused with BAS0013, on the login's own thread too (a host handler run by a modal
-// login dialog), and so are InitModule and Logout, which would destroy the objects the running
-// login uses. The lock lives as long as the process. QVBase only.
+// Login, InitModule and Logout each take it without waiting and keep it for their whole run;
+// while it is held each of them is refused with BAS0013, on the holder's own thread too (a host
+// handler run by a modal login dialog). So no InitModule or Logout destroys or ends what a
+// running login uses, and no login starts under a running InitModule or Logout. The lock lives
+// as long as the process. QVBase only.
 #pragma once
 
 #include <atomic>

@@ -28,8 +28,13 @@ bool SendLogoutTransaction() {
     failure = std::current_exception();
   }
   com.pUninitCom();
-  globals::Required(g_SysProperty).Clear();
-  LoadSysInfo(g_SysInfo);
+  try {
+    globals::Required(g_SysProperty).Clear();
+    LoadSysInfo(g_SysInfo);
+  } catch (...) {
+    // The session is closed all the same: the status says so before the failure goes on.
+    if (!failure) failure = std::current_exception();
+  }
   sys.UserInfo.SetStatus(0);
   if (failure) std::rethrow_exception(failure);
   return true;

@@ -9,6 +9,6 @@
 // Ends an online session (status 1; any other status: nothing, true): the logout transaction
 // NTUSREXT (kind 2001, an empty request, the reply not read), then, whatever its outcome, the
 // communication session closed (QVCom's pUninitCom), the reference data cleared, the system
-// information loaded afresh and the status 0. A failed transaction is thrown again after that
-// clean-up (so is any other exception). True whenever it returns.
+// information loaded afresh and the status 0, also when the reload fails. A failed transaction
+// (else a failed reload) is thrown again after that clean-up. True whenever it returns.
 bool SendLogoutTransaction();

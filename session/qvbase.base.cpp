@@ -10,6 +10,7 @@
 
 #include "session/boundary.h"
 #include "session/dllfun.h"
+#include "session/loginlock.h"
 #include "session/qvbase_api.h"
 
 namespace {
@@ -69,7 +70,8 @@ QVBASE_EXPORT int QVBASE_CALL Login(const char* params, char** out, int* outLen,
 
 QVBASE_EXPORT int QVBASE_CALL Logout(char* err) {
   return Export(err, [&](std::string& text) {
-    if (const int refused = CheckNoLoginRunning(text)) return refused;
+    const LoginLockHold hold;
+    if (const int refused = CheckLoginLock(hold, text)) return refused;
     return DoLogout(text);
   });
 }

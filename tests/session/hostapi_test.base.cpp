@@ -245,13 +245,23 @@ TEST_F(HostApiTest, LogoutEndsTheSessionAtTheBank) {
   EXPECT_EQ(Bank::Calls(2), 1);
 }
 
-TEST_F(HostApiTest, AFailedLogoutTransactionStillEndsTheSession) {
+TEST_F(HostApiTest, AFailedLogoutStillEndsTheSession) {
   Init();
   LogIn();
   Bank::InjectFault("ORD=22 ;KEY=NTUSREXT ;FAULT=ERROR ;TEXT=NCB0102 timeout ;");
-  const Answer answer = CallErr(LogoutErr);
+  Answer answer = CallErr(LogoutErr);
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "NCB0102 timeout");
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+  EXPECT_EQ(Bank::Calls(2), 1);
+
+  // The system information cannot be loaded again after the transaction.
+  Bank::Reset();
+  LogIn();
+  testsupport::TesseraControl(InitStoreLibrary(kApp)->Module()).FailNext(201, "store full");
+  answer = CallErr(LogoutErr);
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_NE(answer.err.find("store full"), std::string::npos) << answer.err;
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
   EXPECT_EQ(Bank::Calls(2), 1);
 }
