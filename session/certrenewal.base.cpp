@@ -48,11 +48,13 @@ std::string RenewRequest() {
   char* data = nullptr;
   int length = 0;
   crypt.pGetRenewData(&data, &length);
-  const bool usable = length == 0 || (length > 0 && data != nullptr);
-  std::string request = usable && length > 0 ? std::string(data, static_cast<size_t>(length)) : std::string();
-  crypt.pFreeBuffer(data);
-  if (!usable) throw TException(kBadRenewRequest);
-  return request;
+  struct GiveBack {
+    TQVCrypt& crypt;
+    char* data;
+    ~GiveBack() { crypt.pFreeBuffer(data); }
+  } giveBack{crypt, data};
+  if (length < 0 || (length > 0 && data == nullptr)) throw TException(kBadRenewRequest);
+  return length == 0 ? std::string() : std::string(data, static_cast<size_t>(length));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "session/loginroads.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "bridges/globals.h"
 #include "bridges/logfile.h"
@@ -37,56 +38,38 @@ int CheckStoredCardPassword(const std::string& cardPassword, std::string& err) {
   return kResultFailed;
 }
 
-// Ends the session of a login whose last steps failed: the keep-alive thread, an online session,
-// the route. Never throws.
-void RollBackLogin() noexcept {
-  try {
-    StopAliveThread();
-  } catch (...) {
-    // A thread that does not stop in time ends after its probe; the session goes all the same.
-  }
-  loginsteps::RollBackSession();
-  loginsteps::ReleaseRoute();
-}
-
-// Runs fn; when it leaves without having been told that all went well, rollback runs.
-class FailureGuard {
+// Ends what a login opened (loginsteps::ReleaseFailedLogin) when the scope is left before Done.
+class LoginRelease {
  public:
-  explicit FailureGuard(void (*rollback)() noexcept) : rollback_(rollback) {}
-  ~FailureGuard() {
-    if (!done_) rollback_();
+  explicit LoginRelease(bool armed = true) : armed_(armed) {}
+  ~LoginRelease() {
+    if (armed_) loginsteps::ReleaseFailedLogin();
   }
-  FailureGuard(const FailureGuard&) = delete;
-  FailureGuard& operator=(const FailureGuard&) = delete;
-  void Done() { done_ = true; }
+  LoginRelease(const LoginRelease&) = delete;
+  LoginRelease& operator=(const LoginRelease&) = delete;
+  void Done() { armed_ = false; }
 
  private:
-  void (*rollback_)() noexcept;
-  bool done_ = false;
+  bool armed_;
 };
-
-void ReleaseFailedSilentLogin() noexcept {
-  loginsteps::RollBackSession();
-  loginsteps::ReleaseRoute();
-}
 
 }  // namespace
 
 int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
                 std::string& err) {
   try {
-    EndOfflineSession();
     const std::string trimmedName = StrUtil::Trim(name);
     const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
     if (trimmedName.empty()) throw TException(FormatCodedMessage("BAS0010"));
     if (StrUtil::Trim(password).empty()) throw TException(FormatCodedMessage("BAS0011"));
+    EndOfflineSession();
 
     SysInfo& sys = globals::Required(g_SysInfo);
     loginsteps::StepMap steps{{"APPNAM", sys.BaseInfo.GetAppNam()}};
     STLUtil::StringList loginNames;
     std::string failure;
     if (!loginsteps::PrepareConnection(loginNames, failure, steps)) throw TException(failure);
-    FailureGuard release(ReleaseFailedSilentLogin);
+    LoginRelease release;
 
     sys.UserInfo.SetCertLogin(!trimmedCardPassword.empty());
     steps["LGNNAM"] = trimmedName;
@@ -109,7 +92,6 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
 }
 
 int ShowOnlineLogin(std::string& err) {
-  EndOfflineSession();
   err = kLoginDialogsMissing;
   return kResultFailed;
 }
@@ -155,17 +137,25 @@ int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
   }
   return boundary::Guarded("Login", err, [&] {
     if (const int code = CheckInited(false, err)) return code;
+    // No result can be handed out: refused before anything is ended or sent.
+    if (out == nullptr || outLen == nullptr) throw TException(FormatCodedMessage("BAS0009"));
     DoLogout(err);
     if (g_SysInfo->UserInfo.GetStatus() == 1) return kResultFailed;  // err: why it was not ended
     err.clear();
     if (const int code = LoginCore(params, err)) return code;
 
-    FailureGuard rollback(RollBackLogin);
-    if (g_SysInfo->UserInfo.GetStatus() == 1 && !StartAliveThread(SharedCom(), SharedCrypt())) {
-      throw TException(kAliveFailed);
-    }
-    AllocOutBuffer(out, outLen, TInfoProp().ToString());
-    rollback.Done();
+    // The result is made before the keep-alive thread starts and handed out after, so that
+    // nothing can fail once the thread runs.
+    const bool online = g_SysInfo->UserInfo.GetStatus() == 1;
+    LoginRelease release(online);
+    char* result = nullptr;
+    int resultLength = 0;
+    AllocOutBuffer(&result, &resultLength, TInfoProp().ToString());
+    std::unique_ptr<char[]> owned(result);
+    if (online && !StartAliveThread(SharedCom(), SharedCrypt())) throw TException(kAliveFailed);
+    *out = owned.release();
+    *outLen = resultLength;
+    release.Done();
     return kResultOk;
   });
 }

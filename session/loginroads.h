@@ -9,12 +9,14 @@
 //   other the online login dialog.
 // The silent road drives the route (session/commroute.h) and the login steps
 // (session/loginsequence.h) without a window of its own, then stores the credentials and the
-// status 1. An online road first ends an offline session (status 2 becomes 0). Every failing
-// exit of the silent road after its preparation leaves no session behind: an online one is
-// rolled back, and QVCrypt's channel and QVCom's session are released.
+// status 1. It ends an offline session (status 2 becomes 0) once the name and password have
+// passed their checks. Every failing exit of the silent road after its preparation leaves no
+// session behind (loginsteps::ReleaseFailedLogin): an online one is logged out, and QVCom's
+// session and QVCrypt's channel are released, each once. So does a failure of DoLogin after the
+// road (the result buffer, the keep-alive thread): no buffer is handed out with -9.
 //
 // The login dialogs come with the account dialogs; until then their roads answer -9 with
-// kLoginDialogsMissing.
+// kLoginDialogsMissing and leave the status as it is.
 //
 // DoLogin (session/dllfun.h) runs LoginCore inside the login lock. Everything runs on the
 // host's thread. QVBase only.

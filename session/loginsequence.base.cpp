@@ -50,27 +50,10 @@ void InstallNewCertificate(const std::string& cardNo) {
   if (!installed) throw TException(TextOf(err.data(), err.size()));
 }
 
-// Rolls back a session that became online during the steps when they end without success.
-class OnlineRollback {
- public:
-  OnlineRollback() : wasOnline_(globals::Required(g_SysInfo).UserInfo.GetStatus() == 1) {}
-  ~OnlineRollback() {
-    if (!done_ && !wasOnline_) RollBackSession();
-  }
-  OnlineRollback(const OnlineRollback&) = delete;
-  OnlineRollback& operator=(const OnlineRollback&) = delete;
-  void Done() { done_ = true; }
-
- private:
-  bool wasOnline_;
-  bool done_ = false;
-};
-
 }  // namespace
 
 int Login(StepMap& steps, vcl::TComponent* owner) {
   steplog::Info(kContext, "开始登录...", steps["LGNNAM"]);
-  OnlineRollback rollback;
   try {
     std::array<char, 128> err{};
     const bool certLogin = globals::Required(g_SysInfo).UserInfo.GetCertLogin();
@@ -82,14 +65,13 @@ int Login(StepMap& steps, vcl::TComponent* owner) {
     GetPropFile();
     RequestUpdateCert();
     LogInfoAt(steps["LGNNAM"] + steplog::Gbk("成功登录"), kContext);
+    return 0;
   } catch (const TException& e) {
     std::string text = StrUtil::Trim(e.message);
     if (text.empty()) return 1;
     if (GetMessageText("QVSM066", true) == GetMessageText(text, true)) text = "QVSM067";
     throw TException(text);
   }
-  rollback.Done();
-  return 0;
 }
 
 bool PrepareCertificate() {
@@ -119,11 +101,20 @@ bool PrepareCertificate() {
   return false;
 }
 
-void RollBackSession() noexcept {
+void ReleaseFailedLogin() noexcept {
+  bool sessionClosed = false;
   try {
-    SendLogoutTransaction();
+    if (g_SysInfo != nullptr && g_SysInfo->UserInfo.GetStatus() == 1) {
+      sessionClosed = true;
+      SendLogoutTransaction();
+    }
   } catch (...) {
-    // The session is closed and the status 0 whatever the logout transaction answered.
+    // The logout transaction closes the session and writes the status 0 whatever it answered.
+  }
+  if (!sessionClosed) {
+    ReleaseRoute();
+  } else if (g_QVCrypt != nullptr) {
+    g_QVCrypt->pReleaseFSE();
   }
 }
 

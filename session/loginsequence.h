@@ -5,9 +5,9 @@
 //
 // Login has three outcomes: 0, the user is logged on; 1, a step stopped after telling the user
 // (or failed with an empty text), nothing to pass on; a TException whose text the caller shows
-// (trimmed; a text that reads as "QVSM066" becomes "QVSM067"). A failure after the session
-// became online ("SYS:USER:STATUS" 1) first rolls it back (RollBackSession), so a failed login
-// never leaves an online session behind.
+// (trimmed; a text that reads as "QVSM066" becomes "QVSM067"). Login itself releases nothing:
+// after 1 or a TException the road that called it ends what the login left (ReleaseFailedLogin),
+// so that a failed login leaves neither an online session nor an open route behind.
 //
 // Runs on the host's thread (the silent login inside the login lock); boxes are modal on it.
 // QVBase only.
@@ -39,9 +39,10 @@ int Login(StepMap& steps, vcl::TComponent* owner);
 // download the three parts (ordinal 31) "QVFR036", both before anything is installed.
 bool PrepareCertificate();
 
-// Ends a session that a failing login left online: the logout transaction, the session closed,
-// the system information reloaded, status 0 (SendLogoutTransaction). Nothing for any other
-// status; never throws.
-void RollBackSession() noexcept;
+// Ends what a failed login left, each part once: a session that became online by the logout
+// transaction (NTUSREXT, QVCom's session closed, the system information reloaded, status 0;
+// SendLogoutTransaction), else QVCom's session closed; then QVCrypt's channel released. Never
+// throws.
+void ReleaseFailedLogin() noexcept;
 
 }  // namespace loginsteps

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bridges/globals.h"
 #include "core/qvproperty.h"
@@ -159,10 +160,22 @@ TEST_F(LoginRoadTest, ABindingAwaitingApprovalShowsTheContactTipAndEndsWithoutTe
   EXPECT_EQ(Bank::Calls(15), 1);
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
   EXPECT_TRUE(RememberedLogin().empty());
-  // The route was released: the session and the channel.
-  EXPECT_GE(Bank::Calls(2), 1);
-  EXPECT_GE(qvcrypt_test::Crypt().callCount(3), 1);
+  // The route was released once: the session and the channel.
+  EXPECT_EQ(Bank::Calls(2), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(3), 1);
   EXPECT_EQ(g_AliveThread, nullptr);
+}
+
+TEST_F(LoginRoadTest, ASecondCertificateLoginFailureEndsTheLoginWithoutASecondBinding) {
+  InsertCard();
+  Start();
+  Bank::InjectFault("ORD=15 ;FAULT=ERROR ;TEXT=NCB3101 still not bound ;");
+  const Answer answer = LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456");
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_EQ(answer.err, "NCB3101 still not bound");
+  EXPECT_EQ(Bank::Calls(15), 2);
+  EXPECT_EQ(Bank::Calls(16), 1);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
 }
 
 TEST_F(LoginRoadTest, ABindingRefusedIsQVSM069) {
@@ -239,6 +252,9 @@ TEST_F(LoginRoadTest, ARefusedRenewalRollsTheSessionBack) {
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
   EXPECT_EQ(Transactions(), "NTRTVNIC NTUSREXT ");
   EXPECT_EQ(g_AliveThread, nullptr);
+  // The session and the channel were released once each.
+  EXPECT_EQ(Bank::Calls(2), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(3), 1);
 }
 
 TEST_F(LoginRoadTest, AFailedPropertyDownloadRollsTheSessionBack) {
@@ -251,12 +267,21 @@ TEST_F(LoginRoadTest, AFailedPropertyDownloadRollsTheSessionBack) {
   EXPECT_EQ(Transactions(), "NTUSRLGN NTUSREXT ");
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
   EXPECT_EQ(g_AliveThread, nullptr);
+  EXPECT_EQ(Bank::Calls(2), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(3), 1);
   EXPECT_EQ(CallErr(LogoutErr).code, -4);
 }
 
 // Each failure of the route and of the transaction reaches the host as its text; nothing stays
 // open or online.
 TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
+  // The bank hands out a certificate for the card.
+  const auto useIssuedCertificate = [this] {
+    PutBankFile("issued.pem", qvcrypt::softcard::ReissueCert(qvcrypt_test::TestCa(), qvcrypt_test::Holder(),
+                                                             qvcrypt_test::HolderOptions())
+                                  .certPem);
+    UseBank("ICCNBR=6229000000000001 ;CERT=issued.pem ;\n");
+  };
   struct Case {
     const char* name;
     std::function<void()> arrange;
@@ -285,18 +310,57 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
        },
        kCardDemo, "QVSM065"},
       {"no such user", [] {}, "LGNTYP=0 ;LGNNAM=nobody ;LGNPWD=x", "NCB1002 Unknown login name."},
+      {"certificate login",
+       [this] {
+         InsertCard();
+         Bank::InjectFault("ORD=15 ;FAULT=ERROR ;TEXT=NCB1003 certificate refused ;");
+       },
+       kCardDemo, "NCB1003 certificate refused"},
+      {"key identifier",
+       [this] {
+         InsertCard();
+         qvcrypt_test::Crypt().injectFailure(20, "");
+       },
+       kCardDemo, "QVFR038"},
+      {"certificate download",
+       [this] {
+         InsertCard();
+         qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+       },
+       kCardDemo, "NCB2002 No such file."},
+      {"certificate installation",
+       [this, useIssuedCertificate] {
+         InsertCard();
+         useIssuedCertificate();
+         qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+         qvcrypt_test::Crypt().injectFailure(27, "The card is write-protected.");
+       },
+       kCardDemo, "The card is write-protected."},
+      // The steps stop after telling the user: no text, no login sent.
+      {"certificate installed",
+       [this, useIssuedCertificate] {
+         InsertCard();
+         useIssuedCertificate();
+         qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+       },
+       kCardDemo, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start();
     c.arrange();
     const int closed = Bank::Calls(2);
+    const int released = qvcrypt_test::Crypt().callCount(3);
     const Answer answer = LogIn(c.params);
     EXPECT_EQ(answer.code, -9);
     EXPECT_EQ(answer.err, c.err);
     EXPECT_FALSE(answer.buffer);
     EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
-    EXPECT_GT(Bank::Calls(2), closed);
+    EXPECT_EQ(Bank::Calls(2), closed + 1);
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(3), released + 1);
+    if (c.err.empty()) {
+      EXPECT_EQ(Bank::Calls(15), 0);  // no login sent
+    }
     EXPECT_EQ(g_AliveThread, nullptr);
     qvcrypt_test::Crypt().reset();
     RemoveCard();
@@ -386,11 +450,46 @@ TEST_F(LoginRoadTest, OnlyAnOnlineLoginStartsTheKeepAliveThread) {
   EXPECT_NE(g_AliveThread, nullptr);
 }
 
-TEST_F(LoginRoadTest, AnOfflineSessionIsEndedByAnOnlineLogin) {
+TEST_F(LoginRoadTest, AnOfflineSessionIsEndedByAnOnlineLoginOnly) {
   Start();
   g_SysInfo->UserInfo.SetStatus(2);
+  // Roads that never reach the bank leave it.
+  for (const char* params : {"LGNTYP=1", "LGNTYP=0 ;LGNNAM=  ;LGNPWD=demo1234", "LGNTYP=0 ;LGNNAM=demo"}) {
+    EXPECT_EQ(LogIn(params).code, -9) << params;
+    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2) << params;
+  }
   ASSERT_EQ(LogIn(kDemo).code, 0);
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
+}
+
+TEST_F(LoginRoadTest, ALoginWithoutAResultBufferSendsNothing) {
+  Start();
+  ASSERT_EQ(LogIn(kDemo).code, 0);
+  char err[QVBASE_ERR_SIZE] = {};
+  int length = -1;
+  EXPECT_EQ(Login(kDemo, nullptr, &length, err), -9);
+  EXPECT_TRUE(IsCoded(err, "BAS0009"));
+  EXPECT_EQ(length, -1);
+  // The session it found stays as it was.
+  EXPECT_EQ(Transactions(), "NTUSRLGN ");
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
+}
+
+TEST_F(LoginRoadTest, AFailedSessionIsLoggedAfterTheCallEnds) {
+  Start();
+  Bank::InjectFault("ORD=1 ;FAULT=NOCONN ;");
+  ASSERT_EQ(LogIn(kDemo).code, -9);
+  const std::vector<std::string> lines = LogLines();
+  const auto at = [&](const std::string& utf8) {
+    const std::string text = Gbk(utf8);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int ended = at("g_QVCom->pInitCom()完毕");
+  ASSERT_GE(ended, 0);
+  EXPECT_EQ(at("InitCom错:NCB0101 Cannot connect to the server."), ended + 1);
 }
 
 TEST_F(LoginRoadTest, AnOnlineSessionThatCannotBeEndedFailsTheLogin) {
@@ -406,6 +505,28 @@ TEST_F(LoginRoadTest, AnOnlineSessionThatCannotBeEndedFailsTheLogin) {
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "[QVBase][AliveThread]Stop AliveThread timeout!");
   EXPECT_EQ(Transactions(), "NTUSRLGN ");
+}
+
+TEST_F(LoginRoadTest, WhileALogoutRunsLoginAndInitModuleAreRefused) {
+  Start();
+  ASSERT_EQ(LogIn(kDemo).code, 0);
+  Bank::InjectFault("ORD=22 ;KEY=NTUSREXT ;FAULT=HOLD ;");
+  Answer login, init;
+  std::thread other([&] {
+    while (Bank::HeldCalls() == 0) std::this_thread::yield();
+    login = LogIn(kDemo);
+    init = CallList(InitModule, hostapi_test::kInitParams);
+    Bank::Release();
+  });
+  const Answer logout = CallErr(LogoutErr);
+  other.join();
+  for (const Answer& answer : {login, init}) {
+    EXPECT_EQ(answer.code, -9);
+    EXPECT_TRUE(IsCoded(answer.err, "BAS0013"));
+  }
+  EXPECT_EQ(logout.code, 0) << logout.err;
+  EXPECT_EQ(Transactions(), "NTUSRLGN NTUSREXT ");
+  EXPECT_FALSE(g_LoginLock().Held());
 }
 
 TEST_F(LoginRoadTest, ASecondThreadIsRefusedWhileALoginRuns) {

@@ -4,8 +4,11 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "bridges/globals.h"
+#include "bridges/qvcom.h"
+#include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "core/exception.h"
 #include "core/qvproperty.h"
@@ -144,6 +147,27 @@ TEST_F(LoginStepTest, ANewAuthorityCardWithoutItsDownloadInstallsNothing) {
   } catch (const TException& e) {
     EXPECT_NE(e.message, "");
   }
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(36), 0);
+
+  // A QVCom without the three-part download (ordinal 31), a QVCrypt without the three-part
+  // installation (ordinal 36): refused before anything is asked of the bank or the card.
+  const auto refusal = [] {
+    qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+    try {
+      loginsteps::PrepareCertificate();
+    } catch (const TException& e) {
+      return e.message;
+    }
+    return std::string("no exception");
+  };
+  const int downloads = Bank::Calls(31);
+  const auto download = std::exchange(g_QVCom->pGetDoubleCert.proc, nullptr);
+  EXPECT_EQ(refusal(), "QVFR036");
+  g_QVCom->pGetDoubleCert.proc = download;
+  const auto install = std::exchange(g_QVCrypt->pWriteDoubleCert.proc, nullptr);
+  EXPECT_EQ(refusal(), "QVFR037");
+  g_QVCrypt->pWriteDoubleCert.proc = install;
+  EXPECT_EQ(Bank::Calls(31), downloads);
   EXPECT_EQ(qvcrypt_test::Crypt().callCount(36), 0);
 }
 
