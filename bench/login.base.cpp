@@ -177,11 +177,11 @@ void BM_CorInfyPeer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoginQv)->Name("login/qv")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoginPeer)->Name("login/peer")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VpAutyQv)->Name("NTUSRAUTY/qv")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VpAutyPeer)->Name("NTUSRAUTY/peer")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CorInfyQv)->Name("NTCORINFY/qv")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CorInfyPeer)->Name("NTCORINFY/peer")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginQv)->Name("login/qv");
+BENCHMARK(BM_LoginPeer)->Name("login/peer");
+BENCHMARK(BM_VpAutyQv)->Name("NTUSRAUTY/qv")->Arg(1000)->Arg(10000);
+BENCHMARK(BM_VpAutyPeer)->Name("NTUSRAUTY/peer")->Arg(1000)->Arg(10000);
+BENCHMARK(BM_CorInfyQv)->Name("NTCORINFY/qv")->Arg(100)->Arg(1000);
+BENCHMARK(BM_CorInfyPeer)->Name("NTCORINFY/peer")->Arg(100)->Arg(1000);
 
 QV_BENCHMARK_MAIN()
