@@ -25,9 +25,11 @@ struct Loaded {
 // instead of reaching dlsym or dlclose.
 class Modules {
  public:
+  // Never destroyed: a library's teardown run at the process's end (QVBase unloading the
+  // language library) may still release modules after the static objects are gone.
   static Modules& Instance() {
-    static Modules modules;
-    return modules;
+    static Modules* const modules = new Modules;
+    return *modules;
   }
 
   void Add(void* handle, const std::string& path) {
