@@ -82,12 +82,11 @@ int DoSetAlive(std::string& err) {
 }
 
 // The settings dialogs come with the account dialogs; until then every type is answered as one
-// without a dialog, after the check its type asks for.
+// without a dialog, after the check its type asks for. A type without a dialog is checked too:
+// before InitModule its coded text cannot be read, and the call answers as every other does.
 int DoSetConfig(int type, std::string& err) {
   return boundary::Guarded("SetConfig", err, [&] {
-    if (type >= 1 && type <= 5) {
-      if (const int code = CheckInited(type == 2 || type == 3, err)) return code;
-    }
+    if (const int code = CheckInited(type == 2 || type == 3, err)) return code;
     throw TException(FormatCodedMessage("BAS0016"));
     return kResultFailed;
   });

@@ -44,8 +44,10 @@ TEST_F(HostApiTest, BeforeInitModuleOnlyInitModuleAndFreeBufferWork) {
   EXPECT_EQ(logout.err, kNotInited);
   EXPECT_EQ(CallErr(SetAliveErr).err, kNotInited);
   char err[QVBASE_ERR_SIZE];
-  EXPECT_EQ(SetConfig(1, err), -9);
-  EXPECT_STREQ(err, kNotInited);
+  for (const int type : {1, 7}) {  // a type with a settings dialog and one without
+    EXPECT_EQ(SetConfig(type, err), -9) << type;
+    EXPECT_STREQ(err, kNotInited) << type;
+  }
   EXPECT_EQ(FreeBuffer(nullptr, err), 0);
   EXPECT_STREQ(err, "");
   // A null error buffer receives nothing.
