@@ -23,26 +23,52 @@
 namespace {
 
 using SetReplyFn = void (*)(const char*, const char*, int);
+using ResetFn = void (*)();
 
-// InitModule on the installation and a session at the bank; the bank's reply control.
-SetReplyFn Setup() {
+// The bank keeps a record of every call it serves; it is reset, and the session opened again,
+// after this many inputs, so that a long run does not grow until it runs out of memory.
+constexpr unsigned kInputsPerSession = 100000;
+
+// The bank's test control.
+struct BankControl {
+  SetReplyFn setReply;
+  ResetFn reset;
+};
+
+template <class Fn>
+Fn Entry(const char* name) {
+  auto entry = reinterpret_cast<Fn>(platform::GetProcAddress(g_hQVCom, name));
+  if (entry == nullptr) std::abort();
+  return entry;
+}
+
+void OpenSession() {
+  char initErr[128] = {};
+  if (!g_QVCom->pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", initErr)) std::abort();
+}
+
+// InitModule on the installation and a session at the bank.
+BankControl Setup() {
   hostinstallation::Make();
   char* out = nullptr;
   int outLen = 0;
   char err[QVBASE_ERR_SIZE] = {};
   if (InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) != 0) std::abort();
   FreeBuffer(out, err);
-  char initErr[128] = {};
-  if (!g_QVCom->pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", initErr)) std::abort();
-  auto setReply = reinterpret_cast<SetReplyFn>(platform::GetProcAddress(g_hQVCom, "QVComTestSetReply"));
-  if (setReply == nullptr) std::abort();
-  return setReply;
+  OpenSession();
+  return {Entry<SetReplyFn>("QVComTestSetReply"), Entry<ResetFn>("QVComTestReset")};
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const SetReplyFn setReply = Setup();
+  static const BankControl bank = Setup();
+  static unsigned inputs = 0;
+  if (++inputs % kInputsPerSession == 0) {
+    bank.reset();
+    OpenSession();
+  }
+  const SetReplyFn setReply = bank.setReply;
   if (size == 0) return 0;
   const std::string reply(reinterpret_cast<const char*>(data) + 1, size - 1);
   TUserInfo& user = g_SysInfo->UserInfo;
