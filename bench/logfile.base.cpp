@@ -26,7 +26,7 @@
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "platform/module.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/support/tempdir.h"
 
 namespace {

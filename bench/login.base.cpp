@@ -25,7 +25,7 @@
 #include "session/loginrecords.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 
 namespace {

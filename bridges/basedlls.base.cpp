@@ -1,9 +1,9 @@
 #include "bridges/basedlls.h"
 
 #include "bridges/storeclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/module.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "util/appregistry.h"
 #include "util/internal/pathtext.h"
 #include "util/stlutil.h"

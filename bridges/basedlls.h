@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the outside-library loader belongs to QVBase only"
 #endif

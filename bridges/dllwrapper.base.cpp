@@ -1,6 +1,6 @@
 #include "bridges/dllwrapper.h"
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "core/registryrecord.h"
 #include "platform/module.h"
 #include "platform/registry.h"

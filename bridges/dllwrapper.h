@@ -18,7 +18,7 @@
 #include <map>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the language library loader belongs to QVBase only"
 #endif

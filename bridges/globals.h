@@ -12,8 +12,8 @@
 // wrappers over the reported module handles. QVBase only.
 #pragma once
 
-#include "core/exception.h"
-#include "core/export.h"
+#include "edition/exception.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the process-wide wrappers belong to QVBase only"
 #endif

@@ -1,7 +1,7 @@
 #include <map>
 
 #include "bridges/internal/installedlibrary.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/registry.h"

@@ -6,7 +6,7 @@
 
 #include "bridges/dllwrapper.h"
 #include "bridges/vclrecords.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the language-database client belongs to QVBase only"
 #endif

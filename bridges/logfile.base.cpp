@@ -8,10 +8,10 @@
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "core/base64.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/localtime.h"
 #include "platform/paths.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "util/strutil.h"
 
 namespace {

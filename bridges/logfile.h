@@ -2,7 +2,7 @@
 // the request check, the reference-data loader and the base form write one line per event.
 //
 // Every line takes its configuration from the shared store at the moment it is written, item by
-// item from the map "SYS:BASE:LOGCFG" (sysinfo/storekeys.h): ID (written into the line), LOGPATH
+// item from the map "SYS:BASE:LOGCFG" (bridges/storekeys.h): ID (written into the line), LOGPATH
 // (the file, a path text), PASSWORD (the mode-513 key of the lines; empty: not encrypted) and
 // MAXSIZE (the size limit in bytes, read with StrUtil::ToInt and taken as an unsigned 32-bit
 // number, so "-1" is no limit and a text without digits is 0). Nothing is cached: a change of
@@ -35,7 +35,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the log belongs to QVBase only"
 #endif

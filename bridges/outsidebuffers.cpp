@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "bridges/internal/outsidebuffers.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 
 namespace outsidebuffers {
 

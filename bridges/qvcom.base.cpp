@@ -7,7 +7,7 @@
 #include "bridges/internal/qvcom.h"
 #include "bridges/qvcom.h"
 #include "bridges/requestcheck.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/codepage.h"
 #include "text/ascii.h"
 

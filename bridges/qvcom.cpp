@@ -5,7 +5,7 @@
 #include "bridges/internal/ordinalbinding.h"
 #include "bridges/internal/outsidebuffers.h"
 #include "bridges/internal/qvcom.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"

@@ -42,7 +42,7 @@
 #include <vector>
 
 #include "bridges/ordinalentry.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "core/ini.h"
 #include "core/iniplus.h"
 #include "platform/wintypes.h"

@@ -9,10 +9,10 @@
 #include "bridges/internal/qvcrypt.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "core/qvstring.h"
 #include "platform/codepage.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "util/fileutil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "bridges/internal/outsidebuffers.h"
 #include "bridges/internal/qvcrypt.h"
 #include "core/base64.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"

@@ -34,7 +34,7 @@
 #include <string>
 
 #include "bridges/ordinalentry.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "core/ini.h"
 #include "core/iniplus.h"
 #include "platform/wintypes.h"

@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the request-text check belongs to QVBase only"
 #endif

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "bridges/storetext.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/module.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "util/appregistry.h"
 #include "util/internal/pathtext.h"
 

@@ -1,6 +1,6 @@
 // The client of the shared store tessera: the process-wide typed key/value store that the host,
 // the business modules and this library share for the client's state (keys "SYS:" area ":"
-// item, sysinfo/storekeys.h), and through which the client's modules send each other commands.
+// item, bridges/storekeys.h), and through which the client's modules send each other commands.
 //
 // Loading: InitStoreLibrary (application name) finds the store library through the registry
 // (HKEY_LOCAL_MACHINE "SOFTWARE\XQB\<application>\Application", value "InstallPath", then
@@ -25,7 +25,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the store client belongs to QVBase only"
 #endif

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the form string records belong to QVBase only"
 #endif

@@ -1,6 +1,6 @@
 // Componentsbase: the input components' shared balloon tip.
 //
-// One BalloonTip (forms/balloontip.h) serves every input component of the library: the messages
+// One BalloonTip (components/balloontip.h) serves every input component of the library: the messages
 // of their checks show on it, so one message shows at a time. It is made at its first use and
 // destroyed when the library is unloaded or the process ends, before the class library's objects
 // it uses (the timers' list, the loop clock, the window table): those are made by the time the
@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "forms/balloontip.h"
+#include "components/balloontip.h"
 #include "vcl/controls.h"
 
 namespace Componentsbase {

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 namespace Msgpool {
 

@@ -2,7 +2,7 @@
 // caption setter; on palette page "QVComponents Stand". QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVButton belongs to QVBase only"

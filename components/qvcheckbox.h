@@ -4,7 +4,7 @@
 // the thread that runs the windows.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVCheckBox belongs to QVBase only"

@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "components/qvtypes.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "util/stlutil.h"
 #include "vcl/stdctrls.h"
 

@@ -20,7 +20,7 @@
 // the windows.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVComboBoxEx belongs to QVBase only"

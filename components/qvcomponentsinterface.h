@@ -7,7 +7,7 @@
 // calls through it. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "QVComponentsInterface belongs to QVBase only"

@@ -21,7 +21,7 @@
 // QVBase only; used on the thread that runs the windows.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVDateTimePicker belongs to QVBase only"

@@ -27,7 +27,7 @@
 
 #include "components/qvtypes.h"
 #include "components/typedinput.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "util/stlutil.h"
 #include "vcl/stdctrls.h"
 

@@ -2,7 +2,7 @@
 // "QVComponents Additional". QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVImage belongs to QVBase only"

@@ -4,7 +4,7 @@
 // CtrlName. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVLabeledEdit belongs to QVBase only"

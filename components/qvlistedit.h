@@ -2,7 +2,7 @@
 // its Language and CtrlName; on palette page "QVComponents Extra". QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVListEdit belongs to QVBase only"

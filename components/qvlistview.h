@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "components/qvtypes.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "vcl/listview.h"
 
 namespace qvlistview {

@@ -9,7 +9,7 @@
 // own.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVMemo belongs to QVBase only"

@@ -5,7 +5,7 @@
 // fits its width. QVBase only; used on the thread that runs the windows.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVRadioButton belongs to QVBase only"

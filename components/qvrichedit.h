@@ -48,7 +48,7 @@
 #include <utility>
 
 #include "components/qvtypes.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "vcl/richedit.h"
 
 #if !QV_EDITION_V1

@@ -2,7 +2,7 @@
 // "QVComponents Additional". It adds nothing to its base. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVScrollBox belongs to QVBase only"

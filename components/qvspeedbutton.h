@@ -2,7 +2,7 @@
 // publishes Flat; on palette page "QVComponents Additional". QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVSpeedButton belongs to QVBase only"

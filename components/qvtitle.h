@@ -21,7 +21,7 @@
 
 #include <cstdint>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "TQVTitle belongs to QVBase only"

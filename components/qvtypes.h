@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 enum TLanguageType : int32_t {
   ltAnsi = 0,  // English

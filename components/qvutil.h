@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "components/qvtypes.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "util/validators.h"
 #include "vcl/graphics.h"
 

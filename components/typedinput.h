@@ -23,7 +23,7 @@
 #include <string>
 
 #include "components/qvtypes.h"
-#include "core/export.h"
+#include "edition/export.h"
 #include "vcl/controls.h"
 
 namespace typedinput {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 class QV_API Base64 {
  public:

@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #include "util/stlutil.h"

@@ -2,7 +2,7 @@
 // view's print request stamps them. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "the date and time texts belong to QVBase only"

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 class QV_API TIni {
  public:

@@ -25,7 +25,7 @@
 #include <map>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "util/stlutil.h"
 
 class QV_API TIniPlus {

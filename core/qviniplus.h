@@ -21,7 +21,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <utility>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "core/qvstring.h"
 #include "util/linebreak.h"
 

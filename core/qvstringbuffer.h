@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "util/stringbuffer.h"
 
 #if QV_EDITION_V1

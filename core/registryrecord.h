@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "ReadReg into a record belongs to QVBase only"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "the text checks belong to QVBase only"

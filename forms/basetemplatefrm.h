@@ -37,14 +37,14 @@
 #include <span>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "vcl/forms.h"
 
 #if !QV_EDITION_V1
 #include "core/qviniplus.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
-#include "forms/balloontip.h"
+#include "components/balloontip.h"
 
 class TQVLabel;
 namespace vcl {

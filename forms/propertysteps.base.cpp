@@ -12,7 +12,7 @@
 #include "components/qvmemo.h"
 #include "components/qvrichedit.h"
 #include "components/qvtypes.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "forms/basetemplatefrm.h"
 #include "forms/internal/classtable.h"
 #include "vcl/comctrls.h"

@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "forms/basetemplatefrm.h"
 #include "vcl/timer.h"
 

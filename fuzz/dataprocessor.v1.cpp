@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "core/ini.h"
 #include "util/dataprocessor.h"
 #include "util/strutil.h"

@@ -11,7 +11,7 @@
 #include "bridges/basedlls.h"
 #include "bridges/globals.h"
 #include "bridges/qvcom.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "core/iniplus.h"
 #include "fuzz/hostinstallation.h"
 #include "platform/module.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bridges/qvcom.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "core/iniplus.h"
 #include "tests/bridges/qvcomsession.h"
 

@@ -12,7 +12,7 @@
 #include "bridges/internal/qvcrypt.h"
 #include "bridges/qvcrypt.h"
 #include "core/base64.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "outside/qvcrypt/softcardmaker.h"
 #include "platform/module.h"
 

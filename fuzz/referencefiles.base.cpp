@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bridges/storeclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "outside/qvcrypt/control.h"
 #include "outside/qvcrypt/streamfile.h"
 #include "sysinfo/sysproperty.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "sysinfo/datestrings.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "bridges/logfile.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/threads.h"
 #include "vcl/sysutils.h"
 

@@ -23,7 +23,7 @@
 
 #include <memory>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the keep-alive thread belongs to QVBase only"
 #endif

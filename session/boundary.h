@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the host API belongs to QVBase only"
 #endif
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "vcl/sysutils.h"
 
 namespace boundary {

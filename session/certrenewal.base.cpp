@@ -7,7 +7,7 @@
 #include "bridges/globals.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "session/certdates.h"
 #include "session/steplog.h"
 #include "sysinfo/datestrings.h"

@@ -7,7 +7,7 @@
 // modal box on it. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the login steps belong to QVBase only"
 #endif

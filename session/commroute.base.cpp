@@ -8,7 +8,7 @@
 #include "bridges/globals.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "core/iniplus.h"
 #include "core/qvproperty.h"
 #include "session/steplog.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the host API belongs to QVBase only"
 #endif

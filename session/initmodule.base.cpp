@@ -12,7 +12,7 @@
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"

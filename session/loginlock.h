@@ -9,7 +9,7 @@
 
 #include <atomic>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the login lock belongs to QVBase only"
 #endif

@@ -6,7 +6,7 @@
 
 #include "bridges/globals.h"
 #include "bridges/logfile.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "session/alivethread.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"

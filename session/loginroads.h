@@ -24,7 +24,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the login roads belong to QVBase only"
 #endif

@@ -8,7 +8,7 @@
 #include "bridges/logfile.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "session/certrenewal.h"
 #include "session/loginrecords.h"
 #include "session/loginsteps.h"

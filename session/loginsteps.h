@@ -1,7 +1,7 @@
 // The login steps: what the login roads and the logout run against the bank. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the login steps belong to QVBase only"
 #endif

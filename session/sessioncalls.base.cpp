@@ -4,7 +4,7 @@
 
 #include "bridges/globals.h"
 #include "bridges/qvcom.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "session/alivethread.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"

@@ -2,7 +2,7 @@
 
 #include "bridges/storeclient.h"
 #include "platform/registry.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "util/registryutil.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // the controls must not be null. Everything runs on the thread of the windows. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the control checks over the language database belong to QVBase only"
 #endif

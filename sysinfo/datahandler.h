@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the shared business constants belong to QVBase only"
 #endif

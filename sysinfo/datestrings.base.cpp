@@ -1,6 +1,6 @@
 #include "sysinfo/datestrings.h"
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "util/strutil.h"
 #include "util/validators.h"
 

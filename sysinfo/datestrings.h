@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the date and string conversions belong to QVBase only"
 #endif

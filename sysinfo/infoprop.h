@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "util/stlutil.h"
 
 class TInfoProp {

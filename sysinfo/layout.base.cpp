@@ -6,10 +6,10 @@
 #include "bridges/langclient.h"
 #include "bridges/logfile.h"
 #include "bridges/storeclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/files.h"
 #include "platform/lasterror.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "text/ascii.h"
 

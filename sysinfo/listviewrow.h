@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the list-view row over the language database belongs to QVBase only"
 #endif

@@ -12,7 +12,7 @@
 #include "bridges/storeclient.h"
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/loadrules.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "util/appregistry.h"
 #include "util/strutil.h"
 

@@ -28,7 +28,7 @@
 // QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the system-information loader belongs to QVBase only"
 #endif

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the message boxes over the language database belong to QVBase only"
 #endif

@@ -23,12 +23,12 @@
 // QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the reference data's store areas belong to QVBase only"
 #endif
 
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 
 #define QV_REFERENCE_AREAS(X)                          \
   X(FldDef, storekeys::kPropFldDef, Ini)               \

@@ -4,7 +4,7 @@
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/files.h"
 #include "platform/lasterror.h"
 #include "sysinfo/sysinfo.h"

@@ -21,7 +21,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the settings store belongs to QVBase only"
 #endif

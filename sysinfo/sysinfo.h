@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the system information belongs to QVBase only"
 #endif

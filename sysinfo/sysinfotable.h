@@ -4,7 +4,7 @@
 // SetDefaults writes, and of the tests that check both.
 //
 //   name     the accessor's name without Set/Get: Set<name> and Get<name>
-//   key      the store key (sysinfo/storekeys.h)
+//   key      the store key (bridges/storekeys.h)
 //   kind     how the value is held in the store (the kinds below)
 //   access   Set (a setter only), Get (a getter only), SetGet (both), or KeptSetGet (both, and
 //            the setter also keeps the value in the part, from where SetDefaults writes it back,
@@ -18,13 +18,13 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the system information's store keys belong to QVBase only"
 #endif
 
 #include "core/iniplus.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "util/stlutil.h"
 
 namespace sysinfotable {

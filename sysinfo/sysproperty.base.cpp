@@ -8,7 +8,7 @@
 #include "bridges/logfile.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/translate.h"

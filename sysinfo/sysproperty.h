@@ -34,7 +34,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the reference data over the shared store belongs to QVBase only"
 #endif

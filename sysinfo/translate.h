@@ -8,7 +8,7 @@
 // No state, no lock. QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the translation of reference data belongs to QVBase only"
 #endif

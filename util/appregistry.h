@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "the application registry keys belong to QVBase only"

@@ -19,7 +19,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 // The amount text read as the C library reads a decimal number: white space, sign, digits
 // with one point, exponent; reading stops at the first other byte, 0 when nothing is read.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 // Two upper-case hexadecimal digits per byte ("abc" gives "616263").
 QV_V1_API std::string String2BCD(const std::string& text);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/random.h"
 #include "util/byteutil.h"
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if !QV_EDITION_V1
 #error "the word table belongs to QVBaseV1 only"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if !QV_EDITION_V1
 #error "DataProcessor belongs to QVBaseV1 only"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "core/ini.h"
 #include "platform/codepage.h"
 #include "util/as400.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 // The extension of entry n's pattern: the text after its first '.' up to the next '|' or the
 // end ("txt" for "*.txt", "*" for "*.*"). Empty for an empty filter, n = 0, an entry that does

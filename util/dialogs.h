@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "platform/wintypes.h"
 
 namespace dialogs {

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 // Reads the whole file into text. mode is the standard file-open mode of a read ("rb", "r");
 // any other mode is refused before the file is touched. A missing file, a folder or any other

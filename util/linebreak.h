@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 namespace linebreak {
 

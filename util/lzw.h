@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if !QV_EDITION_V1
 #error "TLzw and TBitFile belong to QVBaseV1 only"

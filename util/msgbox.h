@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "platform/wintypes.h"
 
 // Shows the message with the caption in a modal box with an OK button over the owner window

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "platform/wintypes.h"
 
 // Fills values with every value of the key subKey under root, name to data, the data taken as

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if !QV_EDITION_V1
 #error "GetSplit belongs to QVBaseV1 only"

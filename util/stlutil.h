@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 namespace STLUtil {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 class QV_V1_API TStringBuffer {
  public:

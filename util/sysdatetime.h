@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 namespace platform::localclock {
 struct Fields;

@@ -3,7 +3,7 @@
 // QVBaseV1 exports both checks; QVBase keeps them for its own units.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 // True when the ANSI code page is 936 (GBK, Simplified Chinese).
 QV_V1_API bool IsSystemGB();

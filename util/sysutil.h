@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "platform/wintypes.h"
 
 // The smaller of the two.

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 // No forbidden character: none of ~ ` ! @ # $ % ^ & * ( ) | \ { } [ ] : ; " ' < > , / ?.
 // GBK and Big5 characters are allowed. The empty text passes.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if !QV_EDITION_V1
 #error "the wrappers' own library loading belongs to QVBaseV1 only"
 #endif

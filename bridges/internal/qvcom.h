@@ -8,7 +8,7 @@
 
 #include "bridges/internal/outsidebuffers.h"
 #include "bridges/qvcom.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 
 namespace qvcomwrap {
 

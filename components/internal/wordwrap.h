@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "the word wrap belongs to QVBase only"

@@ -2,7 +2,7 @@
 // of Checked with a record as "y" or "n". QVBase only.
 #pragma once
 
-#include "core/export.h"
+#include "edition/export.h"
 
 #if QV_EDITION_V1
 #error "the y/n exchange belongs to QVBase only"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the class table of the form texts belongs to QVBase only"
 #endif

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/export.h"
+#include "edition/export.h"
 #if QV_EDITION_V1
 #error "the form string resources belong to QVBase only"
 #endif

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/bridges/storefixture.h"
 #include "tests/support/thrown.h"
 

@@ -15,7 +15,7 @@
 #include "bridges/logfile.h"
 #include "bridges/storeclient.h"
 #include "core/base64.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/bridges/storefixture.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/tempdir.h"

@@ -9,7 +9,7 @@
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "platform/paths.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/bridges/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {

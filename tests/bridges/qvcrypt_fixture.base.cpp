@@ -1,7 +1,7 @@
 #include "tests/bridges/qvcrypt_fixture.h"
 #include "bridges/basedlls.h"
 #include "bridges/storeclient.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/bridges/basedllsscope.h"
 
 namespace qvcrypt_wrapper_test {

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "bridges/storeclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/paths.h"
 #include "platform/threads.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/bridges/qvcrypt_fixture.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filefault.h"

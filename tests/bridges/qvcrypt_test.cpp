@@ -13,7 +13,7 @@
 
 #include "bridges/internal/qvcrypt.h"
 #include "core/base64.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "outside/qvcrypt/qvcrypt_api.h"
 #include "platform/module.h"
 #include "platform/paths.h"

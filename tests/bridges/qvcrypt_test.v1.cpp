@@ -2,7 +2,7 @@
 // which loads QVCrypt from the installation the registry names and releases it.
 #include <string>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "tests/bridges/bynamefailures.h"
 #include "tests/bridges/qvcrypt_fixture.h"
 #include "tests/support/mapped.h"

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/lasterror.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/bridges/storefixture.h"
 #include "tests/support/thrown.h"
 

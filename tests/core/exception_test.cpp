@@ -1,4 +1,4 @@
-#include "core/exception.h"
+#include "edition/exception.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "bridges/logfile.h"
 #include "bridges/storeclient.h"
 #include "core/base64.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/bridges/langfixture.h"
 #include "tests/support/loop_clock.h"

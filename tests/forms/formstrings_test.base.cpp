@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bridges/langclient.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "forms/basetemplatefrm.h"
 #include "forms/internal/formstrings.h"
 #include "platform/codepage.h"

@@ -25,7 +25,7 @@
 #include "components/qvradiogroup.h"
 #include "components/qvstatusbar.h"
 #include "components/qvtreeview.h"
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "forms/basetemplatefrm.h"
 #include "tests/bridges/langfixture.h"
 #include "tests/support/codepagescope.h"

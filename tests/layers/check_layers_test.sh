@@ -16,7 +16,7 @@ make_tree() {
   mkdir -p text platform util core outside/tessera tests
   printf '#include <string>\n#include "text/ascii.h"\n' >text/mbcs.h
   printf '#include <unistd.h>\n#include "text/mbcs.h"\n#include "platform/api.h"\n' >platform/paths.cpp
-  printf '#include "core/export.h"\n#include "platform/paths.h"\n#include "util/strutil.h"\n' >util/strutil.cpp
+  printf '#include "edition/export.h"\n#include "platform/paths.h"\n#include "util/strutil.h"\n' >util/strutil.cpp
   printf '#include "core/ini.h"\n' >util/dataprocessor.v1.cpp
   printf '#include "util/strutil.h"\n#include "core/ini.h"\n' >core/iniplus.cpp
   printf '#include <dlfcn.h>\n#include "outside/tessera/store.h"\n#include "core/ini.h"\n' >outside/tessera/store.cpp

@@ -19,7 +19,7 @@
 #include "platform/threads.h"
 #include "session/alivethread.h"
 #include "session/dllfun.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/session/hostapi_fixture.h"
 #include "tests/support/envscope.h"

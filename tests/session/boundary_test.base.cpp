@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"

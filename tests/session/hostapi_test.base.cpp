@@ -13,7 +13,7 @@
 #include "session/loginlock.h"
 #include "session/loginroads.h"
 #include "session/qvbase_api.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/session/hostapi_fixture.h"
 #include "vcl/application.h"

@@ -15,7 +15,7 @@
 #include "platform/paths.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "tests/outside/qvcrypt/standin.h"
 #include "tests/support/writefile.h"
 

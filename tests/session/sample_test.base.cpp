@@ -15,7 +15,7 @@
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "sysinfo/sysproperty.h"
 
 namespace {

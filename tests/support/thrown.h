@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 
 namespace testsupport {
 

@@ -14,7 +14,7 @@
 #include "core/base64.h"
 #include "platform/files.h"
 #include "platform/registry.h"
-#include "sysinfo/storekeys.h"
+#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/bridges/logfixture.h"
 #include "tests/support/libraryglobals.h"

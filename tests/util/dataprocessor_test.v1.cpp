@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/exception.h"
+#include "edition/exception.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "forms/balloontip.h"
+#include "components/balloontip.h"
 
 #include "platform/codepage.h"
 #include "platform/window.h"

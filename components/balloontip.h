@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 #include "platform/tooltip.h"
 #include "vcl/controls.h"
 #include "vcl/timer.h"

@@ -1,4 +1,4 @@
-#include "forms/balloontip.h"
+#include "components/balloontip.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/export.h"
+#include "edition/export.h"
 
 class TException {
  public:

@@ -1,4 +1,4 @@
-#include "core/exception.h"
+#include "edition/exception.h"
 
 #if QV_EDITION_V1
 TException::TException() = default;
