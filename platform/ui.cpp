@@ -59,9 +59,7 @@ UiAnswer Ask(const UiRequest& request) {
     responder = Responder();
   }
   if (responder) return (*responder)(request);
-  const auto [title, text] = TitleAndText(request);
-  std::fprintf(stderr, "[%s] %s: %s\n", UiCallName(request), title->c_str(), text->c_str());
-  return HeadlessAnswer(request);
+  return HeadlessRespond(request);
 }
 
 std::string TextOf(const char* text) { return text == nullptr ? std::string() : std::string(text); }
@@ -305,6 +303,12 @@ void SetUiResponder(UiResponder responder) {
   } else {
     Responder().reset();
   }
+}
+
+UiAnswer HeadlessRespond(const UiRequest& request) {
+  const auto [title, text] = TitleAndText(request);
+  std::fprintf(stderr, "[%s] %s: %s\n", UiCallName(request), title->c_str(), text->c_str());
+  return HeadlessAnswer(request);
 }
 
 UiAnswer HeadlessAnswer(const UiRequest& request) {

@@ -196,6 +196,9 @@ QV_SYSTEM_API void SetUiResponder(UiResponder responder);
 
 // The answer of the headless default, without its output.
 QV_SYSTEM_API UiAnswer HeadlessAnswer(const UiRequest& request);
+// The headless default itself: the call on stderr and HeadlessAnswer (a responder that answers
+// only some calls, or only on some threads, hands the others here).
+QV_SYSTEM_API UiAnswer HeadlessRespond(const UiRequest& request);
 
 // The name of the system function a request stands for ("MessageBox", "GetOpenFileName",
 // "GetSaveFileName", "SHBrowseForFolder", "HtmlHelp").

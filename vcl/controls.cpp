@@ -312,6 +312,7 @@ void TWinControl::SetTabOrder(int order) {
   list.erase(std::find(list.begin(), list.end(), this));
   if (order < 0 || order > static_cast<int>(list.size())) order = static_cast<int>(list.size());
   list.insert(list.begin() + order, this);
+  Changed("TabOrder");
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {

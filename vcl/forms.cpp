@@ -1,5 +1,6 @@
 #include "vcl/forms.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "vcl/view.h"
@@ -64,6 +65,12 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
   borderStyle_ = style;
   Changed("BorderStyle");
   Realign();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+  if (icons == borderIcons_) return;
+  borderIcons_ = icons;
+  Changed("BorderIcons");
 }
 
 int TCustomForm::ClientWidth() const {
@@ -209,7 +216,13 @@ void TCustomForm::CMVisibleChanged(TMessage&) {
     } catch (...) {
       Application->HandleException(this);
     }
-    if (Visible()) Activate();
+    if (!Visible()) return;
+    // Centred in the size OnShow left.
+    if (position_ == poScreenCenter || position_ == poDesktopCenter) {
+      SetBounds(std::max(0, (Screen->Width() - Width()) / 2), std::max(0, (Screen->Height() - Height()) / 2), Width(),
+                Height());
+    }
+    Activate();
     return;
   }
   try {

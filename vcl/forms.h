@@ -114,7 +114,9 @@ class VCL_API TCustomForm : public TScrollingWinControl {
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
   TBorderIcons BorderIcons() const { return borderIcons_; }
-  void SetBorderIcons(TBorderIcons icons) { borderIcons_ = icons; }
+  void SetBorderIcons(TBorderIcons icons);
+  // Where the form goes when it is shown: poScreenCenter and poDesktopCenter centre it on the
+  // screen (Screen's size) each time it is shown, after OnShow; the others leave it where it is.
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   bool KeyPreview() const { return keyPreview_; }

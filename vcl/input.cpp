@@ -340,6 +340,11 @@ void CloseBox(TCustomForm* form) {
   Guarded(form, [form] { form->Close(); });
 }
 
+void MoveForm(TCustomForm* form, int left, int top, int width, int height) {
+  if (form == nullptr || !form->Visible()) Impossible("the form is not showing");
+  Guarded(form, [=] { form->SetBounds(left, top, width, height); });
+}
+
 void Wait(uint32_t milliseconds) {
   LetLoopTimePass(milliseconds);
   Application->ProcessMessages();

@@ -26,6 +26,9 @@
 //   multi-select list: toggled) and focused, then the mouse goes down and up and OnClick runs; a
 //   double click adds OnDblClick; a column header's click runs ColClick when ColumnClick is on.
 // - CloseBox: the form's close box (Close: a modal form gets mrCancel).
+// - MoveForm: the user moves or resizes a showing form's window: its new bounds (frame included)
+//   through SetBounds, so that the form's aligned controls follow and a form that saves its
+//   geometry saves what the user left.
 // - Wait: lets time pass on the loop clock and runs the loop (due timers tick).
 //
 // An exception leaving a handler goes to Application->HandleException. An action a user cannot
@@ -61,6 +64,7 @@ VCL_API void Click(TCustomListView* list, TListItem* item, TShiftState shift = 0
 VCL_API void DoubleClick(TCustomListView* list, TListItem* item);
 VCL_API void ClickColumn(TCustomListView* list, int column);
 VCL_API void CloseBox(TCustomForm* form);
+VCL_API void MoveForm(TCustomForm* form, int left, int top, int width, int height);
 VCL_API void Wait(uint32_t milliseconds);
 
 }  // namespace user

@@ -138,7 +138,14 @@ void TCustomLabel::SetAlignment(TAlignment alignment) {
 void TCustomLabel::SetWordWrap(bool wordWrap) {
   if (wordWrap == wordWrap_) return;
   wordWrap_ = wordWrap;
+  Changed("WordWrap");
   AdjustSize();
+}
+
+void TCustomLabel::SetLayout(TTextLayout layout) {
+  if (layout == layout_) return;
+  layout_ = layout;
+  Changed("Layout");
 }
 
 void TCustomLabel::SetFocusControl(TWinControl* control) {
@@ -179,6 +186,19 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   SetAutoSize(true);
 }
 
+void TCustomEdit::SetMaxLength(int maxLength) {
+  maxLength = maxLength < 0 ? 0 : maxLength;
+  if (maxLength == maxLength_) return;
+  maxLength_ = maxLength;
+  Changed("MaxLength");
+}
+
+void TCustomEdit::SetReadOnly(bool readOnly) {
+  if (readOnly == readOnly_) return;
+  readOnly_ = readOnly;
+  Changed("ReadOnly");
+}
+
 void TCustomEdit::SetPasswordChar(char passwordChar) {
   if (passwordChar == passwordChar_) return;
   passwordChar_ = passwordChar;
@@ -189,11 +209,13 @@ void TCustomEdit::SetSelStart(int start) {
   selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
   selLength_ = 0;
   SelectionMoved();
+  Changed("Selection");
 }
 
 void TCustomEdit::SetSelLength(int length) {
   selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
   SelectionMoved();
+  Changed("Selection");
 }
 
 AnsiString TCustomEdit::SelText() const {
@@ -212,6 +234,7 @@ void TCustomEdit::SelectAll() {
   selStart_ = 0;
   selLength_ = static_cast<int>(text_.size());
   SelectionMoved();
+  Changed("Selection");
 }
 
 void TCustomEdit::DefaultKeyDown(WORD key, TShiftState) {
@@ -316,6 +339,12 @@ AnsiString TCustomMemo::LastLine() const {
                                          : text.substr(static_cast<size_t>(lastBreak - text.data()) + 1));
 }
 
+void TCustomMemo::SetWordWrap(bool wordWrap) {
+  if (wordWrap == wordWrap_) return;
+  wordWrap_ = wordWrap;
+  Changed("WordWrap");
+}
+
 bool TCustomMemo::WantsKey(WORD key) const {
   if (key == VK_RETURN || key == VK_ESCAPE) return wantReturns_;
   if (key == VK_TAB) return wantTabs_;
@@ -339,6 +368,12 @@ void TCustomMemo::DefaultKeyPress(char key) {
 TButtonControl::TButtonControl(TComponent* owner) : TWinControl(owner) { SetTabStop(true); }
 
 TButton::TButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 75, 25); }
+
+void TButton::SetDefault(bool isDefault) {
+  if (isDefault == default_) return;
+  default_ = isDefault;
+  Changed("Default");
+}
 
 void TButton::Click() {
   if (TCustomForm* form = GetParentForm(this)) form->SetModalResult(modalResult_);
@@ -408,6 +443,7 @@ void TCustomListBox::SetMultiSelect(bool multiSelect) {
   multiSelect_ = multiSelect;
   selected_.assign(static_cast<size_t>(Count()), false);
   if (multiSelect_ && itemIndex_ >= 0) selected_[static_cast<size_t>(itemIndex_)] = true;
+  Changed("MultiSelect");
 }
 
 bool TCustomListBox::Selected(int index) const {
@@ -480,6 +516,19 @@ TCustomComboBox::~TCustomComboBox() = default;
 void TCustomComboBox::SetItemIndex(int index) {
   if (index < 0 || index >= items_->Count()) index = -1;
   if (index != itemIndex_) Select(index);
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle style) {
+  if (style == style_) return;
+  style_ = style;
+  Changed("Style");
+}
+
+void TCustomComboBox::SetMaxLength(int maxLength) {
+  maxLength = maxLength < 0 ? 0 : maxLength;
+  if (maxLength == maxLength_) return;
+  maxLength_ = maxLength;
+  Changed("MaxLength");
 }
 
 void TCustomComboBox::Select(int index) {

@@ -45,7 +45,7 @@ class VCL_API TCustomLabel : public TGraphicControl {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent) { transparent_ = transparent; }
   TTextLayout Layout() const { return layout_; }
-  void SetLayout(TTextLayout layout) { layout_ = layout; }
+  void SetLayout(TTextLayout layout);
   TWinControl* FocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* control);
 
@@ -74,9 +74,9 @@ class VCL_API TCustomEdit : public TWinControl {
   explicit TCustomEdit(TComponent* owner);
 
   int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int maxLength) { maxLength_ = maxLength < 0 ? 0 : maxLength; }
+  void SetMaxLength(int maxLength);
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetReadOnly(bool readOnly);
   // Set by the user's changes, cleared by setting Text.
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
@@ -147,7 +147,7 @@ class VCL_API TCustomMemo : public TCustomEdit {
   bool WantTabs() const { return wantTabs_; }
   void SetWantTabs(bool want) { wantTabs_ = want; }
   bool WordWrap() const { return wordWrap_; }
-  void SetWordWrap(bool wordWrap) { wordWrap_ = wordWrap; }
+  void SetWordWrap(bool wordWrap);
 
   // Enter (and Esc) when WantReturns, Tab when WantTabs.
   bool WantsKey(WORD key) const override;
@@ -185,7 +185,7 @@ class VCL_API TButton : public TButtonControl {
   // Enter clicks the default button when no other button has the focus; Esc clicks the
   // cancel button.
   bool Default() const { return default_; }
-  void SetDefault(bool isDefault) { default_ = isDefault; }
+  void SetDefault(bool isDefault);
   bool Cancel() const { return cancel_; }
   void SetCancel(bool cancel) { cancel_ = cancel; }
 
@@ -319,9 +319,9 @@ class VCL_API TCustomComboBox : public TWinControl {
   // item's text in the edit. Setting the index it has changes nothing (the edit text stays).
   void SetItemIndex(int index);
   TComboBoxStyle Style() const { return style_; }
-  void SetStyle(TComboBoxStyle style) { style_ = style; }
+  void SetStyle(TComboBoxStyle style);
   int MaxLength() const { return maxLength_; }
-  void SetMaxLength(int maxLength) { maxLength_ = maxLength < 0 ? 0 : maxLength; }
+  void SetMaxLength(int maxLength);
   int DropDownCount() const { return dropDownCount_; }
   void SetDropDownCount(int count) { dropDownCount_ = count; }
   bool Sorted() const { return sorted_; }

@@ -247,3 +247,37 @@ TEST(TabOrderTest, NextAndPreviousTabStopsOverNestedPanels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormPositionTest, ScreenCentredFormsCentreOnTheScreenInTheSizeOnShowLeaves) {
+  vcl::Screen->SetDesktopSize(800, 600);
+  const struct {
+    vcl::TPosition position;
+    int widthOnShow;  // 0: OnShow leaves the size
+    int left;
+    int top;
+  } cases[] = {
+      {vcl::poScreenCenter, 0, 250, 200},
+      {vcl::poDesktopCenter, 0, 250, 200},
+      {vcl::poScreenCenter, 500, 150, 200},
+      {vcl::poScreenCenter, 900, 0, 200},  // wider than the screen: at its left edge
+      {vcl::poDesigned, 0, 7, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.position));
+    vcl::TForm form(nullptr);
+    form.SetBounds(7, 9, 300, 200);
+    form.SetPosition(c.position);
+    form.OnShow = [&](vcl::TObject*) {
+      if (c.widthOnShow != 0) form.SetWidth(c.widthOnShow);
+    };
+    form.Show();
+    EXPECT_EQ(form.Left(), c.left);
+    EXPECT_EQ(form.Top(), c.top);
+    form.Hide();
+  }
+  vcl::Screen->SetDesktopSize(1024, 768);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The view tests' fixture: the view started on the test program's Qt application (tests/view/
+// main.cpp), helpers that act while a modal loop runs, and a watchdog that ends a modal form that
+// a broken test leaves waiting.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+#include "vcl/application.h"
+#include "vcl/forms.h"
+#include "view/view.h"
+#include "view/viewtext.h"
+
+namespace viewtest {
+
+class ViewFixture : public ::testing::Test {
+ protected:
+  ViewFixture() {
+    watchdog_.setSingleShot(true);
+    watchdog_.setInterval(10000);
+    QObject::connect(&watchdog_, &QTimer::timeout, [] {
+      ADD_FAILURE() << "a modal form waited for 10 s";
+      if (vcl::TCustomForm* form = vcl::Screen->ActiveForm()) form->SetModalResult(vcl::mrAbort);
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    watchdog_.start();
+  }
+  ~ViewFixture() override { Settle(); }
+
+  // Runs steps in order, each once the event loop runs (inside the modal loop that the test's
+  // ShowModal starts).
+  static void Later(std::function<void()> step) { QTimer::singleShot(0, qApp, std::move(step)); }
+
+  // Runs step on the modal widget of class T (a message box, a file dialog) once it is up.
+  template <class T>
+  static void WhenModal(std::function<void(T*)> step) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+      auto* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (modal == nullptr) return;
+      poll->stop();
+      poll->deleteLater();
+      step(modal);
+    });
+    poll->start(5);
+  }
+
+  static QWidget* W(const vcl::TComponent* component) { return qvview::WidgetOf(component); }
+
+  // Deletes the widgets the view gave up (it deletes them later, as Qt asks for widgets that may
+  // be inside their own event).
+  static void Settle() {
+    qvview::Flush();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  static QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+  // The top-level windows that exist.
+  static int Windows() { return static_cast<int>(QApplication::topLevelWidgets().size()); }
+
+ private:
+  QTimer watchdog_;
+};
+
+}  // namespace viewtest

@@ -1,0 +1,155 @@
+#include "view/binding.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
+#include "vcl/graphics.h"
+#include "vcl/input.h"
+#include "view/view.h"
+#include "view/viewtext.h"
+
+namespace qvview {
+
+namespace {
+
+// The application palette's role for each system colour index (clScrollBar 0 .. clInfoBk 24).
+constexpr QPalette::ColorRole kSystemRoles[] = {
+    QPalette::Button,      QPalette::Window,          QPalette::Highlight,       QPalette::Mid,
+    QPalette::Window,      QPalette::Base,            QPalette::Shadow,          QPalette::WindowText,
+    QPalette::Text,        QPalette::HighlightedText, QPalette::Window,          QPalette::Window,
+    QPalette::Dark,        QPalette::Highlight,       QPalette::HighlightedText, QPalette::Button,
+    QPalette::Dark,        QPalette::PlaceholderText, QPalette::ButtonText,      QPalette::Text,
+    QPalette::Light,       QPalette::Shadow,          QPalette::Midlight,        QPalette::ToolTipText,
+    QPalette::ToolTipBase,
+};
+
+// The face the model's fonts fall back to, which holds the Chinese characters.
+constexpr char kFallbackFace[] = "WenQuanYi Micro Hei";
+
+}  // namespace
+
+QFont FontOf(const vcl::TFont* font) {
+  QFont qt;
+  qt.setFamilies({viewtext::ToUnicode(font->Name()), QString::fromLatin1(kFallbackFace)});
+  qt.setPixelSize(std::max(1, std::abs(font->Height())));
+  qt.setBold((font->Style() & vcl::fsBold) != 0);
+  qt.setItalic((font->Style() & vcl::fsItalic) != 0);
+  qt.setUnderline((font->Style() & vcl::fsUnderline) != 0);
+  qt.setStrikeOut((font->Style() & vcl::fsStrikeOut) != 0);
+  return qt;
+}
+
+QColor ColorOf(vcl::TColor color) {
+  if (color == vcl::clNone || color == vcl::clDefault) return {};
+  const auto bits = static_cast<uint32_t>(color);
+  if ((bits & 0x80000000u) != 0) {
+    const uint32_t index = bits & 0xFFFFu;
+    if (index >= std::size(kSystemRoles)) return {};
+    return QApplication::palette().color(QPalette::Active, kSystemRoles[index]);
+  }
+  return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
+                static_cast<int>((bits >> 16) & 0xFF));
+}
+
+void TakeNoFocus(QWidget* widget) {
+  widget->setFocusPolicy(Qt::NoFocus);
+  widget->setAcceptDrops(false);
+  widget->setContextMenuPolicy(Qt::NoContextMenu);
+  for (QWidget* inner : widget->findChildren<QWidget*>()) {
+    inner->setFocusPolicy(Qt::NoFocus);
+    inner->setAcceptDrops(false);
+    inner->setContextMenuPolicy(Qt::NoContextMenu);
+  }
+}
+
+Binding::Binding(View& view, vcl::TControl* control, QWidget* widget)
+    : view_(view), control_(control), widget_(widget) {
+  widget->setObjectName(viewtext::ToUnicode(control->Name()));
+  TakeNoFocus(widget);
+}
+
+Binding::~Binding() {
+  if (widget_ == nullptr) return;
+  widget_->hide();
+  widget_->deleteLater();
+}
+
+void Binding::Sync(std::string_view property) {
+  if (widget_ == nullptr) return;
+  if (Is(property, "Bounds")) SyncBounds();
+  if (Is(property, "Visible")) SyncVisible();
+  if (Is(property, "Enabled")) widget_->setEnabled(control_->Enabled());
+  if (property.empty() || property == "Font" || property == "Color") SyncLook();
+  if (property == "Order" && parent_ != nullptr) parent_->Restack();
+  SyncOwn(property);
+}
+
+void Binding::SyncBounds() {
+  widget_->setGeometry(control_->Left(), control_->Top(), std::max(0, control_->Width()),
+                       std::max(0, control_->Height()));
+}
+
+void Binding::SyncVisible() { widget_->setVisible(control_->Visible()); }
+
+void Binding::SyncLook() {
+  widget_->setFont(FontOf(control_->Font()));
+  QPalette palette = QApplication::palette(widget_);
+  const QColor text = ColorOf(control_->Font()->Color());
+  if (text.isValid()) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(role, text);
+  }
+  const QColor background = ColorOf(control_->Color());
+  if (background.isValid()) palette.setColor(BackgroundRole(), background);
+  widget_->setPalette(palette);
+  widget_->setAutoFillBackground(FillsBackground());
+}
+
+void Binding::Restack() {
+  auto* container = dynamic_cast<vcl::TWinControl*>(control_);
+  if (container == nullptr) return;
+  for (int i = 0; i < container->ControlCount(); ++i) {
+    if (Binding* child = view_.Find(container->Controls(i))) {
+      if (child->Widget() != nullptr) child->Widget()->raise();
+    }
+  }
+}
+
+bool Binding::Mouse(QMouseEvent* event, QWidget* receiver) {
+  // An action may free the control and so this binding: nothing of it is touched after one.
+  vcl::TControl* control = control_;
+  View& view = view_;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (event->button() == Qt::LeftButton) pressed_ = true;
+      return true;
+    case QEvent::MouseButtonDblClick:
+      if (event->button() != Qt::LeftButton) return true;
+      pressed_ = false;
+      swallowRelease_ = true;
+      view.Act([control] { vcl::user::DoubleClick(control); });
+      return true;
+    case QEvent::MouseButtonRelease:
+      if (event->button() == Qt::RightButton) {
+        view.Act([control] { vcl::user::RightClick(control); });
+        if (Binding* self = view.Find(control)) self->PopupMenu(receiver);
+        return true;
+      }
+      if (event->button() != Qt::LeftButton) return true;
+      if (std::exchange(swallowRelease_, false) || !std::exchange(pressed_, false)) return true;
+      if (!receiver->rect().contains(event->position().toPoint())) return true;
+      view.Act([control] { vcl::user::Click(control); });
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Binding::PopupMenu(QWidget*) {}
+
+}  // namespace qvview

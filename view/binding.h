@@ -1,0 +1,93 @@
+// A binding: the one widget that shows one control of the model, made when the control is
+// placed on a form and removed with it. The model is the truth: Sync reads the control's state
+// into the widget when the model says that a property changed, and the widget holds nothing of
+// its own. A person's mouse on the widget goes back to the model as its user's actions
+// (vcl/input.h); keys go there through the view's input router.
+#pragma once
+
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "vcl/controls.h"
+
+class QMouseEvent;
+
+namespace qvview {
+
+class View;
+
+// True when property names the given one, or is empty (everything).
+inline bool Is(std::string_view property, std::string_view name) { return property.empty() || property == name; }
+
+class Binding {
+ public:
+  Binding(View& view, vcl::TControl* control, QWidget* widget);
+  virtual ~Binding();
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+
+  vcl::TControl* Control() const { return control_; }
+  QWidget* Widget() const { return widget_; }
+  // Where the widgets of the control's children go.
+  virtual QWidget* Container() const { return widget_; }
+  Binding* Parent() const { return parent_; }
+
+  // Shows the model's state of property ("Bounds", "Text", ...); an empty name: everything.
+  void Sync(std::string_view property);
+  // Shows what the binding deferred (long lists): View::Flush runs it once per batch of changes.
+  virtual void SyncDeferred() {}
+
+  // A mouse event on one of the binding's widgets; true when the event is taken (the widget does
+  // not see it). By default a left click is the user's Click (a double click DoubleClick), a
+  // right click RightClick with the control's popup menu.
+  virtual bool Mouse(QMouseEvent* event, QWidget* receiver);
+
+  // Raises the widgets of the children in the model's order (the last one in front).
+  void Restack();
+
+ protected:
+  View& TheView() const { return view_; }
+  // The class's own properties (property as in Sync).
+  virtual void SyncOwn(std::string_view property) { (void)property; }
+  // The widget's place: the control's bounds in its parent's client area.
+  virtual void SyncBounds();
+  virtual void SyncVisible();
+  // Font, text and background colours.
+  virtual void SyncLook();
+  // The palette role that shows the control's Color, and whether the widget paints it.
+  virtual QPalette::ColorRole BackgroundRole() const { return QPalette::Window; }
+  virtual bool FillsBackground() const { return false; }
+  // Runs the popup menu of the control after the user's right click (none: nothing).
+  void PopupMenu(QWidget* receiver);
+
+ private:
+  friend class View;
+
+  View& view_;
+  vcl::TControl* control_;
+  QPointer<QWidget> widget_;
+  Binding* parent_ = nullptr;
+  std::vector<Binding*> children_;
+  bool pressed_ = false;         // a left button went down on the widget
+  bool swallowRelease_ = false;  // the release after a double click
+};
+
+// The binding of the control's class; a class without a widget of its own shows as a plain
+// panel (README.md lists those classes).
+std::unique_ptr<Binding> MakeBinding(View& view, vcl::TControl* control);
+
+// Widget helpers the bindings share.
+QFont FontOf(const vcl::TFont* font);
+// The colour of a model colour: a plain one as it is, a system one from the application's palette;
+// an invalid colour for clNone and clDefault.
+QColor ColorOf(vcl::TColor color);
+// Makes the widget and everything in it take no focus of its own (the view moves the focus as
+// the model says).
+void TakeNoFocus(QWidget* widget);
+
+}  // namespace qvview

@@ -1,0 +1,36 @@
+// The binding of a form: a top-level window (a form placed on a parent shows as a plain child
+// widget) with the form's caption, border style and icons at the form's position; its client area
+// holds the controls.
+#pragma once
+
+#include "view/binding.h"
+
+namespace vcl {
+class TCustomForm;
+}
+
+namespace qvview {
+
+class FormBinding : public Binding {
+ public:
+  FormBinding(View& view, vcl::TCustomForm* form);
+
+  bool TopLevel() const { return topLevel_; }
+
+ protected:
+  void SyncOwn(std::string_view property) override;
+  void SyncBounds() override;
+  void SyncVisible() override;
+  bool FillsBackground() const override { return true; }
+
+ private:
+  vcl::TCustomForm* Form() const;
+  // The window's flags from the border style and icons; Qt hides a window whose flags change, so
+  // a showing window is shown again.
+  void SyncFlags();
+  bool Sizeable() const;
+
+  bool topLevel_;
+};
+
+}  // namespace qvview
