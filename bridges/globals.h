@@ -9,27 +9,27 @@
 // wrapper; the units whose work needs one take it through globals::Required, so that a call
 // before the library was initialised throws "BAS0000 System has not been inited." instead of
 // following a null pointer. The pointers are not exported: business modules build their own
-// wrappers over the reported module handles. QVBase only.
+// wrappers over the reported module handles. The pointers are QVBase's; QVBaseV1 keeps its
+// objects per thread (sysinfo/threadobjects.h) and shares only the not-initialised rule below.
 #pragma once
 
 #include "edition/exception.h"
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the process-wide wrappers belong to QVBase only"
-#endif
 
+#if !QV_EDITION_V1
 class TQVCrypt;
 class TQVCom;
 
 extern TQVCrypt* g_QVCrypt;
 extern TQVCom* g_QVCom;
+#endif
 
 namespace globals {
 
 // The text of a call made before the library's objects exist.
 inline constexpr char kNotInited[] = "BAS0000 System has not been inited.";
 
-// The object a process-wide pointer holds; TException kNotInited when it is null.
+// The object a pointer of the library's objects holds; TException kNotInited when it is null.
 template <class T>
 T& Required(T* object) {
   if (object == nullptr) throw TException(kNotInited);

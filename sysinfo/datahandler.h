@@ -1,12 +1,14 @@
 // Datahandler: the text constants that the business modules share with the base library: the
-// largest and the zero amount text, the local currency's name, the business codes, the file
-// dialogs' filters of the business files, and the codes and names of the transaction limits by
-// period.
+// largest and the zero amount text, the business codes and the attachment's name; QVBase also
+// the local currency's name, the file dialogs' filters of the business files and the codes and
+// names of the transaction limits by period; QVBaseV1 (an earlier, smaller set) three
+// transaction codes.
 //
-// Built in the order below when the library is loaded and destroyed in the reverse order when
-// it is unloaded; they never change in between. The library itself reads none of them. Chinese
-// texts are GBK bytes, whatever the system's code page. The filters are description and pattern
-// pairs, all separated by '|', as the system's file dialogs take them. QVBase only.
+// Built in the order below when the library is loaded (each source in its order) and destroyed
+// in the reverse order when it is unloaded; they never change in between. The library itself
+// reads none of them. Chinese texts are GBK bytes, whatever the system's code page. The filters
+// are description and pattern pairs, all separated by '|', as the system's file dialogs take
+// them.
 #pragma once
 
 #include <array>
@@ -14,20 +16,22 @@
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the shared business constants belong to QVBase only"
-#endif
 
-// Amounts and currency.
-QV_API extern const std::string MaxAmountText;      // "9999999999999.99"
-QV_API extern const std::string ZeroAmountText;     // "0.00"
-QV_API extern const std::string LocalCurrencyName;  // 人民币
+QV_API extern const std::string MaxAmountText;   // "9999999999999.99"
+QV_API extern const std::string ZeroAmountText;  // "0.00"
 
-// The business codes, "N" and five digits, in their fixed order.
-inline constexpr std::size_t kBusinessCodeCount = 39;
+// The business codes, "N" and five digits, in their fixed order; QVBaseV1 has the first fifteen
+// (up to "N05010") and "N06010".
+inline constexpr std::size_t kBusinessCodeCount = QV_EDITION_V1 ? 16 : 39;
 QV_API extern const std::array<std::string, kBusinessCodeCount> BusinessCodes;
 
 QV_API extern const std::string AttachmentText;  // 附件
+
+#if QV_EDITION_V1
+// "NTOPRTRF", "NTOPRDPY", "NTOPRGDP".
+QV_V1_API extern const std::array<std::string, 3> TransactionCodes;
+#else
+QV_API extern const std::string LocalCurrencyName;  // 人民币
 
 // File-dialog filters: text and CSV files, spreadsheet files, beneficiary lists, batch
 // letter-of-credit applications, international letter-of-credit application and amendment
@@ -59,3 +63,4 @@ QV_API extern const std::string LimitNameWeek;        // 每周限额
 QV_API extern const std::string LimitNameMonth;       // 每月限额
 QV_API extern const std::string LimitNameYear;        // 每年限额
 QV_API extern const std::string LimitNameInterval;    // 区间限额
+#endif

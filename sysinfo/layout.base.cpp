@@ -1,5 +1,5 @@
-// The installation layout: every folder and file path of the system, built from the installation
-// folder and published under its "SYS:LOCALFILE:" key, and the user's folders.
+// The installation layout of QVBase: the root and the language's name as it publishes them
+// (the layout itself is in layout.cpp), and the user's folders.
 
 #include <string>
 
@@ -10,59 +10,22 @@
 #include "platform/files.h"
 #include "platform/lasterror.h"
 #include "bridges/storekeys.h"
+#include "sysinfo/internal/layout.h"
 #include "sysinfo/sysinfo.h"
 #include "text/ascii.h"
 
-namespace {
+namespace layout {
 
-// A path of the installation: the setter that publishes it and its part after the root.
-struct Place {
-  void (TLocalFile::*publish)(const std::string&);
-  const char* relative;
-};
-
-// The installation-wide folders, in the order they are published.
-constexpr Place kFolders[] = {
-    {&TLocalFile::SetBinDir, "Bin\\"},    {&TLocalFile::SetPropDir, "SysProp\\"},
-    {&TLocalFile::SetTempDir, "Temp\\"},  {&TLocalFile::SetAbsSysDir, "SysData\\"},
-    {&TLocalFile::SetImgDir, "Images\\"},
-};
-
-constexpr char kTrsCodFile[] = "SysProp\\TRSCOD.INI";
-
-// The installation-wide files, in the order they are published after the help files.
-constexpr Place kFiles[] = {
-    {&TLocalFile::SetQVComDll, "Bin\\QVCom.Dll"},
-    {&TLocalFile::SetQVCryptDll, "Bin\\QVCrypt.Dll"},
-    {&TLocalFile::SetFinanceDll, "Bin\\Finance.Dll"},
-    {&TLocalFile::SetFinanceXQBDll, "Bin\\FinanceXQB.Dll"},
-    {&TLocalFile::SetQVExcelDll, "Bin\\QVExcel.Dll"},
-    {&TLocalFile::SetQVPrintDll, "Bin\\Print.Dll"},
-    {&TLocalFile::SetQVUpdateDll, "Bin\\QVUpdate.Dll"},
-    {&TLocalFile::SetDownloadedFile, "SysData\\FilesToBeDownloaded.txt"},
-    {&TLocalFile::SetChainFile, "SysData\\qv_chain.dat"},
-    {&TLocalFile::SetTrsCodPath, kTrsCodFile},
-};
-
-// The compiled and context help files of a language, by its name (compared byte for byte); the
-// last pair serves every other name.
-struct HelpFiles {
-  const char* language;
-  const char* helpFile;
-  const char* csHelp;
-};
-constexpr HelpFiles kHelpFiles[] = {
-    {"English", "Help\\QuorvaneEN.chm", "Help\\QuorvaneEN.hlp"},
-    {"Traditional Chinese", "Help\\QuorvaneBIG.chm", "Help\\QuorvaneBIG.hlp"},
-    {nullptr, "Help\\Quorvane.chm", "Help\\QuorvaneCS.hlp"},
-};
-
-const HelpFiles& HelpFilesOf(const std::string& language) {
-  for (const HelpFiles& files : kHelpFiles) {
-    if (files.language == nullptr || language == files.language) return files;
-  }
-  return kHelpFiles[std::size(kHelpFiles) - 1];
+void PutRoot(TLocalFile& files, const std::string& root) {
+  static_cast<void>(files);
+  StoreSetString(storekeys::kLocalFileRootDir, root);
 }
+
+std::string LanguageName() { return LangGetLanguageName(); }
+
+}  // namespace layout
+
+namespace {
 
 // The user of the folders when nobody is logged in.
 constexpr char kAnonymousUser[] = "000000000000";
@@ -93,15 +56,6 @@ void EnsureFolder(const std::string& path) {
 
 }  // namespace
 
-void TLocalFile::InitLocalFiles(const std::string& root) {
-  StoreSetString(storekeys::kLocalFileRootDir, root);
-  for (const Place& folder : kFolders) (this->*folder.publish)(root + folder.relative);
-  const HelpFiles& help = HelpFilesOf(LangGetLanguageName());
-  SetHelpFile(root + help.helpFile);
-  SetCsHelp(root + help.csHelp);
-  for (const Place& file : kFiles) (this->*file.publish)(root + file.relative);
-}
-
 void TLocalFile::CreateUserDirectories(const std::string& date, const std::string& userKey) {
   const std::string user = UserFolderName(userKey);
   const std::string root = GetRootDir();
@@ -110,7 +64,7 @@ void TLocalFile::CreateUserDirectories(const std::string& date, const std::strin
   SetDataDir(dataDir);
   SetSysDataDir(sysDataDir);
   SetLocalInfo(sysDataDir + "LocalInfo.einf");
-  SetTrsCodPath(root + kTrsCodFile);
+  SetTrsCodPath(root + layout::kTrsCodFile);
   SetUseFreq(sysDataDir + "UseFreq.einf");
   SetPayTempFile(dataDir + "Temp" + date + ".epam");
   if (GetDefDataPath()) {

@@ -1,18 +1,15 @@
 // One row of texts added to a list view as an item: the first text its caption, the others its
 // sub-items (columns 1 to n-1), optionally mapped into the current language.
 //
-// Mapping goes through GetMappedText (sysinfo/messagetext.h) and passes on the language client's
-// failures; a failure leaves the list view as it was. Runs on the thread of the windows. QVBase
-// only.
+// Mapping goes through GetMappedText (sysinfo/messagetext.h: the language database in QVBase,
+// the calling thread's language object in QVBaseV1) and passes on its failures; a failure leaves
+// the list view as it was. Runs on the thread of the windows.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the list-view row over the language database belongs to QVBase only"
-#endif
 
 #include "vcl/listview.h"
 

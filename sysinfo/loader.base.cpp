@@ -1,8 +1,6 @@
 #include "sysinfo/loader.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "bridges/builtinkeys.h"
@@ -13,45 +11,11 @@
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/loadrules.h"
 #include "bridges/storekeys.h"
-#include "util/appregistry.h"
-#include "util/strutil.h"
-
-namespace loadrules {
-
-int32_t IdleTimeMs(const std::string& idleTime) {
-  int64_t seconds = StrUtil::ToInt(idleTime);
-  if (seconds > 0 && seconds < 60) seconds = 180;
-  return static_cast<int32_t>(std::clamp<int64_t>(seconds * 1000, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-int32_t CertSystemOf(const std::string& xqbHost0, const std::string& developmentHost,
-                     const std::string& testHost) {
-  const std::string host = StrUtil::LowerCase(xqbHost0);
-  if (!developmentHost.empty() && host == developmentHost) return 1;
-  if (!testHost.empty() && host == testHost) return 2;
-  return 0;
-}
-
-}  // namespace loadrules
 
 namespace {
 
-// One sub-key of the application: its values, none when the key does not open.
-class Settings {
- public:
-  Settings(const std::string& appName, const char* subKey) { ReadAppRegistryOf(appName, subKey, values_); }
-
-  // The value, empty when absent.
-  std::string operator[](const char* name) const {
-    const auto found = values_.find(name);
-    return found == values_.end() ? std::string() : found->second;
-  }
-  bool Is(const char* name, const char* text) const { return (*this)[name] == text; }
-
- private:
-  STLUtil::StringMap values_;
-};
+// A missing sub-key reads as one without values.
+using Settings = loadrules::AppSettings;
 
 // The log's configuration: its file in the installation, the identifier before login, the
 // password, the size limit and the share the trim keeps.

@@ -1,7 +1,6 @@
-// LoadSysInfo: brings the system information to its starting state, at the host's
-// initialisation and again after every logout.
+// LoadSysInfo: brings the system information to its starting state.
 //
-// It writes every default (SetDefaults of each part), reads the application's settings from the
+// QVBase: at the host's initialisation and again after every logout. It writes every default (SetDefaults of each part), reads the application's settings from the
 // registry (HKEY_LOCAL_MACHINE "SOFTWARE\XQB\<APPNAM>\" Application, User, Business, Other and
 // Comm; a missing key or value reads as the empty text), lays out the installation and the
 // anonymous user's folders (TLocalFile), publishes the log's configuration, derives the
@@ -25,16 +24,19 @@
 // "SYS:BASE:APPNAM" written; with g_SysInfo or g_QVCrypt null (or info null) it throws
 // "BAS0000 System has not been inited." before writing anything. A failing store or crypto call
 // throws its TException and ends the loader there (keys written before keep their values).
-// QVBase only.
+//
+// QVBaseV1: at the host's initialisation, into the calling thread's SysInfo, whose application
+// name is set. It writes every part's defaults and reads less: Application (Version unchanged;
+// InstallPath for the layout, TLocalFile::InitLocalFiles), User (CertLogin; LoginName taken
+// unchanged) and Other (SimulateTab, FlatButton, Align, Debug and IdleTime by the rules above,
+// and Pattern, the skin, "经典配置" when empty). A sub-key that does not open throws TException
+// "读注册表失败！", an empty InstallPath "取安装目录失败！" (GBK bytes); what was written before
+// keeps its value. The layout needs the calling thread's language object.
 #pragma once
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the system-information loader belongs to QVBase only"
-#endif
-
 #include "sysinfo/sysinfo.h"
 
-// The parts of info get their defaults; every later read and write goes through g_SysInfo (the
-// host passes g_SysInfo).
+// The parts of info get their defaults. QVBase: every later read and write goes through
+// g_SysInfo (the host passes g_SysInfo). QVBaseV1: info is filled.
 void LoadSysInfo(SysInfo* info);

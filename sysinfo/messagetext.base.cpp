@@ -8,6 +8,12 @@ constexpr size_t kCodeSize = 7;
 
 }  // namespace
 
+std::string MessageOf(std::string_view code, std::string_view parameter) {
+  std::string message(code);
+  if (!parameter.empty()) message.append("  ;").append(parameter);
+  return message;
+}
+
 std::string GetMessageText(const std::string& text, bool flag) {
   if (IsMessageCode(text)) return LangGetString(text, !flag);
   return GetMappedText(text);

@@ -5,7 +5,6 @@
 #include "bridges/storeclient.h"
 #include "text/decimal.h"
 #include "util/sysutil.h"
-#include "vcl/sysutils.h"
 
 SysInfo* g_SysInfo = nullptr;
 
@@ -98,21 +97,6 @@ QV_LOCALINFO_KEYS(QV_LOCALINFO_DEFINE)
 // The marker the default column uses.
 using sysinfotable::kNoDefault;
 
-TBaseInfo::TBaseInfo() {
-  vcl::TFormatSettings& formats = vcl::FormatSettings();
-  formats.CurrencyString = "";
-  formats.DecimalSeparator = '.';
-  formats.CurrencyFormat = 0;
-  formats.CurrencyDecimals = 2;
-  formats.ThousandSeparator = ',';
-  formats.ShortDateFormat = "yyyy-mm-dd";
-  formats.ShortTimeFormat = "hh:nn:ss";
-  formats.TimeSeparator = ':';
-  formats.DateSeparator = '-';
-}
-
-TBaseInfo::~TBaseInfo() = default;
-
 TSysDateTime TBaseInfo::GetServerTime() const {
   TSysDateTime time;
   time.SetOffset(GetServerTimeDifferent());
@@ -121,22 +105,14 @@ TSysDateTime TBaseInfo::GetServerTime() const {
 
 void TBaseInfo::SetDefaults(){QV_BASEINFO_KEYS(QV_SYSINFO_DEFAULT)}
 
-TCommInfo::~TCommInfo() = default;
-
-TUserInfo::~TUserInfo() = default;
 void TUserInfo::SetDefaults(){QV_USERINFO_KEYS(QV_SYSINFO_DEFAULT)}
 
-TCorpInfo::~TCorpInfo() = default;
 void TCorpInfo::SetDefaults(){QV_CORPINFO_KEYS(QV_SYSINFO_DEFAULT)}
 
-TBusiInfo::~TBusiInfo() = default;
 void TBusiInfo::SetDefaults(){QV_BUSIINFO_KEYS(QV_SYSINFO_DEFAULT)}
 
 TLocalFile::~TLocalFile() = default;
 void TLocalFile::SetDefaults(){QV_LOCALFILE_KEYS(QV_SYSINFO_DEFAULT)}
 
-TLocalInfo::~TLocalInfo() = default;
 void TLocalInfo::SetDefaults(){QV_LOCALINFO_KEYS(QV_SYSINFO_DEFAULT)}
 
-SysInfo::SysInfo() = default;
-SysInfo::~SysInfo() = default;

@@ -1,29 +1,39 @@
 // SysInfo: the system information, everything the process knows about itself, its installation,
-// the logged-in user and the user's corporation, as a typed face over keys of the shared store.
+// the logged-in user and the user's corporation.
 //
-// The values do not live in the objects: each accessor is one call of the store client under a
-// fixed key (the 64-bit setter two), so that the host, the business modules and this library,
-// which share one store in the process, see the same values at once, and two SysInfo objects
-// read the same values. The accessors, their keys and types and the defaults are listed once,
-// in sysinfo/sysinfotable.h. A failing store call throws the store client's TException, which
-// no accessor catches; a SetDefaults that fails stops there (earlier keys keep their new values).
-// No lock and no cached value: one accessor call is as atomic as the store makes it.
+// QVBase: a typed face over keys of the shared store. The values do not live in the objects:
+// each accessor is one call of the store client under a fixed key (the 64-bit setter two), so
+// that the host, the business modules and this library, which share one store in the process,
+// see the same values at once, and two SysInfo objects read the same values. The accessors,
+// their keys and types and the defaults are listed once, in sysinfo/sysinfotable.h. A failing
+// store call throws the store client's TException, which no accessor catches; a SetDefaults
+// that fails stops there (earlier keys keep their new values). No lock and no cached value: one
+// accessor call is as atomic as the store makes it. One SysInfo exists per process, in
+// g_SysInfo: null until the host's initialisation creates it, deleted by its teardown; the keys
+// outlive it for as long as the store lives. The loader (sysinfo/loader.h) brings it to its
+// starting state.
 //
-// One SysInfo exists per process, in g_SysInfo: null until the host's initialisation creates it,
-// deleted by its teardown; the keys outlive it for as long as the store lives. The loader
-// (sysinfo/loader.h) brings it to its starting state. QVBase only.
+// QVBaseV1: the same part classes keep their values in data members of their own, listed once
+// in sysinfo/sysinfomembers.h with the accessors under QVBase's names, and there are no store
+// keys. One SysInfo exists for each thread that initialised the library (slot 4 of its
+// ThreadObjects, sysinfo/threadobjects.h), and it carries one more part, the style tables
+// TSysPattern. TLocalFile's destructor deletes the temporary folder tree when it lies inside the
+// installation. The values reach the host in the login result. A SysInfo belongs to its thread
+// and holds no lock.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the system information belongs to QVBase only"
-#endif
 
+#if QV_EDITION_V1
+#include "sysinfo/syspattern.h"
+#include "sysinfo/sysinfomembers.h"
+#else
 #include "sysinfo/sysinfotable.h"
 #include "util/sysdatetime.h"
+#endif
 
 // The process and its installation ("SYS:BASE:").
 class QV_API TBaseInfo {
@@ -36,11 +46,13 @@ class QV_API TBaseInfo {
 
   QV_BASEINFO_KEYS(QV_SYSINFO_DECLARE)
 
+#if !QV_EDITION_V1
   // The server's clock: a TSysDateTime whose offset is GetServerTimeDifferent.
   TSysDateTime GetServerTime() const;
+#endif
 
   // Writes the defaults of the table, in its order; the application name and the connection
-  // type last set through this object are written back.
+  // type last set through this object are written back (QVBaseV1: are kept).
   void SetDefaults();
 
  private:
@@ -61,6 +73,11 @@ class QV_API TUserInfo {
   QV_USERINFO_KEYS(QV_SYSINFO_DECLARE)
 
   void SetDefaults();
+
+#if QV_EDITION_V1
+ private:
+  QV_USERINFO_KEYS(QV_SYSINFO_KEPT)
+#endif
 };
 
 // The user's corporation ("SYS:CORP:").
@@ -71,6 +88,11 @@ class QV_API TCorpInfo {
   QV_CORPINFO_KEYS(QV_SYSINFO_DECLARE)
 
   void SetDefaults();
+
+#if QV_EDITION_V1
+ private:
+  QV_CORPINFO_KEYS(QV_SYSINFO_KEPT)
+#endif
 };
 
 // Business settings ("SYS:BUSI:").
@@ -81,24 +103,36 @@ class QV_API TBusiInfo {
   QV_BUSIINFO_KEYS(QV_SYSINFO_DECLARE)
 
   void SetDefaults();
+
+#if QV_EDITION_V1
+ private:
+  QV_BUSIINFO_KEYS(QV_SYSINFO_KEPT)
+#endif
 };
 
 // The installation's folders and files ("SYS:LOCALFILE:"). Path texts keep backslashes; folder
 // paths end with one, file paths do not.
 class QV_API TLocalFile {
  public:
+  // QVBaseV1: deletes the temporary folder tree (TempDir) when its path lies inside the
+  // installation: RootDir is absolute and ends with its separator, TempDir begins with it and
+  // goes on without a ".." component. Anywhere else nothing is deleted.
   virtual ~TLocalFile();
 
   QV_LOCALFILE_KEYS(QV_SYSINFO_DECLARE)
 
-  // Writes nothing: no key of this part has a default.
+  // Writes nothing: no item of this part has a default.
   void SetDefaults();
 
-  // Publishes the installation-wide paths: root (taken unchanged, so it ends with its separator)
-  // under "SYS:LOCALFILE:ROOTDIR", then root + "Bin\", "SysProp\", "Temp\", "SysData\",
-  // "Images\", the help files by the current language's name, the libraries in "Bin\", the
-  // files in "SysData\" and "SysProp\TRSCOD.INI". Creates nothing.
+  // Lays out the installation-wide paths: root (taken unchanged, so it ends with its separator)
+  // as RootDir, then root + "Bin\", "SysProp\", "Temp\", "SysData\", "Images\", the help
+  // files by the current language's name, the libraries in "Bin\" and the files in
+  // "SysData\". Creates nothing. QVBase publishes each in the store and also
+  // "SysProp\TRSCOD.INI", the language's name from the language database; QVBaseV1 holds them,
+  // with two more libraries ("Finplex.Dll", "QVTrade.Dll"), the language's name from the calling
+  // thread's language object.
   void InitLocalFiles(const std::string& root);
+#if !QV_EDITION_V1
   // Publishes the user's paths under the root read back from the store: "Data\<user>\",
   // "SysData\<user>\" and the files in them (the pay file named by date, yyyymmdd), and the four
   // business folders when DEFDATAPATH is true; then creates, each one level only, the user's
@@ -107,6 +141,12 @@ class QV_API TLocalFile {
   // number), else TException and nothing is written. A folder that cannot be created is logged
   // and left missing; the caller is not told.
   void CreateUserDirectories(const std::string& date, const std::string& userKey);
+#endif
+
+#if QV_EDITION_V1
+ private:
+  QV_LOCALFILE_KEYS(QV_SYSINFO_KEPT)
+#endif
 };
 
 // Local settings of the user's work ("SYS:LOCALINFO:", and the record text
@@ -118,9 +158,15 @@ class QV_API TLocalInfo {
   QV_LOCALINFO_KEYS(QV_SYSINFO_DECLARE)
 
   void SetDefaults();
+
+#if QV_EDITION_V1
+ private:
+  QV_LOCALINFO_KEYS(QV_SYSINFO_KEPT)
+#endif
 };
 
-// The parts in construction order (destruction runs in reverse).
+// The parts in construction order (destruction runs in reverse); QVBaseV1 has the style tables
+// between the local files and the local information.
 class QV_API SysInfo {
  public:
   SysInfo();
@@ -134,8 +180,13 @@ class QV_API SysInfo {
   TCorpInfo CorpInfo;
   TBusiInfo BusiInfo;
   TLocalFile LocalFile;
+#if QV_EDITION_V1
+  TSysPattern SysPattern;
+#endif
   TLocalInfo LocalInfo;
 };
 
+#if !QV_EDITION_V1
 // The process's one SysInfo; null until the host's initialisation creates it.
 QV_API extern SysInfo* g_SysInfo;
+#endif

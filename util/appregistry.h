@@ -4,17 +4,14 @@
 // the installation folder from which the outside libraries are loaded.
 //
 // Here is what needs no system information: the key's text and the read by an application name
-// given, which serves the library loaders before the system information exists. The forms that
-// take the application name from the shared store build on these. QVBase only.
+// given, which serves the library loaders before the system information exists and both
+// editions' system-information loaders. The forms that take the application name from the
+// shared store build on these.
 #pragma once
 
 #include <string>
 
 #include "edition/export.h"
-
-#if QV_EDITION_V1
-#error "the application registry keys belong to QVBase only"
-#endif
 
 #include "util/stlutil.h"
 

@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "tests/bridges/langfixture.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/sysinfo/controlform.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/input.h"
@@ -45,11 +46,7 @@ class ControlChecksTest : public LoadedLanguageLibraryTest {
   // A control of the form named name in parent, below the controls already there.
   template <class T>
   T* Add(const char* name, vcl::TWinControl* parent) {
-    auto* control = new T(form_);
-    control->SetName(name);
-    control->SetParent(parent);
-    control->SetBounds(10, 10 + 30 * parent->ControlCount(), 100, 22);
-    return control;
+    return testsupport::AddControl<T>(form_, name, parent);
   }
 
   // The texts of the boxes shown so far, each with its caption and flags checked.

@@ -11,14 +11,9 @@
 #include <vector>
 
 #include "tests/support/tessera.h"
+#include "tests/sysinfo/registry_fixture.h"
 
 namespace sysinfo_test {
-
-inline constexpr char kApp[] = "QVDemo";
-
-// The values of the application's registry sub-key: each pair written, a null value removed.
-void WriteRegistry(const std::string& subKey,
-                   const std::map<std::string, std::optional<std::string>>& values);
 
 // A store of the test's own, loaded through the registry of its installation.
 class StoreTest : public ::testing::Test {

@@ -1,24 +1,23 @@
 #include "sysinfo/datestrings.h"
 
 #include "edition/exception.h"
+#include "sysinfo/messagetext.h"
 #include "util/strutil.h"
 #include "util/validators.h"
 
 namespace {
 
 constexpr size_t kYmdSize = 8;
-constexpr char kNotEightDigits[] = "QVMF100";
-constexpr char kNoSuchDate[] = "QVMF101  ;";
 
 }  // namespace
 
 vcl::TDateTime ParseYmdDate(const std::string& text) {
-  if (text.size() != kYmdSize || !IsAllDigit(text)) throw TException(kNotEightDigits);
+  if (text.size() != kYmdSize || !IsAllDigit(text)) throw TException(MessageOf("QVMF100"));
   const int year = StrUtil::ToInt(text.substr(0, 4));
   const int month = StrUtil::ToInt(text.substr(4, 2));
   const int day = StrUtil::ToInt(text.substr(6, 2));
   vcl::TDateTime date;
-  if (!vcl::TryEncodeDate(year, month, day, date)) throw TException(kNoSuchDate + text);
+  if (!vcl::TryEncodeDate(year, month, day, date)) throw TException(MessageOf("QVMF101", text));
   return date;
 }
 

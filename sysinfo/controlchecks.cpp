@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
 #include "util/strutil.h"
 #include "util/validators.h"
 #include "vcl/forms.h"
@@ -13,8 +14,14 @@
 
 namespace {
 
+// What the two editions check differently, all of it: the earlier edition fires the exit checks
+// of "TEdit" alone and does not enter panels.
+constexpr bool kEditClassOnly = QV_EDITION_V1;
+constexpr bool kEntersPanels = !QV_EDITION_V1;
+
 constexpr std::array<std::string_view, 4> kCheckedEditClasses = {"TEdit", "TQVEdit", "TRichEdit",
                                                                  "TComboBox"};
+constexpr std::string_view kEditClass = "TEdit";
 constexpr std::string_view kPanelClass = "TPanel";
 
 std::string TrimmedText(const vcl::TCustomEdit* control) { return vcl::Trim(control->Text()); }
@@ -22,9 +29,9 @@ std::string TrimmedText(const vcl::TCustomEdit* control) { return vcl::Trim(cont
 // The error of a password text, or the empty text when it passes.
 std::string PasswordError(const std::string& text, int minLength, bool strict) {
   if (static_cast<int64_t>(text.size()) < minLength || !IsAllDigit(text)) {
-    return "QVMF006  ;" + StrUtil::ToString(minLength);
+    return MessageOf("QVMF006", StrUtil::ToString(minLength));
   }
-  if (strict && IsSimplePasswd(text)) return "QVMF007";
+  if (strict && IsSimplePasswd(text)) return MessageOf("QVMF007");
   return "";
 }
 
@@ -37,6 +44,7 @@ bool CheckPasswordText(vcl::TCustomEdit* control, const std::string& text, int m
 }
 
 bool IsCheckedEdit(std::string_view className) {
+  if (kEditClassOnly) return className == kEditClass;
   for (std::string_view name : kCheckedEditClasses) {
     if (className == name) return true;
   }
@@ -67,7 +75,7 @@ bool CheckEditControls(bool& ok, vcl::TWinControl* container, vcl::TObject* send
     if (IsCheckedEdit(className)) {
       if (!child->OnExit || !child->Enabled()) continue;
       child->OnExit(sender);
-    } else if (className == kPanelClass) {
+    } else if (kEntersPanels && className == kPanelClass) {
       CheckEditControls(ok, child, sender);
     } else {
       continue;

@@ -1,0 +1,46 @@
+#include "sysinfo/messageboxes.h"
+
+#include "platform/ui.h"
+#include "sysinfo/messagetext.h"
+#include "text/textsplit.h"
+#include "vcl/application.h"
+
+namespace {
+
+constexpr char kLineBreak[] = "\r\n";
+
+// Each line of the text in the current language, joined as it was.
+std::string TranslatedLines(const std::string& text) {
+  std::string shown;
+  bool first = true;
+  textsplit::ForEachSeparated(text, kLineBreak, [&](std::string_view line) {
+    if (!first) shown += kLineBreak;
+    first = false;
+    shown += GetMappedText(std::string(line));
+  });
+  return shown;
+}
+
+int Box(const std::string& text, const std::string& caption, platform::UINT flags) {
+  const std::string shownText = TranslatedLines(text);
+  const std::string shownCaption = GetMappedText(caption);
+  return vcl::Application->MessageBox(shownText.c_str(), shownCaption.c_str(), flags);
+}
+
+}  // namespace
+
+int ShowMessageBox(const std::string& text, const std::string& caption, platform::UINT flags) {
+  return Box(text, caption, flags);
+}
+
+void ShowInfoBox(const std::string& text, const std::string& caption) {
+  Box(text, caption, platform::MB_ICONINFORMATION);
+}
+
+void ShowErrorBox(const std::string& text, const std::string& caption) {
+  Box(text, caption, platform::MB_ICONERROR);
+}
+
+int ShowQuestionBox(const std::string& text) {
+  return Box(text, MessageOf("QVFR003"), platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
+}

@@ -1,0 +1,46 @@
+#include "sysinfo/messagetext.h"
+
+#include <map>
+
+#include "platform/codepage.h"
+#include "sysinfo/threadobjects.h"
+#include "sysinfo/translate.h"
+
+namespace {
+
+// The edition's literal texts by the message code they stand for, UTF-8 here; "%1" stands for
+// the parameter.
+const std::map<std::string_view, std::string_view>& LiteralTexts() {
+  static const std::map<std::string_view, std::string_view> texts = {
+      {"QVFR003", "请确认"},                        // the caption of a question
+      {"QVMF006", "密码只允许%1位以上的数字。"},    // digits only, at least %1
+      {"QVMF007", "请不要使用简单密码！"},          // equal, ascending or descending digits
+      {"QVMF100", "日期必须是八位数字（年月日）！"},  // not eight digits yyyymmdd
+      {"QVMF101", "%1不是有效的日期！"},            // no such date
+  };
+  return texts;
+}
+
+constexpr std::string_view kParameter = "%1";
+
+}  // namespace
+
+std::string MessageOf(std::string_view code, std::string_view parameter) {
+  const auto found = LiteralTexts().find(code);
+  if (found == LiteralTexts().end()) {
+    std::string message(code);
+    if (!parameter.empty()) message.append("  ;").append(parameter);
+    return message;
+  }
+  // '%' and '1' lie below every GBK trail byte, so the search cannot land inside a character.
+  std::string text = platform::CodePageText(platform::kCodePageGbk, found->second);
+  for (size_t at = text.find(kParameter); at != std::string::npos;
+       at = text.find(kParameter, at + parameter.size())) {
+    text.replace(at, kParameter.size(), parameter);
+  }
+  return text;
+}
+
+std::string GetMappedText(const std::string& text) {
+  return CurrentThreadObjects().translate.Required().Translate(text, true);
+}

@@ -1,0 +1,109 @@
+// ThreadObjects: the system objects of one thread. QVBaseV1 keeps no process-wide objects: each
+// thread that initialises the library owns one block of six slots, each owning its object:
+//
+//   0 communication wrapper TQVCom        3 language object TTranslate (sysinfo/translate.h)
+//   1 crypto wrapper TQVCrypt             4 system information SysInfo (sysinfo/sysinfo.h)
+//   2 reference data TSysProperty         5 session record TGlobalVar (session/)
+//
+// The block is reached only through CurrentThreadObjects, the calling thread's; every slot of a
+// thread that never filled it is empty, and taking the object of an empty slot (Required)
+// throws TException "BAS0000 System has not been inited.". A slot holds its object with the
+// deleter given when it was stored, so that a slot can hold a type this folder only declares
+// (the session record lives above, in session/), and optionally a stop that ends what the
+// object runs (the session record's keep-alive thread, which uses slots 0 and 1).
+//
+// Release runs every slot's stop first, then deletes the objects in slot order 0 to 5, each
+// slot cleared before its object goes. It is the host API's business when a block is released
+// (its InitModule releases the calling thread's before filling it again); the library's unload
+// releases every block still filled (ReleaseEveryThreadObjects). Nothing releases a block when
+// its thread ends. Only the owning thread uses its block, except the release at unload; a block
+// holds no lock, the list of blocks one. QVBaseV1 only.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "bridges/globals.h"
+#include "edition/export.h"
+#if !QV_EDITION_V1
+#error "the per-thread object block belongs to QVBaseV1 only"
+#endif
+
+class TQVCom;
+class TQVCrypt;
+class TSysProperty;
+class TTranslate;
+class SysInfo;
+class TGlobalVar;
+
+// One owning slot of a block.
+template <class T>
+class ThreadSlot {
+ public:
+  using Deleter = void (*)(T*);
+  using Stopper = void (*)(T&);
+
+  ThreadSlot() = default;
+  ThreadSlot(const ThreadSlot&) = delete;
+  ThreadSlot& operator=(const ThreadSlot&) = delete;
+
+  // The object, null when the slot is empty.
+  T* Get() const { return object_; }
+  // The object; TException "BAS0000 System has not been inited." when the slot is empty.
+  T& Required() const { return globals::Required(object_); }
+
+  // Stores the object, owned from now on and given to deleter when it goes; stop (may be null)
+  // runs before any object of the block is deleted. An object the slot held before is deleted
+  // first (its stop run).
+  void Reset(T* object, Deleter deleter, Stopper stop = nullptr) {
+    Stop();
+    Delete();
+    object_ = object;
+    deleter_ = object == nullptr ? nullptr : deleter;
+    stop_ = object == nullptr ? nullptr : stop;
+  }
+  // Stores an object of a complete type, deleted with delete.
+  template <class U>
+  void Reset(std::unique_ptr<U> object, Stopper stop = nullptr) {
+    Reset(object.release(), [](T* held) { delete static_cast<U*>(held); }, stop);
+  }
+
+  // Runs the stop of the object held, once.
+  void Stop() {
+    if (object_ != nullptr && stop_ != nullptr) std::exchange(stop_, nullptr)(*object_);
+  }
+  // Clears the slot, then deletes the object it held.
+  void Delete() {
+    T* object = std::exchange(object_, nullptr);
+    const Deleter deleter = std::exchange(deleter_, nullptr);
+    stop_ = nullptr;
+    if (object != nullptr && deleter != nullptr) deleter(object);
+  }
+
+ private:
+  T* object_ = nullptr;
+  Deleter deleter_ = nullptr;
+  Stopper stop_ = nullptr;
+};
+
+struct ThreadObjects {
+  ThreadSlot<TQVCom> com;               // 0
+  ThreadSlot<TQVCrypt> crypt;           // 1
+  ThreadSlot<TSysProperty> sysProperty;  // 2
+  ThreadSlot<TTranslate> translate;     // 3
+  ThreadSlot<SysInfo> sysInfo;          // 4
+  ThreadSlot<TGlobalVar> globalVar;     // 5
+
+  // Every slot's stop, then every object deleted in slot order; all six slots are empty after.
+  void Release();
+  // True when no slot holds an object.
+  bool Empty() const;
+};
+
+// The calling thread's block, made empty at the thread's first call.
+QV_V1_API ThreadObjects& CurrentThreadObjects();
+
+// Releases the block of every thread that has one (the library's unload). Registered with the C
+// run-time when the first block is made, so that it runs when the library is unloaded or the
+// process ends.
+void ReleaseEveryThreadObjects();

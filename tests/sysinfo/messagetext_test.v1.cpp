@@ -1,0 +1,52 @@
+// QVBaseV1's literal texts by message code, and the texts that reach them: the date parser's
+// failures and GetMappedText through the thread's language object.
+#include "sysinfo/messagetext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sysinfo/datestrings.h"
+#include "tests/support/hexbytes.h"
+#include "tests/support/thrown.h"
+#include "tests/sysinfo/threadblock.h"
+
+namespace {
+
+using testsupport::Hex;
+
+TEST(V1MessageTextTest, LiteralTextsAreGbkWithTheirParameterPlaced) {
+  const struct {
+    const char* code;
+    const char* parameter;
+    std::string hex;
+  } cases[] = {
+      // 密码只允许 8 位以上的数字。
+      {"QVMF006", "8", "c3 dc c2 eb d6 bb d4 ca d0 ed 38 ce bb d2 d4 c9 cf b5 c4 ca fd d7 d6 a1 a3"},
+      {"QVMF007", "", "c7 eb b2 bb d2 aa ca b9 d3 c3 bc f2 b5 a5 c3 dc c2 eb a3 a1"},  // 请不要使用简单密码！
+      {"QVFR003", "", "c7 eb c8 b7 c8 cf"},                                              // 请确认
+      // 20230229 不是有效的日期！
+      {"QVMF101", "20230229", Hex("20230229") + " b2 bb ca c7 d3 d0 d0 a7 b5 c4 c8 d5 c6 da a3 a1"},
+      // A code the table lacks comes back in its coded form.
+      {"BAS9999", "", Hex("BAS9999")},
+      {"BAS9999", "x", Hex("BAS9999  ;x")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Hex(MessageOf(c.code, c.parameter)), c.hex) << c.code;
+}
+
+TEST(V1MessageTextTest, TheDateParserThrowsItsLiteralTexts) {
+  EXPECT_EQ(testsupport::Thrown([] { ParseYmdDate("2024022"); }), MessageOf("QVMF100"));
+  EXPECT_EQ(testsupport::Thrown([] { ParseYmdDate("2024a229"); }), MessageOf("QVMF100"));
+  EXPECT_EQ(testsupport::Thrown([] { ParseYmdDate("20230229"); }), MessageOf("QVMF101", "20230229"));
+  EXPECT_NE(MessageOf("QVMF100"), "QVMF100");
+  EXPECT_EQ(ParseYmdDate("20240229").Val, vcl::EncodeDate(2024, 2, 29).Val);
+}
+
+TEST(V1MessageTextTest, MappedTextsPassTheThreadsLanguageObject) {
+  EXPECT_EQ(testsupport::Thrown([] { GetMappedText("a"); }), "BAS0000 System has not been inited.");
+  testsupport::ThreadBlock block;
+  EXPECT_EQ(GetMappedText("\xC4\xE3\xBA\xC3 a"), "\xC4\xE3\xBA\xC3 a");
+  EXPECT_EQ(GetMappedText(""), "");
+}
+
+}  // namespace
