@@ -26,3 +26,5 @@ std::string TInfoProp::ToString() const {
   }
   return out.ToString();
 }
+
+void TInfoProp::SetSection(const std::string& name, const STLUtil::StringMap& pairs) { sections[name] = pairs; }

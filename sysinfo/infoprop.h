@@ -6,7 +6,7 @@
 // separator with none after the last, then the line separator. A section without pairs gives
 // its header line followed by an empty line; no section gives the empty text. Values are
 // written as STLUtil::ToString writes a map (in QVBase a line break inside a value travels as a
-// token); names and keys are not escaped. Users fill `sections` directly.
+// token); names and keys are not escaped. Users fill `sections` directly or through SetSection.
 #pragma once
 
 #include <map>
@@ -22,6 +22,8 @@ class TInfoProp {
   virtual ~TInfoProp();
 
   std::string ToString() const;
+  // Stores the pairs as the section name, in place of a section of that name.
+  void SetSection(const std::string& name, const STLUtil::StringMap& pairs);
 
   std::string lineSeparator;
   std::string fieldSeparator;

@@ -15,6 +15,11 @@ TEST(InfoPropTest, SectionsInNameOrderPairsJoinedWithoutATrailingSeparator) {
   // A section without pairs: its header and an empty line.
   prop.sections["C"];
   EXPECT_EQ(prop.ToString(), "[A]\r\nx=1 ;y=2\r\n[B]\r\nz=3\r\n[C]\r\n\r\n");
+
+  // A section set again replaces the old one whole.
+  prop.SetSection("A", {{"w", "0"}});
+  prop.SetSection("C", {});
+  EXPECT_EQ(prop.ToString(), "[A]\r\nw=0\r\n[B]\r\nz=3\r\n[C]\r\n\r\n");
 }
 
 TEST(InfoPropTest, TheSeparatorsAreTheObjects) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/registry.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/tessera.h"
@@ -173,6 +174,21 @@ TEST_F(V1LoaderTest, TheLayoutCreatesNoFolder) {
   EXPECT_EQ(info_.LocalFile.GetTempDir(), install_.Folder() + "Temp\\");
   EXPECT_FALSE(std::filesystem::exists(install_.Folder() + "Temp"));
   EXPECT_FALSE(std::filesystem::exists(install_.Folder() + "SysData"));
+}
+
+TEST(V1SampleTest, TheSampleInstallationLoads) {
+  platform::SetRegistryFile(QV_SAMPLE "/registry.reg");
+  testsupport::ThreadBlock block;
+  {
+    SysInfo info;
+    info.BaseInfo.SetAppNam(kApp);
+    EXPECT_EQ(Thrown([&] { LoadSysInfo(&info); }), "(nothing thrown)");
+    EXPECT_TRUE(std::filesystem::equivalent(info.LocalFile.GetRootDir(), QV_SAMPLE)) << info.LocalFile.GetRootDir();
+    EXPECT_EQ(info.BaseInfo.GetVersion(), "1.0.0");
+    EXPECT_EQ(Hex(info.BaseInfo.GetPattern()), kClassicSkin);
+    info.LocalFile.SetTempDir("");  // the sample's Temp folder is not this test's to delete
+  }
+  platform::SetRegistryFile("");
 }
 
 // The part deletes the temporary folder tree it names only inside the installation.
