@@ -1,10 +1,13 @@
 #include "tests/support/scripted_ui.h"
 
 #include <iterator>
+#include <utility>
 
 namespace testsupport {
 
-ScriptedUi::ScriptedUi() {
+ScriptedUi::ScriptedUi() : ScriptedUi(Answerer()) {}
+
+ScriptedUi::ScriptedUi(Answerer answerer) : answerer_(std::move(answerer)) {
   platform::SetUiResponder([this](const platform::UiRequest& request) { return Respond(request); });
 }
 
@@ -21,8 +24,12 @@ std::vector<platform::UiRequest> ScriptedUi::calls() const {
 }
 
 platform::UiAnswer ScriptedUi::Respond(const platform::UiRequest& request) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
   calls_.push_back(request);
+  if (answerer_) {
+    lock.unlock();
+    return answerer_(request);
+  }
   if (answers_.empty()) return platform::HeadlessAnswer(request);
   if (answers_.front().kind != request.index()) {
     static const char* const kKinds[] = {"a message box", "a file dialog", "the folder browser",

@@ -1,5 +1,6 @@
 // A user-interface responder for tests: answers with the answers given to it, in order, and
-// records every call. Installed for its lifetime; afterwards the headless default answers.
+// records every call. Installed for its lifetime; afterwards the headless default answers. It is
+// also the box-and-dialog part of testsupport::ScriptedSession, which answers in its place.
 //
 // Each answer is for one kind of call (one alternative of platform::UiRequest): a call of
 // another kind while an answer waits fails the test and gets the headless answer, and the
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <variant>
@@ -25,7 +27,11 @@ namespace testsupport {
 
 class ScriptedUi {
  public:
+  // What answers a call in place of the queue below (a scripted session's steps).
+  using Answerer = std::function<platform::UiAnswer(const platform::UiRequest& request)>;
+
   ScriptedUi();
+  explicit ScriptedUi(Answerer answerer);
   ~ScriptedUi();
   ScriptedUi(const ScriptedUi&) = delete;
   ScriptedUi& operator=(const ScriptedUi&) = delete;
@@ -76,6 +82,7 @@ class ScriptedUi {
   void Queue(size_t kind, platform::UiAnswer answer);
   platform::UiAnswer Respond(const platform::UiRequest& request);
 
+  const Answerer answerer_;
   mutable std::mutex mutex_;
   std::deque<Scripted> answers_;
   std::vector<platform::UiRequest> calls_;

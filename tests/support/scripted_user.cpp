@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <utility>
 
 namespace testsupport {
 
-ScriptedUser::ScriptedUser() {
+ScriptedUser::ScriptedUser() : ScriptedUser(Script()) {}
+
+ScriptedUser::ScriptedUser(Script driver) : driver_(std::move(driver)) {
   vcl::SetModalDriver([this](vcl::TCustomForm& form) { Drive(form); });
 }
 
@@ -27,6 +30,10 @@ void ScriptedUser::EndWith(const std::string& formClass, int result) {
 void ScriptedUser::Drive(vcl::TCustomForm& form) {
   const std::string shown = form.ClassName();
   shown_.push_back(shown);
+  if (driver_) {
+    driver_(form);
+    return;
+  }
   if (scripts_.empty()) {
     ADD_FAILURE() << "the modal form " << shown << " was shown with no script left";
     return;

@@ -9,7 +9,9 @@
 // (mrCancel). A form with no script left, a form of another class than expected, an exception
 // leaving a script and scripts left over at the end each fail the test.
 //
-// Message boxes stay with the platform's responder (testsupport::ScriptedUi).
+// Message boxes stay with the platform's responder (testsupport::ScriptedUi). Both are the parts
+// of testsupport::ScriptedSession, which keeps forms and boxes in one order and drives the forms
+// in this driver's place.
 #pragma once
 
 #include <deque>
@@ -26,6 +28,8 @@ class ScriptedUser {
   using Script = std::function<void(vcl::TCustomForm& form)>;
 
   ScriptedUser();
+  // Drives every modal form by the function in place of the scripts below.
+  explicit ScriptedUser(Script driver);
   ~ScriptedUser();
   ScriptedUser(const ScriptedUser&) = delete;
   ScriptedUser& operator=(const ScriptedUser&) = delete;
@@ -51,6 +55,7 @@ class ScriptedUser {
   };
   void Drive(vcl::TCustomForm& form);
 
+  const Script driver_;
   std::deque<Entry> scripts_;
   std::vector<std::string> shown_;
 };
