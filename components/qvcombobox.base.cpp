@@ -6,7 +6,7 @@
 #include "components/internal/family.h"
 #include "components/qvcombobox.h"
 
-void TQVComboBox::SetCtrlName(vcl::AnsiString ctrlName) { ctrlName_ = std::move(ctrlName); }
+void TQVComboBox::SetCtrlName(vcl::AnsiString ctrlName) { name_ = std::move(ctrlName); }
 
 vcl::AnsiString TQVComboBox::GetAnsiString() const {
   if (Style() == vcl::csDropDown) return Text();

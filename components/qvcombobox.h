@@ -35,13 +35,13 @@
 #include <vector>
 
 #include "components/qvtypes.h"
+#include "components/typedinput.h"
 #include "edition/export.h"
 #include "util/stlutil.h"
 #include "vcl/stdctrls.h"
 
 #if !QV_EDITION_V1
 #include "components/qvcomponentsinterface.h"
-#include "components/typedinput.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
 #endif
@@ -66,6 +66,18 @@ class QV_API TQVComboBox : public qvcombobox::Base
   explicit TQVComboBox(vcl::TComponent* owner);
   ~TQVComboBox() override;
 
+  // Published properties (QVBase: with those of typedinput::TypedInput, CheckWhenExit stored
+  // and unread). AutoSort's setter sorts when the value is true; the others store.
+  bool AutoSort() const { return autoSort_; }
+  void SetAutoSort(bool autoSort);
+
+  // Filling.
+  void Init(const STLUtil::StringList& texts);
+  void Init(const STLUtil::StringMap& record, bool keys);
+  void Add(const STLUtil::RecordList& rows, const std::string& key);
+  void Add(const std::string& text);
+  void Sort();
+
 #if !QV_EDITION_V1
   // The input components' operations. Check: the typed input's check (components/typedinput.h)
   // of GetStr with the list control's MaxLength; the combo box has no exit check, so it checks
@@ -79,46 +91,34 @@ class QV_API TQVComboBox : public qvcombobox::Base
   void Set(STLUtil::StringMap& map) override;
   void Get(QVProperty& record) override;
   void Set(QVProperty& record) override;
-#endif
 
-  // Published properties (QVBase: with those of typedinput::TypedInput, CheckWhenExit stored
-  // and unread). AutoSort's setter sorts when the value is true; the others store.
-  bool AutoSort() const { return autoSort_; }
-  void SetAutoSort(bool autoSort);
-#if QV_EDITION_V1
-  const vcl::AnsiString& DataField() const { return dataField_; }
-  void SetDataField(const vcl::AnsiString& dataField) { dataField_ = dataField; }
-  // The language of the component's own messages (Msgpool::GetUiText).
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
-  bool CanBeEmpty() const { return canBeEmpty_; }
-  void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
-  // The earlier edition's name for the control (in the place of CtrlName).
-  const vcl::AnsiString& ComboBoxName() const { return comboBoxName_; }
-  void SetComboBoxName(const vcl::AnsiString& name) { comboBoxName_ = name; }
-#else
   // A name for the control, apart from its component name, that the form's string resources
   // translate. The setter stores the text as it is and does nothing else.
-  const vcl::AnsiString& CtrlName() const { return ctrlName_; }
+  const vcl::AnsiString& CtrlName() const { return name_; }
   void SetCtrlName(vcl::AnsiString ctrlName);
 
   // Str: in csDropDown style the edit text, in every other style the selected item's text (empty
   // when none is selected). The setter is IndexStr (text, true).
   vcl::AnsiString GetAnsiString() const;
   void SetAnsiString(const vcl::AnsiString& text) { IndexStr(text, true); }
-#endif
 
-  // Filling.
-  void Init(const STLUtil::StringList& texts);
-  void Init(const STLUtil::StringMap& record, bool keys);
-  void Add(const STLUtil::RecordList& rows, const std::string& key);
-  void Add(const std::string& text);
-#if !QV_EDITION_V1
+  // Filling from the library's containers.
   void Init(const QVStringVector& texts);
   void Init(const QVPropertyVector& records, const QVString& key);
   void Init(const QVProperty& record, bool keys);
+#else
+  // The earlier edition's binding properties, stored only.
+  const vcl::AnsiString& DataField() const { return binding_.dataField; }
+  void SetDataField(const vcl::AnsiString& dataField) { binding_.dataField = dataField; }
+  // The language of the component's own messages (Msgpool::GetUiText).
+  TLanguageType Language() const { return binding_.language; }
+  void SetLanguage(TLanguageType language) { binding_.language = language; }
+  bool CanBeEmpty() const { return binding_.canBeEmpty; }
+  void SetCanBeEmpty(bool canBeEmpty) { binding_.canBeEmpty = canBeEmpty; }
+  // The earlier edition's name for the control (in the place of CtrlName).
+  const vcl::AnsiString& ComboBoxName() const { return name_; }
+  void SetComboBoxName(const vcl::AnsiString& name) { name_ = name; }
 #endif
-  void Sort();
 
   // Selecting.
   void IndexStr(const std::string& text) { IndexStr(text, true); }
@@ -131,13 +131,9 @@ class QV_API TQVComboBox : public qvcombobox::Base
  private:
   std::vector<std::string> addedTexts_;
   bool autoSort_ = false;
+  vcl::AnsiString name_;  // CtrlName (QVBase), ComboBoxName (the earlier edition)
 #if QV_EDITION_V1
-  vcl::AnsiString dataField_;
-  TLanguageType language_ = ltGB;
-  bool canBeEmpty_ = true;
-  vcl::AnsiString comboBoxName_;
-#else
-  vcl::AnsiString ctrlName_;
+  typedinput::EarlierBinding binding_;
 #endif
 };
 

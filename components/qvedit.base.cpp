@@ -23,7 +23,7 @@ void TextInput::Set(QVProperty& record) {
 
 }  // namespace qvedit
 
-void TQVEdit::SetCtrlName(vcl::AnsiString ctrlName) { ctrlName_ = std::move(ctrlName); }
+void TQVEdit::SetCtrlName(vcl::AnsiString ctrlName) { name_ = std::move(ctrlName); }
 
 void TQVEdit::CheckAllEditOnForm(vcl::TWinControl* parent) {
   for (int i = 0; i < parent->ControlCount(); ++i) {

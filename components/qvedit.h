@@ -120,7 +120,7 @@ class QV_API TQVEdit : public qvedit::Base, public qvedit::TypedEdit {
 #if !QV_EDITION_V1
   // A name for the control, apart from its component name, that the form's string resources
   // translate; empty when made. The setter stores the text as it is and does nothing else.
-  const vcl::AnsiString& CtrlName() const { return ctrlName_; }
+  const vcl::AnsiString& CtrlName() const { return name_; }
   void SetCtrlName(vcl::AnsiString ctrlName);
 
   // Check(true) of every enabled direct child of parent whose class is exactly TQVEdit (not a
@@ -129,7 +129,7 @@ class QV_API TQVEdit : public qvedit::Base, public qvedit::TypedEdit {
   static void CheckAllEditOnForm(vcl::TWinControl* parent);
 #else
   // The earlier edition's name of the control, in the place of CtrlName; stored only.
-  const vcl::AnsiString& EditName() const { return editName_; }
+  const vcl::AnsiString& EditName() const { return name_; }
   void SetEditName(vcl::AnsiString editName);
 #endif
 
@@ -142,11 +142,7 @@ class QV_API TQVEdit : public qvedit::Base, public qvedit::TypedEdit {
   void DoExit() override;
 
  private:
-#if !QV_EDITION_V1
-  vcl::AnsiString ctrlName_;
-#else
-  vcl::AnsiString editName_;
-#endif
+  vcl::AnsiString name_;  // CtrlName (QVBase), EditName (the earlier edition)
 };
 
 #if !QV_EDITION_V1

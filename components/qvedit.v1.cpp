@@ -14,4 +14,4 @@ void TextInput::Set(const std::string& text) { control_->SetText(text); }
 
 }  // namespace qvedit
 
-void TQVEdit::SetEditName(vcl::AnsiString editName) { editName_ = std::move(editName); }
+void TQVEdit::SetEditName(vcl::AnsiString editName) { name_ = std::move(editName); }

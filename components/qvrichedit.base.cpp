@@ -20,6 +20,6 @@ int TQVRichEdit::Add(const QVString& text, QVProperty& attributes) {
                    [&attributes](const std::string& key) { return !attributes[QVString(key)].empty(); });
 }
 
-void TQVRichEdit::SetCtrlName(vcl::AnsiString ctrlName) { ctrlName_ = std::move(ctrlName); }
+void TQVRichEdit::SetCtrlName(vcl::AnsiString ctrlName) { name_ = std::move(ctrlName); }
 
 void Qvrichedit::Register() { family::RegisterOn<TQVRichEdit>(family::kPageWin32); }

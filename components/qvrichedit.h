@@ -48,6 +48,7 @@
 #include <utility>
 
 #include "components/qvtypes.h"
+#include "components/typedinput.h"
 #include "edition/export.h"
 #include "vcl/richedit.h"
 
@@ -72,34 +73,33 @@ class QV_API TQVRichEdit : public qvrichedit::Base, public qvedit::TextInput {
   VCL_CLASS(TQVRichEdit, qvrichedit::Base)
   explicit TQVRichEdit(vcl::TComponent* owner);
 
-#if QV_EDITION_V1
-  // The language of the component's own messages (Msgpool::GetUiText): ltAnsi or ltGB; ltGB when
-  // made. The setter only stores the value.
-  TLanguageType Language() const { return language_; }
-  void SetLanguage(TLanguageType language) { language_ = language; }
-  // The record field of the text; empty when made. Stored only.
-  const std::string& DataField() const { return dataField_; }
-  void SetDataField(std::string dataField) { dataField_ = std::move(dataField); }
-  // Whether an empty text may be; true when made. Stored only.
-  bool CanBeEmpty() const { return canBeEmpty_; }
-  void SetCanBeEmpty(bool canBeEmpty) { canBeEmpty_ = canBeEmpty; }
-  // The control's name for the form's string resources; stored only.
-  const vcl::AnsiString& RichEditName() const { return richEditName_; }
-  void SetRichEditName(vcl::AnsiString name) { richEditName_ = std::move(name); }
-#else
-  // A name for the control, apart from its component name, that the form's string resources
-  // translate; empty when made. The setter stores the text as it is and does nothing else.
-  const vcl::AnsiString& CtrlName() const { return ctrlName_; }
-  void SetCtrlName(vcl::AnsiString ctrlName);
-#endif
-
   // Appends markup at the caret (above); attributes is read for the conditional segments.
   int Add(const std::string& text, std::map<std::string, std::string>& attributes);
-#if !QV_EDITION_V1
-  int Add(const QVString& text, QVProperty& attributes);
-#endif
   // Applies one group of attribute codes (above).
   void SetAttributes(const std::string& codes);
+
+#if !QV_EDITION_V1
+  int Add(const QVString& text, QVProperty& attributes);
+
+  // A name for the control, apart from its component name, that the form's string resources
+  // translate; empty when made. The setter stores the text as it is and does nothing else.
+  const vcl::AnsiString& CtrlName() const { return name_; }
+  void SetCtrlName(vcl::AnsiString ctrlName);
+#else
+  // The language of the component's own messages (Msgpool::GetUiText): ltAnsi or ltGB; ltGB when
+  // made. The setter only stores the value.
+  TLanguageType Language() const { return binding_.language; }
+  void SetLanguage(TLanguageType language) { binding_.language = language; }
+  // The record field of the text; empty when made. Stored only.
+  const std::string& DataField() const { return binding_.dataField; }
+  void SetDataField(std::string dataField) { binding_.dataField = std::move(dataField); }
+  // Whether an empty text may be; true when made. Stored only.
+  bool CanBeEmpty() const { return binding_.canBeEmpty; }
+  void SetCanBeEmpty(bool canBeEmpty) { binding_.canBeEmpty = canBeEmpty; }
+  // The control's name for the form's string resources; stored only.
+  const vcl::AnsiString& RichEditName() const { return name_; }
+  void SetRichEditName(vcl::AnsiString name) { name_ = std::move(name); }
+#endif
 
 #if !QV_EDITION_V1
  protected:
@@ -113,13 +113,9 @@ class QV_API TQVRichEdit : public qvrichedit::Base, public qvedit::TextInput {
 
   int AddMarkup(std::string_view text, const RecordLookup& present);
 
+  vcl::AnsiString name_;  // CtrlName (QVBase), RichEditName (the earlier edition)
 #if QV_EDITION_V1
-  std::string dataField_;
-  TLanguageType language_ = ltGB;
-  bool canBeEmpty_ = true;
-  vcl::AnsiString richEditName_;
-#else
-  vcl::AnsiString ctrlName_;
+  typedinput::EarlierBinding binding_;
 #endif
 };
 

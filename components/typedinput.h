@@ -79,4 +79,14 @@ class QV_API TypedInput {
 #endif
 };
 
+#if QV_EDITION_V1
+// The earlier edition's binding properties of a control that is no typed input there (the combo
+// box, the rich edit): stored only, behind the control's accessors.
+struct EarlierBinding {
+  vcl::AnsiString dataField;              // DataField; empty when made
+  TLanguageType language = ltGB;          // Language, of the component's own messages
+  bool canBeEmpty = true;                 // CanBeEmpty
+};
+#endif
+
 }  // namespace typedinput
