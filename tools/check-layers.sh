@@ -2,8 +2,10 @@
 # Checks the includes of every C and C++ source against the layer table of
 # docs/ARCHITECTURE.md (section "Layers", the table's only source): a file may include its own
 # folder and what its folder's row (and a row naming the file itself) allows, and POSIX headers
-# only where its row says "yes". Prints each include the table does not allow, and each source
-# in a folder without a row, and fails; on success prints one line.
+# only where its row says "yes". A header in an internal/ folder is for its own folder and that
+# folder's tests (tests/<folder>/); anywhere else a row must name the header itself (a row that
+# allows its folder, or anything, does not). Prints each include the table does not allow, and
+# each source in a folder without a row, and fails; on success prints one line.
 # Usage: tools/check-layers.sh [root]   (default: this repository)
 set -euo pipefail
 root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
@@ -104,6 +106,17 @@ find . \( -name .git -o -name 'build*' \) -prune -o -type f \
               print file ":" lineNo ": <" target "> is a POSIX header, kept to the folders marked for them"
               bad = 1
             }
+          }
+          continue
+        }
+        if (match(target, /\/internal\//)) {
+          owner = substr(target, 1, RSTART)
+          if (index(file, owner) == 1 || index(file, "tests/" owner) == 1) continue
+          named = 0
+          for (i = 1; i <= n && !named; i++) named = (allow[i] == target)
+          if (!named) {
+            print file ":" lineNo ": \"" target "\" is internal to " owner " and no row names it for this file"
+            bad = 1
           }
           continue
         }

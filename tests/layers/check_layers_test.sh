@@ -7,13 +7,20 @@ repo=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A tree that follows the table: own folder, allowed folders and headers, a file's own row.
+# A tree that follows the table: own folder, allowed folders and headers, a file's own row, an
+# internal header from its own folder, its folder's tests and a row that names it (one row is
+# added to the copied table for that).
 make_tree() {
   rm -rf "$scratch/tree"
   mkdir -p "$scratch/tree/docs"
-  cp "$repo/docs/ARCHITECTURE.md" "$scratch/tree/docs/"
+  sed '/^| `core\/` |/a | `core/planted.cpp` | a file whose row names an internal header | `util/internal/pathtext.h` | no |' \
+    "$repo/docs/ARCHITECTURE.md" >"$scratch/tree/docs/ARCHITECTURE.md"
   cd "$scratch/tree"
-  mkdir -p text platform util core outside/tessera tests
+  mkdir -p text platform util/internal core outside/tessera tests/util tests/core
+  printf '#include <string>\n' >util/internal/pathtext.h
+  printf '#include "util/internal/pathtext.h"\n' >util/pathtext.cpp
+  printf '#include "util/internal/pathtext.h"\n' >tests/util/pathtext_test.cpp
+  printf '#include "util/internal/pathtext.h"\n' >core/planted.cpp
   printf '#include <string>\n#include "text/ascii.h"\n' >text/mbcs.h
   printf '#include <unistd.h>\n#include "text/mbcs.h"\n#include "platform/api.h"\n' >platform/paths.cpp
   printf '#include "edition/export.h"\n#include "platform/paths.h"\n#include "util/strutil.h"\n' >util/strutil.cpp
@@ -45,6 +52,11 @@ cases=(
   'outside/tessera/store.cpp|#include "outside/qvcom/wire.h"|outside/tessera/store.cpp:4: outside/<name>/ may not include "outside/qvcom/wire.h"'
   'core/iniplus.cpp|#include <ctime>|core/iniplus.cpp:3: <ctime> is a POSIX header'
   'newfolder/x.cpp|#include <string>|newfolder/x.cpp: its folder has no row'
+  'core/iniplus.cpp|#include "util/internal/pathtext.h"|core/iniplus.cpp:3: "util/internal/pathtext.h" is internal to util/'
+  'tests/core/iniplus_test.cpp|#include "util/internal/pathtext.h"|tests/core/iniplus_test.cpp:1: "util/internal/pathtext.h" is internal to util/'
+  'tests/login_test.cpp|#include "util/internal/pathtext.h"|tests/login_test.cpp:3: "util/internal/pathtext.h" is internal to util/'
+  'fuzz/ini.cpp|#include "util/internal/pathtext.h"|fuzz/ini.cpp:1: "util/internal/pathtext.h" is internal to util/'
+  'core/planted.cpp|#include "util/internal/regvalues.h"|core/planted.cpp:2: "util/internal/regvalues.h" is internal to util/'
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$c"
