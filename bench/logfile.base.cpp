@@ -19,7 +19,7 @@
 #include <string>
 
 #include "bench/ratio_main.h"
-#include "bench/storeinstallation.h"
+#include "tests/support/libraryglobals.h"
 #include "bridges/globals.h"
 #include "bridges/logfile.h"
 #include "bridges/qvcrypt.h"
@@ -44,7 +44,7 @@ const testsupport::TempDir& Files() {
 
 // The log's configuration, with a fresh file; the crypto wrapper built once.
 void Configure(const char* file, const char* maxSize, bool encrypted) {
-  qvbench::Store();
+  testsupport::ProcessStore();
   if (g_QVCrypt == nullptr) {
     platform::HMODULE module = platform::LoadLibrary(QVCRYPT_LIBRARY);
     if (module == nullptr) std::abort();

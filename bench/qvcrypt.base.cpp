@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/ratio_main.h"
-#include "bench/storeinstallation.h"
+#include "tests/support/libraryglobals.h"
 #include "bridges/qvcrypt.h"
 #include "outside/qvcrypt/rc4.h"
 #include "platform/module.h"
@@ -35,7 +35,7 @@ const std::string& Data() {
 
 TQVCrypt& Crypt() {
   static TQVCrypt* crypt = [] {
-    qvbench::Store();
+    testsupport::ProcessStore();
     platform::HMODULE module = platform::LoadLibrary(QVCRYPT_LIBRARY);
     if (module == nullptr) std::abort();
     return new TQVCrypt(module, "Bench");

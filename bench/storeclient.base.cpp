@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/ratio_main.h"
-#include "bench/storeinstallation.h"
+#include "tests/support/libraryglobals.h"
 #include "bridges/storeclient.h"
 
 namespace {
@@ -56,7 +56,7 @@ class GuardedMap {
 };
 
 void SetGetIntQv(benchmark::State& state) {
-  qvbench::Store();
+  testsupport::ProcessStore();
   const std::vector<std::string> keys = Keys();
   int32_t i = 0;
   for (auto _ : state) {
@@ -80,7 +80,7 @@ void SetGetIntPeer(benchmark::State& state) {
 }
 
 void MapQv(benchmark::State& state) {
-  qvbench::Store();
+  testsupport::ProcessStore();
   const STLUtil::StringMap map = MakeMap(state.range(0));
   for (auto _ : state) {
     StoreSetMap("SYS:BENCH:MAP", map);
@@ -102,7 +102,7 @@ void MapPeer(benchmark::State& state) {
 // A record area written once, then the records of its section read: what the reference-data
 // lookups do on every question.
 void RecordsQv(benchmark::State& state) {
-  qvbench::Store();
+  testsupport::ProcessStore();
   TIniPlus area;
   area.SetVecProperty("CURRENCY", MakeRecords(state.range(0)));
   StoreSetIniPlus("SYS:BENCH:RECORDS", area);
@@ -127,7 +127,7 @@ void RecordsPeer(benchmark::State& state) {
 
 // A record area written whole.
 void RecordAreaQv(benchmark::State& state) {
-  qvbench::Store();
+  testsupport::ProcessStore();
   TIniPlus area;
   area.SetVecProperty("CURRENCY", MakeRecords(state.range(0)));
   for (auto _ : state) StoreSetIniPlus("SYS:BENCH:AREA", area);

@@ -12,7 +12,6 @@
 // The peers keep everything in the process's own memory, so the ratios show what the shared
 // store (one copy for every module, asked through the store client) costs per question.
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,7 +20,7 @@
 #include "bench/ratio_main.h"
 #include "platform/codepage.h"
 #include "sysinfo/sysproperty.h"
-#include "tests/support/referenceinstallation.h"
+#include "tests/support/libraryglobals.h"
 
 namespace {
 
@@ -35,17 +34,8 @@ const char* const kFiles[] = {"flddef.ini",       "city.ini",          "newcity.
 std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
 // The installation with the sample reference files in its reference-file folder.
-testsupport::ReferenceInstallation& Installation() {
-  static testsupport::ReferenceInstallation installation;
-  static const bool copied = [] {
-    for (const auto& entry : std::filesystem::directory_iterator(QV_REFERENCE_FOLDER)) {
-      std::filesystem::copy_file(entry.path(),
-                                 installation.Root() + "SysProp/" + entry.path().filename().string(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-    return true;
-  }();
-  (void)copied;
+testsupport::Installation& Installation() {
+  static testsupport::Installation& installation = testsupport::ReferenceInstallation().WithReferenceFiles();
   return installation;
 }
 
@@ -74,19 +64,19 @@ Sections ReadPlain(const std::string& text) {
 }
 
 void LoadQv(benchmark::State& state) {
-  testsupport::ReferenceInstallation& installation = Installation();
-  installation.SetLanguage(kCharsetGbk);
+  Installation();
+  testsupport::SetCurrentLanguage(kCharsetGbk);
   TSysProperty prop("");
   for (auto _ : state) benchmark::DoNotOptimize(prop.LoadWithKey());
 }
 
 void LoadPeer(benchmark::State& state) {
-  testsupport::ReferenceInstallation& installation = Installation();
+  testsupport::Installation& installation = Installation();
   for (auto _ : state) {
     std::map<std::string, Sections> files;
     for (const char* file : kFiles) {
       std::string text;
-      if (!g_QVCrypt->LoadEncryptStream(installation.PropDir() + file, text)) state.SkipWithError("not read");
+      if (!g_QVCrypt->LoadEncryptStream(installation.Path("SysProp\\") + file, text)) state.SkipWithError("not read");
       files[file] = ReadPlain(text);
     }
     benchmark::DoNotOptimize(files);
@@ -133,12 +123,12 @@ void GettersQv(benchmark::State& state) {
 }
 
 void GettersPeer(benchmark::State& state) {
-  testsupport::ReferenceInstallation& installation = Installation();
+  testsupport::Installation& installation = Installation();
   // Both directions of every section, built once, as a program keeping its own copy would.
   std::map<std::string, Sections> byName, byValue;
   for (const char* file : {"hostparam.ini", "newhostparam.ini", "sysparam.ini"}) {
     std::string text;
-    g_QVCrypt->LoadEncryptStream(installation.PropDir() + file, text);
+    g_QVCrypt->LoadEncryptStream(installation.Path("SysProp\\") + file, text);
     byName[file] = ReadPlain(text);
     for (const auto& [section, pairs] : byName[file]) {
       for (const auto& [name, value] : pairs) byValue[file][section].emplace(value, name);

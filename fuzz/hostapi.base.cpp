@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/hostinstallation.h"
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
+#include "tests/support/installation.h"
 
 namespace {
 
@@ -109,8 +109,7 @@ void RunCall(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool made = (hostinstallation::Make(), true);
-  static_cast<void>(made);
+  testsupport::HostInstallation();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   for (size_t start = 0; start <= input.size();) {
     const size_t end = std::min(input.find('\n', start), input.size());

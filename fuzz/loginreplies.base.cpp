@@ -1,4 +1,4 @@
-// Fuzz target over the login's reply texts, on a whole installation (fuzz/hostinstallation.h)
+// Fuzz target over the login's reply texts, on a whole installation (tests/support/installation.h)
 // with a session open at the scripted bank: the bank answers the input (after its first byte) as
 // the reply of the login transaction NTUSRLGN (first byte even) or of NTRTVNIC, the card's login
 // names (odd). SendLogin either stores the session (status 1, the login name as entered) or
@@ -13,12 +13,12 @@
 #include "bridges/qvcom.h"
 #include "edition/exception.h"
 #include "core/iniplus.h"
-#include "fuzz/hostinstallation.h"
 #include "platform/module.h"
 #include "session/commroute.h"
 #include "session/loginrecords.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/sysinfo.h"
+#include "tests/support/installation.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void OpenSession() {
 
 // InitModule on the installation and a session at the bank.
 BankControl Setup() {
-  hostinstallation::Make();
+  testsupport::HostInstallation();
   char* out = nullptr;
   int outLen = 0;
   char err[QVBASE_ERR_SIZE] = {};

@@ -22,7 +22,7 @@
 #include "outside/qvcrypt/control.h"
 #include "outside/qvcrypt/streamfile.h"
 #include "sysinfo/sysproperty.h"
-#include "tests/support/referenceinstallation.h"
+#include "tests/support/libraryglobals.h"
 
 namespace {
 
@@ -35,11 +35,6 @@ const char* const kKeys[] = {"SYS:PROP:FLDDEF",     "SYS:PROP:CITY",         "SY
                              "SYS:PROP:LC",         "SYS:PROP:UNISYSPARAM"};
 constexpr size_t kFileCount = 11;
 constexpr size_t kRequired = 7;
-
-testsupport::ReferenceInstallation& Installation() {
-  static testsupport::ReferenceInstallation installation;
-  return installation;
-}
 
 // Stops the run with the condition that failed.
 #define Check(condition)                                                     \
@@ -54,10 +49,10 @@ testsupport::ReferenceInstallation& Installation() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  testsupport::ReferenceInstallation& installation = Installation();
+  testsupport::Installation& installation = testsupport::ReferenceInstallation();
   const int codePages[] = {kCharsetGbk, kCharsetBig5, kCharsetEnglish};
   const int codePage = codePages[data[0] % 3];
-  installation.SetLanguage(codePage);
+  testsupport::SetCurrentLanguage(codePage);
 
   std::vector<std::string> parts;
   const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
@@ -72,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Sealed as QVCrypt's entry point 30 seals it, written without its flush to disk.
       std::string file;
       Check(qvcrypt::SealFile(parts[k], qvcrypt::StreamKey(), qvcrypt::KeyKind::kStream, file));
-      std::ofstream(installation.Root() + "SysProp/" + kFiles[k], std::ios::binary | std::ios::trunc) << file;
+      std::ofstream(installation.Path("SysProp/") + kFiles[k], std::ios::binary | std::ios::trunc) << file;
     } else {
-      std::filesystem::remove(installation.Root() + "SysProp/" + kFiles[k]);
+      std::filesystem::remove(installation.Path("SysProp/") + kFiles[k]);
     }
   }
 

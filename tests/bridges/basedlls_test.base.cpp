@@ -18,9 +18,7 @@ using testsupport::Thrown;
 class BaseDllsTest : public StoreClientTest {
  protected:
   BaseDllsTest() {
-    install_.PutLibrary(QV_TESSERA);
-    install_.LinkFile(QV_QVCRYPT, "bin/QVCrypt.so");
-    install_.LinkFile(QV_QVCOM, "bin/QVCom.so");
+    install_.WithStore().WithCrypt().WithComm();
   }
 
   // The handle stored under the key, or null when the key was never written.

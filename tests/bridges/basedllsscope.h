@@ -9,16 +9,14 @@
 
 #include "bridges/basedlls.h"
 #include "bridges/storeclient.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 
 namespace testsupport {
 
 class BaseDllsScope {
  public:
   explicit BaseDllsScope(const std::string& appName) : installation_(appName) {
-    installation_.PutLibrary(QV_TESSERA);
-    installation_.LinkFile(QVCRYPT_LIBRARY, "bin/QVCrypt.so");
-    installation_.LinkFile(QVCOM_LIBRARY, "bin/QVCom.so");
+    installation_.WithStore().WithCrypt().WithComm();
     LoadBaseDlls(appName);
   }
   ~BaseDllsScope() { ResetStoreLibraryForTests(); }
@@ -26,7 +24,7 @@ class BaseDllsScope {
   BaseDllsScope& operator=(const BaseDllsScope&) = delete;
 
  private:
-  StoreInstallation installation_;
+  Installation installation_;
 };
 
 }  // namespace testsupport

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/support/mapped.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 #include "tests/support/thrown.h"
 
 namespace testsupport {
@@ -27,7 +27,7 @@ inline void ExpectByNameFailures(const std::string& appName,
                                  const std::function<void(const std::string&)>& build,
                                  const std::string& file, const char* library, const char* incomplete,
                                  const ByNameTexts& texts) {
-  StoreInstallation installation(appName);
+  Installation installation(appName);
   auto thrown = [&](const std::string& name) { return Thrown([&] { build(name); }); };
   // No application key, no InstallPath, an empty one.
   EXPECT_EQ(thrown("NoSuchApplication"), texts.registry);

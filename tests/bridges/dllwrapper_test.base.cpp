@@ -8,7 +8,7 @@
 
 #include "platform/lasterror.h"
 #include "platform/module.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/thrown.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/codepage.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/thrown.h"
 #include "tests/support/vclrecordbuffer.h"

@@ -11,8 +11,8 @@
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
-#include "tests/bridges/logfixture.h"
-#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/logfixture.h"
+#include "tests/support/qvcrypt_standin.h"
 #include "tests/support/filefault.h"
 
 namespace logtest {
@@ -173,12 +173,12 @@ TEST_F(LogTest, ACutThatCannotBeWrittenLeavesTheFileWholeAndTheLineIsStillWritte
 
 TEST_F(LogTest, ALogThatCannotBeWrittenNeverFailsItsCaller) {
   // A folder that does not exist, an empty path.
-  for (const std::string& path : {dir_.path().string() + "/missing\\log.dat", std::string()}) {
+  for (const std::string& path : {install_.Folder() + "missing\\log.dat", std::string()}) {
     SetItem(storekeys::kLogCfgLogPath, path);
     LogError("lost");
     LogInfoAt("lost", "Step");
   }
-  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "missing"));
+  EXPECT_FALSE(std::filesystem::exists(install_.Path("missing")));
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
 
   // A file that cannot be opened or written this once; the next line is written.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bridges/logfile.h"
-#include "tests/bridges/logfixture.h"
+#include "tests/support/logfixture.h"
 
 namespace logtest {
 namespace {

@@ -6,7 +6,7 @@
 #include "tests/bridges/bynamefailures.h"
 #include "tests/bridges/qvcom_fixture.h"
 #include "tests/support/mapped.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 
 namespace qvcom_wrapper_test {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using testsupport::Mapped;
 
 TEST_F(QVComWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
-  testsupport::StoreInstallation installation(kAppName);
+  testsupport::Installation installation(kAppName);
   installation.PutFile(QVCOM_LIBRARY, "bin/QVCom.so");
   const std::string library = installation.Folder() + "bin/QVCom.so";
   {

@@ -1,5 +1,5 @@
-// Tests of the crypto wrapper TQVCrypt over the QVCrypt stand-in (tests/outside/qvcrypt/
-// standin.h): one soft card per test, and a wrapper built as each edition builds it.
+// Tests of the crypto wrapper TQVCrypt over the QVCrypt stand-in
+// (tests/support/qvcrypt_standin.h): one soft card per test, and a wrapper built as each edition builds it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "bridges/qvcrypt.h"
-#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/qvcrypt_standin.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/thrown.h"
 

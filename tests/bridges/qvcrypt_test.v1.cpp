@@ -6,20 +6,20 @@
 #include "tests/bridges/bynamefailures.h"
 #include "tests/bridges/qvcrypt_fixture.h"
 #include "tests/support/mapped.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 
 namespace qvcrypt_wrapper_test {
 namespace {
 
 // The installation's copy of QVCrypt.
-std::string LibraryPath(const testsupport::StoreInstallation& installation) {
+std::string LibraryPath(const testsupport::Installation& installation) {
   return installation.Folder() + "bin/QVCrypt.so";
 }
 
 using testsupport::Mapped;
 
 TEST_F(QVCryptWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
-  testsupport::StoreInstallation installation(kAppName);
+  testsupport::Installation installation(kAppName);
   installation.PutFile(QVCRYPT_LIBRARY, "bin/QVCrypt.so");
   // InstallPath without a final separator: the separator is put in.
   const std::string folder = installation.Folder();

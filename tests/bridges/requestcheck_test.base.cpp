@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
-#include "tests/bridges/logfixture.h"
+#include "tests/support/logfixture.h"
 #include "tests/support/hexbytes.h"
 
 namespace logtest {

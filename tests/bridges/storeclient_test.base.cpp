@@ -279,13 +279,13 @@ TEST_F(StoreClientTest, AMissingLibraryFailsAndALaterCallTriesAgain) {
   EXPECT_EQ(Thrown([] { InitStoreLibrary(kApp); }), "Load TESSERANew DLL failed!");
   EXPECT_FALSE(StoreIsReady());
   // The configured path stays: once the library is there, loading succeeds.
-  install_.PutLibrary(QV_TESSERA);
+  install_.WithStore(QV_TESSERA);
   ASSERT_NE(LoadStoreLibrary(), nullptr);
   EXPECT_TRUE(StoreIsReady());
 }
 
 TEST_F(StoreClientTest, OnlyAnAbsoluteInstallPathIsLoadedFrom) {
-  install_.PutLibrary(QV_TESSERA);
+  install_.WithStore(QV_TESSERA);
   // Without InstallPath the path is the relative "bin\tessera.dll", which is refused.
   install_.SetInstallPath(nullptr);
   EXPECT_EQ(Thrown([] { InitStoreLibrary(kApp); }), "Load TESSERANew DLL failed!");
@@ -304,7 +304,7 @@ TEST_F(StoreClientTest, OnlyAnAbsoluteInstallPathIsLoadedFrom) {
 }
 
 TEST_F(StoreClientTest, ALibraryMissingARequiredEntryPointIsReleased) {
-  install_.PutLibrary(QV_TESSERA_WITHOUT_2);
+  install_.WithStore(QV_TESSERA_WITHOUT_2);
   // A load of our own keeps the library loaded, so that the client's release can be counted.
   const std::string path = install_.Folder() + "bin/tessera.so";
   platform::HMODULE ours = platform::LoadLibrary(path.c_str());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bridges/storeclient.h"
+#include "tests/support/installation.h"
 #include "tests/support/tessera.h"
 
 class StoreClientTest : public ::testing::Test {
@@ -15,9 +16,9 @@ class StoreClientTest : public ::testing::Test {
 
   // Loads the stand-in (or the variant given) through the registry; the store's control.
   testsupport::TesseraControl Load(const char* library = QV_TESSERA) {
-    install_.PutLibrary(library);
+    install_.WithStore(library);
     return testsupport::TesseraControl(InitStoreLibrary(kApp)->Module());
   }
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
 };

@@ -20,10 +20,10 @@
 #include "core/base64.h"
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/loop_clock.h"
 #include "tests/support/scripted_ui.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 
 namespace formtest {
 
@@ -33,9 +33,7 @@ inline constexpr char kHelpFile[] = "C:\\Quorvane\\Help\\QuorvaneCS.hlp";
 class FormTest : public ::testing::Test {
  protected:
   FormTest() : install_(kApp) {
-    install_.PutLibrary(QV_TESSERA);
-    install_.PutFile(QV_WORDHOARD, "bin/wordhoard.so");
-    install_.LinkFile(QV_FORMS_TEST_DB, "wordhoard.db");
+    install_.WithStore().WithLanguage(QV_FORMS_TEST_DB);
     InitStoreLibrary(kApp);
     TDLLWrapper::LoadDLLs(kApp);
     StoreSetMap(storekeys::kBaseLogCfg, {{storekeys::kLogCfgId, "NotLogin"},
@@ -74,7 +72,7 @@ class FormTest : public ::testing::Test {
     return lines;
   }
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
   testsupport::LoopClock clock_;
   testsupport::ScriptedUi ui_;
 };

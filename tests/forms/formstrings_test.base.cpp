@@ -12,7 +12,7 @@
 #include "forms/basetemplatefrm.h"
 #include "forms/internal/formstrings.h"
 #include "platform/codepage.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/forms/fixturedlg.h"
 #include "tests/support/thrown.h"
 

@@ -27,7 +27,7 @@
 #include "components/qvtreeview.h"
 #include "edition/exception.h"
 #include "forms/basetemplatefrm.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/thrown.h"
 #include "vcl/menus.h"

@@ -1,6 +1,5 @@
 #include "tests/session/hostapi_fixture.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "bridges/globals.h"
@@ -111,12 +110,7 @@ std::string Bank::Field(int ordinal, int index, const char* field) {
 int Bank::OutstandingBuffers() { return Control<int (*)()>("QVComTestOutstandingBuffers")(); }
 
 HostApiTest::HostApiTest() : install_(kApp) {
-  install_.PutLibrary(QV_TESSERA);
-  install_.LinkFile(QV_WORDHOARD, "bin/wordhoard.so");
-  install_.LinkFile(QV_WORDHOARD_DB, "wordhoard.db");
-  install_.LinkFile(QV_QVCRYPT, "bin/QVCrypt.so");
-  install_.LinkFile(QV_QVCOM, "bin/QVCom.so");
-  std::filesystem::create_directories(install_.Folder() + "SysData");
+  install_.WithStore().WithLanguage().WithCrypt().WithComm().WithFolder("SysData");
   Bank::Reset();
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "session/qvbase_api.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 
 namespace hostapi_test {
 
@@ -54,7 +54,7 @@ class HostApiTest : public ::testing::Test {
   // there, and the status 1.
   void LogIn(const std::string& name = "demo", const std::string& password = "demo1234");
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
 };
 
 }  // namespace hostapi_test

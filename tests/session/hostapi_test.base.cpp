@@ -16,6 +16,7 @@
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/session/hostapi_fixture.h"
+#include "tests/support/tessera.h"
 #include "vcl/application.h"
 
 namespace hostapi_test {
@@ -329,7 +330,7 @@ TEST_F(HostApiTest, SetConfigHasNoDialogYet) {
 // Each failing library gets its own installation, so that none was loaded from there before.
 struct LibraryFailure {
   const char* name;
-  std::function<void(const testsupport::StoreInstallation&)> prepare;
+  std::function<void(const testsupport::Installation&)> prepare;
   const char* err;
 };
 
@@ -347,7 +348,7 @@ TEST_P(InitModuleLibraryFailure, LeavesTheLibraryUninitialised) {
   EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").err, kNotInited);
 }
 
-void Remove(const testsupport::StoreInstallation& install, const char* relative) {
+void Remove(const testsupport::Installation& install, const char* relative) {
   std::filesystem::remove(install.Folder() + relative);
 }
 

@@ -16,7 +16,7 @@
 #include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
 #include "bridges/storekeys.h"
-#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/qvcrypt_standin.h"
 #include "tests/support/writefile.h"
 
 namespace login_test {
@@ -44,12 +44,9 @@ std::string ReadBytes(const fs::path& path) {
 
 std::string Gbk(const std::string& utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
-LoginTest::LoginTest() : bank_(install_.Folder() + "testbank/") {
-  fs::create_directories(bank_);
-  fs::create_directories(install_.Folder() + "SysProp");
-  fs::copy(QV_BANK_FIXTURE "/replies", bank_ + "replies", fs::copy_options::recursive);
-  fs::copy(QV_REFERENCE_FOLDER, bank_ + "prop", fs::copy_options::recursive);
-  testsupport::WriteFile(install_.Folder() + "SysData/qv_chain.dat", qvcrypt_test::TestCa().certPem);
+LoginTest::LoginTest() {
+  install_.WithFolder("SysProp");
+  testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
   UseBank();
   BankControl<void (*)(const char*)>("QVComTestSetInstallation")(install_.Folder().c_str());
   qvcrypt_test::Crypt().reset();
@@ -69,9 +66,9 @@ void LoginTest::UseBank(const std::string& cards, const std::string& time) {
     text += std::string("NAME=") + name + " ;PATH=prop/" + name + " ;PROP=Y ;\n";
   }
   text += "[ERRORS]\nCASE=UNBOUND ;TEXT=NCB3101 证书卡未关联 ;\n";
-  testsupport::WriteFile(bank_ + "bank.txt", text);
+  install_.WithBank(text);
   char err[256] = {};
-  if (!BankControl<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(bank_.c_str(), err,
+  if (!BankControl<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(install_.BankFolder().c_str(), err,
                                                                              sizeof err)) {
     throw std::runtime_error(std::string("bank fixture: ") + err);
   }
@@ -83,17 +80,13 @@ void LoginTest::SetReply(const std::string& code, const std::string& bytes) {
 }
 
 void LoginTest::PutBankFile(const std::string& name, const std::string& bytes) const {
-  testsupport::WriteFile(bank_ + name, bytes);
+  testsupport::WriteFile(install_.BankFolder() + "/" + name, bytes);
 }
 
-std::string LoginTest::CardFolder() const { return install_.Folder() + "Card"; }
+std::string LoginTest::CardFolder() const { return install_.CardFolder(); }
 
 void LoginTest::InsertCard(bool newCa) {
-  qvcrypt::softcard::CardOptions options;
-  options.number = kCardNumber;
-  options.pin = kPin;
-  options.newCa = newCa;
-  qvcrypt::softcard::WriteCard(CardFolder(), options, qvcrypt_test::Holder());
+  install_.WithCard(kCardNumber, kPin, newCa);
   qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
 }
 

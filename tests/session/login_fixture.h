@@ -62,9 +62,6 @@ class LoginTest : public hostapi_test::HostApiTest {
   std::vector<std::string> Boxes() const;
 
   testsupport::ScriptedUi ui_;
-
- private:
-  std::string bank_;
 };
 
 // The GBK bytes of a UTF-8 text.

@@ -20,7 +20,7 @@
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
-#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/qvcrypt_standin.h"
 #include "tests/session/login_fixture.h"
 #include "tests/support/envscope.h"
 #include "tests/support/writefile.h"

@@ -19,7 +19,7 @@
 #include "sysinfo/settingsstore.h"
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/qvcrypt_standin.h"
 #include "tests/session/login_fixture.h"
 #include "vcl/application.h"
 

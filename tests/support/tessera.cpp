@@ -1,55 +1,6 @@
 #include "tests/support/tessera.h"
 
-#include <filesystem>
-#include <stdexcept>
-
-#include "platform/registry.h"
-
 namespace testsupport {
-
-namespace fs = std::filesystem;
-
-StoreInstallation::StoreInstallation(const std::string& appName)
-    : key_("SOFTWARE\\XQB\\" + appName + "\\Application") {
-  platform::SetRegistryFile(dir_.File("registry.reg"));
-  fs::create_directories(dir_.path() / "bin");
-  const std::string folder = Folder();
-  SetInstallPath(folder.c_str());
-}
-
-StoreInstallation::~StoreInstallation() { platform::SetRegistryFile(""); }
-
-void StoreInstallation::PutLibrary(const std::string& library) const { PutFile(library, "bin/tessera.so"); }
-
-void StoreInstallation::PutFile(const std::string& file, const std::string& relative) const {
-  fs::copy_file(file, dir_.path() / relative, fs::copy_options::overwrite_existing);
-}
-
-void StoreInstallation::LinkFile(const std::string& file, const std::string& relative) const {
-  fs::remove(dir_.path() / relative);
-  fs::create_symlink(fs::absolute(file), dir_.path() / relative);
-}
-
-std::string StoreInstallation::Folder() const { return dir_.path().string() + "/"; }
-
-void StoreInstallation::SetInstallPath(const char* value) const {
-  using namespace platform;
-  HKEY key = nullptr;
-  if (RegCreateKeyEx(HKEY_LOCAL_MACHINE, key_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                     nullptr) != ERROR_SUCCESS) {
-    throw std::runtime_error("cannot create the application key");
-  }
-  LONG result = ERROR_SUCCESS;
-  if (value == nullptr) {
-    result = RegDeleteValue(key, "InstallPath");
-  } else {
-    const std::string data = std::string(value) + '\0';
-    result = RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(data.data()),
-                           static_cast<DWORD>(data.size()));
-  }
-  RegCloseKey(key);
-  if (result != ERROR_SUCCESS) throw std::runtime_error("cannot write InstallPath");
-}
 
 void TesseraControl::Reset() const { Named<decltype(&tessera_Reset)>("tessera_Reset")(); }
 

@@ -1,5 +1,5 @@
-// The tessera stand-in in tests: a temporary installation that holds it, and its test control
-// (outside/tessera/tessera.h) over a loaded copy.
+// The tessera stand-in in tests: its test control (outside/tessera/tessera.h) over a loaded copy
+// (a test installation holds it: tests/support/installation.h).
 #pragma once
 
 #include <cstdint>
@@ -7,36 +7,8 @@
 
 #include "outside/tessera/tessera.h"
 #include "platform/module.h"
-#include "tests/support/tempdir.h"
 
 namespace testsupport {
-
-// A temporary installation folder, with a registry file of its own (in use for the life of the
-// object) in which HKEY_LOCAL_MACHINE "SOFTWARE\XQB\<app>\Application" holds InstallPath: the
-// folder's path with a final '/'. Each installation holds its own copy of a library, so each
-// loads as a library of its own.
-class StoreInstallation {
- public:
-  explicit StoreInstallation(const std::string& appName);
-  ~StoreInstallation();
-  StoreInstallation(const StoreInstallation&) = delete;
-  StoreInstallation& operator=(const StoreInstallation&) = delete;
-
-  // Copies the library to bin/tessera.so.
-  void PutLibrary(const std::string& library) const;
-  // Copies the file to the path relative to the folder ("bin/wordhoard.so"), or puts a symbolic
-  // link to it there.
-  void PutFile(const std::string& file, const std::string& relative) const;
-  void LinkFile(const std::string& file, const std::string& relative) const;
-  // The folder's path, with a final '/'.
-  std::string Folder() const;
-  // Sets InstallPath to the text; null removes the value.
-  void SetInstallPath(const char* value) const;
-
- private:
-  TempDir dir_;
-  std::string key_;
-};
 
 // The stand-in's test control and its raw entry points, over a loaded copy.
 class TesseraControl {

@@ -12,7 +12,7 @@
 #include "components/qvedit.h"
 #include "components/qvlistedit.h"
 #include "platform/ui.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/sysinfo/controlform.h"
 #include "vcl/extctrls.h"

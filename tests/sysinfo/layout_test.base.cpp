@@ -13,7 +13,7 @@
 #include "bridges/storeclient.h"
 #include "platform/paths.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/thrown.h"
 #include "tests/sysinfo/sysinfo_fixture.h"
 

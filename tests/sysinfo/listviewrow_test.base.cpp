@@ -7,7 +7,7 @@
 
 #include "bridges/langclient.h"
 #include "outside/wordhoard/wordhoard.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/thrown.h"
 
 namespace {

@@ -105,10 +105,10 @@ TEST_F(SysInfoLoaderTest, RegistryRules) {
       {"Comm", "XQBHost0", std::nullopt, "SYS:BASE:CERTSYSTEM", "0"},
   };
   for (const Case& c : cases) {
-    WriteRegistry(c.subKey, {{c.name, c.value}});
+    install_.Set(c.subKey, {{c.name, c.value}});
     Load();
     EXPECT_EQ(StoreGetString(c.key), c.stored) << c.name << " " << c.value.value_or("(absent)");
-    WriteRegistry(c.subKey, {{c.name, std::nullopt}});
+    install_.Set(c.subKey, {{c.name, std::nullopt}});
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(SysInfoLoaderTest, KeysDeriveFromTheGlobalKeyAndTheKeyConstant) {
       {"", kKeyConstant},
   };
   for (const Case& c : cases) {
-    WriteRegistry("Application", {{"GlobalKey", c.globalKeyValue}});
+    install_.Set("Application", {{"GlobalKey", c.globalKeyValue}});
     Load();
     EXPECT_EQ(StoreGetString("SYS:BASE:GLOBALKEY"), c.globalKey);
     EXPECT_EQ(StoreGetString("SYS:BASE:SYMKEY"),
@@ -171,7 +171,7 @@ TEST_F(SysInfoLoaderTest, AnEmptyGlobalKeyIsLoggedOnceInTheInstallationsLog) {
             "constant alone.");
 
   std::filesystem::remove(Root() + "SysData/log.dat");
-  WriteRegistry("Application", {{"GlobalKey", g_QVCrypt->EncodeRC4Base64("install-key-01")}});
+  install_.Set("Application", {{"GlobalKey", g_QVCrypt->EncodeRC4Base64("install-key-01")}});
   Load();
   EXPECT_TRUE(LogLines().empty());
 }
@@ -197,12 +197,12 @@ TEST_F(SysInfoLoaderTest, TheLogConfigurationAndTheLayoutComeFromTheInstallPath)
 TEST_F(SysInfoLoaderTest, BusinessFoldersAreTheUsersDataFolderUnlessAnAccountFolderIsSet) {
   const char* const folders[] = {"SYS:LOCALFILE:ACCOUNTDIR", "SYS:LOCALFILE:PAYDIR",
                                  "SYS:LOCALFILE:SALARYDIR", "SYS:LOCALFILE:OTHERDIR"};
-  WriteRegistry("Business", {{"PayDir", "P:\\Pay\\"}, {"SalaryDir", "S:\\"}});
+  install_.Set("Business", {{"PayDir", "P:\\Pay\\"}, {"SalaryDir", "S:\\"}});
   Load();
   EXPECT_TRUE(StoreGetBool("SYS:LOCALFILE:DEFDATAPATH"));
   for (const char* key : folders) EXPECT_EQ(StoreGetString(key), Root() + "Data\\000000000000\\") << key;
 
-  WriteRegistry("Business", {{"AccountDir", "A:\\Accounts\\"}});
+  install_.Set("Business", {{"AccountDir", "A:\\Accounts\\"}});
   Load();
   EXPECT_FALSE(StoreGetBool("SYS:LOCALFILE:DEFDATAPATH"));
   const char* const values[] = {"A:\\Accounts\\", "P:\\Pay\\", "S:\\", ""};
@@ -225,7 +225,7 @@ TEST_F(SysInfoLoaderTest, ASecondRunReturnsToAFreshStartButKeepsTheUsersKeysAndT
   sys.CorpInfo.SetCorpType('Y');
   sys.LocalFile.CreateUserDirectories("20240131", "1234");
   StoreSetMapItem("SYS:BASE:LOGCFG", "ID", "alice");
-  WriteRegistry("Other", {{"Align", "2"}});
+  install_.Set("Other", {{"Align", "2"}});
 
   Load();
   EXPECT_EQ(StoreGetString("SYS:BASE:APPNAM"), kApp);

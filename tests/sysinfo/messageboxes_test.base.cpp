@@ -9,7 +9,7 @@
 #include "bridges/langclient.h"
 #include "platform/ui.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/thrown.h"
 #include "tests/sysinfo/sysinfo_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bridges/langclient.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/thrown.h"
 

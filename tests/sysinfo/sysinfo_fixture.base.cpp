@@ -3,27 +3,22 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
-#include "bridges/basedlls.h"
-#include "bridges/dllwrapper.h"
 #include "bridges/globals.h"
-#include "bridges/langclient.h"
-#include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "platform/files.h"
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/bridges/logfixture.h"
+#include "tests/support/logfixture.h"
 #include "tests/support/libraryglobals.h"
 
 namespace sysinfo_test {
 
 namespace {
 
-testsupport::TesseraControl LoadStore(const testsupport::StoreInstallation& install) {
-  install.PutLibrary(QV_TESSERA);
+testsupport::TesseraControl LoadStore(testsupport::Installation& install) {
+  install.WithStore();
   return testsupport::TesseraControl(InitStoreLibrary(kApp)->Module());
 }
 
@@ -34,16 +29,8 @@ StoreTest::StoreTest() : install_(kApp), store_(LoadStore(install_)) {}
 StoreTest::~StoreTest() { ResetStoreLibraryForTests(); }
 
 InstallationTest::InstallationTest() : install_(kApp), store_(LoadStore(install_)) {
-  install_.PutFile(QV_WORDHOARD, "bin/wordhoard.so");
-  install_.LinkFile(QV_WORDHOARD_DB, "wordhoard.db");
-  install_.LinkFile(QV_QVCRYPT, "bin/QVCrypt.so");
-  install_.LinkFile(QV_QVCOM, "bin/QVCom.so");
-  TDLLWrapper::LoadDLLs(kApp);
-  InitLanguageLibrary(kApp);
-  LoadBaseDlls(kApp);
-  g_QVCrypt = new TQVCrypt(g_hQVCrypt, kApp);
-  g_SysInfo = new SysInfo;
-  g_SysInfo->BaseInfo.SetAppNam(kApp);
+  install_.WithLanguage().WithCrypt().WithComm();
+  testsupport::StartLibraryGlobals(kApp);
 }
 
 InstallationTest::~InstallationTest() { testsupport::ReleaseLibraryGlobals(); }

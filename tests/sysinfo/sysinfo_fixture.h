@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/installation.h"
 #include "tests/support/tessera.h"
 #include "tests/sysinfo/registry_fixture.h"
 
@@ -21,7 +20,7 @@ class StoreTest : public ::testing::Test {
   StoreTest();
   ~StoreTest() override;
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
   testsupport::TesseraControl store_;
 };
 
@@ -44,7 +43,7 @@ class InstallationTest : public ::testing::Test {
   // password the log's configuration holds; none when there is no file.
   std::vector<std::string> LogLines() const;
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
   testsupport::TesseraControl store_;
 };
 

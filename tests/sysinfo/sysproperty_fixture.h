@@ -16,7 +16,7 @@
 #include "core/iniplus.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
-#include "tests/bridges/langfixture.h"
+#include "tests/support/langfixture.h"
 #include "tests/sysinfo/sysinfo_fixture.h"
 
 namespace sysproperty_test {

@@ -1,11 +1,11 @@
-// Tests of QVCrypt.so (tests/outside/qvcrypt/standin.h), with one soft card per test.
+// Tests of QVCrypt.so (tests/support/qvcrypt_standin.h), with one soft card per test.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/qvcrypt_standin.h"
 #include "tests/support/tempdir.h"
 
 namespace qvcrypt_test {

@@ -1,7 +1,7 @@
 // A test's own log: the store loaded from a test installation, "SYS:BASE:LOGCFG" filled as the
 // system-information loader fills it (ID "NotLogin", no password, a limit far away) with the
-// log file in the test's folder, the clock fixed at 2009-03-15 14:07:09 in zone UTC+8; and the
-// log file read back.
+// log file in the installation's SysData/, the clock fixed at 2009-03-15 14:07:09 in zone UTC+8;
+// and the log file read back. StoredLines and Stored read and write a log's stored lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,9 +16,8 @@
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "bridges/storekeys.h"
-#include "tests/bridges/storefixture.h"
 #include "tests/support/fakeclock.h"
-#include "tests/support/tempdir.h"
+#include "tests/support/installation.h"
 
 namespace logtest {
 
@@ -41,27 +40,31 @@ inline std::vector<std::string> StoredLines(const std::string& bytes) {
 // The stored line of a plain line, as the log writes it without a password.
 inline std::string Stored(const std::string& line) { return Base64::Encode(line) + "\r\n"; }
 
-class LogTest : public StoreClientTest {
+class LogTest : public ::testing::Test {
  protected:
+  static constexpr char kApp[] = "QVDemo";
+
   LogTest()
-      : clock_(testsupport::LocalMs(testsupport::kFixedZones[0], 2009, 3, 15, 14, 7, 9)),
+      : install_(kApp),
+        clock_(testsupport::LocalMs(testsupport::kFixedZones[0], 2009, 3, 15, 14, 7, 9)),
         zone_(testsupport::kFixedZones[0].tz) {
-    Load();
-    std::filesystem::create_directory(dir_.path() / "SysData");
+    install_.WithStore().WithFolder("SysData");
+    InitStoreLibrary(kApp);
     StoreSetMap(storekeys::kBaseLogCfg, {{storekeys::kLogCfgId, kId},
                                          {storekeys::kLogCfgLogPath, LogPath()},
                                          {storekeys::kLogCfgPassword, ""},
                                          {storekeys::kLogCfgMaxSize, "2000000"},
                                          {storekeys::kLogCfgToKeep, "0.5"}});
   }
+  ~LogTest() override { ResetStoreLibraryForTests(); }
 
   static void SetItem(const char* item, const std::string& value) {
     StoreSetMapItem(storekeys::kBaseLogCfg, item, value);
   }
 
   // The log file as the configuration names it (a path text) and on disk.
-  std::string LogPath() const { return dir_.path().string() + "/SysData\\log.dat"; }
-  std::filesystem::path LogFile() const { return dir_.path() / "SysData" / "log.dat"; }
+  std::string LogPath() const { return install_.Folder() + "SysData\\log.dat"; }
+  std::filesystem::path LogFile() const { return install_.Path("SysData/log.dat"); }
 
   std::string FileBytes() const {
     std::ifstream in(LogFile(), std::ios::binary);
@@ -78,7 +81,7 @@ class LogTest : public StoreClientTest {
     return lines;
   }
 
-  testsupport::TempDir dir_;
+  testsupport::Installation install_;
   testsupport::FixedClock clock_;
   testsupport::TimeZone zone_;
 };

@@ -1,4 +1,4 @@
-#include "tests/outside/qvcrypt/standin.h"
+#include "tests/support/qvcrypt_standin.h"
 
 namespace qvcrypt_test {
 

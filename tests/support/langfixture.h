@@ -12,7 +12,7 @@
 #include "outside/wordhoard/wordhoard.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 
 // The language library's test control (outside/wordhoard/wordhoard.h) over the loaded module.
 class WordhoardControl {
@@ -50,10 +50,7 @@ class LanguageLibraryTest : public ::testing::Test {
  protected:
   static constexpr char kApp[] = "QVDemo";
 
-  LanguageLibraryTest() : install_(kApp) {
-    install_.PutFile(QV_WORDHOARD, "bin/wordhoard.so");
-    install_.LinkFile(QV_WORDHOARD_DB, "wordhoard.db");
-  }
+  LanguageLibraryTest() : install_(kApp) { install_.WithLanguage(); }
   ~LanguageLibraryTest() override { UnloadWordhoard(); }
 
   // Loads the library as InitModule does; its test control.
@@ -62,7 +59,7 @@ class LanguageLibraryTest : public ::testing::Test {
     return WordhoardControl(g_LibraryHandles.at(kWordhoardKey));
   }
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
 };
 
 // The language library loaded at once; every buffer it hands out must be given back by the end

@@ -1,7 +1,8 @@
 // The QVCrypt stand-in as tests load it: the library loaded through the platform's LoadLibrary
 // and bound by ordinal, as its callers bind it, with its test control; and a certification
-// authority and card holders made once per run. Used by the stand-in's own tests and by the
-// crypto wrapper's tests (library qvcrypt_testsupport; the paths of the library and its
+// authority and card holders made once per run. Used by the stand-in's own tests, the crypto
+// wrapper's and the login's tests and the test installations' soft cards (library
+// qvcrypt_testsupport, without the test framework; the paths of the library and its
 // variants are QVCRYPT_LIBRARY and QVCRYPT_NO16/31/35/36).
 #pragma once
 
