@@ -12,7 +12,7 @@
 #include "platform/registry.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/tempdir.h"
-#include "tests/support/tessera.h"
+#include "tests/support/installation.h"
 #include "tests/support/thrown.h"
 #include "tests/sysinfo/registry_fixture.h"
 #include "tests/sysinfo/threadblock.h"
@@ -38,7 +38,7 @@ class V1LoaderTest : public ::testing::Test {
   // What loading throws, "(nothing thrown)" when it succeeds.
   std::string Load() { return Thrown([this] { LoadSysInfo(&info_); }); }
 
-  testsupport::StoreInstallation install_{kApp};
+  testsupport::Installation install_{kApp};
   testsupport::ThreadBlock block_;
   SysInfo info_;
 };
