@@ -94,6 +94,8 @@ class QVPropertyVector : public QVVector<QVProperty> {
 // record with its values under those names (the empty text for a missing field).
 class QVStringVector2D : public QVVector<QVStringVector> {
  public:
+  // An empty table; rows go in as into any vector.
+  QVStringVector2D() = default;
   // The column names are the column list cut at the separator, empty pieces dropped.
   QVStringVector2D(const QVPropertyVector& records, const std::string& columns, const std::string& separator);
 };

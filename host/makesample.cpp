@@ -60,10 +60,13 @@ std::map<std::string, std::string> ReadSettings(const fs::path& path) {
   return values;
 }
 
+// Replaces every place of the placeholder (the installation folder has several).
 void Replace(std::string& text, const std::string& placeholder, const std::string& value) {
-  const size_t at = text.find(placeholder);
+  size_t at = text.find(placeholder);
   if (at == std::string::npos) throw std::runtime_error("the template has no " + placeholder);
-  text.replace(at, placeholder.size(), value);
+  for (; at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
 }
 
 // A text inside the quotes of a registry file.

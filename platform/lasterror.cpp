@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <string_view>
 
+#include "platform/comtypes.h"
+
 namespace platform {
 
 namespace {
@@ -89,6 +91,55 @@ std::string_view MessageOf(DWORD code) {
       return "The operation was cancelled by the user.";
     case ERROR_CANT_RESOLVE_FILENAME:
       return "The file name cannot be resolved.";
+    // COM's results (platform/comtypes.h).
+    case static_cast<DWORD>(E_NOTIMPL):
+      return "Not implemented.";
+    case static_cast<DWORD>(E_NOINTERFACE):
+      return "No such interface supported.";
+    case static_cast<DWORD>(E_POINTER):
+      return "Invalid pointer.";
+    case static_cast<DWORD>(E_FAIL):
+      return "Unspecified error.";
+    case static_cast<DWORD>(E_UNEXPECTED):
+      return "Unexpected failure.";
+    case static_cast<DWORD>(CLASS_E_NOAGGREGATION):
+      return "Class does not support aggregation.";
+    case static_cast<DWORD>(CLASS_E_CLASSNOTAVAILABLE):
+      return "The class factory cannot supply the requested class.";
+    case static_cast<DWORD>(REGDB_E_CLASSNOTREG):
+      return "Class not registered.";
+    case static_cast<DWORD>(MK_E_UNAVAILABLE):
+      return "Operation unavailable.";
+    case static_cast<DWORD>(CO_E_NOTINITIALIZED):
+      return "CoInitialize has not been called.";
+    case static_cast<DWORD>(CO_E_CLASSSTRING):
+      return "Invalid class string.";
+    case static_cast<DWORD>(CO_E_ERRORINDLL):
+      return "The server library has no class object entry.";
+    case static_cast<DWORD>(DISP_E_UNKNOWNINTERFACE):
+      return "Unknown interface.";
+    case static_cast<DWORD>(DISP_E_MEMBERNOTFOUND):
+      return "Member not found.";
+    case static_cast<DWORD>(DISP_E_PARAMNOTFOUND):
+      return "Parameter not found.";
+    case static_cast<DWORD>(DISP_E_TYPEMISMATCH):
+      return "Type mismatch.";
+    case static_cast<DWORD>(DISP_E_UNKNOWNNAME):
+      return "Unknown name.";
+    case static_cast<DWORD>(DISP_E_NONAMEDARGS):
+      return "No named arguments.";
+    case static_cast<DWORD>(DISP_E_BADVARTYPE):
+      return "Bad variable type.";
+    case static_cast<DWORD>(DISP_E_EXCEPTION):
+      return "Exception occurred.";
+    case static_cast<DWORD>(DISP_E_OVERFLOW):
+      return "Out of present range.";
+    case static_cast<DWORD>(DISP_E_BADINDEX):
+      return "Invalid index.";
+    case static_cast<DWORD>(DISP_E_ARRAYISLOCKED):
+      return "Memory is locked.";
+    case static_cast<DWORD>(DISP_E_BADPARAMCOUNT):
+      return "Invalid number of parameters.";
     default:
       return {};
   }
@@ -113,6 +164,8 @@ void SetLastError(DWORD code, std::string detail) {
 const std::string& GetLastErrorDetail() { return ThreadLastError().detail; }
 
 std::string SystemErrorText(DWORD code) {
+  // A result that stands for a system error code has that code's text.
+  if ((code & 0xFFFF0000) == 0x80070000) code &= 0xFFFF;
   std::string_view message = MessageOf(code);
   if (message.empty()) return {};
   std::string text(message);

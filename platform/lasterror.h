@@ -24,7 +24,8 @@ QV_SYSTEM_API void SetLastError(DWORD code, std::string detail);
 QV_SYSTEM_API const std::string& GetLastErrorDetail();
 
 // The system message text of a code, ending in CR LF as the system gives it; empty when the
-// code has no text.
+// code has no text. COM's results (HRESULT values) have texts too; one that stands for a system
+// error code has that code's text.
 QV_SYSTEM_API std::string SystemErrorText(DWORD code);
 
 // The Windows error code that stands for an errno value.

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "platform/codepage.h"
+#include "platform/comtypes.h"
+#include "platform/lasterror.h"
 #include "platform/localtime.h"
 #include "text/mbcs.h"
 
@@ -103,6 +105,25 @@ AnsiString WideToAnsi(std::u16string_view text) {
   };
   return ConvertByPieces<AnsiString>(bytes, platform::kCodePageUtf16, platform::GetACP(), character, "?",
                                      AnsiFromBytes);
+}
+
+EOleSysError::EOleSysError(AnsiString message, platform::HRESULT errorCode)
+    : Exception(message.empty() ? OleErrorText(errorCode) : std::move(message)), errorCode_(errorCode) {}
+
+EOleException::EOleException(AnsiString message, platform::HRESULT errorCode, AnsiString source)
+    : EOleSysError(std::move(message), errorCode), source_(std::move(source)) {}
+
+AnsiString OleErrorText(platform::HRESULT result) {
+  AnsiString text = platform::SystemErrorText(static_cast<platform::DWORD>(result));
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  if (!text.empty()) return text;
+  char code[24];
+  std::snprintf(code, sizeof code, "OLE error %08X", static_cast<unsigned>(result));
+  return code;
+}
+
+void OleCheck(platform::HRESULT result) {
+  if (platform::FAILED(result)) throw EOleSysError("", result);
 }
 
 AnsiString Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }

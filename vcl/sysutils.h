@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/wintypes.h"
 #include "vcl/export.h"
 #include "vcl/object.h"
 
@@ -53,6 +54,32 @@ class VCL_API EInvalidOperation : public Exception {
 class VCL_API EFOpenError : public Exception {
   using Exception::Exception;
 };
+
+// A COM or OLE Automation call that failed: its result, and as the message the given text or,
+// when that is empty, the system's text of the result (OleErrorText).
+class VCL_API EOleSysError : public Exception {
+ public:
+  EOleSysError(AnsiString message, platform::HRESULT errorCode);
+  platform::HRESULT ErrorCode() const { return errorCode_; }
+
+ private:
+  platform::HRESULT errorCode_;
+};
+// An error an Automation server reports of itself: the server's description as the message (the
+// system's text of its code when it gives none), its code, and the name it gives as the source.
+class VCL_API EOleException : public EOleSysError {
+ public:
+  EOleException(AnsiString message, platform::HRESULT errorCode, AnsiString source);
+  const AnsiString& Source() const { return source_; }
+
+ private:
+  AnsiString source_;
+};
+// The system's text of a result without its line end; "OLE error XXXXXXXX" (the result in
+// hexadecimal) for a result without a text.
+VCL_API AnsiString OleErrorText(platform::HRESULT result);
+// Raises EOleSysError for a failed result.
+VCL_API void OleCheck(platform::HRESULT result);
 
 // Text helpers.
 VCL_API AnsiString Trim(std::string_view text);

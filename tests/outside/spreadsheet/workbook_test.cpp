@@ -1,0 +1,193 @@
+// The spreadsheet stand-in's sheets, its .xlsx writer and its reader.
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+#include <filesystem>
+#include <map>
+
+#include "outside/spreadsheet/sheet.h"
+#include "outside/spreadsheet/workbookreader.h"
+#include "outside/spreadsheet/workbookwriter.h"
+#include "platform/paths.h"
+#include "tests/support/tempdir.h"
+
+namespace {
+
+using namespace spreadsheet;
+
+using Parts = std::map<std::string, std::string>;
+
+// A zip package of the parts.
+std::string MakePackage(const Parts& parts) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("package.zip");
+  zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+  for (const auto& [name, data] : parts) {
+    zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED);
+    zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size()));
+    zipCloseFileInZip(zip);
+  }
+  zipClose(zip, nullptr);
+  std::string bytes;
+  EXPECT_TRUE(platform::ReadWholeFile(path, bytes));
+  return bytes;
+}
+
+const std::string kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+std::string Relationship(const std::string& id, const std::string& type, const std::string& target) {
+  return "<Relationship Id=\"" + id + "\" Type=\"" + kRelationships + "/" + type + "\" Target=\"" + target + "\"/>";
+}
+
+std::string RelationshipsPart(const std::string& relationships) {
+  return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" + relationships +
+         "</Relationships>";
+}
+
+std::string SheetPart(const std::string& rows) {
+  return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows +
+         "</sheetData></worksheet>";
+}
+
+// A small package as other writers make it: shared texts with runs and a phonetic run, an
+// inline text, a boolean, a number, cells without references, a target from the root.
+Parts SamplePackage() {
+  return {
+      {"_rels/.rels", RelationshipsPart(Relationship("rId1", "officeDocument", "xl/workbook.xml"))},
+      {"xl/workbook.xml",
+       "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"" + kRelationships +
+           "\"><sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+      {"xl/_rels/workbook.xml.rels", RelationshipsPart(Relationship("rId1", "worksheet", "/xl/worksheets/sheet1.xml") +
+                                                       Relationship("rId2", "sharedStrings", "sharedStrings.xml"))},
+      {"xl/sharedStrings.xml",
+       "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>007</t></si>"
+       "<si><r><t>rich </t></r><r><t>text</t></r><rPh><t>reading</t></rPh></si></sst>"},
+      {"xl/worksheets/sheet1.xml",
+       SheetPart("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c r=\"D1\"><v>1.5</v></c>"
+                 "<c r=\"E1\" s=\"1\"/></row><row><c t=\"inlineStr\"><is><t>inline</t></is></c>"
+                 "<c t=\"b\"><v>1</v></c><c t=\"str\"><f>A1</f><v>cached</v></c></row>")},
+  };
+}
+
+std::string TextAt(const Sheet& sheet, int32_t row, int32_t column) {
+  const Cell* cell = sheet.Find(row, column);
+  return cell == nullptr || cell->kind != Cell::Kind::Text ? "<no text>" : cell->text;
+}
+
+TEST(SpreadsheetReaderTest, ReadsSheetNamesAndValues) {
+  Workbook workbook;
+  ASSERT_EQ(ReadWorkbook(MakePackage(SamplePackage()), workbook), "");
+  ASSERT_EQ(workbook.sheets.size(), 1u);
+  const Sheet& sheet = *workbook.sheets[0];
+  EXPECT_EQ(sheet.Name(), "Data");
+  EXPECT_EQ(TextAt(sheet, 1, 1), "007");
+  EXPECT_EQ(TextAt(sheet, 1, 2), "rich text");
+  ASSERT_NE(sheet.Find(1, 4), nullptr);
+  EXPECT_EQ(sheet.Find(1, 4)->kind, Cell::Kind::Number);
+  EXPECT_EQ(sheet.Find(1, 4)->number, 1.5);
+  EXPECT_EQ(sheet.Find(1, 5), nullptr) << "a cell with a style only holds nothing";
+  EXPECT_EQ(TextAt(sheet, 2, 1), "inline");
+  EXPECT_EQ(TextAt(sheet, 2, 2), "TRUE");
+  EXPECT_EQ(TextAt(sheet, 2, 3), "cached");
+}
+
+TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
+  struct Case {
+    const char* what;
+    std::string part;  // replaced, or removed when its text is empty
+    std::string text;
+    const char* reason;
+  };
+  const std::string workbookStart = "<workbook xmlns:r=\"" + kRelationships + "\"><sheets>";
+  const Case cases[] = {
+      {"workbook missing", "xl/workbook.xml", "", "missing"},
+      {"document type", "xl/workbook.xml",
+       "<!DOCTYPE workbook [<!ENTITY a \"x\">]>" + workbookStart + "<sheet name=\"&a;\" r:id=\"rId1\"/></sheets></workbook>",
+       "document type"},
+      {"no sheet", "xl/workbook.xml", workbookStart + "</sheets></workbook>", "no sheet"},
+      {"sheet without relationship", "xl/workbook.xml",
+       workbookStart + "<sheet name=\"Data\" r:id=\"rId9\"/></sheets></workbook>", "not a worksheet"},
+      {"not XML", "xl/worksheets/sheet1.xml", "<worksheet><sheetData>", "no XML"},
+      {"shared text missing", "xl/worksheets/sheet1.xml", SheetPart("<row><c t=\"s\"><v>9</v></c></row>"), "shared"},
+      {"column past the sheet", "xl/worksheets/sheet1.xml", SheetPart("<row><c r=\"XFE1\"><v>1</v></c></row>"),
+       "reference"},
+      {"row past the sheet", "xl/worksheets/sheet1.xml", SheetPart("<row r=\"1048577\"><c><v>1</v></c></row>"),
+       "row number"},
+      {"number that is none", "xl/worksheets/sheet1.xml", SheetPart("<row><c><v>1,5</v></c></row>"), "number"},
+      {"unknown cell type", "xl/worksheets/sheet1.xml", SheetPart("<row><c t=\"q\"><v>1</v></c></row>"), "type"},
+      {"target outside the package", "xl/_rels/workbook.xml.rels",
+       RelationshipsPart(Relationship("rId1", "worksheet", "../../../sheet1.xml")), "outside"},
+      {"part too large", "xl/worksheets/sheet1.xml", std::string(kMaxPartSize + 1, ' '), "too large"},
+  };
+  for (const Case& c : cases) {
+    Parts parts = SamplePackage();
+    if (c.text.empty()) {
+      parts.erase(c.part);
+    } else {
+      parts[c.part] = c.text;
+    }
+    Workbook workbook;
+    workbook.sheets.push_back(std::make_shared<Sheet>("kept"));
+    const std::string error = ReadWorkbook(MakePackage(parts), workbook);
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    ASSERT_EQ(workbook.sheets.size(), 1u) << c.what;
+    EXPECT_EQ(workbook.sheets[0]->Name(), "kept") << c.what;
+  }
+  Workbook workbook;
+  EXPECT_NE(ReadWorkbook("plain text, no package", workbook), "");
+}
+
+TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {
+  testsupport::TempDir dir;
+  Workbook workbook;
+  workbook.sheets.push_back(std::make_shared<Sheet>("First"));
+  workbook.sheets.push_back(std::make_shared<Sheet>("第二"));
+  Sheet& first = *workbook.sheets[0];
+  first.At(1, 1) = Cell{Cell::Kind::Text, true, "007", 0};
+  first.At(1, 3) = Cell{Cell::Kind::Number, false, "", 42.25};
+  first.At(2, 2) = Cell{Cell::Kind::Empty, true, "", 0};
+  workbook.sheets[1]->At(3, 2) = Cell{Cell::Kind::Text, false, "中文", 0};
+  const std::string path = dir.File("out.xlsx");
+  ASSERT_EQ(WriteWorkbookFile(path, workbook), "");
+
+  Workbook read;
+  ASSERT_EQ(ReadWorkbookFile(path, read), "");
+  ASSERT_EQ(read.sheets.size(), 2u);
+  EXPECT_EQ(read.sheets[0]->Name(), "First");
+  EXPECT_EQ(read.sheets[1]->Name(), "第二");
+  EXPECT_EQ(TextAt(*read.sheets[0], 1, 1), "007");
+  ASSERT_NE(read.sheets[0]->Find(1, 3), nullptr);
+  EXPECT_EQ(read.sheets[0]->Find(1, 3)->number, 42.25);
+  EXPECT_EQ(TextAt(*read.sheets[1], 3, 2), "中文");
+
+  // A folder that is not there: an error, and nothing written.
+  const std::string missing = dir.File("missing/out.xlsx");
+  EXPECT_NE(WriteWorkbookFile(missing, workbook), "");
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  // A sheet name the format cannot hold: an error, and the old file stays.
+  workbook.sheets[1] = std::make_shared<Sheet>("a/b");
+  EXPECT_NE(WriteWorkbookFile(path, workbook), "");
+  EXPECT_EQ(ReadWorkbookFile(path, read), "");
+  EXPECT_EQ(read.sheets[1]->Name(), "第二");
+}
+
+TEST(SpreadsheetSheetTest, DeleteMovesTheCellsBelowUpAndTheLastCellFollows) {
+  Sheet sheet("S");
+  EXPECT_EQ(sheet.LastUsedCell(), std::make_pair(1, 1));
+  for (int32_t row = 1; row <= 4; ++row) {
+    for (int32_t column = 1; column <= 3; ++column) {
+      sheet.At(row, column) = Cell{Cell::Kind::Text, false, std::to_string(row) + std::to_string(column), 0};
+    }
+  }
+  EXPECT_EQ(sheet.LastUsedCell(), std::make_pair(4, 3));
+  sheet.Delete(CellRange{1, 2, 2, 2});
+  EXPECT_EQ(TextAt(sheet, 1, 2), "32");
+  EXPECT_EQ(TextAt(sheet, 2, 2), "42");
+  EXPECT_EQ(sheet.Find(3, 2)->kind, Cell::Kind::Empty);
+  EXPECT_EQ(TextAt(sheet, 1, 1), "11");
+  EXPECT_EQ(TextAt(sheet, 4, 3), "43");
+  sheet.Delete(CellRange{1, 1, 4, 3});
+  EXPECT_EQ(sheet.LastUsedCell(), std::make_pair(1, 1));
+}
+
+}  // namespace
