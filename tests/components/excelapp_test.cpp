@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -182,9 +183,16 @@ TEST_F(ExcelappTest, FailuresRaiseTheOleErrorAndReleaseWhatWasHeld) {
     platform::HRESULT code;
     const char* text;  // a part of the message
   };
+  bool uninitialised = false;
   const Case cases[] = {
       {"no spreadsheet application registered", [&] { platform::SetRegistryFile(dir_.File("empty.reg")); },
        dir_.File("a.xls"), platform::CO_E_CLASSSTRING, "Invalid class string"},
+      {"COM not initialised on this thread",
+       [&] {
+         platform::CoUninitialize();
+         uninitialised = true;
+       },
+       dir_.File("a.xls"), platform::CO_E_NOTINITIALIZED, "CoInitialize has not been called"},
       {"an existing file it cannot read", [] {}, unreadable, platform::E_FAIL, "cannot open"},
       {"a folder that is not there", [] {}, dir_.File("missing/a.xls"), platform::E_FAIL, "cannot save"},
       {"the application refuses the save", [&] { control_.FailNext("SaveAs", "the user cancelled"); },
@@ -201,12 +209,14 @@ TEST_F(ExcelappTest, FailuresRaiseTheOleErrorAndReleaseWhatWasHeld) {
       EXPECT_NE(error.Message().find(c.text), std::string::npos) << c.what << ": " << error.Message();
     }
     platform::SetRegistryFile(dir_.File("registry.reg"));
+    if (std::exchange(uninitialised, false)) platform::CoInitialize(nullptr);
     control_.Reset();
     EXPECT_EQ(control_.Outstanding(), 0) << c.what;
   }
   std::string bytes;
   ASSERT_TRUE(platform::ReadWholeFile(unreadable, bytes));
   EXPECT_EQ(bytes, "not a workbook") << "the unreadable file is left as it was";
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("a.xls")));
   EXPECT_FALSE(std::filesystem::exists(dir_.File("b.xls")));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/comtypes.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/fakeclock.h"
 #include "vcl/currency.h"
@@ -59,6 +60,31 @@ TEST(TextHelpersTest, WideTextByTheSystemCodePage) {
   testsupport::CodePageScope big5(950);
   EXPECT_EQ(AnsiToWide("x\xA4\xA4\xA4"), u"x\u4E2D?");
   EXPECT_EQ(WideToAnsi(u"\u4E2D\u00E9z"), "\xA4\xA4?z");
+}
+
+TEST(OleErrorTest, FailedResultsRaiseWithTheSystemTextOrTheCode) {
+  EXPECT_NO_THROW(OleCheck(platform::S_OK));
+  EXPECT_NO_THROW(OleCheck(platform::S_FALSE));
+  struct Case {
+    platform::HRESULT result;
+    const char* message;
+  };
+  for (const Case& c : {Case{platform::CO_E_CLASSSTRING, "Invalid class string."},
+                        Case{platform::E_INVALIDARG, "A parameter is not valid."},
+                        Case{static_cast<platform::HRESULT>(0x80041234), "OLE error 80041234"}}) {
+    try {
+      OleCheck(c.result);
+      ADD_FAILURE() << c.message;
+    } catch (const EOleSysError& error) {
+      EXPECT_EQ(error.ErrorCode(), c.result);
+      EXPECT_EQ(error.Message(), c.message);
+    }
+  }
+  // A server's error keeps its own text and source; without a text it has its code's.
+  const EOleException own("the user cancelled", platform::E_FAIL, "Spreadsheet");
+  EXPECT_EQ(own.Message(), "the user cancelled");
+  EXPECT_EQ(own.Source(), "Spreadsheet");
+  EXPECT_EQ(EOleException("", platform::DISP_E_BADINDEX, "").Message(), "Invalid index.");
 }
 
 TEST(DateTimeTest, EncodeDecodeAndRefusals) {
