@@ -20,13 +20,13 @@
 
 namespace excelapp_test {
 
-// The test-control entry points of one loaded copy of the stand-in.
+// The test-control entry points of one loaded copy of the stand-in. The copy stays loaded for
+// the process, as COM keeps the servers it loads: its test control lives as long.
 class SpreadsheetControl {
  public:
   explicit SpreadsheetControl(const std::string& library) : module_(platform::LoadLibrary(library.c_str())) {
     EXPECT_NE(module_, nullptr) << library;
   }
-  ~SpreadsheetControl() { platform::FreeLibrary(module_); }
   SpreadsheetControl(const SpreadsheetControl&) = delete;
   SpreadsheetControl& operator=(const SpreadsheetControl&) = delete;
 
