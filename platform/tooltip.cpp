@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -27,6 +28,41 @@ struct Tooltips {
 Tooltips& TheTooltips() {
   static Tooltips tooltips;
   return tooltips;
+}
+
+struct Observer {
+  std::mutex mutex;
+  std::shared_ptr<const TooltipObserver> observer;
+};
+
+Observer& TheObserver() {
+  static Observer observer;
+  return observer;
+}
+
+// Tells the observer, if any, of a change of window.
+void Notify(HWND window) {
+  std::shared_ptr<const TooltipObserver> observer;
+  {
+    Observer& slot = TheObserver();
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    observer = slot.observer;
+  }
+  if (observer) (*observer)(window);
+}
+
+bool Handled(UINT message) {
+  switch (message) {
+    case TTM_ADDTOOLA:
+    case TTM_DELTOOLA:
+    case TTM_SETTITLEA:
+    case TTM_TRACKPOSITION:
+    case TTM_TRACKACTIVATE:
+    case TTM_SETMAXTIPWIDTH:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // A tool record's text: a copy of the characters, or the empty text for a pointer that names no
@@ -138,19 +174,38 @@ LRESULT Handle(Tooltip& tooltip, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 LRESULT detail::TooltipProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  Tooltips& tooltips = TheTooltips();
-  std::lock_guard<std::mutex> lock(tooltips.mutex);
-  if (message == WM_CREATE) {
-    Tooltip& tooltip = tooltips.windows[window];
-    tooltip.state.style = static_cast<DWORD>(reinterpret_cast<const CREATESTRUCT*>(lParam)->style);
-    return 0;
+  LRESULT result = 0;
+  bool changed = false;
+  {
+    Tooltips& tooltips = TheTooltips();
+    std::lock_guard<std::mutex> lock(tooltips.mutex);
+    if (message == WM_CREATE) {
+      Tooltip& tooltip = tooltips.windows[window];
+      tooltip.state.style = static_cast<DWORD>(reinterpret_cast<const CREATESTRUCT*>(lParam)->style);
+      return 0;
+    }
+    if (message == WM_DESTROY) {
+      changed = tooltips.windows.erase(window) > 0;
+    } else {
+      auto it = tooltips.windows.find(window);
+      if (it != tooltips.windows.end() && Handled(message)) {
+        result = Handle(it->second, message, wParam, lParam);
+        changed = true;
+      }
+    }
   }
-  if (message == WM_DESTROY) {
-    tooltips.windows.erase(window);
-    return 0;
+  if (changed) Notify(window);
+  return result;
+}
+
+void SetTooltipObserver(TooltipObserver observer) {
+  Observer& slot = TheObserver();
+  std::lock_guard<std::mutex> lock(slot.mutex);
+  if (observer) {
+    slot.observer = std::make_shared<const TooltipObserver>(std::move(observer));
+  } else {
+    slot.observer.reset();
   }
-  auto it = tooltips.windows.find(window);
-  return it == tooltips.windows.end() ? 0 : Handle(it->second, message, wParam, lParam);
 }
 
 BOOL GetTooltipState(HWND window, TooltipState* state) {

@@ -34,6 +34,7 @@
 // so that tests may read it from anywhere.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,5 +129,12 @@ struct TooltipState {
 // Copies the state of the tooltip window into state; FALSE with ERROR_INVALID_WINDOW_HANDLE for
 // a handle that is not a tooltip window.
 QV_SYSTEM_API BOOL GetTooltipState(HWND window, TooltipState* state);
+
+// Who follows what tooltip windows show (a window backend): told of the window after each message
+// above that a tooltip window handled and after its destruction (GetTooltipState then refuses the
+// handle), on the thread that sent the message, outside the tooltips' lock. An empty observer
+// removes it.
+using TooltipObserver = std::function<void(HWND window)>;
+QV_SYSTEM_API void SetTooltipObserver(TooltipObserver observer);
 
 }  // namespace platform

@@ -53,11 +53,19 @@ class VCL_API TSpeedButton : public TGraphicControl {
   VCL_CLASS(TSpeedButton, TGraphicControl)
   explicit TSpeedButton(TComponent* owner);
   bool Flat() const { return flat_; }
-  void SetFlat(bool flat) { flat_ = flat; }
+  void SetFlat(bool flat) {
+    if (flat == flat_) return;
+    flat_ = flat;
+    Changed("Flat");
+  }
   int GroupIndex() const { return groupIndex_; }
   void SetGroupIndex(int index) { groupIndex_ = index; }
   bool Down() const { return down_; }
-  void SetDown(bool down) { down_ = down; }
+  void SetDown(bool down) {
+    if (down == down_) return;
+    down_ = down;
+    Changed("Down");
+  }
 
  private:
   bool flat_ = false;

@@ -29,7 +29,10 @@ class VCL_API TStatusPanel : public TCollectionItem {
   int Width() const { return width_; }
   void SetWidth(int width);
   TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+  void SetAlignment(TAlignment alignment) {
+    alignment_ = alignment;
+    Changed();
+  }
 
  private:
   AnsiString text_;
@@ -108,7 +111,11 @@ class VCL_API TTabSheet : public TWinControl {
   void SetPageControl(TPageControl* pageControl);
   int PageIndex() const;
   bool TabVisible() const { return tabVisible_; }
-  void SetTabVisible(bool visible) { tabVisible_ = visible; }
+  void SetTabVisible(bool visible) {
+    if (visible == tabVisible_) return;
+    tabVisible_ = visible;
+    Changed("TabVisible");
+  }
 
  private:
   friend class TPageControl;
@@ -144,7 +151,11 @@ class VCL_API TProgressBar : public TWinControl {
   VCL_CLASS(TProgressBar, TWinControl)
   explicit TProgressBar(TComponent* owner);
   int Position() const { return position_; }
-  void SetPosition(int position) { position_ = position; }
+  void SetPosition(int position) {
+    if (position == position_) return;
+    position_ = position;
+    Changed("Position");
+  }
 
  private:
   int position_ = 0;
@@ -154,7 +165,11 @@ class VCL_API TTrackBar : public TWinControl {
   VCL_CLASS(TTrackBar, TWinControl)
   explicit TTrackBar(TComponent* owner);
   int Position() const { return position_; }
-  void SetPosition(int position) { position_ = position; }
+  void SetPosition(int position) {
+    if (position == position_) return;
+    position_ = position;
+    Changed("Position");
+  }
 
  private:
   int position_ = 0;
@@ -205,10 +220,18 @@ class VCL_API TDateTimePicker : public TCommonCalendar {
   VCL_CLASS(TDateTimePicker, TCommonCalendar)
   explicit TDateTimePicker(TComponent* owner);
   TDateTimeKind Kind() const { return kind_; }
-  void SetKind(TDateTimeKind kind) { kind_ = kind; }
+  void SetKind(TDateTimeKind kind) {
+    if (kind == kind_) return;
+    kind_ = kind;
+    Changed("Kind");
+  }
   // The display pattern (empty: the system's).
   const AnsiString& Format() const { return format_; }
-  void SetFormat(const AnsiString& format) { format_ = format; }
+  void SetFormat(const AnsiString& format) {
+    if (format == format_) return;
+    format_ = format;
+    Changed("Format");
+  }
 
  private:
   TDateTimeKind kind_ = dtkDate;

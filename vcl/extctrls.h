@@ -19,13 +19,29 @@ class VCL_API TCustomPanel : public TCustomControl {
   VCL_CLASS(TCustomPanel, TCustomControl)
   explicit TCustomPanel(TComponent* owner);
   TBevelCut BevelInner() const { return bevelInner_; }
-  void SetBevelInner(TBevelCut cut) { bevelInner_ = cut; }
+  void SetBevelInner(TBevelCut cut) {
+    if (cut == bevelInner_) return;
+    bevelInner_ = cut;
+    Changed("Bevel");
+  }
   TBevelCut BevelOuter() const { return bevelOuter_; }
-  void SetBevelOuter(TBevelCut cut) { bevelOuter_ = cut; }
+  void SetBevelOuter(TBevelCut cut) {
+    if (cut == bevelOuter_) return;
+    bevelOuter_ = cut;
+    Changed("Bevel");
+  }
   int BevelWidth() const { return bevelWidth_; }
-  void SetBevelWidth(int width) { bevelWidth_ = width; }
+  void SetBevelWidth(int width) {
+    if (width == bevelWidth_) return;
+    bevelWidth_ = width;
+    Changed("Bevel");
+  }
   TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
+  void SetAlignment(TAlignment alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    Changed("Alignment");
+  }
 
  private:
   TBevelCut bevelInner_ = bvNone;
@@ -51,7 +67,11 @@ class VCL_API TCustomRadioGroup : public TCustomGroupBox {
   // Runs Click (OnClick) when the choice changes.
   void SetItemIndex(int index);
   int Columns() const { return columns_; }
-  void SetColumns(int columns) { columns_ = columns; }
+  void SetColumns(int columns) {
+    if (columns == columns_) return;
+    columns_ = columns;
+    Changed("Columns");
+  }
 
  private:
   std::unique_ptr<TStringList> items_;
@@ -74,9 +94,17 @@ class VCL_API TImage : public TGraphicControl {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent) { transparent_ = transparent; }
   bool Stretch() const { return stretch_; }
-  void SetStretch(bool stretch) { stretch_ = stretch; }
+  void SetStretch(bool stretch) {
+    if (stretch == stretch_) return;
+    stretch_ = stretch;
+    Changed("Stretch");
+  }
   bool Center() const { return center_; }
-  void SetCenter(bool center) { center_ = center; }
+  void SetCenter(bool center) {
+    if (center == center_) return;
+    center_ = center;
+    Changed("Center");
+  }
 
  private:
   std::unique_ptr<TPicture> picture_;
@@ -104,9 +132,17 @@ class VCL_API TBevel : public TGraphicControl {
   VCL_CLASS(TBevel, TGraphicControl)
   explicit TBevel(TComponent* owner);
   TBevelShape Shape() const { return shape_; }
-  void SetShape(TBevelShape shape) { shape_ = shape; }
+  void SetShape(TBevelShape shape) {
+    if (shape == shape_) return;
+    shape_ = shape;
+    Changed("Bevel");
+  }
   TBevelStyle Style() const { return style_; }
-  void SetStyle(TBevelStyle style) { style_ = style; }
+  void SetStyle(TBevelStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    Changed("Bevel");
+  }
 
  private:
   TBevelShape shape_ = bsBox;

@@ -219,8 +219,8 @@ void TCustomForm::CMVisibleChanged(TMessage&) {
     if (!Visible()) return;
     // Centred in the size OnShow left.
     if (position_ == poScreenCenter || position_ == poDesktopCenter) {
-      SetBounds(std::max(0, (Screen->Width() - Width()) / 2), std::max(0, (Screen->Height() - Height()) / 2), Width(),
-                Height());
+      SetBounds(std::max(0, (Screen->Width() - Width()) / 2), std::max(0, (Screen->Height() - Height()) / 2),
+                Width(), Height());
     }
     Activate();
     return;

@@ -5,6 +5,7 @@
 
 #include "text/mbcs.h"
 #include "vcl/application.h"
+#include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/listview.h"
@@ -198,8 +199,7 @@ void RightClick(TControl* control, std::string_view itemCaption) {
   for (int i = 0; i < root->Count(); ++i) {
     TMenuItem* item = root->Items(i);
     if (item->Caption() != itemCaption || !item->Visible() || item->IsLine()) continue;
-    if (!item->Enabled()) return;
-    Guarded(item, [item] { item->Click(); });
+    ClickMenuItem(item);
     return;
   }
   Impossible("no menu item \"" + AnsiString(itemCaption) + "\"");
@@ -273,9 +273,11 @@ void Choose(TControl* list, int index) {
   auto* combo = dynamic_cast<TCustomComboBox*>(list);
   auto* box = dynamic_cast<TCustomListBox*>(list);
   auto* group = dynamic_cast<TCustomRadioGroup*>(list);
+  auto* pages = dynamic_cast<TPageControl*>(list);
   const int count = combo != nullptr   ? combo->Items()->Count()
                     : box != nullptr   ? box->Count()
                     : group != nullptr ? group->Items()->Count()
+                    : pages != nullptr ? pages->PageCount()
                                        : -1;
   if (count < 0) Impossible(NameOf(list) + " has no items to choose from");
   if (index < 0 || index >= count) Impossible(NameOf(list) + " has no item " + std::to_string(index));
@@ -289,8 +291,10 @@ void Choose(TControl* list, int index) {
       }
       box->SetItemIndex(index);
       box->Click();
-    } else {
+    } else if (group != nullptr) {
       group->SetItemIndex(index);
+    } else {
+      pages->SetActivePageIndex(index);
     }
   });
 }
@@ -331,6 +335,31 @@ void ClickColumn(TCustomListView* list, int column) {
     Impossible(NameOf(list) + " has no column " + std::to_string(column));
   if (!EnabledThroughParents(list) || !list->ColumnClick()) return;
   Guarded(list, [=] { list->ColClick(list->Columns()->Items(column)); });
+}
+
+void ClickItemCheckBox(TCustomListView* list, TListItem* item) {
+  CheckReachable(list);
+  if (item == nullptr || item->ListView() != list) Impossible("the item is not in " + NameOf(list));
+  if (!EnabledThroughParents(list)) return;
+  Guarded(list, [=] {
+    if (!FocusForClick(list)) return;
+    item->SetChecked(!item->Checked());
+  });
+}
+
+void PickDate(TCommonCalendar* picker, TDateTime value) {
+  CheckReachable(picker);
+  if (!EnabledThroughParents(picker)) return;
+  Guarded(picker, [=] {
+    if (!FocusForClick(picker)) return;
+    picker->SetDateTime(value);
+  });
+}
+
+void ClickMenuItem(TMenuItem* item) {
+  if (item == nullptr || !item->Visible() || item->IsLine()) Impossible("no menu item to choose");
+  if (!item->Enabled()) return;
+  Guarded(item, [item] { item->Click(); });
 }
 
 void CloseBox(TCustomForm* form) {

@@ -21,10 +21,15 @@
 //   double-byte character inserted whole, as an input method gives it.
 // - Choose: an item picked from a list box, combo box or radio group: the control is focused,
 //   the item selected (a combo box's edit gets its text) and the change reported (OnClick; a
-//   combo box's OnChange after it).
+//   combo box's OnChange after it); a page control's tab: its page becomes the active one.
+// - PickDate: a date picked in a date-time picker or calendar: the control is focused, then
+//   takes the date (one it refuses goes to Application->HandleException).
+// - ClickMenuItem: an item of a menu that shows (a main menu, or a popup menu after its right
+//   click) chosen: its Click (OnClick); a disabled item does nothing.
 // - A list view's item clicked: the list is focused, the item selected (with Ctrl in a
 //   multi-select list: toggled) and focused, then the mouse goes down and up and OnClick runs; a
-//   double click adds OnDblClick; a column header's click runs ColClick when ColumnClick is on.
+//   double click adds OnDblClick; a column header's click runs ColClick when ColumnClick is on;
+//   an item's check box clicked: the list is focused and the item's Checked turns over.
 // - CloseBox: the form's close box (Close: a modal form gets mrCancel).
 // - MoveForm: the user moves or resizes a showing form's window: its new bounds (frame included)
 //   through SetBounds, so that the form's aligned controls follow and a form that saves its
@@ -44,9 +49,11 @@
 
 namespace vcl {
 
+class TCommonCalendar;
 class TCustomForm;
 class TCustomListView;
 class TListItem;
+class TMenuItem;
 
 namespace user {
 
@@ -63,6 +70,9 @@ VCL_API void Choose(TControl* list, std::string_view itemText);
 VCL_API void Click(TCustomListView* list, TListItem* item, TShiftState shift = 0);
 VCL_API void DoubleClick(TCustomListView* list, TListItem* item);
 VCL_API void ClickColumn(TCustomListView* list, int column);
+VCL_API void ClickItemCheckBox(TCustomListView* list, TListItem* item);
+VCL_API void PickDate(TCommonCalendar* picker, TDateTime value);
+VCL_API void ClickMenuItem(TMenuItem* item);
 VCL_API void CloseBox(TCustomForm* form);
 VCL_API void MoveForm(TCustomForm* form, int left, int top, int width, int height);
 VCL_API void Wait(uint32_t milliseconds);

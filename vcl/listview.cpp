@@ -143,6 +143,7 @@ void TCustomListView::SetMultiSelect(bool multiSelect) {
   if (!multiSelect_) {
     if (TListItem* first = Selected()) KeepSingleSelection(first);
   }
+  Changed("MultiSelect");
 }
 
 void TCustomListView::SetShowColumnHeaders(bool show) {

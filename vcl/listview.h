@@ -153,20 +153,36 @@ class VCL_API TCustomListView : public TWinControl {
   bool ColumnClick() const { return columnClick_; }
   void SetColumnClick(bool click) { columnClick_ = click; }
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    Changed("ReadOnly");
+  }
   bool MultiSelect() const { return multiSelect_; }
   // Turning it off leaves the first selected item selected.
   void SetMultiSelect(bool multiSelect);
   bool Checkboxes() const { return checkboxes_; }
-  void SetCheckboxes(bool checkboxes) { checkboxes_ = checkboxes; }
+  void SetCheckboxes(bool checkboxes) {
+    if (checkboxes == checkboxes_) return;
+    checkboxes_ = checkboxes;
+    Changed("Checkboxes");
+  }
   bool RowSelect() const { return rowSelect_; }
-  void SetRowSelect(bool rowSelect) { rowSelect_ = rowSelect; }
+  void SetRowSelect(bool rowSelect) {
+    if (rowSelect == rowSelect_) return;
+    rowSelect_ = rowSelect;
+    Changed("RowSelect");
+  }
   bool HideSelection() const { return hideSelection_; }
   void SetHideSelection(bool hide) { hideSelection_ = hide; }
   bool ShowColumnHeaders() const { return showColumnHeaders_; }
   void SetShowColumnHeaders(bool show);
   bool GridLines() const { return gridLines_; }
-  void SetGridLines(bool lines) { gridLines_ = lines; }
+  void SetGridLines(bool lines) {
+    if (lines == gridLines_) return;
+    gridLines_ = lines;
+    Changed("GridLines");
+  }
   int AllocBy() const { return allocBy_; }
   void SetAllocBy(int count);
 

@@ -98,6 +98,11 @@ TCustomRichEdit::TCustomRichEdit(TComponent* owner)
 
 TCustomRichEdit::~TCustomRichEdit() = default;
 
+TCharAttributes TCustomRichEdit::AttributesAt(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= attributes_.size()) return insertion_;
+  return Load(attributes_[static_cast<size_t>(index)]);
+}
+
 TCharAttributes TCustomRichEdit::SelectionAttributes() const {
   if (SelLength() > 0) return Load(attributes_[static_cast<size_t>(SelStart())]);
   return insertion_;

@@ -82,6 +82,9 @@ class VCL_API TCustomRichEdit : public TCustomMemo {
 
   // The attributes of the selection (see above).
   TCharAttributes SelectionAttributes() const;
+  // The attributes of the character holding byte index of the text; the insertion attributes
+  // outside the text. Reads only (a view draws the text by it).
+  TCharAttributes AttributesAt(int index) const;
   // Changes the selection's attributes (or the insertion attributes) by change.
   void ChangeSelectionAttributes(const std::function<void(TCharAttributes&)>& change);
   TAlignment ParagraphAlignment() const;

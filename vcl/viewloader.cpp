@@ -43,8 +43,8 @@ TViewState& State() {
   static TViewState state = [] {
     TViewState made;
     const char* qvView = std::getenv("QV_VIEW");
-    const TViewChoice choice =
-        ChooseView(qvView, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"));
+    const TViewChoice choice = ChooseView(qvView, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                          std::getenv("QT_QPA_PLATFORM"));
     if (!choice.load) {
       made.reason = choice.reason;
       // Asked for by QV_VIEW: nothing to say.

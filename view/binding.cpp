@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 
 #include "vcl/graphics.h"
 #include "vcl/input.h"
+#include "vcl/menus.h"
+#include "view/menus.h"
 #include "view/view.h"
 #include "view/viewtext.h"
 
@@ -19,12 +22,30 @@ namespace {
 
 // The application palette's role for each system colour index (clScrollBar 0 .. clInfoBk 24).
 constexpr QPalette::ColorRole kSystemRoles[] = {
-    QPalette::Button,      QPalette::Window,          QPalette::Highlight,       QPalette::Mid,
-    QPalette::Window,      QPalette::Base,            QPalette::Shadow,          QPalette::WindowText,
-    QPalette::Text,        QPalette::HighlightedText, QPalette::Window,          QPalette::Window,
-    QPalette::Dark,        QPalette::Highlight,       QPalette::HighlightedText, QPalette::Button,
-    QPalette::Dark,        QPalette::PlaceholderText, QPalette::ButtonText,      QPalette::Text,
-    QPalette::Light,       QPalette::Shadow,          QPalette::Midlight,        QPalette::ToolTipText,
+    QPalette::Button,
+    QPalette::Window,
+    QPalette::Highlight,
+    QPalette::Mid,
+    QPalette::Window,
+    QPalette::Base,
+    QPalette::Shadow,
+    QPalette::WindowText,
+    QPalette::Text,
+    QPalette::HighlightedText,
+    QPalette::Window,
+    QPalette::Window,
+    QPalette::Dark,
+    QPalette::Highlight,
+    QPalette::HighlightedText,
+    QPalette::Button,
+    QPalette::Dark,
+    QPalette::PlaceholderText,
+    QPalette::ButtonText,
+    QPalette::Text,
+    QPalette::Light,
+    QPalette::Shadow,
+    QPalette::Midlight,
+    QPalette::ToolTipText,
     QPalette::ToolTipBase,
 };
 
@@ -54,6 +75,24 @@ QColor ColorOf(vcl::TColor color) {
   }
   return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
                 static_cast<int>((bits >> 16) & 0xFF));
+}
+
+bool InScrollBar(const QWidget* widget) {
+  for (const QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    if (qobject_cast<const QScrollBar*>(w) != nullptr) return true;
+  }
+  return false;
+}
+
+Qt::Alignment AlignmentOf(vcl::TAlignment alignment) {
+  switch (alignment) {
+    case vcl::taRightJustify:
+      return Qt::AlignRight;
+    case vcl::taCenter:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
 }
 
 void TakeNoFocus(QWidget* widget) {
@@ -94,11 +133,26 @@ void Binding::SyncBounds() {
                        std::max(0, control_->Height()));
 }
 
-void Binding::SyncVisible() { widget_->setVisible(control_->Visible()); }
+void Binding::SyncVisible() {
+  if (!control_->Visible()) {
+    widget_->setVisible(false);
+    return;
+  }
+  // A child that was never hidden shows with its parent; one that was, or whose parent shows
+  // already, is shown.
+  if (!widget_->isHidden()) return;
+  const QWidget* parent = widget_->parentWidget();
+  if (widget_->testAttribute(Qt::WA_WState_ExplicitShowHide) || (parent != nullptr && parent->isVisible()))
+    widget_->setVisible(true);
+}
 
 void Binding::SyncLook() {
-  widget_->setFont(FontOf(control_->Font()));
-  QPalette palette = QApplication::palette(widget_);
+  // Set only where the model differs from what the widget has (its parent's, the application's):
+  // each font or palette set is passed on to everything inside the widget.
+  const QFont font = FontOf(control_->Font());
+  if (widget_->font() != font) widget_->setFont(font);
+  const QPalette& current = widget_->palette();
+  QPalette palette = current;
   const QColor text = ColorOf(control_->Font()->Color());
   if (text.isValid()) {
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -106,8 +160,8 @@ void Binding::SyncLook() {
   }
   const QColor background = ColorOf(control_->Color());
   if (background.isValid()) palette.setColor(BackgroundRole(), background);
-  widget_->setPalette(palette);
-  widget_->setAutoFillBackground(FillsBackground());
+  if (!(palette == current)) widget_->setPalette(palette);
+  if (widget_->autoFillBackground() != FillsBackground()) widget_->setAutoFillBackground(FillsBackground());
 }
 
 void Binding::Restack() {
@@ -124,6 +178,7 @@ bool Binding::Mouse(QMouseEvent* event, QWidget* receiver) {
   // An action may free the control and so this binding: nothing of it is touched after one.
   vcl::TControl* control = control_;
   View& view = view_;
+  if (InScrollBar(receiver)) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (event->button() == Qt::LeftButton) pressed_ = true;
@@ -150,6 +205,10 @@ bool Binding::Mouse(QMouseEvent* event, QWidget* receiver) {
   }
 }
 
-void Binding::PopupMenu(QWidget*) {}
+void Binding::PopupMenu(QWidget* receiver) {
+  vcl::TPopupMenu* menu = control_->PopupMenu();
+  if (menu == nullptr || !menu->AutoPopup()) return;
+  RunPopupMenu(view_, menu, receiver);
+}
 
 }  // namespace qvview

@@ -22,7 +22,9 @@ namespace qvview {
 class View;
 
 // True when property names the given one, or is empty (everything).
-inline bool Is(std::string_view property, std::string_view name) { return property.empty() || property == name; }
+inline bool Is(std::string_view property, std::string_view name) {
+  return property.empty() || property == name;
+}
 
 class Binding {
  public:
@@ -44,7 +46,7 @@ class Binding {
 
   // A mouse event on one of the binding's widgets; true when the event is taken (the widget does
   // not see it). By default a left click is the user's Click (a double click DoubleClick), a
-  // right click RightClick with the control's popup menu.
+  // right click RightClick with the control's popup menu; a scroll bar's clicks scroll.
   virtual bool Mouse(QMouseEvent* event, QWidget* receiver);
 
   // Raises the widgets of the children in the model's order (the last one in front).
@@ -77,15 +79,19 @@ class Binding {
   bool swallowRelease_ = false;  // the release after a double click
 };
 
-// The binding of the control's class; a class without a widget of its own shows as a plain
-// panel (README.md lists those classes).
-std::unique_ptr<Binding> MakeBinding(View& view, vcl::TControl* control);
+// The binding of the control's class, its widget made in parent (null for a form's window); a
+// class without a widget of its own shows as a plain panel (README.md lists those classes).
+std::unique_ptr<Binding> MakeBinding(View& view, vcl::TControl* control, QWidget* parent);
 
 // Widget helpers the bindings share.
 QFont FontOf(const vcl::TFont* font);
 // The colour of a model colour: a plain one as it is, a system one from the application's palette;
 // an invalid colour for clNone and clDefault.
 QColor ColorOf(vcl::TColor color);
+// Whether the widget is (in) a scroll bar: its clicks scroll, as the system's do.
+bool InScrollBar(const QWidget* widget);
+// The horizontal alignment of a model's alignment.
+Qt::Alignment AlignmentOf(vcl::TAlignment alignment);
 // Makes the widget and everything in it take no focus of its own (the view moves the focus as
 // the model says).
 void TakeNoFocus(QWidget* widget);

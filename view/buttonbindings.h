@@ -1,6 +1,6 @@
-// The bindings of the buttons: push buttons (TButton, TBitBtn; the default one marked) and check
-// boxes (three states when grayed is allowed). A click is the model's; the widget shows the state
-// the model then holds.
+// The bindings of the buttons: push buttons (TButton, TBitBtn; the default one marked), check
+// boxes (three states when grayed is allowed), radio buttons and speed buttons (flat, down). A
+// click is the model's; the widget shows the state the model then holds.
 #pragma once
 
 #include "view/binding.h"
@@ -8,13 +8,15 @@
 namespace vcl {
 class TButton;
 class TCustomCheckBox;
+class TRadioButton;
+class TSpeedButton;
 }  // namespace vcl
 
 namespace qvview {
 
 class ButtonBinding : public Binding {
  public:
-  ButtonBinding(View& view, vcl::TButton* button);
+  ButtonBinding(View& view, vcl::TButton* button, QWidget* parent);
 
  protected:
   void SyncOwn(std::string_view property) override;
@@ -23,7 +25,23 @@ class ButtonBinding : public Binding {
 
 class CheckBoxBinding : public Binding {
  public:
-  CheckBoxBinding(View& view, vcl::TCustomCheckBox* checkBox);
+  CheckBoxBinding(View& view, vcl::TCustomCheckBox* checkBox, QWidget* parent);
+
+ protected:
+  void SyncOwn(std::string_view property) override;
+};
+
+class RadioButtonBinding : public Binding {
+ public:
+  RadioButtonBinding(View& view, vcl::TRadioButton* radio, QWidget* parent);
+
+ protected:
+  void SyncOwn(std::string_view property) override;
+};
+
+class SpeedButtonBinding : public Binding {
+ public:
+  SpeedButtonBinding(View& view, vcl::TSpeedButton* button, QWidget* parent);
 
  protected:
   void SyncOwn(std::string_view property) override;

@@ -1,12 +1,16 @@
 #include "view/dialogs.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include <utility>
 #include <vector>
 
+#include "platform/paths.h"
 #include "view/viewtext.h"
 
 namespace qvview {
@@ -54,7 +58,89 @@ QMessageBox::Icon IconOf(UINT style) {
   }
 }
 
+// A path of the library (backslashes, the code page) as the file system's.
+QString NativeOf(const std::string& path) { return viewtext::ToUnicode(platform::NativePath(path)); }
+
+// The dialog's filter texts: the description with the patterns ("*.txt;*.csv" as "*.txt *.csv").
+QStringList FiltersOf(const platform::FileDialogCall& call) {
+  QStringList filters;
+  for (const auto& [description, pattern] : call.filters) {
+    QString patterns = viewtext::ToUnicode(pattern);
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << viewtext::ToUnicode(description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters;
+}
+
+// Runs the dialog until it is cancelled or gives paths the code page holds.
+bool RunForPaths(QFileDialog& dialog, std::vector<std::string>& paths) {
+  while (dialog.exec() == QDialog::Accepted) {
+    paths.clear();
+    bool held = true;
+    for (const QString& file : dialog.selectedFiles()) {
+      std::string bytes;
+      held = held && viewtext::FromUnicode(file, bytes);
+      paths.push_back(bytes);
+    }
+    if (held) return true;
+    QMessageBox::warning(
+        &dialog, dialog.windowTitle(),
+        QStringLiteral("The name holds characters that the system's code page cannot hold."));
+  }
+  paths.clear();
+  return false;
+}
+
 }  // namespace
+
+platform::UiAnswer AskFileDialog(const platform::FileDialogCall& call, QWidget* parent) {
+  QFileDialog dialog(parent, viewtext::ToUnicode(call.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(call.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (call.save) {
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else if ((call.flags & platform::OFN_ALLOWMULTISELECT) != 0) {
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+  } else {
+    dialog.setFileMode((call.flags & platform::OFN_FILEMUSTEXIST) != 0 ? QFileDialog::ExistingFile
+                                                                       : QFileDialog::AnyFile);
+  }
+  const QStringList filters = FiltersOf(call);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (call.filterIndex >= 1 && call.filterIndex <= static_cast<platform::DWORD>(filters.size()))
+      dialog.selectNameFilter(filters[static_cast<qsizetype>(call.filterIndex - 1)]);
+  }
+  if (!call.folder.empty()) dialog.setDirectory(NativeOf(call.folder));
+  if (!call.defaultExt.empty()) dialog.setDefaultSuffix(viewtext::ToUnicode(call.defaultExt));
+  if (!call.name.empty()) dialog.selectFile(NativeOf(call.name));
+  platform::UiAnswer answer;
+  if (!RunForPaths(dialog, answer.files)) return answer;
+  const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+  if (chosen >= 0) answer.filterIndex = static_cast<platform::DWORD>(chosen + 1);
+  return answer;
+}
+
+platform::UiAnswer AskFolder(const platform::FolderCall& call, QWidget* parent) {
+  QFileDialog dialog(parent, viewtext::ToUnicode(call.title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setFileMode(QFileDialog::Directory);
+  if (!call.folder.empty()) dialog.setDirectory(NativeOf(call.folder));
+  platform::UiAnswer answer;
+  RunForPaths(dialog, answer.files);
+  if (answer.files.size() > 1) answer.files.resize(1);
+  return answer;
+}
+
+platform::UiAnswer OpenHelp(const platform::HelpCall& call) {
+  const size_t topic = call.topic.find("::");
+  const std::string file = call.topic.substr(0, topic);
+  platform::UiAnswer answer;
+  if (!file.empty() && QDesktopServices::openUrl(QUrl::fromLocalFile(NativeOf(file)))) answer.button = 1;
+  return answer;
+}
 
 platform::UiAnswer AskMessageBox(const platform::MessageBoxCall& call, QWidget* parent) {
   QMessageBox box(parent);

@@ -12,5 +12,12 @@ namespace qvview {
 // The button the person pressed (IDOK, IDCANCEL, ...); closing the box gives the answer that
 // changes nothing, as the headless default would.
 platform::UiAnswer AskMessageBox(const platform::MessageBoxCall& call, QWidget* parent);
+// The chosen files' full paths and the filter left selected (from 1); no files when cancelled.
+platform::UiAnswer AskFileDialog(const platform::FileDialogCall& call, QWidget* parent);
+// The chosen folder; none when cancelled.
+platform::UiAnswer AskFolder(const platform::FolderCall& call, QWidget* parent);
+// Opens the help file of the topic ("file.chm::/topic.htm") with the desktop's handler; button
+// non-zero when it opened.
+platform::UiAnswer OpenHelp(const platform::HelpCall& call);
 
 }  // namespace qvview

@@ -1,14 +1,42 @@
 #include "view/formbinding.h"
 
+#include <QMenuBar>
+
 #include "vcl/forms.h"
+#include "vcl/menus.h"
+#include "view/menus.h"
 #include "view/view.h"
 #include "view/viewtext.h"
 
 namespace qvview {
 
-FormBinding::FormBinding(View& view, vcl::TCustomForm* form)
-    : Binding(view, form, new QWidget(nullptr, form->Parent() == nullptr ? Qt::Window : Qt::Widget)),
-      topLevel_(form->Parent() == nullptr) {}
+FormBinding::FormBinding(View& view, vcl::TCustomForm* form, QWidget* parent)
+    : Binding(view, form, form->Parent() == nullptr ? new QWidget(nullptr, Qt::Window) : new QWidget(parent)),
+      topLevel_(form->Parent() == nullptr),
+      client_(new QWidget(Widget())) {}
+
+int FormBinding::MenuHeight() const {
+  return menuBar_ != nullptr && !menuBar_->isHidden() ? menuBar_->sizeHint().height() : 0;
+}
+
+void FormBinding::SyncMenu() {
+  vcl::TMainMenu* menu = nullptr;
+  const vcl::TCustomForm* form = Form();
+  for (int i = 0; i < form->ComponentCount() && menu == nullptr; ++i)
+    menu = dynamic_cast<vcl::TMainMenu*>(form->Components(i));
+  if (menu == nullptr && menuBar_ == nullptr) return;
+  if (menuBar_ == nullptr) {
+    menuBar_ = new QMenuBar(Widget());
+    TakeNoFocus(menuBar_);
+  }
+  if (menu == nullptr) {
+    menuBar_->clear();
+  } else {
+    FillMenuBar(TheView(), menuBar_, menu);
+  }
+  menuBar_->setVisible(!menuBar_->actions().isEmpty());
+  SyncBounds();
+}
 
 vcl::TCustomForm* FormBinding::Form() const { return static_cast<vcl::TCustomForm*>(Control()); }
 
@@ -19,6 +47,7 @@ bool FormBinding::Sizeable() const {
 
 void FormBinding::SyncOwn(std::string_view property) {
   if (Is(property, "Text")) Widget()->setWindowTitle(viewtext::ToUnicode(Form()->Caption()));
+  if (property.empty()) SyncMenu();
   if (!topLevel_) return;
   if (Is(property, "BorderStyle") || Is(property, "BorderIcons")) {
     SyncFlags();
@@ -60,13 +89,16 @@ void FormBinding::SyncFlags() {
 }
 
 void FormBinding::SyncBounds() {
+  const vcl::TCustomForm* form = Form();
+  const int menu = MenuHeight();
+  if (menuBar_ != nullptr) menuBar_->setGeometry(0, 0, std::max(1, form->ClientWidth()), menu);
+  client_->setGeometry(0, menu, std::max(0, form->ClientWidth()), std::max(0, form->ClientHeight()));
   if (!topLevel_) {
     Binding::SyncBounds();
     return;
   }
-  const vcl::TCustomForm* form = Form();
   QWidget* window = Widget();
-  const QSize client(std::max(1, form->ClientWidth()), std::max(1, form->ClientHeight()));
+  const QSize client(std::max(1, form->ClientWidth()), std::max(1, form->ClientHeight() + menu));
   if (Sizeable()) {
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -1,9 +1,12 @@
 // The binding of a form: a top-level window (a form placed on a parent shows as a plain child
-// widget) with the form's caption, border style and icons at the form's position; its client area
-// holds the controls.
+// widget) with the form's caption, border style and icons at the form's position, its main menu
+// (the first TMainMenu the form owns) as a menu bar, and under it the client area that holds the
+// controls.
 #pragma once
 
 #include "view/binding.h"
+
+class QMenuBar;
 
 namespace vcl {
 class TCustomForm;
@@ -13,9 +16,14 @@ namespace qvview {
 
 class FormBinding : public Binding {
  public:
-  FormBinding(View& view, vcl::TCustomForm* form);
+  FormBinding(View& view, vcl::TCustomForm* form, QWidget* parent);
 
   bool TopLevel() const { return topLevel_; }
+  QWidget* Container() const override { return client_; }
+  // The height the menu bar takes above the client area (0 without one).
+  int MenuHeight() const;
+  // The main menu's items again.
+  void SyncMenu();
 
  protected:
   void SyncOwn(std::string_view property) override;
@@ -31,6 +39,8 @@ class FormBinding : public Binding {
   bool Sizeable() const;
 
   bool topLevel_;
+  QWidget* client_;
+  QMenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace qvview

@@ -11,6 +11,7 @@
 #include "vcl/forms.h"
 #include "vcl/input.h"
 #include "view/binding.h"
+#include "view/formbinding.h"
 #include "view/keys.h"
 #include "view/view.h"
 #include "view/viewtext.h"
@@ -118,7 +119,7 @@ bool InputRouter::Window(Binding* binding, QObject* watched, QEvent* event) {
   // reported right after the view placed the window is that, not the person.
   if (event->type() == QEvent::Move && placed_.isValid() && placed_.elapsed() < kPlacingEcho) return false;
   const QPoint at = window->pos();
-  const QSize size = window->size();
+  const QSize size = window->size() - QSize(0, static_cast<FormBinding*>(binding)->MenuHeight());
   if (at.x() == form->Left() && at.y() == form->Top() && size.width() == form->ClientWidth() &&
       size.height() == form->ClientHeight())
     return false;

@@ -16,21 +16,40 @@ vcl::TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
 vcl::WORD VirtualKey(int qtKey) {
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<vcl::WORD>(qtKey);  // 'A'..'Z'
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<vcl::WORD>(qtKey);  // '0'..'9'
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return static_cast<vcl::WORD>(vcl::VK_F1 + (qtKey - Qt::Key_F1));
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+    return static_cast<vcl::WORD>(vcl::VK_F1 + (qtKey - Qt::Key_F1));
   struct Pair {
     int qt;
     vcl::WORD vk;
   };
   static constexpr Pair kKeys[] = {
-      {Qt::Key_Backspace, vcl::VK_BACK}, {Qt::Key_Tab, vcl::VK_TAB},         {Qt::Key_Backtab, vcl::VK_TAB},
-      {Qt::Key_Return, vcl::VK_RETURN},  {Qt::Key_Enter, vcl::VK_RETURN},    {Qt::Key_Escape, vcl::VK_ESCAPE},
-      {Qt::Key_Space, vcl::VK_SPACE},    {Qt::Key_PageUp, vcl::VK_PRIOR},    {Qt::Key_PageDown, vcl::VK_NEXT},
-      {Qt::Key_End, vcl::VK_END},        {Qt::Key_Home, vcl::VK_HOME},       {Qt::Key_Left, vcl::VK_LEFT},
-      {Qt::Key_Up, vcl::VK_UP},          {Qt::Key_Right, vcl::VK_RIGHT},     {Qt::Key_Down, vcl::VK_DOWN},
-      {Qt::Key_Insert, vcl::VK_INSERT},  {Qt::Key_Delete, vcl::VK_DELETE},   {Qt::Key_Semicolon, 0xBA},
-      {Qt::Key_Equal, 0xBB},             {Qt::Key_Comma, 0xBC},              {Qt::Key_Minus, 0xBD},
-      {Qt::Key_Period, 0xBE},            {Qt::Key_Slash, 0xBF},              {Qt::Key_QuoteLeft, 0xC0},
-      {Qt::Key_BracketLeft, 0xDB},       {Qt::Key_Backslash, 0xDC},          {Qt::Key_BracketRight, 0xDD},
+      {Qt::Key_Backspace, vcl::VK_BACK},
+      {Qt::Key_Tab, vcl::VK_TAB},
+      {Qt::Key_Backtab, vcl::VK_TAB},
+      {Qt::Key_Return, vcl::VK_RETURN},
+      {Qt::Key_Enter, vcl::VK_RETURN},
+      {Qt::Key_Escape, vcl::VK_ESCAPE},
+      {Qt::Key_Space, vcl::VK_SPACE},
+      {Qt::Key_PageUp, vcl::VK_PRIOR},
+      {Qt::Key_PageDown, vcl::VK_NEXT},
+      {Qt::Key_End, vcl::VK_END},
+      {Qt::Key_Home, vcl::VK_HOME},
+      {Qt::Key_Left, vcl::VK_LEFT},
+      {Qt::Key_Up, vcl::VK_UP},
+      {Qt::Key_Right, vcl::VK_RIGHT},
+      {Qt::Key_Down, vcl::VK_DOWN},
+      {Qt::Key_Insert, vcl::VK_INSERT},
+      {Qt::Key_Delete, vcl::VK_DELETE},
+      {Qt::Key_Semicolon, 0xBA},
+      {Qt::Key_Equal, 0xBB},
+      {Qt::Key_Comma, 0xBC},
+      {Qt::Key_Minus, 0xBD},
+      {Qt::Key_Period, 0xBE},
+      {Qt::Key_Slash, 0xBF},
+      {Qt::Key_QuoteLeft, 0xC0},
+      {Qt::Key_BracketLeft, 0xDB},
+      {Qt::Key_Backslash, 0xDC},
+      {Qt::Key_BracketRight, 0xDD},
       {Qt::Key_Apostrophe, 0xDE},
   };
   for (const Pair& pair : kKeys) {

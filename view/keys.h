@@ -12,7 +12,7 @@ namespace viewkeys {
 struct KeyStroke {
   enum Kind { kNone, kKey, kText };
   Kind kind = kNone;
-  vcl::WORD key = 0;          // kKey: the virtual key
+  vcl::WORD key = 0;           // kKey: the virtual key
   vcl::TShiftState shift = 0;  // kKey: Shift, Ctrl, Alt
   QString text;                // kText: what the key typed
 };

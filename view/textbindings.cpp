@@ -2,24 +2,17 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 
+#include "vcl/richedit.h"
 #include "vcl/stdctrls.h"
 #include "view/viewtext.h"
 
 namespace qvview {
 
 namespace {
-
-Qt::Alignment HorizontalOf(vcl::TAlignment alignment) {
-  switch (alignment) {
-    case vcl::taRightJustify:
-      return Qt::AlignRight;
-    case vcl::taCenter:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
 
 Qt::Alignment VerticalOf(vcl::TTextLayout layout) {
   switch (layout) {
@@ -32,11 +25,28 @@ Qt::Alignment VerticalOf(vcl::TTextLayout layout) {
   }
 }
 
+QTextCharFormat FormatOf(const vcl::TCharAttributes& attributes) {
+  vcl::TFont font;
+  font.SetName(attributes.name);
+  font.SetSize(attributes.size);
+  font.SetStyle(attributes.style);
+  QTextCharFormat format;
+  format.setFont(FontOf(&font));
+  const QColor color = ColorOf(attributes.color);
+  if (color.isValid()) format.setForeground(color);
+  return format;
+}
+
+bool SameLook(const vcl::TCharAttributes& a, const vcl::TCharAttributes& b) {
+  return a.name == b.name && a.size == b.size && a.color == b.color && a.style == b.style;
+}
+
 }  // namespace
 
 // Edit
 
-EditBinding::EditBinding(View& view, vcl::TCustomEdit* edit) : Binding(view, edit, new QLineEdit()) {}
+EditBinding::EditBinding(View& view, vcl::TCustomEdit* edit, QWidget* parent)
+    : Binding(view, edit, new QLineEdit(parent)) {}
 
 vcl::TCustomEdit* EditBinding::Edit() const { return static_cast<vcl::TCustomEdit*>(Control()); }
 
@@ -64,9 +74,78 @@ void EditBinding::SyncOwn(std::string_view property) {
   }
 }
 
+// Memo and rich edit
+
+MemoBinding::MemoBinding(View& view, vcl::TCustomMemo* memo, QWidget* parent)
+    : Binding(view, memo, new QTextEdit(parent)) {
+  TextEdit()->setAcceptRichText(false);
+  TakeNoFocus(Widget());
+}
+
+vcl::TCustomMemo* MemoBinding::Memo() const { return static_cast<vcl::TCustomMemo*>(Control()); }
+
+QTextEdit* MemoBinding::TextEdit() const { return static_cast<QTextEdit*>(Widget()); }
+
+void MemoBinding::SyncOwn(std::string_view property) {
+  QTextEdit* edit = TextEdit();
+  if (Is(property, "ReadOnly")) edit->setReadOnly(Memo()->ReadOnly());
+  if (Is(property, "WordWrap")) {
+    edit->setLineWrapMode(Memo()->WordWrap() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+  }
+  const bool text = Is(property, "Text") || Is(property, "SelAttributes") || Is(property, "Paragraph") ||
+                    (property == "Font" && dynamic_cast<vcl::TCustomRichEdit*>(Memo()) == nullptr);
+  if (text) SyncText();
+  if (text || Is(property, "Selection")) SyncCaret();
+}
+
+void MemoBinding::SyncText() {
+  QTextEdit* edit = TextEdit();
+  const std::string text = Memo()->Text();
+  const auto* rich = dynamic_cast<const vcl::TCustomRichEdit*>(Memo());
+  if (rich == nullptr) {
+    edit->setPlainText(viewtext::ToUnicode(viewtext::LineFeeds(text)));
+    return;
+  }
+  // Runs of characters that look alike, each paragraph in its alignment.
+  edit->clear();
+  QTextCursor cursor(edit->document());
+  size_t start = 0;
+  while (start < text.size()) {
+    const vcl::TCharAttributes first = rich->AttributesAt(static_cast<int>(start));
+    // A run ends at a paragraph's end (after LF, or after a CR that no LF follows).
+    auto endsParagraph = [&text](size_t i) {
+      return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    };
+    size_t end = start + 1;
+    while (end < text.size() && !endsParagraph(end - 1) &&
+           SameLook(rich->AttributesAt(static_cast<int>(end)), first))
+      ++end;
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setAlignment(AlignmentOf(first.alignment));
+    cursor.setBlockFormat(block);
+    cursor.insertText(
+        viewtext::ToUnicode(viewtext::LineFeeds(std::string_view(text).substr(start, end - start))),
+        FormatOf(first));
+    start = end;
+  }
+}
+
+void MemoBinding::SyncCaret() {
+  const vcl::TCustomMemo* memo = Memo();
+  const std::string text = memo->Text();
+  QTextCursor cursor(TextEdit()->document());
+  const int start = viewtext::UnicodeOffset(text, static_cast<size_t>(memo->SelStart()), true);
+  const int end =
+      viewtext::UnicodeOffset(text, static_cast<size_t>(memo->SelStart() + memo->SelLength()), true);
+  cursor.setPosition(start);
+  if (end > start) cursor.setPosition(end, QTextCursor::KeepAnchor);
+  TextEdit()->setTextCursor(cursor);
+}
+
 // Label
 
-LabelBinding::LabelBinding(View& view, vcl::TCustomLabel* label) : Binding(view, label, new QLabel()) {
+LabelBinding::LabelBinding(View& view, vcl::TCustomLabel* label, QWidget* parent)
+    : Binding(view, label, new QLabel(parent)) {
   LabelWidget()->setTextFormat(Qt::PlainText);
 }
 
@@ -79,9 +158,10 @@ bool LabelBinding::FillsBackground() const { return !Label()->Transparent(); }
 void LabelBinding::SyncOwn(std::string_view property) {
   const vcl::TCustomLabel* label = Label();
   QLabel* widget = LabelWidget();
-  if (Is(property, "Text")) widget->setText(viewtext::WithoutAccelerators(viewtext::ToUnicode(label->Caption())));
+  if (Is(property, "Text"))
+    widget->setText(viewtext::WithoutAccelerators(viewtext::ToUnicode(label->Caption())));
   if (Is(property, "Alignment") || Is(property, "Layout"))
-    widget->setAlignment(HorizontalOf(label->Alignment()) | VerticalOf(label->Layout()));
+    widget->setAlignment(AlignmentOf(label->Alignment()) | VerticalOf(label->Layout()));
   if (Is(property, "WordWrap")) widget->setWordWrap(label->WordWrap());
 }
 

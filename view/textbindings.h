@@ -1,22 +1,27 @@
 // The bindings of the text controls: edits (a line edit showing the model's text, its password
-// character and caret or selection) and labels (caption, alignment, layout, word wrap).
+// character and caret or selection), memos (their lines, caret or selection, word wrap), rich
+// edits (each character in the model's font name, size, colour and style, each paragraph in its
+// alignment) and labels (caption, alignment, layout, word wrap).
 #pragma once
 
 #include "view/binding.h"
 
 class QLabel;
 class QLineEdit;
+class QTextEdit;
 
 namespace vcl {
 class TCustomEdit;
 class TCustomLabel;
+class TCustomMemo;
+class TCustomRichEdit;
 }  // namespace vcl
 
 namespace qvview {
 
 class EditBinding : public Binding {
  public:
-  EditBinding(View& view, vcl::TCustomEdit* edit);
+  EditBinding(View& view, vcl::TCustomEdit* edit, QWidget* parent);
 
  protected:
   void SyncOwn(std::string_view property) override;
@@ -27,9 +32,26 @@ class EditBinding : public Binding {
   QLineEdit* LineEdit() const;
 };
 
+// A memo, and a rich edit with its characters' attributes.
+class MemoBinding : public Binding {
+ public:
+  MemoBinding(View& view, vcl::TCustomMemo* memo, QWidget* parent);
+
+ protected:
+  void SyncOwn(std::string_view property) override;
+  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+
+ private:
+  vcl::TCustomMemo* Memo() const;
+  QTextEdit* TextEdit() const;
+  // The text (plain, or with the rich edit's attributes).
+  void SyncText();
+  void SyncCaret();
+};
+
 class LabelBinding : public Binding {
  public:
-  LabelBinding(View& view, vcl::TCustomLabel* label);
+  LabelBinding(View& view, vcl::TCustomLabel* label, QWidget* parent);
 
  protected:
   void SyncOwn(std::string_view property) override;

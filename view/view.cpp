@@ -14,8 +14,11 @@
 #include <stdexcept>
 
 #include "platform/gdi.h"
+#include "platform/tooltip.h"
 #include "vcl/application.h"
 #include "vcl/forms.h"
+#include "vcl/menus.h"
+#include "view/balloon.h"
 #include "view/binding.h"
 #include "view/dialogs.h"
 #include "view/formbinding.h"
@@ -37,7 +40,7 @@ View& View::Instance() {
 }
 
 View::View() = default;
-View::~View() = default;
+View::~View() = default;  // never run: the view lives to the process's end
 
 const char* View::Start() {
   std::lock_guard<std::mutex> lock(startMutex_);
@@ -46,6 +49,7 @@ const char* View::Start() {
   vcl::SetViewObserver([this](const vcl::TViewEvent& event) { Observe(event); });
   vcl::SetModalDriver([this](vcl::TCustomForm& form) { RunModal(form); });
   platform::SetUiResponder([this](const platform::UiRequest& request) { return Respond(request); });
+  platform::SetTooltipObserver([this](platform::HWND window) { TooltipChanged(window); });
   return nullptr;
 }
 
@@ -76,6 +80,7 @@ bool View::EnsureApplication() {
   context_ = new QObject();
   router_ = new InputRouter(*this, context_);
   qApp->installEventFilter(router_);
+  balloons_ = std::make_unique<Balloons>();
   clock_ = new QTimer(context_);
   clock_->setInterval(kClockInterval);
   QObject::connect(clock_, &QTimer::timeout, context_, [this] { Tick(); });
@@ -118,7 +123,11 @@ void View::Observed(const vcl::TViewEvent& event) {
       if (Binding* binding = Find(component)) Unbind(binding);
       return;
     case vcl::TViewChange::Changed:
-      if (Binding* binding = Find(component)) binding->Sync(event.property == nullptr ? "" : event.property);
+      if (Binding* binding = Find(component)) {
+        binding->Sync(event.property == nullptr ? "" : event.property);
+      } else {
+        MenuChanged(component);
+      }
       return;
     case vcl::TViewChange::Focused:
       Focus(component);
@@ -163,20 +172,20 @@ Binding* View::Bind(vcl::TControl* control) {
     binding = nullptr;
   }
   if (binding == nullptr) {
-    std::unique_ptr<Binding> made = MakeBinding(*this, control);
+    // Made in its parent, in front of its siblings as the model's last control is.
+    std::unique_ptr<Binding> made =
+        MakeBinding(*this, control, parent == nullptr ? nullptr : parent->Container());
     binding = made.get();
     widgets_[binding->Widget()] = binding;
     bindings_[control] = std::move(made);
   } else {
     auto& siblings = binding->parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), binding));
-  }
-  binding->parent_ = parent;
-  if (parent != nullptr) {
-    parent->children_.push_back(binding);
     binding->Widget()->setParent(parent->Container());
     binding->Widget()->raise();
   }
+  binding->parent_ = parent;
+  if (parent != nullptr) parent->children_.push_back(binding);
   binding->Sync("");
   return binding;
 }
@@ -210,11 +219,11 @@ void View::ShowForm(vcl::TCustomForm* form) {
   QWidget* window = binding->Widget();
   if (static_cast<FormBinding*>(binding)->TopLevel()) {
     if (!window->isVisible()) {
-      window->setWindowModality((form->FormState() & vcl::fsModal) != 0 ? Qt::ApplicationModal : Qt::NonModal);
+      window->setWindowModality((form->FormState() & vcl::fsModal) != 0 ? Qt::ApplicationModal
+                                                                        : Qt::NonModal);
     }
     WindowPlaced();
     window->show();
-    window->raise();
     window->activateWindow();
   } else {
     window->show();
@@ -233,6 +242,33 @@ void View::Focus(vcl::TComponent* component) {
   Binding* binding = Find(component);
   if (binding == nullptr || binding->Widget() == nullptr) return;
   binding->Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void View::MenuChanged(vcl::TComponent* component) {
+  auto* item = dynamic_cast<vcl::TMenuItem*>(component);
+  if (item == nullptr) return;
+  while (item->Parent() != nullptr) item = item->Parent();
+  auto* menu = dynamic_cast<vcl::TMainMenu*>(item->Owner());
+  if (menu == nullptr) return;
+  if (auto* form = dynamic_cast<FormBinding*>(Find(menu->Owner()))) form->SyncMenu();
+}
+
+void View::TooltipChanged(platform::HWND window) {
+  if (!appReady_) return;
+  if (!OnUiThread()) {
+    // Another thread's tooltip: shown on the UI thread, from what the window holds then.
+    QMetaObject::invokeMethod(
+        context_, [this, window] { TooltipChanged(window); }, Qt::QueuedConnection);
+    return;
+  }
+  // A tip points at a control of the active form: the model counts the form's position as its
+  // client area's, the screen has the window's frame between them.
+  QPoint offset;
+  vcl::TCustomForm* form = vcl::Screen->ActiveForm();
+  if (Binding* binding = Find(form); binding != nullptr && binding->Widget()->isVisible()) {
+    offset = binding->Container()->mapToGlobal(QPoint(0, 0)) - QPoint(form->Left(), form->Top());
+  }
+  balloons_->Changed(window, offset);
 }
 
 void View::RunModal(vcl::TCustomForm& form) {
@@ -313,12 +349,18 @@ platform::UiAnswer View::Respond(const platform::UiRequest& request) {
   if (!EnsureApplication()) return platform::HeadlessRespond(request);
   QWidget* parent = QApplication::activeModalWidget();
   if (parent == nullptr) parent = QApplication::activeWindow();
+  platform::UiAnswer answer;
   if (const auto* box = std::get_if<platform::MessageBoxCall>(&request)) {
-    platform::UiAnswer answer = AskMessageBox(*box, parent);
-    EndFinishedLoops();
-    return answer;
+    answer = AskMessageBox(*box, parent);
+  } else if (const auto* files = std::get_if<platform::FileDialogCall>(&request)) {
+    answer = AskFileDialog(*files, parent);
+  } else if (const auto* folder = std::get_if<platform::FolderCall>(&request)) {
+    answer = AskFolder(*folder, parent);
+  } else {
+    answer = OpenHelp(std::get<platform::HelpCall>(request));
   }
-  return platform::HeadlessRespond(request);
+  EndFinishedLoops();
+  return answer;
 }
 
 const char* Start() { return View::Instance().Start(); }

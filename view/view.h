@@ -2,11 +2,12 @@
 // keys, clicks and window moves back to the model's user actions (vcl/input.h).
 //
 // Started once per process (Start, which the class library's loader calls), the view installs
-// itself as the observer of vcl/view.h, as the modal driver of vcl/application.h and as the
-// platform's user-interface responder (platform/ui.h). The Qt application is made on the first
-// form shown or dialog asked (a host's own application is kept), on that thread, the view's UI
-// thread: every widget lives there; a notification of another thread is ignored and a dialog
-// asked by another thread gets the headless answer.
+// itself as the observer of vcl/view.h, as the modal driver of vcl/application.h, as the
+// platform's user-interface responder (platform/ui.h) and as the observer of the platform's
+// tooltip windows (platform/tooltip.h: the balloon tip, view/balloon.h). The Qt application is made on the
+// first form shown or dialog asked (a host's own application is kept), on that thread, the view's UI thread:
+// every widget lives there; a notification of another thread is ignored and a dialog asked by another thread
+// gets the headless answer.
 //
 // One binding per control placed on a form (view/binding.h), made on Placed, brought up to date on
 // Changed, removed on Removed; a form's window shows on FormShown and hides on FormHidden. A
@@ -43,6 +44,7 @@ class TWinControl;
 
 namespace qvview {
 
+class Balloons;
 class Binding;
 class InputRouter;
 
@@ -57,6 +59,7 @@ class View {
   void Observe(const vcl::TViewEvent& event);
   void RunModal(vcl::TCustomForm& form);
   platform::UiAnswer Respond(const platform::UiRequest& request);
+  void TooltipChanged(platform::HWND window);
 
   // The binding of a control or form, or null.
   Binding* Find(const vcl::TComponent* component) const;
@@ -92,6 +95,8 @@ class View {
   void ShowForm(vcl::TCustomForm* form);
   void HideForm(vcl::TCustomForm* form);
   void Focus(vcl::TComponent* component);
+  // A menu item changed: the menu bar of the form whose main menu holds it is made again.
+  void MenuChanged(vcl::TComponent* item);
   void EndFinishedLoops();
   void Tick();
   void UpdateClock();
@@ -112,6 +117,7 @@ class View {
   QObject* context_ = nullptr;  // parent of the view's own Qt objects
   QTimer* clock_ = nullptr;
   InputRouter* router_ = nullptr;
+  std::unique_ptr<Balloons> balloons_;
   std::unordered_set<const vcl::TComponent*> shown_;  // the forms showing
 };
 

@@ -18,8 +18,11 @@ QString ToUnicode(std::string_view bytes);
 // the code page.
 bool FromUnicode(const QString& text, std::string& bytes);
 
-// The position in ToUnicode(text) that stands for the byte offset of text (a CR LF counted as one
-// character when crlfAsOne: a memo shows its lines broken by LF).
+// A memo's text as a text widget holds it: each line break (CR LF, or a lone CR) one LF.
+std::string LineFeeds(std::string_view text);
+
+// The position in ToUnicode(text) that stands for the byte offset of text (each line break one
+// character when crlfAsOne, as LineFeeds gives it).
 int UnicodeOffset(std::string_view text, size_t byteOffset, bool crlfAsOne = false);
 
 // A caption without its accelerator marks: "&File" shows "File", "&&" one '&'.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/lasterror.h"
 #include "platform/window.h"
@@ -155,6 +156,40 @@ TEST(TooltipTest, RecordFormsAndRefusals) {
   EXPECT_EQ(StateOf(tip).icon, TTI_ERROR);
   EXPECT_EQ(StateOf(tip).title, "t");
   DestroyWindow(tip);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TooltipTest, TheObserverHearsOfEveryChangeAndOfTheEnd) {
+  struct Heard {
+    HWND window;
+    bool exists;
+    bool active;
+  };
+  std::vector<Heard> heard;
+  SetTooltipObserver([&heard](HWND window) {
+    TooltipState state;
+    const bool exists = GetTooltipState(window, &state) == TRUE;  // outside the lock: no deadlock
+    heard.push_back({window, exists, exists && state.active});
+  });
+  HWND tip = MakeTooltip();
+  EXPECT_TRUE(heard.empty());  // made: nothing shows yet
+  std::string text = "shown";
+  TTTOOLINFOA tool = Tool(0, text.data());
+  SendMessage(tip, TTM_ADDTOOLA, 0, Record(&tool));
+  SendMessage(tip, TTM_TRACKACTIVATE, TRUE, Record(&tool));
+  SendMessage(tip, WM_USER + 99, 0, 0);  // not a tooltip message: nothing changed
+  SendMessage(tip, TTM_TRACKACTIVATE, FALSE, Record(&tool));
+  DestroyWindow(tip);
+  SetTooltipObserver(nullptr);
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_FALSE(heard[0].active);
+  EXPECT_TRUE(heard[1].active);
+  EXPECT_FALSE(heard[2].active);
+  EXPECT_FALSE(heard[3].exists);
+  for (const Heard& each : heard) EXPECT_EQ(each.window, tip);
 }
 
 }  // namespace

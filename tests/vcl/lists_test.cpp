@@ -234,3 +234,55 @@ TEST_F(ListViewTest, TheUsersClicksKeysColumnsAndPopupMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vcl;
+
+// The actions a window backend hands over: a list view's check box, a date picked, a page's tab,
+// a menu item chosen.
+TEST_F(ListTest, CheckBoxesDatesTabsAndMenuItemsChosenByTheUser) {
+  auto* edit = Place<TEdit>("Edit");
+  auto* list = Place<TListView>("List");
+  list->SetCheckboxes(true);
+  TListItem* item = list->Items()->Add();
+  auto* picker = Place<TDateTimePicker>("Picker");
+  auto* pages = Place<TPageControl>("Pages");
+  auto* first = new TTabSheet(form_);
+  first->SetPageControl(pages);
+  auto* second = new TTabSheet(form_);
+  second->SetPageControl(pages);
+  pages->SetActivePage(first);
+  form_->Show();
+
+  user::ClickItemCheckBox(list, item);
+  EXPECT_TRUE(item->Checked());
+  EXPECT_TRUE(list->Focused());
+  user::ClickItemCheckBox(list, item);
+  EXPECT_FALSE(item->Checked());
+
+  user::PickDate(picker, EncodeDate(2024, 2, 29));
+  EXPECT_EQ(picker->DateTime().Val, EncodeDate(2024, 2, 29).Val);
+  EXPECT_TRUE(picker->Focused());
+
+  user::Choose(pages, 1);
+  EXPECT_EQ(pages->ActivePage(), second);
+  EXPECT_FALSE(first->Visible());
+  EXPECT_THROW(user::Choose(pages, 2), std::logic_error);
+
+  TMainMenu menu(form_);
+  auto* open = new TMenuItem(form_);
+  open->SetCaption("Open");
+  menu.Items()->Add(open);
+  int clicks = 0;
+  open->OnClick = [&](TObject*) { ++clicks; };
+  user::ClickMenuItem(open);
+  open->SetEnabled(false);
+  user::ClickMenuItem(open);  // disabled: nothing
+  EXPECT_EQ(clicks, 1);
+  open->SetVisible(false);
+  EXPECT_THROW(user::ClickMenuItem(open), std::logic_error);
+  edit->SetFocus();
+}
+
+}  // namespace

@@ -4,13 +4,23 @@
 // changes show in their widgets; what the model frees leaves no widget and no window.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextEdit>
 
 #include <set>
 #include <vector>
@@ -19,7 +29,10 @@
 #include "tests/support/codepagescope.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/buttons.h"
+#include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/listview.h"
+#include "vcl/richedit.h"
 #include "vcl/stdctrls.h"
 
 namespace viewtest {
@@ -27,13 +40,25 @@ namespace {
 
 using namespace vcl;
 
-// What a widget shows as its text.
+// What a widget shows as its text ("-" for a widget that shows none).
 QString ShownText(QWidget* widget) {
   if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text();
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* text = qobject_cast<QTextEdit*>(widget)) return text->toPlainText();
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+  if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+  if (auto* progress = qobject_cast<QProgressBar*>(widget)) return QString::number(progress->value());
+  if (auto* date = qobject_cast<QDateTimeEdit*>(widget)) return date->date().toString(Qt::ISODate);
+  if (auto* table = qobject_cast<QTableView*>(widget)) {
+    return table->model()->headerData(0, Qt::Horizontal).toString() + QLatin1Char('|') +
+           table->model()->index(0, 1).data().toString();
+  }
+  if (auto* list = qobject_cast<QListWidget*>(widget)) return list->item(list->currentRow())->text();
+  if (auto* tabs = widget->findChild<QTabBar*>()) return tabs->tabText(tabs->currentIndex());
+  if (auto* status = widget->findChild<QLabel*>()) return status->text();
   if (widget->isWindow()) return widget->windowTitle();
-  return {};
+  return QStringLiteral("-");
 }
 
 class FormTest : public ViewFixture {
@@ -47,34 +72,101 @@ class FormTest : public ViewFixture {
     const int index = static_cast<int>(expected_.size());
     control->SetBounds(10 + (index % 2) * 200, 10 + (index / 2) * 40, 180, 30);
     control->SetText(platform::CodePageText(platform::GetACP(), utf8));
-    expected_.push_back({control, U(shown == nullptr ? utf8 : shown)});
+    Expect(control, shown == nullptr ? utf8 : shown);
     return control;
   }
+  void Expect(TControl* control, const char* shown) { expected_.push_back({control, U(shown)}); }
 
   void CheckEveryWidget() {
+    Settle();
     for (const auto& [control, text] : expected_) {
       SCOPED_TRACE(control->ClassName());
       QWidget* widget = W(control);
       ASSERT_NE(widget, nullptr);
-      EXPECT_EQ(widget->geometry(), QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+      EXPECT_EQ(widget->geometry(),
+                QRect(control->Left(), control->Top(), control->Width(), control->Height()));
       EXPECT_EQ(ShownText(widget), text);
-      EXPECT_TRUE(widget->isVisible());
+      EXPECT_EQ(widget->isVisible(), control->Visible());
     }
   }
+
+  // Writes the window's picture to the test's output folder; false when it is blank.
+  static bool Screenshot(QWidget* window, const char* name) {
+    const QImage shot = window->grab().toImage();
+    if (!shot.save(QString::fromUtf8(QV_VIEW_OUTPUT "/") + QString::fromUtf8(name))) return false;
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3) {
+      for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
+    }
+    return colours.size() > 10;  // the controls and their texts are drawn
+  }
+
+  std::string Gbk(const char* utf8) { return platform::CodePageText(936, utf8); }
 
   TForm* form_ = new TForm(nullptr);
   std::vector<std::pair<TControl*, QString>> expected_;
 };
 
 TEST_F(FormTest, EveryControlHasItsWidgetAtItsBoundsWithItsText) {
-  form_->SetCaption(platform::CodePageText(936, "固定表单"));
-  form_->SetBounds(30, 40, 420, 300);
+  form_->SetCaption(Gbk("固定表单"));
+  form_->SetBounds(30, 40, 420, 620);
   Add<TEdit>("编辑框 edit");
   Add<TLabeledEdit>("labeled edit");
-  Add<TLabel>("标签 &label", "标签 label");
-  Add<TButton>("按钮 &OK", "按钮 &OK");
-  Add<TBitBtn>("bit button");
+  Add<TMemo>("第一行\r\nline 2", "第一行\nline 2");
+  auto* rich = Add<TRichEdit>("富文本 rich");
+  rich->SetSelStart(0);
+  rich->SetSelLength(6);  // 富文本: red and bold
+  rich->SelAttributes()->SetColor(clRed);
+  rich->SelAttributes()->SetStyle(fsBold);
+  auto* list = Add<TComboBox>("", "乙");
+  list->SetStyle(csDropDownList);
+  list->Items()->Add(Gbk("甲"));
+  list->Items()->Add(Gbk("乙"));
+  list->SetItemIndex(1);
+  Add<TComboBox>("可编辑");
   Add<TCheckBox>("复选框 check");
+  Add<TRadioButton>("单选 radio");
+  auto* label = Add<TLabel>("标签 &label", "标签 label");
+  label->SetWordWrap(true);
+  Add<TButton>("按钮 &OK");
+  Add<TBitBtn>("bit button");
+  Add<TSpeedButton>("speed");
+  Add<TPanel>("面板", "-");
+  Add<TGroupBox>("分组");
+  auto* group = Add<TRadioGroup>("单选组");
+  group->Items()->Add("A");
+  Add<TBevel>("", "-");
+  auto* box = Add<TListBox>("", "第二");
+  box->Items()->Add(Gbk("第一"));
+  box->Items()->Add(Gbk("第二"));
+  box->SetItemIndex(1);
+  auto* picker = Add<TDateTimePicker>("", "2024-02-29");
+  picker->SetDateTime(EncodeDate(2024, 2, 29));
+  Add<TImage>("", "");  // no picture
+  auto* progress = Add<TProgressBar>("", "40");
+  progress->SetPosition(40);
+  Add<TShape>("", "-");  // no widget of its own: a plain panel
+  auto* views = Add<TListView>("", "账号|张三");
+  views->SetViewStyle(vsReport);
+  views->Columns()->Add()->SetCaption(Gbk("账号"));
+  views->Columns()->Add()->SetCaption(Gbk("户名"));
+  TListItem* row = views->Items()->Add();
+  row->SetCaption("6222");
+  row->SubItems()->Add(Gbk("张三"));
+  auto* pages = Add<TPageControl>("", "第二页");
+  pages->SetBounds(10, 450, 380, 100);
+  for (const char* caption : {"第一页", "第二页"}) {
+    auto* sheet = new TTabSheet(form_);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption(Gbk(caption));
+    pages->SetActivePage(sheet);
+    Expect(sheet, "-");
+  }
+  auto* status = new TStatusBar(form_);
+  status->SetParent(form_);
+  status->SetSimplePanel(true);
+  status->SetSimpleText(Gbk("状态栏"));
+  Expect(status, "状态栏");
   form_->Show();
   QWidget* window = W(form_);
   ASSERT_NE(window, nullptr);
@@ -85,13 +177,14 @@ TEST_F(FormTest, EveryControlHasItsWidgetAtItsBoundsWithItsText) {
   EXPECT_EQ(window->size(), QSize(form_->ClientWidth(), form_->ClientHeight()));
   CheckEveryWidget();
 
-  const QImage shot = window->grab().toImage();
-  ASSERT_TRUE(shot.save(QString::fromUtf8(QV_VIEW_OUTPUT "/fixture_form.png")));
-  std::set<QRgb> colours;
-  for (int y = 0; y < shot.height(); y += 3) {
-    for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
-  }
-  EXPECT_GT(colours.size(), 10u);  // not blank: the controls and their texts are drawn
+  // The rich edit's characters in the model's colours and styles.
+  QTextCursor cursor(static_cast<QTextEdit*>(W(rich))->document());
+  cursor.setPosition(1);
+  EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(Qt::red));
+  EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+  cursor.setPosition(6);
+  EXPECT_NE(cursor.charFormat().foreground().color(), QColor(Qt::red));
+  EXPECT_TRUE(Screenshot(window, "fixture_form.png"));
   delete form_;
 }
 
@@ -100,9 +193,12 @@ TEST_F(FormTest, Big5TextsShowUnderCodePage950) {
   form_->SetCaption(platform::CodePageText(950, "繁體表單"));
   Add<TLabel>("繁體標籤");
   Add<TEdit>("編輯");
+  Add<TButton>("確定");
+  Add<TCheckBox>("選項");
   form_->Show();
   EXPECT_EQ(W(form_)->windowTitle(), U("繁體表單"));
   CheckEveryWidget();
+  EXPECT_TRUE(Screenshot(W(form_), "fixture_form_950.png"));
   delete form_;
 }
 
@@ -111,6 +207,11 @@ TEST_F(FormTest, ModelChangesShowInTheirWidgets) {
   auto* button = Add<TButton>("before");
   auto* edit = Add<TEdit>("text");
   auto* label = Add<TLabel>("label");
+  auto* combo = Add<TComboBox>("");
+  auto* list = Add<TListView>("");
+  list->SetViewStyle(vsReport);
+  list->Columns()->Add()->SetCaption("Account");
+  list->Items()->Add()->SetCaption("first");
   form_->Show();
   check->SetChecked(true);
   button->SetCaption("after");
@@ -120,6 +221,12 @@ TEST_F(FormTest, ModelChangesShowInTheirWidgets) {
   edit->SetPasswordChar('*');
   edit->SetReadOnly(true);
   form_->SetCaption("renamed");
+  combo->Items()->Add("one");
+  combo->Items()->Add("two");
+  combo->SetItemIndex(1);
+  list->Items()->Add()->SetCaption("added");
+  list->Items()->Item(1)->SetSelected(true);
+  list->Columns()->Items(0)->SetWidth(120);
   EXPECT_EQ(static_cast<QCheckBox*>(W(check))->checkState(), Qt::Checked);
   EXPECT_EQ(static_cast<QPushButton*>(W(button))->text(), U("after"));
   EXPECT_EQ(W(button)->geometry(), QRect(5, 6, 70, 20));
@@ -128,6 +235,16 @@ TEST_F(FormTest, ModelChangesShowInTheirWidgets) {
   EXPECT_EQ(static_cast<QLineEdit*>(W(edit))->text(), U("****"));
   EXPECT_TRUE(static_cast<QLineEdit*>(W(edit))->isReadOnly());
   EXPECT_EQ(W(form_)->windowTitle(), U("renamed"));
+  Settle();  // the lists show at the view's next flush
+  auto* box = static_cast<QComboBox*>(W(combo));
+  EXPECT_EQ(box->count(), 2);
+  EXPECT_EQ(box->currentText(), U("two"));
+  auto* table = static_cast<QTableView*>(W(list));
+  ASSERT_EQ(table->model()->rowCount(), 2);
+  EXPECT_EQ(table->model()->index(1, 0).data().toString(), U("added"));
+  EXPECT_EQ(table->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(table->selectionModel()->selectedRows()[0].row(), 1);
+  EXPECT_EQ(table->horizontalHeader()->sectionSize(0), 120);
   delete form_;
 }
 

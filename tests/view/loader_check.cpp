@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const bool active = vcl::ViewActive();
-  std::printf("view %s%s%s\n", active ? "active" : "headless", active ? "" : ": ", vcl::HeadlessReason().c_str());
+  std::printf("view %s%s%s\n", active ? "active" : "headless", active ? "" : ": ",
+              vcl::HeadlessReason().c_str());
   return active == (std::strcmp(argv[1], "active") == 0) ? 0 : 1;
 }

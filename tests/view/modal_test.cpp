@@ -2,12 +2,17 @@
 // routes; ShowModal runs until the model has a modal result; message boxes answer with the
 // button clicked; the model's timers run on the view's clock; a call from another thread gets the
 // headless answer and touches no widget.
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest/QTest>
 
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "components/componentsbase.h"
@@ -19,6 +24,7 @@
 #include "platform/version.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/input.h"
+#include "vcl/menus.h"
 #include "vcl/stdctrls.h"
 #include "vcl/timer.h"
 
@@ -93,6 +99,13 @@ TEST_F(ModalTest, TypingIntoANumericEditLeavingItWithABadAmountAndClickingOk) {
     EXPECT_EQ(Balloon(), Msgpool::GetUiText("ed12", ltAnsi));
     EXPECT_TRUE(edit_->Focused());
     EXPECT_EQ(form_->ModalResult(), mrNone);
+    QWidget* balloon = Showing("qvBalloon");
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->findChild<QLabel*>("qvBalloonText")->text(),
+              viewtext::ToUnicode(Msgpool::GetUiText("ed12", ltAnsi)));
+    // Its stem points at the middle of the edit on the screen.
+    const QPoint middle = W(edit_)->mapToGlobal(QPoint(edit_->Width() / 2, edit_->Height() / 2));
+    EXPECT_EQ(balloon->pos(), middle - QPoint(16, 0));
 
     QTest::keyClick(W(edit_), Qt::Key_End);
     QTest::keyClick(W(edit_), Qt::Key_Backspace);
@@ -104,6 +117,8 @@ TEST_F(ModalTest, TypingIntoANumericEditLeavingItWithABadAmountAndClickingOk) {
   EXPECT_EQ(form_->ShowModal(), mrOk);
   EXPECT_EQ(edit_->Text(), "12.00");
   EXPECT_FALSE(W(form_)->isVisible());
+  Componentsbase::SharedBalloonTip().HideTimer(nullptr);
+  EXPECT_EQ(Showing("qvBalloon"), nullptr);
 }
 
 TEST_F(ModalTest, ClosingTheWindowIsCancel) {
@@ -154,11 +169,80 @@ TEST_F(ModalTest, AMessageBoxAnswersWithTheButtonClicked) {
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));  // MB_DEFBUTTON2
     QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
   });
-  EXPECT_EQ(platform::MessageBox(nullptr, text.c_str(), "Quorvane",
-                                 platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2),
-            platform::IDYES);
+  EXPECT_EQ(
+      platform::MessageBox(nullptr, text.c_str(), "Quorvane",
+                           platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2),
+      platform::IDYES);
   WhenModal<QMessageBox>([](QMessageBox* box) { box->close(); });
   EXPECT_EQ(platform::MessageBox(nullptr, "closed", "Quorvane", platform::MB_OKCANCEL), platform::IDCANCEL);
+}
+
+TEST_F(ModalTest, ASaveDialogAnswersWithThePathTyped) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvview_save";
+  std::filesystem::create_directories(folder);
+  std::filesystem::remove(folder / "report.txt");
+  char file[260] = "draft";
+  platform::OPENFILENAME dialog;
+  dialog.lStructSize = 76;
+  dialog.lpstrFilter = "Text files\0*.txt\0All files\0*.*\0";
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = file;
+  dialog.nMaxFile = sizeof file;
+  const std::string initial = folder.string();
+  dialog.lpstrInitialDir = initial.c_str();
+  dialog.lpstrTitle = "Save the report";
+  dialog.Flags = platform::OFN_OVERWRITEPROMPT;
+  dialog.lpstrDefExt = "txt";
+  WhenModal<QFileDialog>([](QFileDialog* shown) {
+    EXPECT_EQ(shown->windowTitle(), U("Save the report"));
+    EXPECT_EQ(shown->nameFilters(), QStringList({U("Text files (*.txt)"), U("All files (*.*)")}));
+    EXPECT_EQ(shown->selectedNameFilter(), U("Text files (*.txt)"));
+    EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));  // the library asks that itself
+    shown->selectFile(U("report"));
+    static_cast<QDialog*>(shown)->accept();  // its Save button
+  });
+  ASSERT_EQ(platform::GetSaveFileName(&dialog), platform::TRUE);
+  EXPECT_EQ(std::string(file), (folder / "report.txt").string());  // with the default extension
+  EXPECT_EQ(dialog.nFilterIndex, 1u);
+  WhenModal<QFileDialog>([](QFileDialog* shown) { shown->reject(); });
+  EXPECT_EQ(platform::GetSaveFileName(&dialog), platform::FALSE);
+  EXPECT_EQ(platform::CommDlgExtendedError(), 0u);
+}
+
+TEST_F(ModalTest, MenuItemsAreChosenThroughTheModel) {
+  auto* menu = new TMainMenu(form_);
+  auto* file = new TMenuItem(form_);
+  file->SetCaption(platform::CodePageText(936, "文件"));
+  menu->Items()->Add(file);
+  auto* open = new TMenuItem(form_);
+  open->SetCaption("Open");
+  file->Add(open);
+  auto* popup = new TPopupMenu(form_);
+  auto* copy = new TMenuItem(form_);
+  copy->SetCaption("Copy");
+  popup->Items()->Add(copy);
+  edit_->SetPopupMenu(popup);
+  std::vector<std::string> chosen;
+  open->OnClick = [&](TObject*) { chosen.push_back("open"); };
+  copy->OnClick = [&](TObject*) { chosen.push_back("copy"); };
+  popup->OnPopup = [&](TObject*) { chosen.push_back("popup"); };
+  Later([&] {
+    auto* bar = W(form_)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), U("文件"));
+    bar->actions()[0]->menu()->actions()[0]->trigger();
+    WhenPopup([&](QWidget* shown) {
+      auto* menuShown = qobject_cast<QMenu*>(shown);
+      ASSERT_NE(menuShown, nullptr);
+      menuShown->actions()[0]->trigger();
+      menuShown->close();
+      Later([this] { Click(cancel_); });
+    });
+    QTest::mouseClick(W(edit_), Qt::RightButton);
+  });
+  EXPECT_EQ(form_->ShowModal(), mrCancel);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"open", "popup", "copy"}));
 }
 
 TEST_F(ModalTest, AnotherThreadGetsTheHeadlessAnswerAndNoWidget) {

@@ -65,6 +65,27 @@ class ViewFixture : public ::testing::Test {
   // The top-level windows that exist.
   static int Windows() { return static_cast<int>(QApplication::topLevelWidgets().size()); }
 
+  // The top-level widget of that object name that shows, or null.
+  static QWidget* Showing(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->objectName() == QLatin1String(name) && widget->isVisible()) return widget;
+    }
+    return nullptr;
+  }
+
+  // Runs step on the popup menu once it is up.
+  static void WhenPopup(std::function<void(QWidget*)> step) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+      QWidget* popup = QApplication::activePopupWidget();
+      if (popup == nullptr) return;
+      poll->stop();
+      poll->deleteLater();
+      step(popup);
+    });
+    poll->start(5);
+  }
+
  private:
   QTimer watchdog_;
 };
