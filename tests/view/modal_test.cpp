@@ -22,6 +22,7 @@
 #include "platform/tooltip.h"
 #include "platform/ui.h"
 #include "platform/version.h"
+#include "tests/support/codepagescope.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/input.h"
 #include "vcl/menus.h"
@@ -93,6 +94,15 @@ TEST_F(ModalTest, TypingIntoANumericEditLeavingItWithABadAmountAndClickingOk) {
     EXPECT_EQ(keys_, "12a");
     EXPECT_EQ(static_cast<QLineEdit*>(W(edit_))->text(), U("12"));
     EXPECT_EQ(static_cast<QLineEdit*>(W(edit_))->cursorPosition(), 2);
+    {
+      // A character the code page cannot hold is refused at the keystroke: no key, no '?'.
+      testsupport::CodePageScope gbk(936);
+      QTest::sendKeyEvent(QTest::Click, W(edit_), Qt::Key_unknown, U("\xED\x95\x9C"),
+                          Qt::NoModifier);  // Hangul, not in GBK
+      EXPECT_EQ(edit_->Text(), "12");
+      EXPECT_EQ(keys_, "12a");
+      EXPECT_EQ(changes_, 2);
+    }
 
     QTest::keyClicks(W(edit_), ".345");
     Click(ok_);  // the amount's check refuses the exit: the balloon, and the focus stays
