@@ -2,6 +2,7 @@
 // routes; ShowModal runs until the model has a modal result; message boxes answer with the
 // button clicked; the model's timers run on the view's clock; a call from another thread gets the
 // headless answer and touches no widget.
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "platform/tooltip.h"
 #include "platform/ui.h"
 #include "platform/version.h"
+#include "platform/window.h"
 #include "tests/support/codepagescope.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/input.h"
@@ -217,6 +219,40 @@ TEST_F(ModalTest, ASaveDialogAnswersWithThePathTyped) {
   WhenModal<QFileDialog>([](QFileDialog* shown) { shown->reject(); });
   EXPECT_EQ(platform::GetSaveFileName(&dialog), platform::FALSE);
   EXPECT_EQ(platform::CommDlgExtendedError(), 0u);
+}
+
+TEST_F(ModalTest, AFolderBrowserStartsAtTheCallersFolderAndAnswersTheFolderChosen) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvview_folder";
+  const std::filesystem::path chosen = folder / std::filesystem::path(u8"报表");
+  std::filesystem::create_directories(chosen);
+  testsupport::CodePageScope gbk(936);
+  // The library's texts are in the code page: the start folder goes in as GBK, the chosen one
+  // comes back so.
+  const std::string start = platform::CodePageText(936, folder.string().c_str());
+  platform::BROWSEINFO browse;
+  browse.lpszTitle = "Export to";
+  browse.ulFlags = platform::BIF_RETURNONLYFSDIRS;
+  browse.lParam = reinterpret_cast<platform::LPARAM>(start.c_str());
+  browse.lpfn = [](platform::HWND window, platform::UINT message, platform::LPARAM, platform::LPARAM data) {
+    if (message == platform::BFFM_INITIALIZED) platform::SendMessage(window, platform::BFFM_SETSELECTIONA, 1, data);
+    return 0;
+  };
+  WhenModal<QFileDialog>([&](QFileDialog* shown) {
+    EXPECT_EQ(shown->windowTitle(), U("Export to"));
+    EXPECT_EQ(shown->fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(QDir(shown->directory()).canonicalPath(),
+              QDir(QString::fromStdString(folder.string())).canonicalPath());
+    shown->selectFile(QString::fromStdString(chosen.string()));
+    static_cast<QDialog*>(shown)->accept();
+  });
+  platform::LPITEMIDLIST list = platform::SHBrowseForFolder(&browse);
+  ASSERT_NE(list, nullptr);
+  char path[platform::MAX_PATH];
+  ASSERT_EQ(platform::SHGetPathFromIDList(list, path), platform::TRUE);
+  EXPECT_EQ(std::string(path), platform::CodePageText(936, chosen.string().c_str()));
+  platform::CoTaskMemFree(list);
+  WhenModal<QFileDialog>([](QFileDialog* shown) { shown->reject(); });
+  EXPECT_EQ(platform::SHBrowseForFolder(&browse), nullptr);
 }
 
 TEST_F(ModalTest, MenuItemsAreChosenThroughTheModel) {
