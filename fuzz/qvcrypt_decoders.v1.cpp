@@ -13,19 +13,12 @@
 #include "bridges/qvcrypt.h"
 #include "core/base64.h"
 #include "edition/exception.h"
+#include "fuzz/qvcryptwrapper.h"
 #include "outside/qvcrypt/softcardmaker.h"
-#include "platform/module.h"
 
 namespace {
 
-TQVCrypt& Crypt() {
-  static TQVCrypt* crypt = [] {
-    platform::HMODULE module = platform::LoadLibrary(QVCRYPT_LIBRARY);
-    if (module == nullptr) std::abort();
-    return new TQVCrypt(module);
-  }();
-  return *crypt;
-}
+TQVCrypt& Crypt() { return fuzzcrypt::Wrapper(); }
 
 const std::string& Certificate() {
   static const std::string cert = qvcrypt::softcard::CertText(

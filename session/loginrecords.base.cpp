@@ -10,6 +10,7 @@
 #include "edition/exception.h"
 #include "core/textcheck.h"
 #include "platform/registry.h"
+#include "session/dialoglaunchers.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
 #include "bridges/storekeys.h"
@@ -186,6 +187,12 @@ int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string
   return 1;
 }
 
-void ShowContactTip(vcl::TComponent*, const std::string& text) { ShowInfoBox("BAS0054  ;" + text, ""); }
+void ShowContactTip(vcl::TComponent* owner, const std::string& text) {
+  if (const auto launch = dialoglaunchers::Table().ShowContactTip) {
+    launch(owner, text);
+    return;
+  }
+  ShowInfoBox("BAS0054  ;" + text, "");
+}
 
 }  // namespace loginsteps

@@ -42,7 +42,8 @@ void SendLogin(StepMap& steps, vcl::TComponent* owner);
 int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string password);
 
 // The contact tip: the text of "BAS0054" with the parameter (USRNAM(LGNNAM)) in a modal notice
-// owned by owner. Until the account dialogs bring their form, an information box shows it.
+// owned by owner, through its row of the launcher table (session/dialoglaunchers.h); while the
+// row is empty, an information box shows it.
 void ShowContactTip(vcl::TComponent* owner, const std::string& text);
 
 // Refuses (TException, logged with the field's name) a request record that holds a field the

@@ -9,6 +9,7 @@
 #include "edition/exception.h"
 #include "session/alivethread.h"
 #include "session/boundary.h"
+#include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
 #include "session/loginlock.h"
@@ -92,11 +93,13 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
 }
 
 int ShowOnlineLogin(std::string& err) {
+  if (const auto launch = dialoglaunchers::Table().ShowOnlineLogin) return launch(err);
   err = kLoginDialogsMissing;
   return kResultFailed;
 }
 
 int ShowOfflineLogin(std::string& err) {
+  if (const auto launch = dialoglaunchers::Table().ShowOfflineLogin) return launch(err);
   err = kLoginDialogsMissing;
   return kResultFailed;
 }

@@ -15,8 +15,9 @@
 // session and QVCrypt's channel are released, each once. So does a failure of DoLogin after the
 // road (the result buffer, the keep-alive thread): no buffer is handed out with -9.
 //
-// The login dialogs come with the account dialogs; until then their roads answer -9 with
-// kLoginDialogsMissing and leave the status as it is.
+// The login dialogs are reached through their rows of the launcher table
+// (session/dialoglaunchers.h); while a row is empty its road answers -9 with
+// kLoginDialogsMissing and leaves the status as it is.
 //
 // DoLogin (session/dllfun.h) runs LoginCore inside the login lock. Everything runs on the
 // host's thread. QVBase only.

@@ -3,8 +3,9 @@
 //
 // Each export calls its body with the host's arguments, lets MapReturnCode settle the error
 // text and writes it into the host's buffer, bounded (session/boundary.h). Loading creates
-// nothing; unloading releases the process-wide objects, waiting for a keep-alive thread to end,
-// since its code is the library's own.
+// nothing (the dialogs fill the launcher table, dialogs/launchers.h); unloading releases the
+// process-wide objects, waiting for a keep-alive thread to end, since its code is the library's
+// own.
 #include <cstdlib>
 #include <string>
 

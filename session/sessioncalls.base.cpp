@@ -1,5 +1,4 @@
-// The bodies of the calls on a session: Logout, GetSysInfo, SetAlive; and of SetConfig as far
-// as this library has it.
+// The bodies of the calls on a session: Logout, GetSysInfo, SetAlive, SetConfig.
 #include <string>
 
 #include "bridges/globals.h"
@@ -7,6 +6,7 @@
 #include "edition/exception.h"
 #include "session/alivethread.h"
 #include "session/boundary.h"
+#include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
 #include "session/loginsteps.h"
@@ -81,12 +81,36 @@ int DoSetAlive(std::string& err) {
   });
 }
 
-// The settings dialogs come with the account dialogs; until then every type is answered as one
-// without a dialog, after the check its type asks for. A type without a dialog is checked too:
-// before InitModule its coded text cannot be read, and the call answers as every other does.
+// The settings dialogs, each through its row of the launcher table: types 2 and 3 need an online
+// session, the others an initialised library. A type whose dialog the library does not have (an
+// empty row) is answered as one without a dialog.
 int DoSetConfig(int type, std::string& err) {
   return boundary::Guarded("SetConfig", err, [&] {
     if (const int code = CheckInited(type == 2 || type == 3, err)) return code;
+    const dialoglaunchers::Launchers& launchers = dialoglaunchers::Table();
+    switch (type) {
+      case 1:
+        if (launchers.ShowComParmConfig) return launchers.ShowComParmConfig(err);
+        break;
+      case 2:
+        if (launchers.ShowModifyLoginName) {
+          return launchers.ShowModifyLoginName(g_SysInfo->UserInfo.GetLoginName(), err, nullptr);
+        }
+        break;
+      case 3:
+        if (launchers.ShowOnlinePwdModify) {
+          return launchers.ShowOnlinePwdModify(g_SysInfo->UserInfo.GetLoginName(), err);
+        }
+        break;
+      case 4:
+        if (launchers.ShowIDCardPwdModify) return launchers.ShowIDCardPwdModify(err);
+        break;
+      case 5:
+        if (launchers.ShowCertView) return launchers.ShowCertView(err);
+        break;
+      default:
+        break;
+    }
     throw TException(FormatCodedMessage("BAS0016"));
     return kResultFailed;
   });

@@ -51,11 +51,13 @@ expect_line "$out" '^SetAlive: -4$'
 expect_line "$out" '^Logout: -4$'
 [ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
 
-# Bound by ordinal; a failed InitModule; calls before an initialisation.
-out=$("$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive)
+# Bound by ordinal; the communication settings dialog, which the library's launcher table
+# reaches and which, with no one to answer it, closes at once as cancelled; a failed
+# InitModule; calls before an initialisation.
+out=$("$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive 2>/dev/null)
 expect_line "$out" '^InitModule: 0$'
-expect_line "$out" '^SetConfig: -9$'
-expect_line "$out" '^  error: BAS0016 '
+expect_line "$out" '^SetConfig: -7$'
+expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
 expect_line "$out" '^  error: BAS0003 Invalid connection method\.$'
 expect_line "$out" '^  error: BAS0000 System has not been inited\.$'
 

@@ -313,10 +313,12 @@ TEST_F(HostApiTest, WhileALoginRunsLoginInitModuleAndLogoutAreRefused) {
   EXPECT_EQ(Bank::Calls(2), 0);
 }
 
-TEST_F(HostApiTest, SetConfigHasNoDialogYet) {
+// Type 1's dialog is tested with the dialog (tests/dialogs/); the types whose dialogs the library
+// does not have yet are answered as types without one.
+TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
   Init();
   char err[QVBASE_ERR_SIZE];
-  for (const int type : {1, 4, 5, 0, -1, 6}) {
+  for (const int type : {0, 6, -1, 4, 5}) {
     EXPECT_EQ(SetConfig(type, err), -9) << type;
     EXPECT_TRUE(IsCoded(err, "BAS0016")) << type;
   }

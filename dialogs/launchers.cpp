@@ -1,0 +1,41 @@
+#include "dialogs/launchers.h"
+
+#include "session/dialoglaunchers.h"
+#include "sysinfo/messagetext.h"
+#include "vcl/forms.h"
+
+#if !QV_EDITION_V1
+#include "dialogs/comparmcfg.h"
+#endif
+
+namespace launchers {
+
+namespace {
+
+// Loading the library fills the table.
+[[maybe_unused]] const bool filled = (FillLauncherTable(), true);
+
+}  // namespace
+
+std::string CodeText(std::string_view code) {
+#if QV_EDITION_V1
+  return MessageOf(code);
+#else
+  return GetMessageText(std::string(code), false);
+#endif
+}
+
+int ShowModal(vcl::TCustomForm& form, std::string& err) {
+  if (form.ShowModal() == vcl::mrOk) return dialoglaunchers::kCompleted;
+  err = CodeText("BAS0069");
+  return dialoglaunchers::kCancelled;
+}
+
+void FillLauncherTable() {
+#if !QV_EDITION_V1
+  dialoglaunchers::Launchers& table = dialoglaunchers::Table();
+  table.ShowComParmConfig = &ShowComParmConfig;
+#endif
+}
+
+}  // namespace launchers
