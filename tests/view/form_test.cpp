@@ -90,17 +90,6 @@ class FormTest : public ViewFixture {
     }
   }
 
-  // Writes the window's picture to the test's output folder; false when it is blank.
-  static bool Screenshot(QWidget* window, const char* name) {
-    const QImage shot = window->grab().toImage();
-    if (!shot.save(QString::fromUtf8(QV_VIEW_OUTPUT "/") + QString::fromUtf8(name))) return false;
-    std::set<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3) {
-      for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
-    }
-    return colours.size() > 10;  // the controls and their texts are drawn
-  }
-
   std::string Gbk(const char* utf8) { return platform::CodePageText(936, utf8); }
 
   TForm* form_ = new TForm(nullptr);

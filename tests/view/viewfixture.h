@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "vcl/application.h"
@@ -61,6 +63,17 @@ class ViewFixture : public ::testing::Test {
   }
 
   static QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+  // Writes the window's picture to the test's output folder; false when it is blank.
+  static bool Screenshot(QWidget* window, const char* name) {
+    const QImage shot = window->grab().toImage();
+    if (!shot.save(QString::fromUtf8(QV_VIEW_OUTPUT "/") + QString::fromUtf8(name))) return false;
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3) {
+      for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
+    }
+    return colours.size() > 10;  // the controls and their texts are drawn
+  }
 
   // The top-level windows that exist.
   static int Windows() { return static_cast<int>(QApplication::topLevelWidgets().size()); }

@@ -1,0 +1,80 @@
+// The communication settings dialog drawn by the view: on a whole installation (the language
+// database's form texts, the scripted bank's server list), every control of the dialog has its
+// widget, its Chinese texts are drawn as characters, and a screenshot of the dialog in its
+// initial state is written to the test's output folder.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <string>
+
+#include "components/qvcheckbox.h"
+#include "components/qvcomboboxex.h"
+#include "components/qvgroupbox.h"
+#include "components/qvlabel.h"
+#include "components/qvradiobutton.h"
+#include "dialogs/comparmcfg.h"
+#include "session/dllfun.h"
+#include "session/qvbase_api.h"
+#include "sysinfo/settingsstore.h"
+#include "tests/support/installation.h"
+#include "tests/view/viewfixture.h"
+#include "vcl/application.h"
+
+namespace viewtest {
+namespace {
+
+class ComParmCfgViewTest : public ViewFixture {
+ protected:
+  ComParmCfgViewTest() {
+    install_.Whole().WithBank();
+    char* out = nullptr;
+    int outLen = 0;
+    char err[QVBASE_ERR_SIZE] = {};
+    initialised_ = InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) == 0;
+    FreeBuffer(out, err);
+    SetSetting("connect", "url", "https://demo.quorvane.test/hostlist");
+    SetSetting("connect", "selected", "demo.quorvane.test:80");
+  }
+  ~ComParmCfgViewTest() override { ReleaseGlobals(); }
+
+  // The text its widget shows: a label's, a button's or box's, a group's title, a combo box's
+  // current item, a window's title.
+  static QString Shown(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    return widget->windowTitle();
+  }
+
+  testsupport::Installation install_{"QVDemo"};
+  bool initialised_ = false;
+};
+
+TEST_F(ComParmCfgViewTest, EveryControlIsDrawnWithItsTexts) {
+  ASSERT_TRUE(initialised_);
+  TComParmCfgFrm* form = vcl::Create<TComParmCfgFrm>(vcl::Application, false);
+  form->Show();
+  Settle();
+  QWidget* window = W(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Shown(window).startsWith(U("通讯参数设置"))) << Shown(window).toStdString();
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
+    if (control == nullptr) continue;
+    SCOPED_TRACE(control->Name());
+    ASSERT_NE(W(control), nullptr);
+  }
+  EXPECT_EQ(Shown(W(form->lbServers)), U("服务器:"));
+  EXPECT_EQ(Shown(W(form->ProxyGrp)), U(" 代理服务器参数 "));
+  EXPECT_EQ(Shown(W(form->AutoRbtn)), U("系统自动检测（推荐）"));
+  EXPECT_EQ(Shown(W(form->VerifyChk)), U("代理服务器需要身份认证"));
+  EXPECT_EQ(Shown(W(form->cbxServers)), U("演示服务器"));
+  EXPECT_TRUE(Screenshot(window, "comparmcfg.png"));
+  delete form;
+}
+
+}  // namespace
+}  // namespace viewtest
