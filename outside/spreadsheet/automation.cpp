@@ -290,10 +290,13 @@ class Range : public Object {
     }
     RequireAtOnce();
     const bool text = format == u"@";
+    const auto left = static_cast<size_t>(area_.left);
     for (int32_t row = area_.top; row <= area_.bottom; ++row) {
-      for (int32_t column = area_.left; column <= area_.right; ++column) {
-        if (text || sheet_->Find(row, column) != nullptr) sheet_->At(row, column).textFormat = text;
-      }
+      // The text format goes to every cell of the range, made when missing; the general one
+      // only to the cells held.
+      const std::span<Cell> cells = text ? sheet_->CellsTo(row, area_.right) : sheet_->HeldCells(row);
+      const size_t right = std::min(static_cast<size_t>(area_.right), cells.size());
+      for (size_t column = left; column <= right; ++column) cells[column - 1].textFormat = text;
     }
   }
 
@@ -301,7 +304,10 @@ class Range : public Object {
     if (value.vt != (platform::VT_ARRAY | platform::VT_VARIANT)) {
       RequireAtOnce();
       for (int32_t row = area_.top; row <= area_.bottom; ++row) {
-        for (int32_t column = area_.left; column <= area_.right; ++column) SetValue(sheet_->At(row, column), value);
+        const std::span<Cell> cells = sheet_->CellsTo(row, area_.right);
+        for (auto column = static_cast<size_t>(area_.left); column <= static_cast<size_t>(area_.right); ++column) {
+          SetValue(cells[column - 1], value);
+        }
       }
       return;
     }
@@ -317,14 +323,19 @@ class Range : public Object {
       platform::SAFEARRAY* array;
       ~Unaccess() { platform::SafeArrayUnaccessData(array); }
     } unaccess{array};
-    // Elements row by row, the columns of a row side by side.
+    // Elements row by row, the columns of a row side by side. An empty element makes no cell;
+    // it empties a cell held.
     const auto width = static_cast<size_t>(area_.Columns());
     for (int32_t row = area_.top; row <= area_.bottom; ++row) {
       const VARIANT* rowValues = elements + static_cast<size_t>(row - area_.top) * width;
+      std::span<Cell> cells = sheet_->HeldCells(row);
       for (size_t k = 0; k < width; ++k) {
-        const auto column = static_cast<int32_t>(area_.left + k);
-        if (rowValues[k].vt == platform::VT_EMPTY && sheet_->Find(row, column) == nullptr) continue;
-        SetValue(sheet_->At(row, column), rowValues[k]);
+        const size_t column = static_cast<size_t>(area_.left) + k;
+        if (column > cells.size()) {
+          if (rowValues[k].vt == platform::VT_EMPTY) continue;
+          cells = sheet_->CellsTo(row, static_cast<int32_t>(column));
+        }
+        SetValue(cells[column - 1], rowValues[k]);
       }
     }
   }

@@ -7,7 +7,7 @@ namespace spreadsheet {
 
 bool InSheet(int64_t row, int64_t column) { return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns; }
 
-Cell& Sheet::At(int32_t row, int32_t column) {
+std::span<Cell> Sheet::CellsTo(int32_t row, int32_t column) {
   Row& cells = rows_[row];
   const auto needed = static_cast<size_t>(column);
   if (cells.size() < needed) {
@@ -19,7 +19,13 @@ Cell& Sheet::At(int32_t row, int32_t column) {
     cells.resize(needed);
     cells_ += added;
   }
-  return cells[needed - 1];
+  return cells;
+}
+
+std::span<Cell> Sheet::HeldCells(int32_t row) {
+  const auto found = rows_.find(row);
+  if (found == rows_.end()) return {};
+  return found->second;
 }
 
 const Cell* Sheet::Find(int32_t row, int32_t column) const {

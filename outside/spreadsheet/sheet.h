@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,12 @@ class Sheet {
 
   // The cell to change, made when missing. Throws std::length_error when the sheet would hold
   // more than kMaxCells cell places. The row and column must be inside the sheet.
-  Cell& At(int32_t row, int32_t column);
+  Cell& At(int32_t row, int32_t column) { return CellsTo(row, column)[static_cast<size_t>(column) - 1]; }
+  // The row's cells to change (column k at index k - 1), made up to the column when the row
+  // holds fewer: what At gives for every column up to this one, in one step. Throws as At does.
+  std::span<Cell> CellsTo(int32_t row, int32_t column);
+  // The row's cells held now (column k at index k - 1); none when the sheet has no place there.
+  std::span<Cell> HeldCells(int32_t row);
   // The cell, or null when the sheet has no place for it.
   const Cell* Find(int32_t row, int32_t column) const;
 

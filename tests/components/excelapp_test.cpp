@@ -239,13 +239,26 @@ TEST_F(ExcelappTest, AThreadThatDidNotInitialiseComCannotExport) {
   EXPECT_EQ(ReadBack(dir_.File("thread.xls")), (Rows{{"x"}}));
 }
 
-TEST_F(ExcelappTest, TheStandInAnswersItsMembersOnlyAndCellsFromRowAndColumnOne) {
+// The stand-in's objects down to sheet 1 of a workbook added to the running application.
+struct AddedWorkbook {
+  AddedWorkbook() {
+    Excelapp::AttachSpreadsheetApp(application);
+    workbooks = Excelapp::DispatchOf(Excelapp::OlePropertyGet(application.Get(), "Workbooks"));
+    workbook = Excelapp::DispatchOf(Excelapp::OleFunction(workbooks.Get(), "Add"));
+    sheets = Excelapp::DispatchOf(Excelapp::OlePropertyGet(workbook.Get(), "Worksheets"));
+    sheet = Excelapp::DispatchOf(Excelapp::OlePropertyGet(sheets.Get(), "Item", {ComVariant(LONG{1})}));
+  }
+
   ComPtr<IDispatch> application;
-  Excelapp::AttachSpreadsheetApp(application);
-  const auto workbooks = Excelapp::DispatchOf(Excelapp::OlePropertyGet(application.Get(), "Workbooks"));
-  const auto workbook = Excelapp::DispatchOf(Excelapp::OleFunction(workbooks.Get(), "Add"));
-  const auto sheets = Excelapp::DispatchOf(Excelapp::OlePropertyGet(workbook.Get(), "Worksheets"));
-  const auto sheet = Excelapp::DispatchOf(Excelapp::OlePropertyGet(sheets.Get(), "Item", {ComVariant(LONG{1})}));
+  ComPtr<IDispatch> workbooks;
+  ComPtr<IDispatch> workbook;
+  ComPtr<IDispatch> sheets;
+  ComPtr<IDispatch> sheet;
+};
+
+TEST_F(ExcelappTest, TheStandInAnswersItsMembersOnlyAndCellsFromRowAndColumnOne) {
+  const AddedWorkbook added;
+  const auto& [application, workbooks, workbook, sheets, sheet] = added;
 
   for (const auto& [object, name] : {std::pair<IDispatch*, const char*>{application.Get(), "Quit"},
                                      {workbooks.Get(), "Close"},
@@ -268,6 +281,39 @@ TEST_F(ExcelappTest, TheStandInAnswersItsMembersOnlyAndCellsFromRowAndColumnOne)
       EXPECT_NE(error.Message().find("outside the sheet"), std::string::npos) << error.Message();
     }
   }
+}
+
+TEST_F(ExcelappTest, TheStandInsRangesChangeTheirOwnCellsOnly) {
+  const AddedWorkbook added;
+  const auto& [application, workbooks, workbook, sheets, sheet] = added;
+  const auto range = [&](LONG top, LONG left, LONG bottom, LONG right) {
+    const ComVariant first = Excelapp::OlePropertyGet(sheet.Get(), "Cells", {ComVariant(top), ComVariant(left)});
+    const ComVariant last = Excelapp::OlePropertyGet(sheet.Get(), "Cells", {ComVariant(bottom), ComVariant(right)});
+    return Excelapp::DispatchOf(Excelapp::OlePropertyGet(sheet.Get(), "Range", {first, last}));
+  };
+  const auto text = [](std::u16string_view value) { return ComVariant(value); };
+
+  // Row 1 in the text format through column 3, then columns 2 to 4 back in the general one.
+  Excelapp::OlePropertySet(range(1, 1, 1, 3).Get(), "NumberFormatLocal", text(u"@"));
+  Excelapp::OlePropertySet(range(1, 2, 2, 4).Get(), "NumberFormatLocal", text(u"General"));
+  // One value for columns 1 and 2 only: a text where the text format stayed, a number where it
+  // went; column 3, held by the row, stays empty.
+  Excelapp::OlePropertySet(range(1, 1, 1, 2).Get(), "Value", text(u"12"));
+  // An array over rows 2 and 3: its empty elements empty the cells held and make no others.
+  Excelapp::OlePropertySet(range(2, 1, 2, 3).Get(), "Value", text(u"old"));
+  const platform::SAFEARRAYBOUND bounds[2] = {{2, 1}, {3, 1}};
+  ComVariant values = ComVariant::AdoptArray(platform::SafeArrayCreate(platform::VT_VARIANT, 2, bounds));
+  ASSERT_EQ(values.vt, platform::VT_ARRAY | platform::VT_VARIANT);
+  for (const auto& [column, value] : {std::pair<LONG, std::u16string_view>{1, u"5"}, {3, u"x"}}) {
+    const LONG indices[2] = {1, column};
+    const ComVariant element(value);
+    ASSERT_EQ(platform::SafeArrayPutElement(values.parray, indices, &element), platform::S_OK);
+  }
+  Excelapp::OlePropertySet(range(2, 1, 3, 3).Get(), "Value", values);
+
+  const std::string path = dir_.File("ranges.xls");
+  Excelapp::OleProcedure(workbook.Get(), "SaveAs", {ComVariant(vcl::AnsiToWide(path))});
+  EXPECT_EQ(ReadBack(path), (Rows{{"12", "#12.000000"}, {"#5.000000", "", "x"}}));
 }
 
 }  // namespace
