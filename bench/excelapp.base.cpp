@@ -63,15 +63,24 @@ class Installation {
   platform::HMODULE module_;
 };
 
+// Each side exports once before it is timed: the first export of the process pays the first
+// touch of every heap page it grows (tens of microseconds a page on a loaded virtual machine),
+// which the side that runs second would not pay again. That cold export can take longer than the
+// half-second minimum time, and it was then the first side's whole figure.
 void Export(benchmark::State& state) {
   const Installation installation;
   const QVStringVector2D table = MakeTable();
   const std::string path = installation.File("export.xls");
+  const auto start = [&] {
+    installation.Reset();
+    std::filesystem::remove(path);
+  };
+  start();
+  Excelapp::WriteTableToWorkbook(path, table, QVString());
   int64_t calls = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    installation.Reset();
-    std::filesystem::remove(path);
+    start();
     state.ResumeTiming();
     Excelapp::WriteTableToWorkbook(path, table, QVString());
     calls = installation.Calls();
@@ -79,21 +88,26 @@ void Export(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(calls);
 }
 
+bool WriteDirectly(const std::string& path, const QVStringVector2D& table) {
+  lxw_workbook* workbook = workbook_new(path.c_str());
+  lxw_format* text = workbook_add_format(workbook);
+  format_set_num_format(text, "@");
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
+  for (size_t r = 0; r < table.size(); ++r) {
+    for (size_t k = 0; k < table[r].size(); ++k) {
+      worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(k), table[r][k].c_str(), text);
+    }
+  }
+  return workbook_close(workbook) == LXW_NO_ERROR;
+}
+
 void DirectWriter(benchmark::State& state) {
   const testsupport::TempDir dir;
   const QVStringVector2D table = MakeTable();
   const std::string path = dir.File("direct.xlsx");
+  WriteDirectly(path, table);
   for (auto _ : state) {
-    lxw_workbook* workbook = workbook_new(path.c_str());
-    lxw_format* text = workbook_add_format(workbook);
-    format_set_num_format(text, "@");
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
-    for (size_t r = 0; r < table.size(); ++r) {
-      for (size_t k = 0; k < table[r].size(); ++k) {
-        worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(k), table[r][k].c_str(), text);
-      }
-    }
-    if (workbook_close(workbook) != LXW_NO_ERROR) state.SkipWithError("libxlsxwriter failed");
+    if (!WriteDirectly(path, table)) state.SkipWithError("libxlsxwriter failed");
   }
 }
 
