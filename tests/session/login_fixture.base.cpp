@@ -10,6 +10,7 @@
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "core/qvproperty.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -45,6 +46,11 @@ std::string ReadBytes(const fs::path& path) {
 std::string Gbk(const std::string& utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
 LoginTest::LoginTest() {
+  // The process clock stands still for the test, so that the bank's clock, which runs on from
+  // its TIME with the process clock, reads TIME however long the test takes on a busy machine.
+  // The function holds its own copy of the time: a keep-alive thread may still read the clock
+  // while the test object goes.
+  platform::SetClock([now = platform::NowMs()] { return now; });
   install_.WithFolder("SysProp");
   testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
   UseBank();
@@ -56,6 +62,7 @@ LoginTest::LoginTest() {
 LoginTest::~LoginTest() {
   BankControl<void (*)(const char*)>("QVComTestSetInstallation")(nullptr);
   qvcrypt_test::Crypt().reset();
+  platform::SetClock(nullptr);
 }
 
 void LoginTest::UseBank(const std::string& cards, const std::string& time) {

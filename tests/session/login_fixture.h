@@ -3,7 +3,8 @@
 // as its property files, users and cards the test chooses, the server clock fixed), whose
 // property download fills this installation's SysProp; the certification authority's chain
 // file; the soft card in the reader (or none); the settings naming the server; the log written
-// in plain lines; the user-interface calls recorded and answered as scripted.
+// in plain lines; the user-interface calls recorded and answered as scripted. The process clock
+// stands still while the test runs.
 #pragma once
 
 #include <string>
