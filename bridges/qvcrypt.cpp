@@ -51,6 +51,18 @@ void BindThread(const TQVCrypt& crypt, platform::DWORD threadId) {
   if (!crypt.pInitThreadGlobalData(threadId, err.data())) throw TException(err.Text());
 }
 
+bool LoadStream(const QVCryptEntry<bool(const char* path, char** p, int* len)>& load,
+                const outsidebuffers::Release& release, const std::string& path, std::string& out) {
+  char* p = nullptr;
+  int len = 0;
+  if (!load(path.c_str(), &p, &len)) {
+    outsidebuffers::Library::GiveBack(release, p);
+    return false;
+  }
+  out = kQVCrypt.TakeBuffer(release, p, len);
+  return true;
+}
+
 std::string HexPairBytes(std::string_view hex) {
   auto digit = [](char c) -> int {
     if (c >= '0' && c <= '9') return c - '0';
@@ -228,14 +240,7 @@ void TQVCrypt::VerifySignature(const std::string& hexData, const std::string& ce
 }
 
 bool TQVCrypt::LoadEncryptStream(const std::string& path, std::string& out) {
-  char* p = nullptr;
-  int len = 0;
-  if (!pLoadEncryptStream(path.c_str(), &p, &len)) {
-    outsidebuffers::Library::GiveBack(pFreeBuffer, p);
-    return false;
-  }
-  out = qvcryptwrap::TakeBuffer(*this, p, len);
-  return true;
+  return qvcryptwrap::LoadStream(pLoadEncryptStream, pFreeBuffer, path, out);
 }
 
 bool TQVCrypt::LoadEncryptProp(const std::string& path, std::map<std::string, std::string>& map) {

@@ -7,6 +7,7 @@
 #include "components/qvlabel.h"
 #include "core/base64.h"
 #include "forms/basetemplatefrm.h"
+#include "forms/internal/labelalignment.h"
 #include "platform/registry.h"
 #include "sysinfo/sysinfo.h"
 #include "util/registryutil.h"
@@ -80,19 +81,7 @@ void TBaseTemplateFrm::AlignLabels(vcl::TComponent* component) {
 
 void TBaseTemplateFrm::AlignLabel(TQVLabel* label) {
   if (label->AutoSize()) return;
-  switch (System().BaseInfo.GetAlign()) {
-    case 0:
-      label->SetAlignment(vcl::taCenter);
-      return;
-    case 1:
-      label->SetAlignment(vcl::taLeftJustify);
-      return;
-    case 2:
-      label->SetAlignment(vcl::taRightJustify);
-      return;
-    default:
-      return;
-  }
+  labelalignment::Apply(label, System().BaseInfo.GetAlign());
 }
 
 bool TBaseTemplateFrm::SimulateTab() { return System().BaseInfo.GetSimulateTab(); }

@@ -28,8 +28,14 @@
 // form is screen-centred. The destructor writes them back; a failed write is silent.
 //
 // The earlier edition (QVBaseV1) shares the description, FormKeyPress and FormShow; it has no
-// text resources, tip, help file, label alignment or saved geometry, and reads its Enter setting
-// from its own settings. Everything runs on the thread that runs the windows; no lock.
+// text resources, tip or saved geometry. Its constructor steps style the form from the calling
+// thread's objects (sysinfo/threadobjects.h), in this order: the form's font from the style
+// tables ("ftForm"), the help file (the local-file part's CSHELP), PixelsPerInch (the style
+// tables'), ApplyFormStyle (form, form) (forms/formstyle.h), the caption through
+// NormalizeCaption; then the form counts as styled, which leaves later normalisations of its
+// texts alone. Its Enter setting is the base part's SimulateTab. A thread without its objects
+// cannot make a form: "BAS0000 System has not been inited.". Everything runs on the thread that
+// runs the windows; no lock.
 #pragma once
 
 #include <cstdint>
@@ -141,6 +147,11 @@ class QV_API TBaseTemplateFrm : public vcl::TForm {
   bool ClearImeName(vcl::TWinControl* control);
 #endif
 
+#if QV_EDITION_V1
+  // False while the constructor steps style the form, true afterwards.
+  bool Styled() const { return styled_; }
+#endif
+
  protected:
   void ReadDescription() override;
   void Constructed() override;
@@ -154,6 +165,8 @@ class QV_API TBaseTemplateFrm : public vcl::TForm {
   void AddFailure(const vcl::TComponent* control, const std::string& property);
 
   QVStringVector errorList_;
+#else
+  bool styled_ = false;
 #endif
 };
 

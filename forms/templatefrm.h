@@ -10,10 +10,11 @@
 // dialog's loop), never for a form deleted before the tick; an exception leaving it goes to
 // Application->HandleException with the timer already stopped.
 //
-// ShowStatusMessage puts a message's text (QVBase: the language library's text of a message code
-// such as "BAS0069", any other text mapped to the current language) in the status bar; the
-// earlier edition's form of it arrives with that edition's language object. A new form's status
-// bar is empty. Everything runs on the thread that runs the windows; no lock.
+// ShowStatusMessage puts a message's text in the status bar: in QVBase the language library's
+// text of a message code such as "BAS0069", any other text mapped to the current language; in
+// QVBaseV1 the text given, through the thread's language object (TTranslate::Translate), a final
+// "..." (when it is the text's first) kept outside it. A new form's status bar is empty.
+// Everything runs on the thread that runs the windows; no lock.
 #pragma once
 
 #include <string>
@@ -49,10 +50,9 @@ class QV_API TTemplateFrm : public TBaseTemplateFrm {
   // The after-show hook; does nothing here.
   virtual void AfterShow();
 
-#if !QV_EDITION_V1
-  // The text of the code (GetMessageText with the flag true) becomes the bar's SimpleText.
+  // QVBase: the text of the code (GetMessageText with the flag true) becomes the bar's
+  // SimpleText. QVBaseV1: the text as the language object gives it (above).
   void ShowStatusMessage(const std::string& code);
-#endif
 
  protected:
   void ReadDescription() override;

@@ -1,5 +1,5 @@
 // Internal, not part of the API: what the sources of the crypto wrapper share
-// (bridges/qvcrypt*.cpp): the checks on what QVCrypt hands back, the hexadecimal reader of
+// (bridges/qvcrypt*.cpp): the checks on what QVCrypt hands back, the read of an encrypted file, the hexadecimal reader of
 // VerifySignature, and the two steps each edition does its own way.
 #pragma once
 
@@ -33,6 +33,12 @@ inline constexpr outsidebuffers::Library kQVCrypt{"QVCrypt"};
 
 // The length of a text as QVCrypt takes it; TException when it does not fit in an int.
 inline int Length(std::string_view text) { return kQVCrypt.Length(text); }
+
+// A file of QVCrypt's encrypted form, decrypted through its entry point 29 into out, the buffer
+// given back through release (ordinal 4); false, with out as it was, when QVCrypt cannot read it.
+// The crypto wrapper and QVBaseV1's reference data (which binds the two itself) read through it.
+bool LoadStream(const QVCryptEntry<bool(const char* path, char** p, int* len)>& load,
+                const outsidebuffers::Release& release, const std::string& path, std::string& out);
 
 // Copies the len bytes of a buffer that QVCrypt handed out through a successful call and gives
 // it back through ordinal 4, also when the copy is refused: TException for a null buffer or a

@@ -1,5 +1,5 @@
 // The earlier edition's base and template forms: what they share with QVBase's (the caption's
-// help-context suffix, the after-show hook on the loop clock) without text resources.
+// help-context suffix, the after-show hook on the loop clock), on a thread with its objects.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,12 +9,15 @@
 #include "forms/templatefrm.h"
 #include "tests/forms/hookdlg.h"
 #include "tests/support/loop_clock.h"
+#include "tests/sysinfo/threadblock.h"
 #include "vcl/input.h"
 
 namespace {
 
 TEST(TemplateFormV1Test, AfterShowOncePerShowWithTheSuffixAddedOnce) {
   testsupport::LoopClock clock;
+  testsupport::ThreadBlock block;
+  block.AddSysInfo();
   std::vector<std::string> calls;
   std::unique_ptr<THookDlg> dlg(vcl::Create<THookDlg>(nullptr, &calls));
   EXPECT_EQ(dlg->StatusBar->Owner(), dlg.get());
@@ -26,11 +29,6 @@ TEST(TemplateFormV1Test, AfterShowOncePerShowWithTheSuffixAddedOnce) {
     dlg->Hide();
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"Login (110201)", "Login (110201)"}));
-
-  // Enter stays with the control: the Enter setting is off until the edition's settings arrive.
-  char key = 13;
-  dlg->FormKeyPress(dlg.get(), key);
-  EXPECT_EQ(key, 13);
 }
 
 }  // namespace
