@@ -1,8 +1,11 @@
-// What only QVBase holds of TQVListView: its registration and the forms over the system's types
-// (QVString, QVStringVector, QVProperty, QVPropertyVector).
+// What only QVBase holds of TQVListView: its registration, the forms over the system's types
+// (QVString, QVStringVector, QVProperty, QVPropertyVector) and printing.
+#include <utility>
+
 #include "components/internal/family.h"
 #include "components/internal/listviewrows.h"
 #include "components/qvlistview.h"
+#include "components/qvutil.h"
 
 namespace {
 
@@ -110,4 +113,31 @@ void TQVListView::ClearSelectedAndProperty() {
       static_cast<QVProperty*>(row->Data())->clear();
     }
   });
+}
+
+// Printing.
+
+bool TQVListView::PrintList(bool selectedOnly, const QVString& title) {
+  QVProperty record;
+  record["TITLE"] = title;
+  return PrintList(selectedOnly, record);
+}
+
+bool TQVListView::PrintList(bool selectedOnly, const QVProperty& record) {
+  QVIniPlus request;
+  request["CONFIG"].push_back(record);
+  return PrintList(selectedOnly, request);
+}
+
+bool TQVListView::PrintList(bool selectedOnly, QVIniPlus& request) {
+  QVPropertyVector rows;
+  GetWithCaption(rows, selectedOnly);
+  QVPropertyVector fields;
+  GetCaptions(fields, false);
+  QVPropertyVector& config = request["CONFIG"];
+  if (config.empty()) config.emplace_back();
+  config.front()["SECID"] = (Parent() != nullptr ? Parent()->Name() : std::string()) + Name();
+  request["RECORDS"] = std::move(rows);
+  request["RECORDS_FIELDS"] = std::move(fields);
+  return Qvutil::SendPrintRequest(request);
 }

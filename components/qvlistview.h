@@ -22,8 +22,20 @@
 // GetListItemAt), "lv03" for Get by line. A negative row or column is outside too. A missing row or
 // sub-item elsewhere raises the class library's list error (vcl::EListError). Nothing is caught.
 //
+// Sorting: a click on a column header sorts the rows above the sum rows by that column's Tag (1
+// integer, 2 amount, any other text), each list view in its own direction: its first sort
+// ascending, each later one the reverse of the one before. Sum rows: the last SumRowsCount rows,
+// which sorting keeps at the end in their order and Sum replaces.
+//
+// Saving and printing (QVBase): SaveToFile writes the rows under the visible columns to a file
+// whose extension says the form (Qvutil::SaveRowsToFile); PrintList hands them to the client's
+// print module through the shared store (Qvutil::SendPrintRequest). The default popup menu
+// ("MyPopup", built at the first mouse button that goes down) and the Ctrl shortcuts save, copy
+// and print.
+//
 // The earlier edition holds only the forms over standard strings, lists and maps, and has no
-// EnableDefaultPopup, SetSelected, ClearSelectedAndProperty or GetByColumn.
+// EnableDefaultPopup, SetSelected, ClearSelectedAndProperty or GetByColumn; no popup menu, no
+// shortcuts and no printing; its copy to the clipboard takes every row without a header.
 // Used on the thread that runs the windows.
 #pragma once
 
@@ -37,6 +49,7 @@
 #include "vcl/listview.h"
 
 #if !QV_EDITION_V1
+#include "core/qviniplus.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
 #endif
@@ -194,6 +207,87 @@ class QV_API TQVListView : public qvlistview::Base {
   // False without Checkboxes; true as soon as one row is checked (one, not all).
   bool IsAllChecked() const;
 
+  // Sorting and sums.
+
+  // The header click: OnColumnClick; then, unless the list has exactly one row, the sum rows
+  // (at most as many as there are rows) are taken off the end, the other rows sorted stably by
+  // the column in this list's direction, the direction reversed, and the sum rows appended again
+  // in their order, as rows of their cells without data. Every cell of the column is converted
+  // before a row moves: an amount the currency conversion rejects raises vcl::EConvertError with
+  // the list as it was. A row without a cell in the column sorts as the empty text.
+  void ColClick(vcl::TListColumn* column) override;
+  // The header click on the column with that index.
+  void ColClick(int index);
+  // The comparison of the sort, below 0, 0 or above 0 as row1 sorts before, with or after row2
+  // by the column: Tag 1 the integers (StrUtil::ToInt), Tag 2 the amounts (NormalizeAmount, then
+  // the currency conversion), any other Tag CompareText; the empty text and an amount the
+  // conversion rejects count 0; negated when the rows' list view sorts backward now. Never
+  // throws.
+  static int ListviewCompare(const vcl::TListItem* row1, const vcl::TListItem* row2, const vcl::TListColumn* column);
+  // Appends the two sum rows (empty cells; the first stays a separator line) and sets
+  // SumRowsCount to 2; sum rows already there are left out of the totals and replaced. columns:
+  // column numbers split at " " (empty pieces kept, each StrUtil::ToInt), the first the label's
+  // column, each later one a column whose total (Qvutil::SumColumn) goes into the last row; then
+  // the label. Totals are computed before a row changes: a column outside the list raises lv02,
+  // a rejected amount or a total beyond the currency range vcl::EConvertError, the list as it
+  // was. With fewer than 2 rows other than sum rows: the sum rows go, SumRowsCount 0.
+  void Sum(const std::string& columns, const std::string& label);
+
+  // Copy and save.
+
+#if QV_EDITION_V1
+  // Puts the rows on the clipboard (Qvutil::CopyTextToClipboard): every row, each ended by
+  // CR LF, its visible cells joined by TAB (a row stops at its first missing cell).
+  void ExportToClipboard();
+#else
+  // Puts the rows (or the selected ones) on the clipboard (Qvutil::CopyTextToClipboard), rows
+  // joined by CR LF, the visible cells of a row joined by TAB (a row stops at its first missing
+  // cell). A header line of the visible captions ("col" + index for an empty one, each followed
+  // by TAB unless its column is the list's last) comes first when some visible caption is not
+  // empty and every row is selected.
+  void ExportToClipboard(bool selectedOnly);
+#endif
+  // With rows: asks for the path in the save dialog (filter "*.xls|*.xls|*.txt|*.txt") and
+  // saves there; 0 without rows or when the dialog gives no path.
+  int SaveToFile(bool selectedOnly);
+  // Saves every row (or the selected ones) under the visible columns with
+  // Qvutil::SaveRowsToFile and answers its result; 0 for an empty path or a list without rows.
+  int SaveToFile(const std::string& path, bool selectedOnly);
+  // A path given without selectedOnly would select the form above through bool.
+  int SaveToFile(const char* path) = delete;
+
+#if !QV_EDITION_V1
+  // Printing. Each answers Qvutil::SendPrintRequest's result; a store that cannot be loaded
+  // raises its TException.
+
+  // PrintList with a CONFIG record holding TITLE = title.
+  bool PrintList(bool selectedOnly, const QVString& title);
+  // PrintList with a request whose section CONFIG holds a copy of the record.
+  bool PrintList(bool selectedOnly, const QVProperty& record);
+  // Fills the request and sends it: the first CONFIG record gets SECID (the parent control's
+  // name followed by this list's), or a record of SECID alone is appended to an empty CONFIG;
+  // RECORDS becomes the records of the rows (or the selected ones) under every column's caption,
+  // RECORDS_FIELDS one record {caption = caption} per visible column; other sections stay.
+  bool PrintList(bool selectedOnly, QVIniPlus& request);
+
+  // The default popup menu and the shortcuts.
+
+  // Any mouse button going down: InitPopupMenu, then the class library's handling.
+  void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+  // Builds the popup menu "MyPopup" (owned by the list view, left aligned, popping up by itself)
+  // with its nine items, captions in Language ("Select All" shown only with MultiSelect), unless
+  // EnableDefaultPopup is off or the list view has a popup menu already.
+  void InitPopupMenu();
+  // A menu item's click: by the first shortcut text its caption holds, in the order Ctrl-S,
+  // Ctrl-1, Ctrl-2, Ctrl-C, Ctrl-P, Ctrl-3, Ctrl-A: save all or the selected rows, copy all or
+  // the selected rows, print all or the selected rows, select all.
+  void PopupMenuOnClick(vcl::TObject* sender);
+  // A key released with Ctrl: A selects all (MultiSelect only), S saves all, 1 saves the
+  // selected rows, C copies the selected rows, 2 copies all, P prints all, 3 prints the selected
+  // rows; then the class library's handling.
+  void KeyUp(vcl::WORD& key, vcl::TShiftState shift) override;
+#endif
+
  protected:
   // The class library's OnSelectItem hook.
   using qvlistview::Base::SelectItem;
@@ -207,6 +301,8 @@ class QV_API TQVListView : public qvlistview::Base {
   // QVBase: the rows whose data is a standard string map (the map forms of Add), with that map,
   // so that ClearSelectedAndProperty empties each record as the type it is.
   std::unordered_map<const vcl::TListItem*, const void*> mapRows_;
+  // The direction of this list's next sort: its first sort ascends, each later one reverses.
+  bool backward_ = false;
 };
 
 #if !QV_EDITION_V1

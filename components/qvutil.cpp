@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "text/ascii.h"
@@ -256,10 +257,10 @@ vcl::TColor GetColorByName(std::string_view name) {
   return vcl::clBlack;
 }
 
-void CopyTextToClipboard(const std::string& text) {
+void CopyTextToClipboard(std::string text) {
   vcl::TClipboard* clipboard = vcl::Clipboard();
   clipboard->Open();
-  clipboard->SetTextBuf(text.c_str());
+  clipboard->SetTextBuf(std::move(text));
   clipboard->Close();
 }
 

@@ -22,12 +22,19 @@
 #include "components/qvtypes.h"
 #include "edition/export.h"
 #include "util/validators.h"
+#include "vcl/currency.h"
 #include "vcl/graphics.h"
 
-#if !QV_EDITION_V1
+#if QV_EDITION_V1
+#include "util/stlutil.h"
+#else
+#include "core/qviniplus.h"
+#include "core/qvproperty.h"
 #include "platform/gdi.h"
 #include "vcl/sysutils.h"
 #endif
+
+class TQVListView;
 
 namespace Qvutil {
 
@@ -131,6 +138,54 @@ vcl::TColor GetColorByName(std::string_view name);
 
 // Puts the text up to its first NUL on the class library's clipboard (a QVString in QVBase;
 // the list view's and the extended combo box's copy).
-void CopyTextToClipboard(const std::string& text);
+void CopyTextToClipboard(std::string text);
+
+// The list view's sums.
+
+// The canonical form of an amount: an optional '-', the integer digits, '.', two fraction
+// digits. Of NormalizeAmount's result (trimmed): a leading '-' is the sign; the integer part
+// (before the first '.') keeps an optional sign and its leading digits, without leading zeros,
+// "0" when none remain ("007" 7, "1-2" 1); the fraction (after the first '.', a later '.'
+// included) cut or filled with '0' to two characters, never rounded. An empty text gives the
+// empty text. No digit is dropped for its size: a run of digits too long for the currency comes
+// back whole, for the conversion to refuse.
+std::string NormalizeSumText(const std::string& text);
+// 0 for the empty text, else the class library's currency conversion of NormalizeSumText
+// (vcl::EConvertError when it refuses the text, as for "1.2.3" or an amount beyond the
+// currency's range).
+vcl::Currency AmountTextToCurrency(const std::string& text);
+// The total of AmountTextToCurrency over the column's cells in the view's rows other than its
+// sum rows, as the currency's text with thousands separators and two decimals
+// (vcl::CurrToStrF, ffNumber): "1,234,567.50". Each cell is read with GetListItemAt, so a
+// column outside the view raises lv02 when there is a row to read; vcl::EConvertError for a
+// refused cell or a total beyond the currency's range.
+std::string SumColumn(const TQVListView& view, int column);
+
+// The list view's save and print.
+
+// Saves the records under the captions (cut at the separator) by the path's extension
+// (GetFileExtension; any letter case): XLS a spreadsheet workbook of a captions row and a row
+// per record; TXT and CSV the CSV text of SavePropertiesAsCsv (core/csvwriter.h). 1 when the
+// file was written; 0 when the CSV text could not be written (the last error says why) and for
+// any other extension or none, writing nothing.
+#if QV_EDITION_V1
+int SaveRowsToFile(const std::string& path, STLUtil::RecordList& records, const std::string& captions,
+                   const std::string& separator);
+#else
+int SaveRowsToFile(const QVString& path, QVPropertyVector& records, const QVString& captions,
+                   const QVString& separator);
+
+// Completes the print request and sends it to the client's print module: DESC's first record
+// (made when missing) gets COUNT (the number of RECORDS records) and PRINT_TIME
+// (GetDateTimeText) unless it holds them, and for each one it gets a label record
+// {COUNT = "cm02"} or {PRINT_TIME = "cm01"} is appended to DESC_FIELDS, in GetPrintLanguage's
+// language; then the store is loaded (InitStoreLibrary "Quorvane", its TException passing on)
+// and the request's text sent as command "6" of module "Common". True when the store answered
+// 0.
+bool SendPrintRequest(QVIniPlus& request);
+// The language of the print labels by the system's ANSI code page: 2 (Traditional) for 950,
+// 1 (Simplified) for 936, else 0 (English).
+int GetPrintLanguage();
+#endif
 
 }  // namespace Qvutil

@@ -2,6 +2,7 @@
 // seven functions bound by name, or by ordinal), runs the calls given on its command line in
 // order in one process, and prints what each answered. See Usage below.
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,11 @@ constexpr char kUsage[] =
     "  --by-ordinal    bind the functions by their ordinals (100 ... 1000), not by name\n"
     "  --library FILE  the library to load (an absolute path; default: libQVBase.so in the\n"
     "                  bin folder beside this program's folder)\n"
+    "  --print-module FILE\n"
+    "                  load the client's print module FILE (an absolute path, as the sample\n"
+    "                  installation's bin/Print.so) and register it with the shared store in\n"
+    "                  its folder before the calls, so that lists printed in this process\n"
+    "                  reach it\n"
     "  --help          this text\n"
     "\n"
     "The library finds its installation through the registry file named by QV_REGISTRY.\n"
@@ -69,6 +75,7 @@ struct Call {
 struct Options {
   bool byOrdinal = false;
   std::string library;
+  std::string printModule;
   std::vector<Call> calls;
 };
 
@@ -139,6 +146,12 @@ bool ParseOptions(int argc, char** argv, Options& options, int& status) {
         return false;
       }
       options.library = argv[i];
+    } else if (arg == "--print-module") {
+      if (++i == argc) {
+        status = Fail("--print-module needs a file");
+        return false;
+      }
+      options.printModule = argv[i];
     } else if (arg.starts_with("--")) {
       status = Fail("unknown option " + std::string(arg) + " (see --help)");
       return false;
@@ -238,6 +251,23 @@ bool Run(const Api& api, const Call& call) {
   return code == QVBASE_OK;
 }
 
+// Loads the print module and runs its registration with the store beside it; the module stays
+// loaded for the process. False after writing why it failed.
+bool RegisterPrintModule(const std::string& file) {
+  platform::HMODULE module = platform::LoadLibrary(file.c_str());
+  if (module == nullptr) {
+    Fail("cannot load " + file + ": " + platform::GetLastErrorDetail());
+    return false;
+  }
+  using Register = int32_t (*)();
+  const auto registerModule = reinterpret_cast<Register>(platform::GetProcAddress(module, "PrintRegister"));
+  if (registerModule == nullptr || registerModule() != 0) {
+    Fail(file + " could not register with the shared store");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,6 +278,10 @@ int main(int argc, char** argv) {
   platform::HMODULE module = platform::LoadLibrary(options.library.c_str());
   if (module == nullptr) {
     return Fail("cannot load " + options.library + ": " + platform::GetLastErrorDetail());
+  }
+  if (!options.printModule.empty() && !RegisterPrintModule(options.printModule)) {
+    platform::FreeLibrary(module);
+    return kUsageError;
   }
   Api api;
   if (!BindAll(module, options.byOrdinal, api)) {

@@ -10,6 +10,7 @@ tools/install-packages.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target qvhost sample
 export QV_REGISTRY="$PWD/build/default/sample/registry.reg"
-exec build/default/host/qvhost 'InitModule:APPNAM=QVDemo ;CONTYP=1' \
+exec build/default/host/qvhost --print-module "$PWD/build/default/sample/bin/Print.so" \
+  'InitModule:APPNAM=QVDemo ;CONTYP=1' \
   'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
   'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout

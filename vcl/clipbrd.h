@@ -1,7 +1,9 @@
 // The clipboard: one text slot for the process (CF_TEXT), reached through Clipboard().
 #pragma once
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "vcl/export.h"
 #include "vcl/object.h"
@@ -19,6 +21,11 @@ class VCL_API TClipboard : public TPersistent {
   void Clear() { text_.clear(); }
   // The text up to its first NUL.
   void SetTextBuf(const char* buffer) { text_ = buffer == nullptr ? "" : buffer; }
+  // The same, the text taken over without a copy.
+  void SetTextBuf(AnsiString&& text) {
+    text_ = std::move(text);
+    text_.resize(std::min(text_.size(), text_.find('\0')));
+  }
   const AnsiString& AsText() const { return text_; }
   void SetAsText(std::string_view text) { text_ = AnsiString(text.substr(0, text.find('\0'))); }
 

@@ -91,6 +91,22 @@ int TListItems::IndexOf(const TListItem* item) const {
   return -1;
 }
 
+void TListItems::Reorder(const std::vector<int>& order) {
+  std::vector<bool> named(items_.size(), false);
+  for (const int index : order) {
+    if (index < 0 || index >= Count() || named[static_cast<size_t>(index)]) {
+      throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    named[static_cast<size_t>(index)] = true;
+  }
+  if (order.size() != items_.size()) throw EListError("List count out of bounds (" + std::to_string(order.size()) + ")");
+  std::vector<std::unique_ptr<TListItem>> reordered;
+  reordered.reserve(items_.size());
+  for (const int index : order) reordered.push_back(std::move(items_[static_cast<size_t>(index)]));
+  items_ = std::move(reordered);
+  Changed();
+}
+
 void TListItems::EndUpdate() {
   if (updateCount_ > 0 && --updateCount_ == 0) Changed();
 }

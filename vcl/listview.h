@@ -3,9 +3,10 @@
 // Items are kept in display order; an item's caption is column 0 and its sub-item i-1 column i.
 // Selecting or unselecting an item runs OnSelectItem, in code as by the user; a single-select
 // list keeps one selected item. CustomSort orders the items by a comparison function, stably
-// (items that compare equal keep their order). The list takes LVM_ENSUREVISIBLE (wParam: the
-// item's index) through Perform: the rows shown scroll so that the item is among them. Rows are
-// the font's pixel height plus 5 high, under a header as high when column headers show.
+// (items that compare equal keep their order); TListItems::Reorder puts them in an order found
+// elsewhere. The list takes LVM_ENSUREVISIBLE (wParam: the item's index) through Perform: the
+// rows shown scroll so that the item is among them. Rows are the font's pixel height plus 5
+// high, under a header as high when column headers show.
 #pragma once
 
 #include <functional>
@@ -32,7 +33,7 @@ class VCL_API TListItem : public TPersistent {
   const AnsiString& Caption() const { return caption_; }
   void SetCaption(const AnsiString& caption);
   // The cells after the caption.
-  TStrings* SubItems() const { return subItems_.get(); }
+  TStringList* SubItems() const { return subItems_.get(); }
   void SetSubItems(TStrings* subItems) { subItems_->Assign(subItems); }
   void* Data() const { return data_; }
   void SetData(void* data) { data_ = data; }
@@ -72,6 +73,9 @@ class VCL_API TListItems : public TPersistent {
   void Delete(int index);
   void Clear();
   int IndexOf(const TListItem* item) const;
+  // Puts the items in the order given: the item at index order[k] moves to index k. EListError,
+  // nothing moved, unless the order names every index once.
+  void Reorder(const std::vector<int>& order);
   void BeginUpdate() { ++updateCount_; }
   void EndUpdate();
 

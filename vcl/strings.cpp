@@ -147,10 +147,8 @@ void TStringList::Sort() {
   Changed();
 }
 
-AnsiString TStringList::Get(int index) const {
-  CheckIndex(index);
-  return items_[static_cast<size_t>(index)].text;
-}
+AnsiString TStringList::Get(int index) const { return StringAt(index); }
+
 
 void TStringList::Put(int index, const AnsiString& text) {
   if (sorted_) throw EListError("Operation not allowed on sorted list");

@@ -71,6 +71,12 @@ class VCL_API TStringList : public TStrings {
   void Clear() override;
   int IndexOf(std::string_view text) const override;
 
+  // The item's text itself, without a copy (EListError outside the list).
+  const AnsiString& StringAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= items_.size()) Error(index);
+    return items_[static_cast<size_t>(index)].text;
+  }
+
   bool Sorted() const { return sorted_; }
   // A sorted list keeps its items in CompareText order (equal texts in the order they came).
   void SetSorted(bool sorted);

@@ -112,6 +112,27 @@ void GetRecord(Record& record, const Captions& captions, const vcl::TListItem* r
   }
 }
 
+// Calls visit (row) for the rows from 0 to rows - 1 in order. A row, its list of cells and the
+// cells lie wherever they were made, so each is asked for some rows ahead of its use: the objects
+// of many rows are on their way from memory at once, and a long list is read at the memory's
+// pace rather than one wait per object.
+template <class Visit>
+void ForEachRowAhead(const vcl::TListItems* items, int rows, Visit visit) {
+  constexpr int kAhead = 8;
+  for (int i = 0; i < rows; ++i) {
+    if (i + 3 * kAhead < rows) __builtin_prefetch(items->Item(i + 3 * kAhead));
+    if (i + 2 * kAhead < rows) __builtin_prefetch(items->Item(i + 2 * kAhead)->SubItems());
+    if (i + kAhead < rows) {
+      const vcl::TStringList* cells = items->Item(i + kAhead)->SubItems();
+      if (cells->Count() > 0) {
+        __builtin_prefetch(&cells->StringAt(0));
+        __builtin_prefetch(&cells->StringAt(cells->Count() - 1));
+      }
+    }
+    visit(items->Item(i));
+  }
+}
+
 // Calls visit (row) for every row in order, or for the selected ones with selectedOnly.
 template <class Visit>
 void ForEachRow(const vcl::TCustomListView& list, bool selectedOnly, Visit visit) {

@@ -21,9 +21,10 @@ expect_line() {
 
 init='InitModule:APPNAM=QVDemo ;CONTYP=1'
 
-# The main job, then the card user of the sample: every call answers 0. The handles are
-# decimal numbers; the texts come out in UTF-8.
-out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
+# The main job (the print module registered), then the card user of the sample: every call
+# answers 0. The handles are decimal numbers; the texts come out in UTF-8.
+out=$("$qvhost" --print-module "$sample/bin/Print.so" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' \
+  'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
   'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
 status=$?
 expect_line "$out" '^InitModule: 0$'
@@ -70,7 +71,8 @@ for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetC
 done
 
 # Usage errors: nothing runs, status 2.
-for args in "" "Nothing" "Logout:x" "SetConfig" "SetConfig:one" "--bogus Logout" "--library"; do
+for args in "" "Nothing" "Logout:x" "SetConfig" "SetConfig:one" "--bogus Logout" "--library" "--print-module" \
+  "--print-module /nowhere/Print.so Logout" "--print-module $library Logout"; do
   # shellcheck disable=SC2086
   "$qvhost" $args >/dev/null 2>&1
   status=$?

@@ -168,6 +168,20 @@ TEST_F(ListViewTest, CustomSortIsStable) {
   EXPECT_THROW(list_->Items()->Item(0)->SubItems()->Strings(1), EListError);  // no such sub-item
 }
 
+// Reorder moves the items (with their data) to an order found elsewhere, or refuses and leaves them.
+TEST_F(ListViewTest, ReorderTakesAnOrderOfEveryIndexOnce) {
+  Fill({0, 0, 0, 0});
+  int data = 0;
+  list_->Items()->Item(3)->SetData(&data);
+  list_->Items()->Reorder({3, 0, 2, 1});
+  EXPECT_EQ(Captions(), "3021");
+  EXPECT_EQ(list_->Items()->Item(0)->Data(), &data);
+  for (const std::vector<int>& wrong : std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2, 2}, {0, 1, 2, 4}, {-1, 0, 1, 2}}) {
+    EXPECT_THROW(list_->Items()->Reorder(wrong), EListError);
+    EXPECT_EQ(Captions(), "3021");
+  }
+}
+
 TEST_F(ListViewTest, SelectionEventsAndTheNextSelectedItem) {
   Fill({0, 0, 0, 0});
   TListItems* items = list_->Items();
