@@ -165,9 +165,11 @@ std::string SumColumn(const TQVListView& view, int column);
 
 // Saves the records under the captions (cut at the separator) by the path's extension
 // (GetFileExtension; any letter case): XLS a spreadsheet workbook of a captions row and a row
-// per record; TXT and CSV the CSV text of SavePropertiesAsCsv (core/csvwriter.h). 1 when the
-// file was written; 0 when the CSV text could not be written (the last error says why) and for
-// any other extension or none, writing nothing.
+// per record, every cell a text (Excelapp::WriteTableToWorkbook, no password; the calling thread
+// must have initialised COM, and the export's OLE error passes to the caller); TXT and CSV the
+// CSV text of SavePropertiesAsCsv (core/csvwriter.h). 1 when the file was written; 0 when the
+// CSV text could not be written (the last error says why) and for any other extension or none,
+// writing nothing.
 #if QV_EDITION_V1
 int SaveRowsToFile(const std::string& path, STLUtil::RecordList& records, const std::string& captions,
                    const std::string& separator);

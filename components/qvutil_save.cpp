@@ -1,7 +1,9 @@
-// The list view's save of records to a file, in the form the path's extension names.
+// The list view's save of records to a file, in the form the path's extension names: a
+// spreadsheet workbook through the spreadsheet export, or the CSV text.
 #include <string>
 #include <string_view>
 
+#include "components/excelapp.h"
 #include "components/qvutil.h"
 #include "core/csvwriter.h"
 #include "util/fileutil.h"
@@ -31,8 +33,15 @@ using Text = QVString;
 int SaveRowsToFile(const Text& path, Records& records, const Text& captions, const Text& separator) {
   const std::string extension = GetFileExtension(path);
   if (extension == kText || extension == kCsv) return SavePropertiesAsCsv(records, path, captions, separator) ? 1 : 0;
-  if (extension == kWorkbook) return 0;  // until the spreadsheet export is there
-  return 0;
+  if (extension != kWorkbook) return 0;
+#if QV_EDITION_V1
+  STLUtil::StringTable table;
+  STLUtil::VecPropToVs2D(records, table, captions, separator);
+  Excelapp::WriteTableToWorkbook(path, table);
+#else
+  Excelapp::WriteTableToWorkbook(path, QVStringVector2D(records, captions, separator), QVString());
+#endif
+  return 1;
 }
 
 }  // namespace Qvutil

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/api.h"
+#include "platform/comtypes.h"
 #include "platform/window.h"
 #include "platform/wintypes.h"
 
@@ -131,9 +132,6 @@ struct IMalloc {
  protected:
   ~IMalloc() = default;
 };
-
-inline constexpr HRESULT S_OK = 0;
-inline constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005);
 
 QV_SYSTEM_API HRESULT SHGetMalloc(IMalloc** allocator);
 QV_SYSTEM_API void CoTaskMemFree(void* block);

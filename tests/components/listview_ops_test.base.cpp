@@ -20,6 +20,7 @@
 #include "tests/support/fakeclock.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/scripted_user.h"
+#include "tests/support/installation.h"
 #include "tests/support/tessera.h"
 #include "tests/support/thrown.h"
 #include "vcl/clipbrd.h"
@@ -44,7 +45,7 @@ class ListViewPrintTest : public ::testing::Test {
         zone_(testsupport::kFixedZones[0].tz),
         clock_(testsupport::LocalMs(testsupport::kFixedZones[0], 2024, 5, 6, 14, 5, 30)),
         codePage_(936) {
-    install_.PutLibrary(QV_TESSERA);
+    install_.WithStore();
     install_.PutFile(QV_PRINT, "bin/Print.so");
     store_ = platform::LoadLibrary((install_.Folder() + "bin/tessera.so").c_str());
     print_ = platform::LoadLibrary((install_.Folder() + "bin/Print.so").c_str());
@@ -88,7 +89,7 @@ class ListViewPrintTest : public ::testing::Test {
     return text;
   }
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
   testsupport::TimeZone zone_;
   testsupport::FixedClock clock_;
   testsupport::CodePageScope codePage_;

@@ -13,6 +13,7 @@
 #include "components/msgpool.h"
 #include "components/qvlistview.h"
 #include "components/qvutil.h"
+#include "tests/components/excelappfixture.h"
 #include "tests/components/listviewrows.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
@@ -360,6 +361,29 @@ TEST_F(ListViewSaveTest, SaveThroughTheDialog) {
   TQVListView empty(nullptr);
   EXPECT_EQ(empty.SaveToFile(false), 0);  // no rows: no dialog
   EXPECT_EQ(ui.calls().size(), 2u);
+}
+
+// The workbook of a list saved to a path ending in XLS (any case): the visible captions, then a
+// row per saved row; the spreadsheet's refusal passes to the caller.
+class ListViewWorkbookTest : public excelapp_test::ExcelappTest {
+ protected:
+  ListViewWorkbookTest() {
+    list_.SetColumns("Account:10:L; Amount:10:R; Key:-1:L");
+    list_.Add(STLUtil::StringList{"A01", "007", "17"});
+    list_.Add(STLUtil::StringList{"A02", "1.50", "18"});
+  }
+  TQVListView list_{nullptr};
+};
+
+TEST_F(ListViewWorkbookTest, SavesVisibleColumnsAsTexts) {
+  EXPECT_EQ(list_.SaveToFile(dir_.File("list.Xls"), false), 1);
+  EXPECT_EQ(ReadBack(dir_.File("list.Xls")), (excelapp_test::Rows{{"Account", "Amount"}, {"A01", "007"}, {"A02", "1.50"}}));
+  EXPECT_EQ(list_.SaveToFile(dir_.File("none.XLS"), true), 1);
+  EXPECT_EQ(ReadBack(dir_.File("none.XLS")), (excelapp_test::Rows{{"Account", "Amount"}}));
+
+  control_.FailNext("SaveAs", "the disk is full");
+  EXPECT_THROW(list_.SaveToFile(dir_.File("full.xls"), false), vcl::EOleException);
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("full.xls")));
 }
 
 }  // namespace

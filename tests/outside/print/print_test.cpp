@@ -14,6 +14,7 @@
 #include "outside/print/printjob.h"
 #include "platform/module.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/installation.h"
 #include "tests/support/tessera.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST(PrintJobTest, SpoolNumbersFilesAndNeverOverwrites) {
 class PrintModuleTest : public ::testing::Test {
  protected:
   PrintModuleTest() : install_("Quorvane") {
-    install_.PutLibrary(QV_TESSERA);
+    install_.WithStore();
     install_.PutFile(QV_PRINT, "bin/Print.so");
     module_ = platform::LoadLibrary((install_.Folder() + "bin/Print.so").c_str());
     Entry<decltype(&PrintTestReset)>("PrintTestReset")();
@@ -87,7 +88,7 @@ class PrintModuleTest : public ::testing::Test {
   }
   std::string Spooled(int n) const { return ReadFile(install_.Folder() + "Temp/print" + std::to_string(n) + ".txt"); }
 
-  testsupport::StoreInstallation install_;
+  testsupport::Installation install_;
   platform::HMODULE module_ = nullptr;
 };
 
