@@ -29,10 +29,10 @@ QVString Captions() {
   return captions;
 }
 
-std::string ColumnSpec() {
-  std::string spec;
-  for (int f = 0; f < kFields; ++f) spec += (f == 0 ? "" : "; ") + FieldName(f) + ":80:L";
-  return spec;
+std::string ColumnsText() {
+  std::string columns;
+  for (int f = 0; f < kFields; ++f) columns += (f == 0 ? "" : "; ") + FieldName(f) + ":80:L";
+  return columns;
 }
 
 QVPropertyVector MakeRecords(int count) {
@@ -70,10 +70,10 @@ void Measure(benchmark::State& state, Fill fill) {
 void AddQv(benchmark::State& state) {
   QVPropertyVector records = MakeRecords(static_cast<int>(state.range(0)));
   const QVString captions = Captions();
-  const std::string spec = ColumnSpec();
+  const std::string columns = ColumnsText();
   Measure(state, [&] {
     TQVListView list(nullptr);
-    list.SetColumns(spec);
+    list.SetColumns(columns);
     list.Add(records, captions);
     benchmark::DoNotOptimize(list.Items()->Count());
   });
@@ -92,7 +92,7 @@ void GetQv(benchmark::State& state) {
   QVPropertyVector records = MakeRecords(static_cast<int>(state.range(0)));
   const QVString captions = Captions();
   TQVListView list(nullptr);
-  list.SetColumns(ColumnSpec());
+  list.SetColumns(ColumnsText());
   list.Add(records, captions);
   Measure(state, [&] {
     QVPropertyVector read;

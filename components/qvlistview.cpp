@@ -28,16 +28,16 @@ TQVListView::TQVListView(vcl::TComponent* owner) : qvlistview::Base(owner) {
 
 // Columns.
 
-void TQVListView::SetColumns(const std::string& spec) {
+void TQVListView::SetColumns(const std::string& text) {
   vcl::TListColumns* columns = Columns();
   columns->Clear();
   STLUtil::StringList entries;
-  STLUtil::ParseString(spec, "; ", entries);
+  STLUtil::ParseString(text, "; ", entries);
   for (const std::string& entry : entries) {
     vcl::TListColumn* column = columns->Add();
     STLUtil::StringList fields;
     STLUtil::ParseString(entry, ":", fields);
-    if (fields.size() < 3) throw vcl::Exception("parameter sColumns for SetColumns is not valid - " + spec);
+    if (fields.size() < 3) throw vcl::Exception("parameter sColumns for SetColumns is not valid - " + text);
     column->SetCaption(fields[0]);
     const int width = StrUtil::ToInt(fields[1]);
     if (width < 0) {
@@ -62,9 +62,9 @@ void TQVListView::SetColumns(const std::string& spec) {
   }
 }
 
-void TQVListView::ResetColWidth(std::string spec) {
+void TQVListView::ResetColWidth(std::string text) {
   STLUtil::StringList widths;
-  STLUtil::ParseString(spec, " ;", widths);
+  STLUtil::ParseString(text, " ;", widths);
   const int count = std::min(static_cast<int>(widths.size()), Columns()->Count());
   for (int i = 0; i < count; ++i) Columns()->Items(i)->SetWidth(StrUtil::ToInt(widths[static_cast<size_t>(i)]));
 }

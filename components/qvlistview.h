@@ -1,6 +1,6 @@
 // TQVListView (unit Qvlistview): the library's list view on the class library's TListView (its
 // TCustomListView in the earlier edition), on palette page "QVComponents Win32" (QVBase registers it, the
-// earlier edition does not). A report-style list whose columns come from one specification text and
+// earlier edition does not). A report-style list whose columns come from one column text and
 // whose rows are filled from, and read back into, records.
 //
 // Rows: an item's caption is the cell of column 0, its sub-item i-1 the cell of column i. The record
@@ -84,17 +84,17 @@ class QV_API TQVListView : public qvlistview::Base {
 
   // Columns.
 
-  // Replaces the columns (rows stay) with those of spec: entries joined by "; ", each
+  // Replaces the columns (rows stay) with those of text: entries joined by "; ", each
   // "caption:width:align". Width is StrUtil::ToInt ("0x" hexadecimal); a negative width hides the
   // column (Width and MaxWidth 1), 0 hides it too. Align by its first character: 'C' centre,
   // 'L' left, 'R' right, any other leaves left. Fields after the third are ignored. An entry of
-  // fewer than 3 fields (an empty spec or a trailing "; " included) raises vcl::Exception
-  // "parameter sColumns for SetColumns is not valid - " + spec; the columns made so far stay, the
+  // fewer than 3 fields (an empty text or a trailing "; " included) raises vcl::Exception
+  // "parameter sColumns for SetColumns is not valid - " + text; the columns made so far stay, the
   // new empty one of that entry included.
-  void SetColumns(const std::string& spec);
-  // Sets the width of column i to StrUtil::ToInt of piece i of spec cut at " ;", for every i
+  void SetColumns(const std::string& text);
+  // Sets the width of column i to StrUtil::ToInt of piece i of text cut at " ;", for every i
   // below both counts; nothing else.
-  void ResetColWidth(std::string spec);
+  void ResetColWidth(std::string text);
   // The first column whose caption holds caption (case-sensitive, on character boundaries), or
   // -1 (also for an empty caption).
   int GetColumnIndex(const std::string& caption) const;

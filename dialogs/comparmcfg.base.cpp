@@ -54,7 +54,7 @@ std::string StoredProxy() {
 
 std::string DecodePassword(const std::string& text) { return globals::Required(g_QVCrypt).DecodeRC4Base64(text); }
 
-std::string StoredSpecification() { return proxyvalue::Specification(StoredProxy(), DecodePassword); }
+std::string StoredSetting() { return proxyvalue::PlainSetting(StoredProxy(), DecodePassword); }
 
 // A control of the dialog, named, on its parent, at its place (a height of 0 keeps the
 // control's own).
@@ -211,7 +211,7 @@ void TComParmCfgFrm::ShowServers() {
 }
 
 void TComParmCfgFrm::ShowProxy() {
-  const proxyvalue::Fields fields = proxyvalue::Display(StoredSpecification());
+  const proxyvalue::Fields fields = proxyvalue::Display(StoredSetting());
   AutoRbtn->SetChecked(fields.automatic);
   ManualRbtn->SetChecked(!fields.automatic);
   if (fields.automatic) return;
@@ -296,7 +296,7 @@ void TComParmCfgFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
 }
 
 void RefreshHostList() {
-  const std::string proxy = StoredSpecification();
+  const std::string proxy = StoredSetting();
   const std::string url = GetSetting(kConnectSection, kUrlKey);
   std::string reply;
   if (!globals::Required(g_QVCom).RequestUrl(url, proxy, reply)) {

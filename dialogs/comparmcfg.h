@@ -110,7 +110,7 @@ class TComParmCfgFrm : public TBaseTemplateFrm {
 };
 
 // Asks the list server (settings "connect"/"url") for the bank's servers, through the stored
-// proxy's specification (TQVCom::RequestUrl), and stores the reply's records as settings section
+// proxy's setting (TQVCom::RequestUrl), and stores the reply's records as settings section
 // "hosts", replacing it; a reply without records empties it. A failed request shows the reply
 // (the communication library's error text) in an error box and keeps the stored servers.
 void RefreshHostList();

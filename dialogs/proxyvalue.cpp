@@ -17,28 +17,28 @@ std::string PieceAt(const STLUtil::StringList& pieces, size_t index) {
 
 }  // namespace
 
-std::string Specification(const std::string& stored, const Decoder& decode) {
+std::string PlainSetting(const std::string& stored, const Decoder& decode) {
   if (stored == kNone || stored == kAuto) return stored;
   STLUtil::StringList parts;
   STLUtil::ParseString(stored, kPartSeparator, parts);
-  std::string specification = stored;
+  std::string setting = stored;
   if (parts.size() == kManualParts) {
     std::string password = decode(parts[2]);
     // The decoder pads with NULs up to the length of its Base64 text.
     if (const size_t end = password.find('\0'); end != std::string::npos) password.resize(end);
-    specification = parts[0] + kPartSeparator + parts[1] + kPartSeparator + password;
+    setting = parts[0] + kPartSeparator + parts[1] + kPartSeparator + password;
   }
-  return specification.empty() ? std::string(kAuto) : specification;
+  return setting.empty() ? std::string(kAuto) : setting;
 }
 
-Fields Display(const std::string& specification) {
+Fields Display(const std::string& setting) {
   Fields fields;
-  if (specification == kAuto) return fields;
+  if (setting == kAuto) return fields;
   fields.automatic = false;
-  if (specification == kNone) return fields;
+  if (setting == kNone) return fields;
   fields.useProxy = true;
   STLUtil::StringList parts;
-  STLUtil::ParseString(specification, kPartSeparator, parts);
+  STLUtil::ParseString(setting, kPartSeparator, parts);
   STLUtil::StringList address;
   STLUtil::ParseString(PieceAt(parts, 0), kPortSeparator, address);
   fields.address = PieceAt(address, 0);

@@ -1,7 +1,7 @@
 // Fuzz target: the reader of the stored proxy value (dialogs/proxyvalue.h), with the crypto
 // wrapper's password coding over the QVCrypt stand-in. The reader is the same in both editions;
 // this one's wrapper binds without a store.
-//   The input as a stored value: the specification keeps kAuto and kNone, gives kAuto for the
+//   The input as a stored value: the setting keeps kAuto and kNone, gives kAuto for the
 //   empty text, decodes the third of exactly three parts (no NUL after the second ";") and leaves
 //   any other text as it is; the fields shown come from its parts, and authentication is on
 //   exactly when a user name is shown.
@@ -34,27 +34,27 @@ void Check(bool condition) {
 }
 
 void StoredValue(const std::string& stored) {
-  const std::string spec = proxyvalue::Specification(stored, Decode);
+  const std::string setting = proxyvalue::PlainSetting(stored, Decode);
   const STLUtil::StringList parts = Split(stored, ";");
   if (stored.empty()) {
-    Check(spec == proxyvalue::kAuto);
+    Check(setting == proxyvalue::kAuto);
   } else if (stored == proxyvalue::kAuto || stored == proxyvalue::kNone || parts.size() != 3) {
-    Check(spec == stored);
+    Check(setting == stored);
   } else {
     const std::string head = parts[0] + ";" + parts[1] + ";";
-    Check(spec.starts_with(head) && spec.find('\0', head.size()) == std::string::npos);
-    Check(spec.size() - head.size() <= parts[2].size());
+    Check(setting.starts_with(head) && setting.find('\0', head.size()) == std::string::npos);
+    Check(setting.size() - head.size() <= parts[2].size());
   }
 
-  const proxyvalue::Fields fields = proxyvalue::Display(spec);
-  Check(fields.automatic == (spec == proxyvalue::kAuto));
-  Check(fields.useProxy == (!fields.automatic && spec != proxyvalue::kNone));
+  const proxyvalue::Fields fields = proxyvalue::Display(setting);
+  Check(fields.automatic == (setting == proxyvalue::kAuto));
+  Check(fields.useProxy == (!fields.automatic && setting != proxyvalue::kNone));
   Check(fields.authenticate == !fields.userName.empty());
   if (!fields.useProxy) {
     Check(fields.address.empty() && fields.port.empty() && fields.userName.empty() && fields.password.empty());
     return;
   }
-  const STLUtil::StringList shown = Split(spec, ";");
+  const STLUtil::StringList shown = Split(setting, ";");
   Check(shown[0].starts_with(fields.address) && fields.address.find(':') == std::string::npos);
   Check(fields.port.find(':') == std::string::npos && fields.port.find(';') == std::string::npos);
   Check(fields.userName == (shown.size() > 1 ? shown[1] : ""));
@@ -71,7 +71,7 @@ void RoundTrip(const std::string& data) {
   std::vector<std::string> field(4);
   for (size_t i = 0; i < field.size() && i < pieces.size(); ++i) field[i] = WithoutSeparators(pieces[i]);
   const std::string stored = proxyvalue::Manual(field[0], field[1], field[2], Crypt().EncodeRC4Base64(field[3]));
-  const proxyvalue::Fields shown = proxyvalue::Display(proxyvalue::Specification(stored, Decode));
+  const proxyvalue::Fields shown = proxyvalue::Display(proxyvalue::PlainSetting(stored, Decode));
   Check(shown.useProxy && shown.address == field[0] && shown.port == field[1]);
   Check(shown.userName == field[2] && shown.password == field[3]);
 }

@@ -52,10 +52,10 @@ std::string ReadFile(const std::string& path) {
 
 class ListViewOpsTest : public ::testing::Test {
  protected:
-  // Columns from the specification, rows as cell lists (a row ends where its cells do).
-  void Fill(const std::string& spec, const std::vector<StringList>& rows) { Fill(list_, spec, rows); }
-  static void Fill(TQVListView& list, const std::string& spec, const std::vector<StringList>& rows) {
-    list.SetColumns(spec);
+  // Columns from their text, rows as cell lists (a row ends where its cells do).
+  void Fill(const std::string& columns, const std::vector<StringList>& rows) { Fill(list_, columns, rows); }
+  static void Fill(TQVListView& list, const std::string& columns, const std::vector<StringList>& rows) {
+    list.SetColumns(columns);
     for (const StringList& cells : rows) {
       vcl::TListItem* row = list.Items()->Add();
       row->SetCaption(cells[0]);
@@ -276,32 +276,32 @@ TEST_F(ListViewOpsTest, ClipboardTakesEveryRowWithoutHeader) {
 }
 #else
 TEST_F(ListViewOpsTest, ClipboardTexts) {
-  const std::string spec = "A:10:L; B:-1:L; C:10:L";
+  const std::string columns = "A:10:L; B:-1:L; C:10:L";
   const std::vector<StringList> rows = {{"1", "x", "2"}, {"3", "y", "4"}};
   const struct {
-    std::string spec;
+    std::string columns;
     std::vector<StringList> rows;
     std::vector<int> selected;
     bool selectedOnly;
     std::string text;
   } cases[] = {
-      {spec, rows, {0, 1}, false, "A\tC\r\n1\t2\r\n3\t4"},
-      {spec, rows, {0}, false, "1\t2\r\n3\t4"},
-      {spec, rows, {1}, true, "3\t4"},
-      {spec, rows, {}, true, ""},
+      {columns, rows, {0, 1}, false, "A\tC\r\n1\t2\r\n3\t4"},
+      {columns, rows, {0}, false, "1\t2\r\n3\t4"},
+      {columns, rows, {1}, true, "3\t4"},
+      {columns, rows, {}, true, ""},
       {"A:10:L; B:10:L; C:0:L", rows, {0, 1}, false, "A\tB\t\r\n1\tx\r\n3\ty"},  // a hidden last column
       {"A:-1:L; :10:L; C:10:L", rows, {0, 1}, false, "col1\tC\r\nx\t2\r\ny\t4"},
       {":10:L; :10:L", rows, {0, 1}, false, "1\tx\r\n3\ty"},  // no caption: no header
-      {spec, {{"1"}, {"3", "y"}, {"5", "z", "6"}}, {}, false, "1\r\n3\r\n5\t6"},  // rows stop at a missing cell
+      {columns, {{"1"}, {"3", "y"}, {"5", "z", "6"}}, {}, false, "1\r\n3\r\n5\t6"},  // rows stop at a missing cell
   };
   for (const auto& c : cases) {
     TQVListView list(nullptr);
-    Fill(list, c.spec, c.rows);
+    Fill(list, c.columns, c.rows);
     list.SetMultiSelect(true);
     for (int row : c.selected) list.Items()->Item(row)->SetSelected(true);
     vcl::Clipboard()->SetAsText("before");
     list.ExportToClipboard(c.selectedOnly);
-    EXPECT_EQ(vcl::Clipboard()->AsText(), c.text) << c.spec << " " << c.selected.size();
+    EXPECT_EQ(vcl::Clipboard()->AsText(), c.text) << c.columns << " " << c.selected.size();
   }
 }
 #endif

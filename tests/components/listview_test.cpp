@@ -1,4 +1,4 @@
-// The list view in both editions: its column specification, its rows from values, texts and
+// The list view in both editions: its column texts, its rows from values, texts and
 // string maps, reading them back, its bounds errors in the three languages, selecting and
 // deleting.
 #include <gtest/gtest.h>
@@ -84,10 +84,10 @@ TEST_F(ListViewTest, ConstructorValues) {
   EXPECT_EQ(list_.ColumnsWidth(), 30);
 }
 
-TEST_F(ListViewTest, ColumnSpecifications) {
+TEST_F(ListViewTest, ColumnTexts) {
   const std::string prefix = "Exception: parameter sColumns for SetColumns is not valid - ";
   struct Case {
-    std::string spec;
+    std::string text;
     std::string columns;
     std::string raised;
   };
@@ -106,8 +106,8 @@ TEST_F(ListViewTest, ColumnSpecifications) {
   for (const Case& c : cases) {
     list_.SetColumns("Old:5:C");
     list_.Items()->Add()->SetCaption("row");
-    EXPECT_EQ(Raised([&] { list_.SetColumns(c.spec); }), c.raised) << c.spec;
-    EXPECT_EQ(ColumnsOf(list_), c.columns) << c.spec;
+    EXPECT_EQ(Raised([&] { list_.SetColumns(c.text); }), c.raised) << c.text;
+    EXPECT_EQ(ColumnsOf(list_), c.columns) << c.text;
   }
   EXPECT_EQ(list_.Items()->Count(), 10);  // rows stay
 

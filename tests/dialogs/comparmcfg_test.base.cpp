@@ -110,7 +110,7 @@ TEST_F(ComParmCfgTest, ShowsTheStoredProxyAndAsksTheServerListThroughIt) {
     const char* name;
     std::optional<std::string> stored;
     std::string state;
-    std::string request;  // the proxy specification handed to the list request
+    std::string request;  // the proxy setting handed to the list request
   };
   const std::vector<Case> cases = {
       {"absent", std::nullopt, kAutomatic, "PROXYAUTO"},
