@@ -16,9 +16,9 @@
 #include "components/qvradiobutton.h"
 #include "core/qvproperty.h"
 #include "dialogs/launchers.h"
+#include "dialogs/layout.h"
 #include "dialogs/proxyvalue.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "sysinfo/appregistry.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
@@ -29,6 +29,9 @@
 #include "vcl/sysutils.h"
 
 namespace {
+
+using layout::Design;
+using layout::Place;
 
 constexpr char kCommKey[] = "Comm";
 constexpr char kProxyValue[] = "Proxy";
@@ -42,9 +45,6 @@ constexpr char kHelpTopic[] = "System/Communication parameters setting";
 constexpr char kUnexpectedFailure[] = "Exception!";
 constexpr int32_t kOnline = 1;
 
-// A design text, written here in UTF-8, as the form resource holds it: GBK.
-std::string Design(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
-
 // The stored proxy value: "Proxy" of the sub-key "Comm"; empty when it or the key is missing.
 std::string StoredProxy() {
   STLUtil::StringMap values;
@@ -56,42 +56,11 @@ std::string DecodePassword(const std::string& text) { return globals::Required(g
 
 std::string StoredSetting() { return proxyvalue::PlainSetting(StoredProxy(), DecodePassword); }
 
-// A control of the dialog, named, on its parent, at its place (a height of 0 keeps the
-// control's own).
-template <class Control>
-Control* Place(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top,
-               int width, int height = 0) {
-  auto* control = new Control(owner);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height == 0 ? control->Height() : height);
-  return control;
-}
-
-TQVLabel* PlaceLabel(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
-                     int left, int top) {
-  auto* label = Place<TQVLabel>(owner, parent, name, left, top, 0);
-  label->SetCaption(Design(caption));
-  return label;
-}
-
-// A label of the given size that keeps it.
-TQVLabel* PlaceFixedLabel(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name,
-                          const char* caption, int left, int top, int width, int height) {
-  auto* label = Place<TQVLabel>(owner, parent, name, left, top, width, height);
-  label->SetAutoSize(false);
-  label->SetBounds(left, top, width, height);
-  label->SetCaption(Design(caption));
-  return label;
-}
-
+// The proxy's edits start disabled.
 TQVEdit* PlaceEdit(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top,
                    int width, int maxLength, int helpContext, int tabOrder) {
-  auto* edit = Place<TQVEdit>(owner, parent, name, left, top, width);
-  edit->SetMaxLength(maxLength);
+  auto* edit = layout::Edit(owner, parent, name, left, top, width, maxLength, helpContext, tabOrder);
   edit->SetEnabled(false);
-  edit->SetHelpContext(helpContext);
-  edit->SetTabOrder(tabOrder);
   return edit;
 }
 
@@ -103,14 +72,6 @@ Box* PlaceBox(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name
   box->SetHelpContext(helpContext);
   box->SetTabOrder(tabOrder);
   return box;
-}
-
-TQVBitBtn* PlaceButton(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
-                       int left, int tabOrder) {
-  auto* button = Place<TQVBitBtn>(owner, parent, name, left, 243, 68, 22);
-  button->SetCaption(Design(caption));
-  button->SetTabOrder(tabOrder);
-  return button;
 }
 
 }  // namespace
@@ -129,7 +90,7 @@ void TComParmCfgFrm::ReadDescription() {
   SetHelpContext(11020100);
   SetOldCreateOrder(true);
 
-  lbServers = PlaceFixedLabel(this, this, "lbServers", "服务器:", 28, 18, 85, 12);
+  lbServers = layout::FixedLabel(this, this, "lbServers", "服务器:", 28, 18, 85, 12);
   cbxServers = Place<TQVComboBoxEx>(this, this, "cbxServers", 92, 12, 320);
   cbxServers->SetStyle(vcl::csExDropDownList);
   cbxServers->SetTabOrder(0);
@@ -148,11 +109,11 @@ void TComParmCfgFrm::ReadDescription() {
   ProxyChk = PlaceBox<TQVCheckBox>(this, ProxyGrp, "ProxyChk", "使用代理服务器", 17, 62, 107, 11020103, 2);
   ProxyChk->SetEnabled(false);
   ProxyChk->OnClick = vcl::Handler(this, &TComParmCfgFrm::ProxyChkClick);
-  Label3 = PlaceLabel(this, ProxyGrp, "Label3", "地址:", 38, 90);
+  Label3 = layout::Label(this, ProxyGrp, "Label3", "地址:", 38, 90);
   ProxyAddrEd = PlaceEdit(this, ProxyGrp, "ProxyAddrEd", 85, 87, 175, 30, 11020104, 3);
   ProxyAddrEd->OnExit = vcl::Handler(this, &TComParmCfgFrm::ProxyAddrEdExit);
   Label3->SetFocusControl(ProxyAddrEd);
-  Label4 = PlaceFixedLabel(this, ProxyGrp, "Label4", "端口:", 289, 90, 37, 12);
+  Label4 = layout::FixedLabel(this, ProxyGrp, "Label4", "端口:", 289, 90, 37, 12);
   ProxyPortEd = PlaceEdit(this, ProxyGrp, "ProxyPortEd", 327, 86, 65, 5, 11020105, 4);
   ProxyPortEd->OnExit = vcl::Handler(this, &TComParmCfgFrm::ProxyPortEdExit);
   Label4->SetFocusControl(ProxyPortEd);
@@ -160,24 +121,24 @@ void TComParmCfgFrm::ReadDescription() {
   VerifyChk = PlaceBox<TQVCheckBox>(this, ProxyGrp, "VerifyChk", "代理服务器需要身份认证", 17, 126, 216, 11020106, 5);
   VerifyChk->SetEnabled(false);
   VerifyChk->OnClick = vcl::Handler(this, &TComParmCfgFrm::VerifyChkClick);
-  UserNameLb = PlaceLabel(this, ProxyGrp, "UserNameLb", "用户名:", 38, 154);
+  UserNameLb = layout::Label(this, ProxyGrp, "UserNameLb", "用户名:", 38, 154);
   UserNameEd = PlaceEdit(this, ProxyGrp, "UserNameEd", 85, 150, 120, 30, 11020107, 6);
   UserNameEd->OnExit = vcl::Handler(this, &TComParmCfgFrm::ProxyAddrEdExit);
   UserNameLb->SetFocusControl(UserNameEd);
-  PasswdLb = PlaceFixedLabel(this, ProxyGrp, "PasswdLb", "密码:", 243, 155, 52, 12);
+  PasswdLb = layout::FixedLabel(this, ProxyGrp, "PasswdLb", "密码:", 243, 155, 52, 12);
   PasswdEd = PlaceEdit(this, ProxyGrp, "PasswdEd", 296, 150, 97, 30, 11020108, 7);
   PasswdEd->SetPasswordChar('*');
   PasswdEd->OnExit = vcl::Handler(this, &TComParmCfgFrm::ProxyAddrEdExit);
   PasswdLb->SetFocusControl(PasswdEd);
 
   // OK carries no modal result: its handler closes the dialog once everything is stored.
-  OkBtn = PlaceButton(this, this, "OkBtn", "确定[&O]", 185, 2);
+  OkBtn = layout::Button(this, this, "OkBtn", "确定[&O]", 185, 243, 68, 22, 2);
   OkBtn->SetDefault(true);
   OkBtn->SetNumGlyphs(2);
   OkBtn->OnClick = vcl::Handler(this, &TComParmCfgFrm::OkBtnClick);
-  CancelBtn = PlaceButton(this, this, "CancelBtn", "取消[&C]", 263, 3);
+  CancelBtn = layout::Button(this, this, "CancelBtn", "取消[&C]", 263, 243, 68, 22, 3);
   CancelBtn->SetKind(vcl::bkCancel);
-  HelpBtn = PlaceButton(this, this, "HelpBtn", "帮助[&H]", 344, 4);
+  HelpBtn = layout::Button(this, this, "HelpBtn", "帮助[&H]", 344, 243, 68, 22, 4);
   HelpBtn->SetNumGlyphs(2);
   HelpBtn->OnClick = vcl::Handler(this, &TComParmCfgFrm::HelpBtnClick);
 }

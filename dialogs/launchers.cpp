@@ -6,6 +6,10 @@
 
 #if !QV_EDITION_V1
 #include "dialogs/comparmcfg.h"
+#include "dialogs/contacttip.h"
+#include "dialogs/idcardpwdmodify.h"
+#include "dialogs/modifyloginname.h"
+#include "dialogs/onlinepwdmodify.h"
 #endif
 
 namespace launchers {
@@ -35,6 +39,10 @@ void FillLauncherTable() {
 #if !QV_EDITION_V1
   dialoglaunchers::Launchers& table = dialoglaunchers::Table();
   table.ShowComParmConfig = &ShowComParmConfig;
+  table.ShowModifyLoginName = &ShowModifyLoginName;
+  table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
+  table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
+  table.ShowContactTip = &ShowContactTipDialog;
 #endif
 }
 

@@ -313,16 +313,15 @@ TEST_F(HostApiTest, WhileALoginRunsLoginInitModuleAndLogoutAreRefused) {
   EXPECT_EQ(Bank::Calls(2), 0);
 }
 
-// Type 1's dialog is tested with the dialog (tests/dialogs/); the types whose dialogs the library
-// does not have yet are answered as types without one.
+// The dialogs are tested with them (tests/dialogs/); a type without one is answered BAS0016, and
+// the types that need a session ask for it first.
 TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
   Init();
   char err[QVBASE_ERR_SIZE];
-  for (const int type : {0, 6, -1, 4, 5}) {
+  for (const int type : {0, 6, -1, 5}) {
     EXPECT_EQ(SetConfig(type, err), -9) << type;
     EXPECT_TRUE(IsCoded(err, "BAS0016")) << type;
   }
-  // The types that need a session ask for it first.
   for (const int type : {2, 3}) {
     EXPECT_EQ(SetConfig(type, err), -4) << type;
     EXPECT_TRUE(IsCoded(err, "BAS0001"));

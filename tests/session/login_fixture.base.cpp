@@ -65,8 +65,8 @@ LoginTest::~LoginTest() {
   platform::SetClock(nullptr);
 }
 
-void LoginTest::UseBank(const std::string& cards, const std::string& time) {
-  std::string text = "[BANK]\nCERTSYS=0 ;SPEED=12345 ;TIME=" + time + " ;\n[USERS]\n" + kUsers + "[CARDS]\n" +
+void LoginTest::UseBank(const std::string& cards, const std::string& time, const std::string& users) {
+  std::string text = "[BANK]\nCERTSYS=0 ;SPEED=12345 ;TIME=" + time + " ;\n[USERS]\n" + users + "[CARDS]\n" +
                      cards + "[FILES]\n";
   for (const char* name : {"flddef.ini", "city.ini", "newcity.ini", "hostparam.ini", "newhostparam.ini",
                            "sysparam.ini", "financefmt.ini"}) {

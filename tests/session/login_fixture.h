@@ -39,8 +39,10 @@ class LoginTest : public hostapi_test::HostApiTest {
   LoginTest();
   ~LoginTest() override;
 
-  // Writes the bank (its CARDS section's records, its clock) and makes it the scripted bank.
-  void UseBank(const std::string& cards = kCards, const std::string& time = kBankTime);
+  // Writes the bank (its CARDS section's records, its clock, its USERS section's records) and
+  // makes it the scripted bank.
+  void UseBank(const std::string& cards = kCards, const std::string& time = kBankTime,
+               const std::string& users = kUsers);
   // The transaction answers these bytes until the bank is set again.
   static void SetReply(const std::string& code, const std::string& bytes);
   // A file of the bank's folder (a certificate the CARDS section names).

@@ -17,16 +17,19 @@
 #include "session/loginlock.h"
 #include "session/loginroads.h"
 #include "session/qvbase_api.h"
+#include "sysinfo/messagetext.h"
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/session/login_fixture.h"
 #include "tests/support/envscope.h"
+#include "tests/support/scripted_session.h"
 #include "tests/support/writefile.h"
 #include "util/registryutil.h"
 #include "util/sysutil.h"
 #include "vcl/application.h"
+#include "vcl/input.h"
 
 namespace login_test {
 namespace {
@@ -151,12 +154,21 @@ TEST_F(LoginRoadTest, AnUnboundCardIsBoundAndTheLoginSentAgain) {
 TEST_F(LoginRoadTest, ABindingAwaitingApprovalShowsTheContactTipAndEndsWithoutText) {
   InsertCard();
   Start();
+  // The tip, owned by the application object on this silent road, names the user and the login.
+  testsupport::ScriptedSession session;
+  std::string note;
+  session.Form("TContactTipFrm", [&](vcl::TCustomForm& tip) {
+    EXPECT_EQ(tip.Owner(), vcl::Application);
+    note = dynamic_cast<vcl::TControl&>(*tip.FindComponent("NoteLb")).Caption();
+    vcl::user::Click(dynamic_cast<vcl::TControl*>(tip.FindComponent("OkBtn")));
+  });
   const Answer answer = LogIn("LGNTYP=0 ;LGNNAM=cardwait ;LGNPWD=demo1234 ;ICCPWD=123456");
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "");
   EXPECT_FALSE(answer.buffer);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_NE(Boxes()[0].find("Wait User(cardwait)"), std::string::npos) << Boxes()[0];
+  EXPECT_TRUE(session.Done());
+  EXPECT_EQ(note, GetMessageText("BAS0054  ;Wait User(cardwait)", false));
+  EXPECT_NE(note.find("Wait User(cardwait)"), std::string::npos) << note;
   EXPECT_EQ(Bank::Calls(15), 1);
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
   EXPECT_TRUE(RememberedLogin().empty());

@@ -1,0 +1,94 @@
+#include "dialogs/idcardpwdmodify.h"
+
+#include <array>
+#include <memory>
+
+#include "bridges/globals.h"
+#include "bridges/qvcrypt.h"
+#include "components/qvbevel.h"
+#include "components/qvbitbtn.h"
+#include "components/qvedit.h"
+#include "components/qvimage.h"
+#include "components/qvlabel.h"
+#include "dialogs/inputcheck.h"
+#include "dialogs/launchers.h"
+#include "dialogs/layout.h"
+#include "session/dialoglaunchers.h"
+#include "sysinfo/controlchecks.h"
+#include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "vcl/application.h"
+
+namespace {
+
+constexpr int kPinLength = 8;
+constexpr size_t kErrorSize = 128;
+
+}  // namespace
+
+TIDCardPwdModifyFrm::TIDCardPwdModifyFrm(vcl::TComponent* Owner) : TBaseTemplateFrm(Owner) {}
+
+TIDCardPwdModifyFrm::~TIDCardPwdModifyFrm() = default;
+
+void TIDCardPwdModifyFrm::ReadDescription() {
+  TBaseTemplateFrm::ReadDescription();
+  SetName("IDCardPwdModifyFrm");
+  SetCaption(layout::Design("修改数字证书卡密码"));
+  SetClientWidth(251);
+  SetClientHeight(196);
+  SetHelpContext(11030300);
+  SetOldCreateOrder(true);
+
+  BaseImg = layout::Place<TQVImage>(this, this, "BaseImg", 19, 5, 18, 18);
+  BaseLb = layout::Label(this, this, "BaseLb", "数字证书卡密码", 43, 11);
+  BaseBev = layout::Place<TQVBevel>(this, this, "BaseBev", 8, 29, 129, 2);
+  oldPwdLb = layout::Label(this, this, "oldPwdLb", "旧密码:", 21, 45);
+  newPwdLb = layout::Label(this, this, "newPwdLb", "新密码:", 21, 70);
+  confNewPwdLb = layout::Label(this, this, "confNewPwdLb", "确认新密码:", 21, 95);
+  oldPwdEd = layout::PasswordEdit(this, this, "oldPwdEd", 109, 40, 125, kPinLength, 11030301, 0);
+  oldPwdEd->OnExit = vcl::Handler(this, &TIDCardPwdModifyFrm::oldPwdEdExit);
+  newPwdEd = layout::PasswordEdit(this, this, "newPwdEd", 109, 65, 125, kPinLength, 11030302, 1);
+  confNewPwdEd = layout::PasswordEdit(this, this, "confNewPwdEd", 109, 90, 125, kPinLength, 11030303, 2);
+  NoteLb = layout::Label(this, this, "NoteLb", "提示：密码由8位数字组成", 19, 120);
+  NoteLb->SetTag(1);
+
+  OkBtn = layout::Button(this, this, "OkBtn", "确定[&O]", 96, 152, 68, 22, 3);
+  OkBtn->SetDefault(true);
+  OkBtn->SetNumGlyphs(2);
+  OkBtn->OnClick = vcl::Handler(this, &TIDCardPwdModifyFrm::OkBtnClick);
+  CancelBtn = layout::Button(this, this, "CancelBtn", "取消[&C]", 168, 152, 68, 22, 4);
+  CancelBtn->SetKind(vcl::bkCancel);
+  SetActiveControl(oldPwdEd);
+}
+
+void TIDCardPwdModifyFrm::oldPwdEdExit(vcl::TObject* /*Sender*/) {
+  CheckNumericPasswordOnExit(oldPwdEd, CancelBtn, kPinLength, false);
+}
+
+void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
+  if (!inputcheck::CheckSecretChange(
+          {oldPwdEd, "BAS0055", newPwdEd, "BAS0056", confNewPwdEd, "BAS0057", "BAS0058"}, kPinLength)) {
+    return;
+  }
+  const std::string old = inputcheck::Trimmed(oldPwdEd);
+  const std::string pin = inputcheck::Trimmed(newPwdEd);
+
+  // The library's error text is not shown.
+  std::array<char, kErrorSize> err{};
+  if (!globals::Required(g_QVCrypt).pChangeCardPwd(old.c_str(), pin.c_str(), err.data())) {
+    ShowErrorBox(MessageOf("BAS0060"), "");
+    return;
+  }
+  ShowInfoBox(MessageOf("BAS0059"), "");
+  SetModalResult(vcl::mrOk);
+}
+
+int ShowIDCardPwdModify(std::string& err) {
+  if (!globals::Required(g_SysInfo).UserInfo.GetCertLogin()) {
+    err = launchers::CodeText("BAS0007");
+    return dialoglaunchers::kCardUsersOnly;
+  }
+  const std::unique_ptr<TIDCardPwdModifyFrm> form(vcl::Create<TIDCardPwdModifyFrm>(vcl::Application));
+  return launchers::ShowModal(*form, err);
+}

@@ -1,0 +1,109 @@
+#include "dialogs/modifyloginname.h"
+
+#include <memory>
+#include <utility>
+
+#include "bridges/globals.h"
+#include "bridges/qvcom.h"
+#include "components/qvbitbtn.h"
+#include "components/qvedit.h"
+#include "components/qvlabel.h"
+#include "core/iniplus.h"
+#include "dialogs/inputcheck.h"
+#include "dialogs/launchers.h"
+#include "dialogs/layout.h"
+#include "edition/exception.h"
+#include "session/loginrecords.h"
+#include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "util/validators.h"
+#include "vcl/application.h"
+
+TModifyLoginNameFrm* ModifyLoginNameFrm = nullptr;
+
+namespace {
+
+constexpr int kKind = 2002;
+constexpr char kCode[] = "NTMDFLGN";
+constexpr char kRequest[] = "NTMDFLGNX";
+constexpr char kContext[] = "ModifyLoginName";
+
+// "N" followed by ASCII digits only, or by nothing: the form of a user number.
+bool LooksLikeUserNumber(const std::string& name) { return !name.empty() && name[0] == 'N' && IsAllDigit(name.substr(1)); }
+
+}  // namespace
+
+TModifyLoginNameFrm::TModifyLoginNameFrm(vcl::TComponent* Owner, std::string loginName)
+    : TTemplateFrm(Owner), loginName_(std::move(loginName)) {}
+
+TModifyLoginNameFrm::~TModifyLoginNameFrm() = default;
+
+void TModifyLoginNameFrm::ReadDescription() {
+  TTemplateFrm::ReadDescription();
+  SetName("ModifyLoginNameFrm");
+  SetCaption(layout::Design("修改用户名"));
+  SetClientWidth(306);
+  SetClientHeight(161);
+  SetHelpContext(10120900);
+  SetOldCreateOrder(true);
+
+  Label2 = layout::FixedLabel(this, this, "Label2", "当前用户名:", 14, 14, 100, 12);
+  CurName = layout::FixedLabel(this, this, "CurName", "", 119, 14, 160, 13);
+  Label1 = layout::FixedLabel(this, this, "Label1", "新的用户名:", 14, 42, 100, 12);
+  NewNameEd = layout::Edit(this, this, "NewNameEd", 119, 38, 160, 20, 10120901, 3);
+  Label4 = layout::FixedLabel(this, this, "Label4", "确认新用户名:", 14, 73, 100, 12);
+  ConfNewNameEd = layout::Edit(this, this, "ConfNewNameEd", 119, 70, 160, 20, 10120902, 4);
+
+  OkBtn = layout::Button(this, this, "OkBtn", "确定[&O]", 138, 107, 68, 22, 1);
+  OkBtn->SetDefault(true);
+  OkBtn->SetNumGlyphs(2);
+  OkBtn->OnClick = vcl::Handler(this, &TModifyLoginNameFrm::OkBtnClick);
+  CancelBtn = layout::Button(this, this, "CancelBtn", "取消[&C]", 214, 107, 68, 22, 2);
+  CancelBtn->SetKind(vcl::bkCancel);
+  SetActiveControl(NewNameEd);
+}
+
+void TModifyLoginNameFrm::Constructed() {
+  TTemplateFrm::Constructed();
+  CurName->SetCaption(loginName_);
+}
+
+bool TModifyLoginNameFrm::CheckNewLoginName(TQVEdit* edit) {
+  const std::string name = inputcheck::Trimmed(edit);
+  if (LooksLikeUserNumber(name)) return inputcheck::Refuse("BAS0067", edit);
+  if (!IsName(name)) return inputcheck::Refuse("BAS0068", edit);
+  return true;
+}
+
+void TModifyLoginNameFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
+  const std::string current = CurName->Caption();
+  const std::string name = inputcheck::Trimmed(NewNameEd);
+  const std::string confirmed = inputcheck::Trimmed(ConfNewNameEd);
+  if (name.empty()) return (void)inputcheck::Refuse("BAS0061", NewNameEd);
+  if (confirmed.empty()) return (void)inputcheck::Refuse("BAS0062", ConfNewNameEd);
+  if (name != confirmed) return (void)inputcheck::Refuse("BAS0063", NewNameEd);
+  if (name == current) return (void)inputcheck::Refuse("BAS0064", NewNameEd);
+  if (!CheckNewLoginName(NewNameEd)) return;
+
+  ShowStatusMessage("BAS0065");
+  try {
+    TIniPlus request, reply;
+    request.PutField(kRequest, "LGNNAM", current, 0);
+    request.PutField(kRequest, "NEWLGN", name, 0);
+    loginsteps::CheckLoginFields(request[kRequest][0], kContext);
+    globals::Required(g_QVCom).Comm(kKind, kCode, request, reply);
+    ShowInfoBox(MessageOf("BAS0066"), "");
+    globals::Required(g_SysInfo).UserInfo.SetLoginName(name);
+    SetModalResult(vcl::mrOk);
+  } catch (const TException& e) {
+    ShowErrorBox(e.message, "");
+  }
+  StatusBar->SetSimpleText("");
+}
+
+int ShowModifyLoginName(const std::string& loginName, std::string& err, vcl::TComponent* owner) {
+  const std::unique_ptr<TModifyLoginNameFrm> form(
+      vcl::Create<TModifyLoginNameFrm>(owner != nullptr ? owner : vcl::Application, loginName));
+  return launchers::ShowModal(*form, err);
+}

@@ -1,0 +1,109 @@
+#include "dialogs/onlinepwdmodify.h"
+
+#include <memory>
+#include <utility>
+
+#include "bridges/globals.h"
+#include "bridges/qvcom.h"
+#include "components/qvbevel.h"
+#include "components/qvbitbtn.h"
+#include "components/qvedit.h"
+#include "components/qvimage.h"
+#include "components/qvlabel.h"
+#include "core/iniplus.h"
+#include "dialogs/inputcheck.h"
+#include "dialogs/launchers.h"
+#include "dialogs/layout.h"
+#include "edition/exception.h"
+#include "session/loginrecords.h"
+#include "sysinfo/controlchecks.h"
+#include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "vcl/application.h"
+
+TOnlinePwdModifyFrm* OnlinePwdModifyFrm = nullptr;
+
+namespace {
+
+constexpr int kKind = 2002;
+constexpr char kCode[] = "NTMDFPWD";
+constexpr char kRequest[] = "NTMDFPWDX";
+constexpr char kContext[] = "OnlinePwdModify";
+constexpr int kPasswordLength = 8;
+
+}  // namespace
+
+TOnlinePwdModifyFrm::TOnlinePwdModifyFrm(vcl::TComponent* Owner, std::string loginName)
+    : TTemplateFrm(Owner), AccountName(std::move(loginName)) {}
+
+TOnlinePwdModifyFrm::~TOnlinePwdModifyFrm() = default;
+
+void TOnlinePwdModifyFrm::ReadDescription() {
+  TTemplateFrm::ReadDescription();
+  SetName("OnlinePwdModifyFrm");
+  SetCaption(layout::Design(" 修改联机登录密码 "));
+  SetClientWidth(275);
+  SetClientHeight(187);
+  SetHelpContext(12020500);
+  SetOldCreateOrder(true);
+
+  Image1 = layout::Place<TQVImage>(this, this, "Image1", 22, 11, 18, 18);
+  Image1->SetTransparent(true);
+  Label1 = layout::Label(this, this, "Label1", "在此修改联机登录密码", 46, 16);
+  Bevel1 = layout::Place<TQVBevel>(this, this, "Bevel1", 15, 33, 170, 2);
+
+  oldPwdLb = layout::FixedLabel(this, this, "oldPwdLb", "旧密码:", 27, 51, 105, 12);
+  PwdEd = layout::PasswordEdit(this, this, "PwdEd", 133, 48, 120, kPasswordLength, 12020501, 0);
+  PwdEd->OnExit = vcl::Handler(this, &TOnlinePwdModifyFrm::PwdEdExit);
+  oldPwdLb->SetFocusControl(PwdEd);
+  newPwdLb = layout::FixedLabel(this, this, "newPwdLb", "新密码:", 27, 76, 105, 12);
+  NewPwdEd = layout::PasswordEdit(this, this, "NewPwdEd", 133, 73, 120, kPasswordLength, 12020502, 1);
+  newPwdLb->SetFocusControl(NewPwdEd);
+  confNewPwdLb = layout::FixedLabel(this, this, "confNewPwdLb", "确认新密码:", 27, 101, 105, 12);
+  ConfNewPwdEd = layout::PasswordEdit(this, this, "ConfNewPwdEd", 133, 98, 120, kPasswordLength, 12020503, 2);
+  confNewPwdLb->SetFocusControl(ConfNewPwdEd);
+
+  OkBtn = layout::Button(this, this, "OkBtn", "确定[&O]", 80, 137, 86, 22, 3);
+  OkBtn->SetDefault(true);
+  OkBtn->SetTabStop(false);
+  OkBtn->SetNumGlyphs(2);
+  OkBtn->OnClick = vcl::Handler(this, &TOnlinePwdModifyFrm::OkBtnClick);
+  CancelBtn = layout::Button(this, this, "CancelBtn", "取消[&C]", 176, 137, 86, 22, 4);
+  CancelBtn->SetKind(vcl::bkCancel);
+  CancelBtn->SetTabStop(false);
+  SetActiveControl(PwdEd);
+}
+
+void TOnlinePwdModifyFrm::PwdEdExit(vcl::TObject* /*Sender*/) {
+  CheckNumericPasswordOnExit(PwdEd, CancelBtn, kPasswordLength, false);
+}
+
+void TOnlinePwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
+  if (!inputcheck::CheckSecretChange({PwdEd, "BAS0074", NewPwdEd, "BAS0075", ConfNewPwdEd, "BAS0076", "BAS0077"},
+                                     kPasswordLength)) {
+    return;
+  }
+  const std::string old = inputcheck::Trimmed(PwdEd);
+  const std::string password = inputcheck::Trimmed(NewPwdEd);
+  try {
+    ShowStatusMessage("BAS0078");
+    TIniPlus request, reply;
+    request.PutField(kRequest, "LGNNAM", AccountName, 0);
+    request.PutField(kRequest, "LGNPWD", old, 0);
+    request.PutField(kRequest, "NEWPWD", password, 0);
+    loginsteps::CheckLoginFields(request[kRequest][0], kContext);
+    globals::Required(g_QVCom).Comm(kKind, kCode, request, reply);
+    globals::Required(g_SysInfo).UserInfo.SetOnlinePwd(password);
+    ShowInfoBox(MessageOf("BAS0079"), "");
+    SetModalResult(vcl::mrOk);
+  } catch (const TException& e) {
+    ShowErrorBox(e.message, "");
+  }
+  StatusBar->SetSimpleText("");
+}
+
+int ShowOnlinePwdModify(const std::string& loginName, std::string& err) {
+  const std::unique_ptr<TOnlinePwdModifyFrm> form(vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, loginName));
+  return launchers::ShowModal(*form, err);
+}
