@@ -9,6 +9,7 @@
 #include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/modifyloginname.h"
+#include "dialogs/offlinelogin.h"
 #include "dialogs/onlinepwdmodify.h"
 #endif
 
@@ -43,6 +44,7 @@ void FillLauncherTable() {
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
   table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
   table.ShowContactTip = &ShowContactTipDialog;
+  table.ShowOfflineLogin = &ShowOfflineLoginDialog;
 #endif
 }
 

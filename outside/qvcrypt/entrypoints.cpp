@@ -195,11 +195,14 @@ QV_EXPORT_ORDINAL(13, bool, (char* cert, int* len, char* err)) {
   if (cert == nullptr || len == nullptr || *len < 0 || static_cast<size_t>(*len) > kCertBuffer) {
     return Refuse(err, "Bad certificate buffer.");
   }
-  if (*len == 0) return Refuse(err, "No certificate to load.");
-  Owned<X509> parsed = ParseCertificate(std::string_view(cert, static_cast<size_t>(*len)));
-  if (!parsed) return Refuse(err, "Not a certificate.");
+  // An empty buffer asks for the card's own certificate (the offline login).
+  const bool cardsOwn = *len == 0;
+  Owned<X509> parsed = cardsOwn ? nullptr : ParseCertificate(std::string_view(cert, static_cast<size_t>(*len)));
+  if (!cardsOwn && !parsed) return Refuse(err, "Not a certificate.");
   CardAccess access = OpenCard();
   if (!access.card) return Refuse(err, access.error);
+  if (cardsOwn) parsed = access.card->Certificate();
+  if (!parsed) return Refuse(err, "No certificate to load.");
   Owned<EVP_PKEY> key = access.card->PrivateKey();
   if (!key) return Refuse(err, "The card holds no key.");
   if (!CertificateMatchesKey(parsed.get(), key.get()))

@@ -447,7 +447,8 @@ TEST_F(LoginRoadTest, StoredCredentialsLogOnSilentlyAfterALogin) {
 
 TEST_F(LoginRoadTest, OnlyAnOnlineLoginStartsTheKeepAliveThread) {
   Start();
-  for (const char* params : {"LGNTYP=2", "LGNTYP=1", "LGNTYP= 0", "PARENT=0x10"}) {
+  // The offline road's session starts none either (tests/dialogs/).
+  for (const char* params : {"LGNTYP=1", "LGNTYP= 0", "PARENT=0x10"}) {
     const Answer answer = LogIn(params);
     EXPECT_EQ(answer.code, -9) << params;
     EXPECT_EQ(answer.err, kLoginDialogsMissing) << params;

@@ -122,7 +122,7 @@ TEST_F(CardTest, LoadCertAcceptsTheCardsCertificateInAnyForm) {
   const std::string text = softcard::CertText(Holder().certPem);
   EXPECT_EQ(LoadCert(text), text);
   EXPECT_EQ(LoadCert(Holder().certPem), text);  // PEM comes back in the card's text form
-  EXPECT_EQ(LoadCert(""), "false: No certificate to load.");
+  EXPECT_EQ(LoadCert(""), text);  // the empty buffer asks for the card's own
   EXPECT_EQ(LoadCert("not a certificate"), "false: Not a certificate.");
   EXPECT_EQ(LoadCert(softcard::CertText(OtherHolder().certPem)), "false: The certificate is not the card's.");
 }

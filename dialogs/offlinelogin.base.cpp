@@ -1,0 +1,170 @@
+#include "dialogs/offlinelogin.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "bridges/globals.h"
+#include "bridges/qvcrypt.h"
+#include "components/qvedit.h"
+#include "components/qvlabel.h"
+#include "components/qvspeedbutton.h"
+#include "dialogs/inputcheck.h"
+#include "dialogs/layout.h"
+#include "edition/exception.h"
+#include "platform/com.h"
+#include "session/dialoglaunchers.h"
+#include "sysinfo/controlchecks.h"
+#include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/sysproperty.h"
+#include "util/validators.h"
+#include "vcl/application.h"
+
+TOfflineLoginFrm* OfflineLoginFrm = nullptr;
+
+namespace {
+
+constexpr size_t kPinLength = 8;
+constexpr size_t kErrorSize = 128;
+constexpr int kEnter = 13;
+constexpr int kResultFailed = -9;
+constexpr int32_t kOffline = 2;
+
+TQVSpeedButton* PlaceButton(vcl::TComponent* owner, const char* name, const char* caption, const char* hint,
+                            int left) {
+  auto* button = layout::Place<TQVSpeedButton>(owner, dynamic_cast<vcl::TWinControl*>(owner), name, left, 67, 65, 22);
+  button->SetFlat(true);
+  button->SetCaption(layout::Design(caption));
+  button->SetHint(layout::Design(hint));
+  return button;
+}
+
+// COM for the dialog's lifetime on this thread, given back only when it was taken.
+class ComScope {
+ public:
+  ComScope() : initialised_(platform::SUCCEEDED(platform::CoInitialize(nullptr))) {}
+  ~ComScope() {
+    if (initialised_) platform::CoUninitialize();
+  }
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+
+ private:
+  bool initialised_;
+};
+
+}  // namespace
+
+TOfflineLoginFrm::TOfflineLoginFrm(vcl::TComponent* Owner) : TBaseTemplateFrm(Owner) {}
+
+TOfflineLoginFrm::~TOfflineLoginFrm() = default;
+
+void TOfflineLoginFrm::ReadDescription() {
+  TBaseTemplateFrm::ReadDescription();
+  SetName("OfflineLoginFrm");
+  SetCaption(layout::Design("脱机登录"));
+  SetClientWidth(244);
+  SetClientHeight(98);
+  SetHelpContext(11050000);
+  SetOldCreateOrder(true);
+
+  ICPWLb = layout::FixedLabel(this, this, "ICPWLb", "证书卡密码:", 12, 20, 91, 16);
+  ICPWLb->SetHint(layout::Design("证书卡密码:"));
+  IccPwdEd = layout::PasswordEdit(this, this, "IccPwdEd", 103, 16, 130, kPinLength, 11050001, 0);
+  IccPwdEd->SetBounds(103, 16, 130, 21);
+  IccPwdEd->OnExit = vcl::Handler(this, &TOfflineLoginFrm::IccPwdEdExit);
+  IccPwdEd->OnKeyDown = vcl::Handler(this, &TOfflineLoginFrm::IccPwdEdKeyDown);
+  ICPWLb->SetFocusControl(IccPwdEd);
+  LoginBtn = PlaceButton(this, "LoginBtn", "登录[&L]", "脱机登录进入系统", 91);
+  LoginBtn->OnClick = vcl::Handler(this, &TOfflineLoginFrm::LoginBtnClick);
+  ExitBtn = PlaceButton(this, "ExitBtn", "取消[&X]", "取消登录，返回主界面", 164);
+  ExitBtn->OnClick = vcl::Handler(this, &TOfflineLoginFrm::ExitBtnClick);
+  SetActiveControl(IccPwdEd);
+}
+
+void TOfflineLoginFrm::LoginBtnClick(vcl::TObject* /*Sender*/) {
+  const std::string pin = inputcheck::Trimmed(IccPwdEd);
+  if (pin.empty()) {
+    ShowInfoBox(MessageOf("QVSM046"), "");
+    if (IccPwdEd->CanFocus()) IccPwdEd->SetFocus();
+    return;
+  }
+  if (pin.size() != kPinLength || !IsAlphanumeric(pin)) return (void)inputcheck::Refuse("QVSM047", IccPwdEd);
+
+  std::string cardNumber, cert;
+  if (!ProveCard(pin, cardNumber, cert)) {
+    // The channel set up for the card is not left behind for the next click.
+    globals::Required(g_QVCrypt).pReleaseFSE();
+    return;
+  }
+  RecordSession(pin, cardNumber, cert);
+  SetModalResult(vcl::mrOk);
+}
+
+bool TOfflineLoginFrm::ProveCard(const std::string& pin, std::string& cardNumber, std::string& cert) {
+  SysInfo& sys = globals::Required(g_SysInfo);
+  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  // Its answer is not looked at: a failure shows in the steps after it.
+  crypt.pCreateFSE(sys.LocalFile.GetChainFile().c_str(), sys.BaseInfo.GetCertSystem());
+  cardNumber = crypt.GetICNO();
+  if (cardNumber.empty()) {
+    ShowErrorBox(MessageOf("QVSM048"), "");
+    return false;
+  }
+  std::array<char, kErrorSize> err{};
+  if (!crypt.pCheckCardPwd(true, pin.c_str(), err.data())) {
+    ShowErrorBox(std::string(err.data(), strnlen(err.data(), err.size())), "");
+    return false;
+  }
+  std::string loadError;
+  if (!crypt.LoadCert(cert, loadError)) {
+    ShowErrorBox("QVSM049  ;" + loadError, "");
+    return false;
+  }
+  return true;
+}
+
+void TOfflineLoginFrm::RecordSession(const std::string& pin, const std::string& cardNumber, const std::string& cert) {
+  SysInfo& sys = globals::Required(g_SysInfo);
+  TUserInfo& user = sys.UserInfo;
+  user.SetCert(cert);
+  user.SetIcNo(cardNumber);
+  user.SetCert(globals::Required(g_QVCrypt).ReadCert());
+  user.SetStatus(kOffline);
+  user.SetCertLogin(true);
+  try {
+    // Its answer is not looked at: a missing file has thrown.
+    globals::Required(g_SysProperty).LoadWithKey();
+    user.SetIccPwd(pin);
+    sys.LocalFile.CreateUserDirectories(sys.BaseInfo.GetServerTime().GetDate(), cardNumber);
+  } catch (const TException& e) {
+    ShowErrorBox("QVSM076  ;" + GetMessageText(e.message, true), "");
+  }
+}
+
+void TOfflineLoginFrm::IccPwdEdKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState /*Shift*/) {
+  if (Key == kEnter && !inputcheck::Trimmed(IccPwdEd).empty()) LoginBtnClick(Sender);
+}
+
+void TOfflineLoginFrm::IccPwdEdExit(vcl::TObject* /*Sender*/) {
+  CheckNumericPasswordOnExit(IccPwdEd, nullptr, kPinLength, false);
+}
+
+void TOfflineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(vcl::mrCancel); }
+
+int ShowOfflineLoginDialog(std::string& err) {
+  const ComScope com;
+  try {
+    const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
+    const int result = form->ShowModal();
+    err = form->ResultMessage;
+    if (result == vcl::mrOk) return dialoglaunchers::kCompleted;
+    if (result == vcl::mrCancel) return dialoglaunchers::kCancelled;
+    return kResultFailed;
+  } catch (const TException& e) {
+    err = e.message;
+    return kResultFailed;
+  }
+}

@@ -1,0 +1,174 @@
+// The offline login dialog through the host API's login road of type "2", on a whole installation
+// with the soft card, played by the scripted session: the PIN's checks, the card's refusals (each
+// releasing the secure channel it set up), the offline session it records, and a failure to
+// prepare the reference data that still ends in a session.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bridges/globals.h"
+#include "bridges/qvcrypt.h"
+#include "components/qvedit.h"
+#include "components/qvspeedbutton.h"
+#include "dialogs/launchers.h"
+#include "dialogs/offlinelogin.h"
+#include "platform/ui.h"
+#include "edition/exception.h"
+#include "session/alivethread.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/sysproperty.h"
+#include "tests/session/login_fixture.h"
+#include "tests/support/qvcrypt_standin.h"
+#include "tests/support/scripted_session.h"
+#include "vcl/input.h"
+#include "vcl/sysutils.h"
+
+namespace {
+
+using vcl::user::Click;
+using vcl::user::Press;
+
+constexpr char kCardPin[] = "13572468";
+constexpr char kOffline[] = "LGNTYP=2";
+constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
+
+class OfflineLoginTest : public login_test::LoginTest {
+ protected:
+  OfflineLoginTest() {
+    install_.WithReferenceFiles();
+    install_.WithCard(login_test::kCardNumber, kCardPin);
+    qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
+    Start();
+    launchers::FillLauncherTable();
+  }
+
+  void ErrorBox(const std::string& text) {
+    session_.Box(GetMessageText(text, false), platform::MB_OK | platform::MB_ICONERROR);
+  }
+
+  // The PIN put into the field (without leaving it), then Enter there, or a click on the login
+  // button for a field that is empty after trimming (Enter does nothing there).
+  void LogInWith(const std::string& pin, bool leaveOpen) {
+    session_.Form<TOfflineLoginFrm>([=](TOfflineLoginFrm& form) {
+      form.IccPwdEd->SetText(pin);
+      if (vcl::Trim(pin).empty()) {
+        Press(13);
+        EXPECT_EQ(form.ModalResult(), 0);
+        Click(form.LoginBtn);
+      } else {
+        Press(13);
+      }
+      if (leaveOpen) {
+        EXPECT_EQ(form.ActiveControl(), form.IccPwdEd);
+        EXPECT_EQ(form.ModalResult(), 0);
+        // Emptied first: leaving the field checks a PIN's form too.
+        form.IccPwdEd->SetText("");
+        Click(form.ExitBtn);
+      }
+    });
+  }
+
+  testsupport::ScriptedSession session_;
+};
+
+TEST_F(OfflineLoginTest, ThePinIsCheckedBeforeTheCardIsAsked) {
+  struct Case {
+    const char* name;
+    std::string pin;
+    std::string box;  // "info " before an information box's code
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", "info QVSM046"},
+      {"blanks", "   ", "info QVSM046"},
+      {"seven characters", "1357246", "QVSM047"},
+      {"an inner blank", "1357 468", "QVSM047"},
+      {"a punctuation mark", "1357246.", "QVSM047"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogInWith(c.pin, true);
+    if (c.box.starts_with("info ")) {
+      session_.Box(GetMessageText(c.box.substr(5), true), platform::MB_OK | platform::MB_ICONINFORMATION);
+    } else {
+      ErrorBox(c.box);
+    }
+    const login_test::Answer answer = LogIn(kOffline);
+    EXPECT_EQ(answer.code, -7);
+    EXPECT_EQ(answer.err, FormatCodedMessage("BAS0008"));
+  }
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(1), 0);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OfflineLoginTest, TheCardsRefusalsReleaseTheChannelTheyFound) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::string pin;
+    std::string box;
+  };
+  const std::vector<Case> cases = {
+      {"no card", [this] { qvcrypt_test::Crypt().setCardFolder(""); }, kCardPin, "QVSM048"},
+      // Eight letters pass the dialog's check; the card judges them.
+      {"a refused PIN", [this] { qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str()); }, "abcdefgh",
+       "Wrong PIN, 2 tries left."},
+      {"no certificate", [] { qvcrypt_test::Crypt().injectFailure(13, "The card holds no certificate."); },
+       kCardPin, "QVSM049  ;The card holds no certificate."},
+  };
+  int released = qvcrypt_test::Crypt().callCount(kReleaseChannel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    LogInWith(c.pin, true);
+    ErrorBox(c.box);
+    EXPECT_EQ(LogIn(kOffline).code, -7);
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(kReleaseChannel), ++released);
+    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+  }
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OfflineLoginTest, ASuccessfulLoginRecordsAnOfflineSessionWithTheCardsCertificate) {
+  LogInWith(std::string(" ") + kCardPin, false);
+  const login_test::Answer answer = LogIn(kOffline);
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(answer.err, "");
+  const TUserInfo& user = g_SysInfo->UserInfo;
+  EXPECT_EQ(user.GetStatus(), 2);
+  EXPECT_TRUE(user.GetCertLogin());
+  EXPECT_EQ(user.GetIcNo(), login_test::kCardNumber);
+  EXPECT_EQ(user.GetIccPwd(), kCardPin);
+  EXPECT_EQ(user.GetCert(), g_QVCrypt->ReadCert());
+  EXPECT_FALSE(user.GetCert().empty());
+  // An offline session has no keep-alive thread, and its channel stays.
+  EXPECT_EQ(g_AliveThread, nullptr);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kReleaseChannel), 0);
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OfflineLoginTest, AFailureToPrepareTheReferenceDataStillEndsInASession) {
+  std::filesystem::remove_all(install_.Path("SysProp"));
+  std::filesystem::create_directory(install_.Path("SysProp"));
+  std::string failure;
+  try {
+    g_SysProperty->LoadWithKey();
+  } catch (const TException& e) {
+    failure = e.message;
+  }
+  ASSERT_FALSE(failure.empty());
+  LogInWith(kCardPin, false);
+  ErrorBox("QVSM076  ;" + GetMessageText(failure, true));
+  const login_test::Answer answer = LogIn(kOffline);
+  EXPECT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2);
+  // The steps after the failing one are skipped.
+  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), "");
+  EXPECT_TRUE(session_.Done());
+}
+
+}  // namespace
