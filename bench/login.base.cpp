@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr char kLogin[] = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234";
+constexpr char kLogin[] = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926";
 
 void Check(int code, const char* err) {
   if (code != 0) {
@@ -102,7 +102,7 @@ void BM_LoginPeer(benchmark::State& state) {
     char err[128] = {};
     if (!g_QVCom->pInitCom(g_hQVCrypt, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) std::abort();
     TIniPlus request, reply, none;
-    request.PutProperty("NTUSRLGNX", {{"LGNNAM", "demo"}, {"LGNPWD", "demo1234"}}, 0);
+    request.PutProperty("NTUSRLGNX", {{"LGNNAM", "demo"}, {"LGNPWD", "31415926"}}, 0);
     g_QVCom->Comm(2000, "NTUSRLGN", request, reply);
     g_QVCom->Comm(2001, "NTUSREXT", none, reply);
     g_QVCom->pUninitCom();
@@ -139,7 +139,7 @@ void SendLoginWith(benchmark::State& state, const char* section) {
   OpenWithReply(Reply(section, state.range(0)));
   g_SysInfo->UserInfo.SetCertLogin(false);
   for (auto _ : state) {
-    loginsteps::StepMap steps{{"APPNAM", "QVDemo"}, {"LGNNAM", "demo"}, {"LGNPWD", "demo1234"}};
+    loginsteps::StepMap steps{{"APPNAM", "QVDemo"}, {"LGNNAM", "demo"}, {"LGNPWD", "31415926"}};
     loginsteps::SendLogin(steps, nullptr);
   }
   g_SysInfo->UserInfo.SetStatus(0);

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[0] % 2 == 0) {
     setReply("NTUSRLGN", reply.data(), static_cast<int>(reply.size()));
     user.SetCertLogin(false);
-    loginsteps::StepMap steps{{"APPNAM", "QVDemo"}, {"LGNNAM", "demo"}, {"LGNPWD", "demo1234"}};
+    loginsteps::StepMap steps{{"APPNAM", "QVDemo"}, {"LGNNAM", "demo"}, {"LGNPWD", "31415926"}};
     try {
       loginsteps::SendLogin(steps, nullptr);
       if (user.GetStatus() != 1 || user.GetLoginName() != "demo") std::abort();

@@ -27,7 +27,7 @@ constexpr char kUsage[] =
     "  Logout   SetAlive   SetConfig:TYPE                     (TYPE a number)\n"
     "PARAMS is a list of items KEY=VALUE separated by \" ;\", for example\n"
     "  qvhost 'InitModule:APPNAM=QVDemo ;CONTYP=1' \\\n"
-    "         'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' \\\n"
+    "         'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \\\n"
     "         'GetSysInfo:SYSTYP=USRINF' SetAlive Logout\n"
     "\n"
     "For each call it prints the function's name and result code, the error text (when there\n"

@@ -12,5 +12,5 @@ cmake --build --preset default --target qvhost sample
 export QV_REGISTRY="$PWD/build/default/sample/registry.reg"
 exec build/default/host/qvhost --print-module "$PWD/build/default/sample/bin/Print.so" \
   'InitModule:APPNAM=QVDemo ;CONTYP=1' \
-  'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
-  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout
+  'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
+  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout

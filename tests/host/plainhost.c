@@ -43,7 +43,7 @@ static int Open(const char* file) {
 
 int main(int argc, char** argv) {
   const char* init = "APPNAM=QVDemo ;CONTYP=1";
-  const char* login = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234";
+  const char* login = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926";
   if (argc != 2) return 2;
   if (Open(argv[1]) || ListCall("InitModule", init) || ListCall("InitModule", init) ||
       ListCall("Login", login)) {

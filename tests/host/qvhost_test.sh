@@ -23,9 +23,9 @@ init='InitModule:APPNAM=QVDemo ;CONTYP=1'
 
 # The main job (the print module registered), then the card user of the sample: every call
 # answers 0. The handles are decimal numbers; the texts come out in UTF-8.
-out=$("$qvhost" --print-module "$sample/bin/Print.so" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234' \
+out=$("$qvhost" --print-module "$sample/bin/Print.so" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
   'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
-  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
+  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
 status=$?
 expect_line "$out" '^InitModule: 0$'
 expect_line "$out" '^  QVCOM=-?[0-9]+$'

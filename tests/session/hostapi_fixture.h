@@ -52,7 +52,7 @@ class HostApiTest : public ::testing::Test {
   std::string Init();
   // What the login leaves: a session at the bank opened by this thread with the user logged in
   // there, and the status 1.
-  void LogIn(const std::string& name = "demo", const std::string& password = "demo1234");
+  void LogIn(const std::string& name = "demo", const std::string& password = "31415926");
 
   testsupport::Installation install_;
 };

@@ -61,7 +61,7 @@ TEST_F(SampleInstallationTest, TheSoftCardIsTheOneTheBankBindsToCarddemo) {
   ASSERT_TRUE(initialised_);
   EXPECT_EQ(g_QVCrypt->GetICNO(), "6229000000000001");
   char err[128] = {};
-  EXPECT_TRUE(g_QVCrypt->pCheckCardPwd(true, "123456", err)) << err;
+  EXPECT_TRUE(g_QVCrypt->pCheckCardPwd(true, "27182818", err)) << err;
 }
 
 }  // namespace

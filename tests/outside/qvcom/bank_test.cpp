@@ -561,7 +561,7 @@ TEST_F(BankTest, SampleInstallationsBankAnswersTheLoginRoads) {
 
   const Answer names = Comm("NTRTVNIC", "[NTRTVNICX]\r\nICCNBR=6229000000000001 ;\r\n", 2005);
   EXPECT_EQ(names.reply, "[NTRTVNICY]\r\nLGNNAM=carddemo ;\r\n");
-  const Answer card = CertLogin("6229000000000001", "any certificate", "carddemo", "demo1234");
+  const Answer card = CertLogin("6229000000000001", "any certificate", "carddemo", "31415926");
   ASSERT_TRUE(card.ok) << card.error;
   EXPECT_NE(card.reply.find("USRNBR=U0002 ;"), std::string::npos);
   EXPECT_NE(card.reply.find("[NTCORINFY]\r\nCORNAM=" + Gbk("演示企业") + " ;CORTYP=G ;RELNBR=R0001 ;\r\n"),
@@ -569,8 +569,8 @@ TEST_F(BankTest, SampleInstallationsBankAnswersTheLoginRoads) {
   EXPECT_TRUE(Comm("NTUSREXT", "", 2001).ok);
 
   EXPECT_EQ(Comm("NTUSRLGN", LoginRequest("demo", "demo")).error, Gbk("NCB1001 用户名或密码错误"));
-  EXPECT_EQ(CertLogin("6229000000000001", "c", "demo", "demo1234").error, Gbk("NCB3101 证书卡未关联"));
-  const Answer login = Comm("NTUSRLGN", LoginRequest("demo", "demo1234"));
+  EXPECT_EQ(CertLogin("6229000000000001", "c", "demo", "31415926").error, Gbk("NCB3101 证书卡未关联"));
+  const Answer login = Comm("NTUSRLGN", LoginRequest("demo", "31415926"));
   ASSERT_TRUE(login.ok) << login.error;
   for (const char* section : {"[NTCORINFY]", "[NTMCHUSRZ]", "[NTUSRAUTY]", "[NTUSRLGNZ]"}) {
     EXPECT_NE(login.reply.find(section), std::string::npos) << section;
