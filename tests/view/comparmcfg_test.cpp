@@ -2,10 +2,6 @@
 // database's form texts, the scripted bank's server list), every control of the dialog has its
 // widget, its Chinese texts are drawn as characters, and a screenshot of the dialog in its
 // initial state is written to the test's output folder.
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 
 #include <string>
 
@@ -15,42 +11,19 @@
 #include "components/qvlabel.h"
 #include "components/qvradiobutton.h"
 #include "dialogs/comparmcfg.h"
-#include "session/dllfun.h"
-#include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
-#include "tests/support/installation.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
 
 namespace viewtest {
 namespace {
 
-class ComParmCfgViewTest : public ViewFixture {
+class ComParmCfgViewTest : public InstalledViewFixture {
  protected:
   ComParmCfgViewTest() {
-    install_.Whole().WithBank();
-    char* out = nullptr;
-    int outLen = 0;
-    char err[QVBASE_ERR_SIZE] = {};
-    initialised_ = InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) == 0;
-    FreeBuffer(out, err);
     SetSetting("connect", "url", "https://demo.quorvane.test/hostlist");
     SetSetting("connect", "selected", "demo.quorvane.test:80");
   }
-  ~ComParmCfgViewTest() override { ReleaseGlobals(); }
-
-  // The text its widget shows: a label's, a button's or box's, a group's title, a combo box's
-  // current item, a window's title.
-  static QString Shown(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
-    return widget->windowTitle();
-  }
-
-  testsupport::Installation install_{"QVDemo"};
-  bool initialised_ = false;
 };
 
 TEST_F(ComParmCfgViewTest, EveryControlIsDrawnWithItsTexts) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +18,9 @@
 #include <set>
 #include <string>
 
+#include "session/dllfun.h"
+#include "session/qvbase_api.h"
+#include "tests/support/installation.h"
 #include "vcl/application.h"
 #include "vcl/forms.h"
 #include "view/view.h"
@@ -64,6 +71,16 @@ class ViewFixture : public ::testing::Test {
 
   static QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+  // The text its widget shows: a label's, a button's or box's, a group's title, a combo box's
+  // current item, a window's title.
+  static QString Shown(QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    return widget->windowTitle();
+  }
+
   // Writes the window's picture to the test's output folder; false when it is blank.
   static bool Screenshot(QWidget* window, const char* name) {
     const QImage shot = window->grab().toImage();
@@ -101,6 +118,24 @@ class ViewFixture : public ::testing::Test {
 
  private:
   QTimer watchdog_;
+};
+
+// The view on a whole installation of the sample application (the language database's form
+// texts, the scripted bank), the library initialised.
+class InstalledViewFixture : public ViewFixture {
+ protected:
+  InstalledViewFixture() {
+    install_.Whole().WithBank();
+    char* out = nullptr;
+    int outLen = 0;
+    char err[QVBASE_ERR_SIZE] = {};
+    initialised_ = InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) == 0;
+    FreeBuffer(out, err);
+  }
+  ~InstalledViewFixture() override { ReleaseGlobals(); }
+
+  testsupport::Installation install_{"QVDemo"};
+  bool initialised_ = false;
 };
 
 }  // namespace viewtest

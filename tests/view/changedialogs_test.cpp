@@ -1,0 +1,86 @@
+// The change dialogs, the contact tip and the offline login dialog drawn by the view: on a whole
+// installation (the language database's form texts), every control of each dialog has its
+// widget, its Chinese texts are drawn as characters, and a screenshot of each dialog in its
+// initial state is written to the test's output folder.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "components/qvlabel.h"
+#include "dialogs/contacttip.h"
+#include "dialogs/idcardpwdmodify.h"
+#include "dialogs/modifyloginname.h"
+#include "dialogs/offlinelogin.h"
+#include "dialogs/onlinepwdmodify.h"
+#include "tests/view/viewfixture.h"
+#include "vcl/application.h"
+#include "view/viewtext.h"
+
+namespace viewtest {
+namespace {
+
+class ChangeDialogsViewTest : public InstalledViewFixture {};
+
+// The library's bytes (GBK) of a UTF-8 text.
+std::string Gbk(const char* utf8) {
+  std::string bytes;
+  viewtext::FromUnicode(QString::fromUtf8(utf8), bytes);
+  return bytes;
+}
+
+TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
+  ASSERT_TRUE(initialised_);
+  struct Dialog {
+    const char* shot;
+    std::function<vcl::TCustomForm*()> make;
+    const char* title;
+    const char* label;  // a label of the dialog and the text it shows
+    const char* text;
+  };
+  const std::vector<Dialog> dialogs = {
+      {"modifyloginname.png", [] { return vcl::Create<TModifyLoginNameFrm>(vcl::Application, "demo"); },
+       "修改用户名", "Label4", "确认新用户名:"},
+      {"onlinepwdmodify.png", [] { return vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo"); },
+       " 修改联机登录密码 ", "Label1", "在此修改联机登录密码"},
+      {"idcardpwdmodify.png", [] { return vcl::Create<TIDCardPwdModifyFrm>(vcl::Application); },
+       "修改数字证书卡密码", "confNewPwdLb", "确认新密码:"},
+      {"contacttip.png", [] { return vcl::Create<TContactTipFrm>(vcl::Application, Gbk("演示用户(carddemo)")); },
+       "关联数字证书卡提示", "Label1", "批准步骤:"},
+      {"offlinelogin.png", [] { return vcl::Create<TOfflineLoginFrm>(vcl::Application); }, "脱机登录",
+       "ICPWLb", "证书卡密码:"},
+  };
+  for (const Dialog& d : dialogs) {
+    SCOPED_TRACE(d.shot);
+    vcl::TCustomForm* form = d.make();
+    form->Show();
+    Settle();
+    QWidget* window = W(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window).startsWith(U(d.title))) << Shown(window).toStdString();
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
+      if (control == nullptr) continue;
+      SCOPED_TRACE(control->Name());
+      EXPECT_NE(W(control), nullptr);
+    }
+    auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Shown(W(label)), U(d.text));
+    EXPECT_TRUE(Screenshot(window, d.shot));
+    delete form;
+    Settle();
+  }
+}
+
+// The contact tip's notice names the user and login name in the drawn text.
+TEST_F(ChangeDialogsViewTest, TheContactTipDrawsItsNoticeWithTheUser) {
+  ASSERT_TRUE(initialised_);
+  TContactTipFrm* tip = vcl::Create<TContactTipFrm>(vcl::Application, Gbk("演示用户(carddemo)"));
+  tip->Show();
+  Settle();
+  EXPECT_TRUE(Shown(W(tip->NoteLb)).contains(U("演示用户(carddemo)"))) << Shown(W(tip->NoteLb)).toStdString();
+  delete tip;
+}
+
+}  // namespace
+}  // namespace viewtest
