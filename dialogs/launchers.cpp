@@ -5,6 +5,7 @@
 #include "vcl/forms.h"
 
 #if !QV_EDITION_V1
+#include "dialogs/certview.h"
 #include "dialogs/comparmcfg.h"
 #include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
@@ -43,6 +44,7 @@ void FillLauncherTable() {
   table.ShowModifyLoginName = &ShowModifyLoginName;
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
   table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
+  table.ShowCertView = &ShowCertView;
   table.ShowContactTip = &ShowContactTipDialog;
   table.ShowOfflineLogin = &ShowOfflineLoginDialog;
 #endif

@@ -12,6 +12,7 @@ namespace {
 // the parameter.
 const std::map<std::string_view, std::string_view>& LiteralTexts() {
   static const std::map<std::string_view, std::string_view> texts = {
+      {"BAS0018", "读证书版本错误"},                // a certificate without a version
       {"QVFR003", "请确认"},                        // the caption of a question
       {"QVMF006", "密码只允许%1位以上的数字。"},    // digits only, at least %1
       {"QVMF007", "请不要使用简单密码！"},          // equal, ascending or descending digits

@@ -318,7 +318,7 @@ TEST_F(HostApiTest, WhileALoginRunsLoginInitModuleAndLogoutAreRefused) {
 TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
   Init();
   char err[QVBASE_ERR_SIZE];
-  for (const int type : {0, 6, -1, 5}) {
+  for (const int type : {0, 6, -1}) {
     EXPECT_EQ(SetConfig(type, err), -9) << type;
     EXPECT_TRUE(IsCoded(err, "BAS0016")) << type;
   }

@@ -57,12 +57,7 @@ TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
     QWidget* window = W(form);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window).startsWith(U(d.title))) << Shown(window).toStdString();
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
-      if (control == nullptr) continue;
-      SCOPED_TRACE(control->Name());
-      EXPECT_NE(W(control), nullptr);
-    }
+    ExpectEveryControlDrawn(form);
     auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Shown(W(label)), U(d.text));

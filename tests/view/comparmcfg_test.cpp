@@ -34,12 +34,7 @@ TEST_F(ComParmCfgViewTest, EveryControlIsDrawnWithItsTexts) {
   QWidget* window = W(form);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Shown(window).startsWith(U("通讯参数设置"))) << Shown(window).toStdString();
-  for (int i = 0; i < form->ComponentCount(); ++i) {
-    auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
-    if (control == nullptr) continue;
-    SCOPED_TRACE(control->Name());
-    ASSERT_NE(W(control), nullptr);
-  }
+  ExpectEveryControlDrawn(form);
   EXPECT_EQ(Shown(W(form->lbServers)), U("服务器:"));
   EXPECT_EQ(Shown(W(form->ProxyGrp)), U(" 代理服务器参数 "));
   EXPECT_EQ(Shown(W(form->AutoRbtn)), U("系统自动检测（推荐）"));

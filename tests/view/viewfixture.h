@@ -81,6 +81,15 @@ class ViewFixture : public ::testing::Test {
     return widget->windowTitle();
   }
 
+  // Every control the form owns has its widget.
+  static void ExpectEveryControlDrawn(const vcl::TCustomForm* form) {
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
+      if (control == nullptr) continue;
+      EXPECT_NE(W(control), nullptr) << control->Name();
+    }
+  }
+
   // Writes the window's picture to the test's output folder; false when it is blank.
   static bool Screenshot(QWidget* window, const char* name) {
     const QImage shot = window->grab().toImage();

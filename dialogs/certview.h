@@ -1,0 +1,81 @@
+// TCertViewFrm (unit CertView): the certificate viewer, in which a certificate-card user looks at
+// the certificate of the session ("SYS:USER:CERT"). The general tab names the holder, the issuer
+// and the validity; the detail tab lists eight fields (certfields.h), the selected row's detail
+// lines in the memo under the list. Along the bottom: renew, download and state query (enabled
+// in an offline session only), exit (mrOk, also Esc) and help (no action).
+//
+// Made by vcl::Create<TCertViewFrm>(owner, showActions), shown with ShowModal and deleted by its
+// caller, ShowCertView (SetConfig type 5). With showActions false OkBtn stands where HelpBtn
+// stood and only OkBtn shows along the bottom.
+//
+// AfterShow (once the dialog is on screen): the card in the reader must be the session's
+// (else FormatCodedMessage "BAS0017"), then ShowCertificate, then the actions enabled when the
+// session is offline (status 2). A TException on the way shows its text in an error box and
+// closes the dialog (a cancel). ShowCertificate reads every field first; a failure (BAS0018,
+// QVMF100, QVMF101) leaves the general text and the list as they were. Runs on the thread of the
+// windows. QVBase only.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "edition/export.h"
+#if QV_EDITION_V1
+#error "this certificate viewer belongs to QVBase"
+#endif
+
+#include "forms/templatefrm.h"
+
+class TQVBitBtn;
+class TQVListView;
+class TQVMemo;
+class TQVPageControl;
+class TQVSpeedButton;
+namespace vcl {
+class TListItem;
+class TTabSheet;
+}  // namespace vcl
+
+class TCertViewFrm : public TTemplateFrm {
+  VCL_CLASS(TCertViewFrm, TTemplateFrm)
+  TCertViewFrm(vcl::TComponent* Owner, bool showActions);
+  ~TCertViewFrm() override;
+
+  TQVPageControl* CertPctrl = nullptr;
+  vcl::TTabSheet* NormalSht = nullptr;
+  TQVMemo* NormalMo = nullptr;  // the general text
+  vcl::TTabSheet* DetailSht = nullptr;
+  TQVListView* DetailLview = nullptr;  // the eight fields
+  TQVMemo* DetailMo = nullptr;         // the selected field's detail lines
+  TQVSpeedButton* RenewBtn = nullptr;
+  TQVSpeedButton* DownloadBtn = nullptr;
+  TQVSpeedButton* StatusBtn = nullptr;
+  TQVBitBtn* OkBtn = nullptr;
+  TQVBitBtn* HelpBtn = nullptr;
+
+  void AfterShow() override;
+  // Reads the session's certificate and rebuilds both tabs; TException as above.
+  void ShowCertificate();
+  void DetailLviewSelectItem(vcl::TObject* Sender, vcl::TListItem* Item, bool Selected);
+  void HelpBtnClick(vcl::TObject* Sender);
+
+  // The certificate's end date at midnight; 0 before the first display.
+  vcl::TDateTime EndDate() const { return FEndDate; }
+
+ protected:
+  void ReadDescription() override;
+  void Constructed() override;
+
+ private:
+  bool showActions_;
+  // The detail lines of each row under the caption the row shows.
+  std::map<std::string, std::vector<std::string>> FDetailLines;
+  vcl::TDateTime FEndDate = 0;
+};
+
+// SetConfig type 5: for a certificate-card user the viewer with its actions, owned by the
+// application object, shown modally and deleted: 0 after OK (the exit button, Esc), -7 after any
+// other way out with the text of BAS0069 in err. Any other user: -6 with the text of BAS0007,
+// nothing opened.
+int ShowCertView(std::string& err);

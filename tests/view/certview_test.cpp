@@ -1,0 +1,34 @@
+// The certificate viewer drawn by the view in its initial state (before its after-show step
+// reads the card): every control has its widget, the tabs, list columns and buttons show their
+// Chinese texts as characters, and a screenshot is written to the test's output folder.
+#include <string>
+
+#include "components/qvbitbtn.h"
+#include "components/qvspeedbutton.h"
+#include "dialogs/certview.h"
+#include "tests/view/viewfixture.h"
+#include "vcl/application.h"
+#include "vcl/comctrls.h"
+
+namespace viewtest {
+namespace {
+
+class CertViewViewTest : public InstalledViewFixture {};
+
+TEST_F(CertViewViewTest, EveryControlIsDrawnWithItsTexts) {
+  ASSERT_TRUE(initialised_);
+  TCertViewFrm* form = vcl::Create<TCertViewFrm>(vcl::Application, true);
+  form->Show();
+  Settle();
+  QWidget* window = W(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Shown(window).startsWith(U("证书查看"))) << Shown(window).toStdString();
+  ExpectEveryControlDrawn(form);
+  EXPECT_EQ(Shown(W(form->StatusBtn)), U("状态查看[&S]"));
+  EXPECT_EQ(Shown(W(form->OkBtn)), U("退出[&X]"));
+  EXPECT_TRUE(Screenshot(window, "certview.png"));
+  delete form;
+}
+
+}  // namespace
+}  // namespace viewtest
