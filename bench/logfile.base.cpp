@@ -1,22 +1,34 @@
-// The log's lines per second against a plain open-append-close of the same bytes per line.
+// The log's lines per second against a program that appends the same bytes per line itself.
 //
 //   line/{qv,peer}            a typical line, no password, the default limit of 2000000 bytes
 //                             (the store reads, the lock, the time, Base64, the cut when due)
 //   line_encrypted/{qv,peer}  the same with the log password (mode 513 through the crypto wrapper
 //                             and the QVCrypt stand-in)
 //   cipher/{qv,peer}          the cipher of one line alone (the crypto wrapper and the QVCrypt
-//                             stand-in), against the peer's append: its share of a line's cost
+//                             stand-in), against the peer's append: its share of a line's cost,
+//                             not a peer doing the same work
 //   base64/{qv,peer}          Base64 of one line alone, the same way
 //   at_limit/{qv,peer}        a limit of 64 KB, so that the file is cut every few hundred lines
 //   trim_rate                 lines written at a 64 KB limit; counters: cuts per 1000 lines and
 //                             lines per cut (a file that hovers at its limit must not be cut on
 //                             every line)
+//
+// The peer is the least a program does that writes each line so that it is in the file when
+// the call returns: open the file for appending, write the line, close it (three system calls),
+// with the line's bytes made once beforehand. It is fair because the log must do at least that
+// much for each line too, and the ratio shows what the log's own work (configuration, time,
+// cipher, Base64, the locks that keep lines of several threads and processes whole) adds. At
+// the limit the peer does the log's work on the file as well: when its file (whose size it
+// counts) passes the limit it reads it, keeps the lines that begin after the first CR LF past
+// the middle, and writes them to a temporary file renamed over the old one (the same funnel the
+// log uses, flushed to disk), so that both sides keep the newer lines the same way.
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "bench/ratio_main.h"
 #include "tests/support/libraryglobals.h"
@@ -26,6 +38,7 @@
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "platform/module.h"
+#include "platform/paths.h"
 #include "bridges/storekeys.h"
 #include "tests/support/tempdir.h"
 
@@ -71,21 +84,26 @@ const std::string& StoredLine() {
 }
 
 // The peer: open, append, close, as a program that logs a line without any of the log's steps;
-// the file starts again when it passes the limit.
+// past the limit it keeps the newer lines as the log does.
 void PeerAppend(benchmark::State& state, const char* file, uint64_t limit) {
   const std::string path = Files().File(file);
   std::filesystem::remove(path);
   const std::string& line = StoredLine();
   uint64_t size = 0;
   for (auto _ : state) {
+    if (size > limit) {
+      std::string text;
+      if (!platform::ReadWholeFile(path, text)) std::abort();
+      const size_t cut = text.find("\r\n", limit / 2);
+      if (cut != std::string::npos && cut + 2 < text.size()) {
+        if (!platform::ReplaceWholeFile(path, std::string_view(text).substr(cut + 2))) std::abort();
+        size = text.size() - cut - 2;
+      }
+    }
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0 || write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) std::abort();
     close(fd);
     size += line.size();
-    if (size > limit) {
-      if (truncate(path.c_str(), 0) != 0) std::abort();
-      size = 0;
-    }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }

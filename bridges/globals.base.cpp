@@ -1,4 +1,4 @@
 #include "bridges/globals.h"
 
-TQVCrypt* g_QVCrypt = nullptr;
+globals::AtomicPointer<TQVCrypt> g_QVCrypt;
 TQVCom* g_QVCom = nullptr;

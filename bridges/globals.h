@@ -11,16 +11,46 @@
 // following a null pointer. The pointers are not exported: business modules build their own
 // wrappers over the reported module handles. The pointers are QVBase's; QVBaseV1 keeps its
 // objects per thread (sysinfo/threadobjects.h) and shares only the not-initialised rule below.
+//
+// The keep-alive thread logs while a teardown on the host's thread may clear g_QVCrypt, so that
+// pointer is read and written atomically (globals::AtomicPointer); a reader takes it once into
+// a plain pointer and uses that.
 #pragma once
+
+#include <atomic>
 
 #include "edition/exception.h"
 #include "edition/export.h"
+
+namespace globals {
+
+// A process-wide pointer that one thread sets while others read it: it is assigned and read as
+// the plain pointer it holds, each time atomically.
+template <class T>
+class AtomicPointer {
+ public:
+  constexpr AtomicPointer() = default;
+  AtomicPointer(const AtomicPointer&) = delete;
+  AtomicPointer& operator=(const AtomicPointer&) = delete;
+
+  AtomicPointer& operator=(T* object) noexcept {
+    pointer_.store(object, std::memory_order_release);
+    return *this;
+  }
+  operator T*() const noexcept { return pointer_.load(std::memory_order_acquire); }
+  T* operator->() const noexcept { return *this; }
+
+ private:
+  std::atomic<T*> pointer_{nullptr};
+};
+
+}  // namespace globals
 
 #if !QV_EDITION_V1
 class TQVCrypt;
 class TQVCom;
 
-extern TQVCrypt* g_QVCrypt;
+extern globals::AtomicPointer<TQVCrypt> g_QVCrypt;
 extern TQVCom* g_QVCom;
 #endif
 
@@ -34,6 +64,10 @@ template <class T>
 T& Required(T* object) {
   if (object == nullptr) throw TException(kNotInited);
   return *object;
+}
+template <class T>
+T& Required(const AtomicPointer<T>& object) {
+  return Required(static_cast<T*>(object));
 }
 
 }  // namespace globals

@@ -1,8 +1,11 @@
 #include "bridges/logfile.h"
 
+#include <pthread.h>
+
+#include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <optional>
+#include <memory>
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
@@ -23,6 +26,51 @@ std::mutex& LogLock() {
 }
 
 std::string LogItem(const char* item) { return StoreGetMapItem(storekeys::kBaseLogCfg, item); }
+
+// Counts the forks of the process: a child shares its parent's open log, and with it the
+// lock on the file, so it opens the log again for itself.
+std::atomic<unsigned> g_forks{0};
+
+// The log file kept open between lines, under LogLock(): the path text it was opened by and
+// the fork count of the time.
+struct OpenLog {
+  std::string path;
+  unsigned forks = 0;
+  std::unique_ptr<platform::AppendFile> file;
+};
+
+OpenLog& TheOpenLog() {
+  static OpenLog log;
+  return log;
+}
+
+// The log file of the path, locked, and its size, with the lock held: the file opened again
+// when the path changed, the process forked, or the file was renamed over (another process
+// cut it) or removed since the last line. Null when it cannot be opened or locked.
+platform::AppendFile* LockedLog(const std::string& path, uint64_t& size) {
+  static const bool watchingForks = pthread_atfork(nullptr, nullptr, [] { ++g_forks; }) == 0;
+  static_cast<void>(watchingForks);
+  OpenLog& log = TheOpenLog();
+  if (log.file && (log.path != path || log.forks != g_forks.load())) log.file.reset();
+  // A file replaced while this process waited for its lock: open the new one, a few times at
+  // most (each time another process cut the log meanwhile).
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (!log.file) {
+      log.path = path;
+      log.forks = g_forks.load();
+      log.file = std::make_unique<platform::AppendFile>(path);
+      if (!log.file->IsOpen()) {
+        log.file.reset();
+        return nullptr;
+      }
+    }
+    if (!log.file->Lock()) break;
+    if (log.file->StillNamed(size)) return log.file.get();
+    log.file.reset();
+  }
+  log.file.reset();
+  return nullptr;
+}
 
 // The line before encryption: "[YYYY:MM:DD: hh:mm:ss][" id "]" text.
 std::string LineText(const platform::SYSTEMTIME& time, const std::string& id, const std::string& text) {
@@ -66,8 +114,10 @@ size_t TrimPoint(std::string_view contents, uint32_t maxSize) {
 std::string EncryptLogLine(const std::string& line) {
   const std::string password = LogItem(storekeys::kLogCfgPassword);
   if (password.empty()) return line;
-  if (g_QVCrypt == nullptr) throw TException("the log's lines cannot be encrypted: no crypto wrapper");
-  return g_QVCrypt->SymkeyEncrypt(line, password);
+  // Read once: a teardown on another thread may clear it meanwhile.
+  TQVCrypt* const crypt = g_QVCrypt;
+  if (crypt == nullptr) throw TException("the log's lines cannot be encrypted: no crypto wrapper");
+  return crypt->SymkeyEncrypt(line, password);
 }
 
 bool TrimLogFile(const std::string& path, uint32_t maxSize) {
@@ -88,15 +138,23 @@ void WriteLogLine(const std::string& text) noexcept {
     std::string stored = Base64::Encode(EncryptLogLine(LineText(now, id, text)));
     stored += "\r\n";
     std::lock_guard<std::mutex> hold(LogLock());
-    std::optional<platform::AppendFile> file(std::in_place, path);
-    if (!file->IsOpen()) return;
+    // However the line ends, the file's lock is given back before the process's.
+    struct GiveBack {
+      ~GiveBack() {
+        if (TheOpenLog().file) TheOpenLog().file->Unlock();
+      }
+    } giveBack;
     uint64_t size = 0;
-    if (file->Size(size) && size > maxSize && TrimLogFile(path, maxSize)) {
-      file.reset();  // the cut file replaced the one that was open
-      file.emplace(path);
-      if (!file->IsOpen()) return;
+    platform::AppendFile* file = LockedLog(path, size);
+    if (file == nullptr) return;
+    // The cut renames a new file over the one that is open and locked: the line goes to the
+    // new one, opened and locked as any other.
+    if (size > maxSize && TrimLogFile(path, maxSize)) {
+      TheOpenLog().file.reset();
+      file = LockedLog(path, size);
+      if (file == nullptr) return;
     }
-    file->Append(stored);
+    file->AppendLocked(stored, size);
   } catch (...) {
     // The line is lost; the caller goes on.
   }

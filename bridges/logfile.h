@@ -24,10 +24,16 @@
 // written (store not loaded or map missing, a password without a crypto wrapper, a file that
 // cannot be opened or written, no memory) is lost, and a failed cut leaves the file whole.
 //
-// Threads: the host's thread and the keep-alive thread log at once. One process-wide lock holds
-// the cut and the append of a line together, so lines never interleave and a cut never loses a
-// line written meanwhile; each line is appended with one write. Other processes writing the same
-// file are not serialised. QVBase only.
+// Threads and processes: the host's thread and the keep-alive thread log at once, and so may
+// several host processes into one file. A line holds the process's lock and the lock on the
+// file (which every process takes) over the size check, the cut and the append, so lines never
+// interleave and a cut never loses a line another thread or process wrote meanwhile; each line
+// is appended with one write.
+//
+// The file stays open between lines, as long as the path names the same file: a change of
+// LOGPATH, a file renamed over (another process's cut) or removed, or a fork opens it again.
+// So a line costs the lock, one look at the path (which gives the size too), the write and the
+// unlock. Nothing is buffered: a line is in the file when the call returns. QVBase only.
 #pragma once
 
 #include <cstddef>
@@ -48,7 +54,7 @@ void LogError(const std::string& message) noexcept;
 void LogErrorAt(const std::string& message, const std::string& step) noexcept;
 
 // Writes one stored line for the level-prefixed text: reads the configuration, makes the line
-// (time, ID, encrypted, Base64, CR LF), opens the file for appending (nothing is written when it
+// (time, ID, encrypted, Base64, CR LF), takes the file for appending (nothing is written when it
 // cannot be opened), cuts it when it is over the limit, and appends the line in one write.
 void WriteLogLine(const std::string& text) noexcept;
 // The line unchanged when PASSWORD is empty, else its mode-513 ciphertext under PASSWORD, of the

@@ -307,24 +307,59 @@ bool AppendFile::Size(uint64_t& size) const {
   return true;
 }
 
+namespace {
+
+// Writes data at the end of the file, which is end (-1: unknown), under the lock held; a write
+// that fails part-way is taken back by cutting the file to end.
+bool WriteAtEnd(int fd, const std::string& native, std::string_view data, int64_t end) {
+  if (WriteAll(fd, data)) return true;
+  const int err = errno;
+  const bool takenBack = end >= 0 && ftruncate(fd, static_cast<off_t>(end)) == 0;
+  return FailErrno(takenBack ? "cannot append to" : "cannot append whole (a part stays at the end of)", native,
+                   err);
+}
+
+}  // namespace
+
 bool AppendFile::Append(std::string_view data) {
   if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + native_ + ": it is not open");
   // Under the lock no other appender moves the end, so the data starts at the end seen here
   // and a write that fails part-way is taken back by cutting the file there.
-  while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-  }
+  Lock();
   const off_t end = lseek(fd_, 0, SEEK_END);  // none for a pipe or a terminal, which keep what came
-  int err = 0;
-  bool takenBack = true;
-  if (!WriteAll(fd_, data)) {
-    err = errno;
-    takenBack = end >= 0 && ftruncate(fd_, end) == 0;
+  const bool written = WriteAtEnd(fd_, native_, data, end);
+  Unlock();
+  return written;
+}
+
+bool AppendFile::AppendLocked(std::string_view data, uint64_t end) {
+  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + native_ + ": it is not open");
+  return WriteAtEnd(fd_, native_, data, static_cast<int64_t>(end));
+}
+
+bool AppendFile::Lock() {
+  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot lock " + native_ + ": it is not open");
+  while (flock(fd_, LOCK_EX) != 0) {
+    if (errno != EINTR) return FailErrno("cannot lock", native_, errno);
   }
-  flock(fd_, LOCK_UN);
-  if (err != 0) {
-    return FailErrno(takenBack ? "cannot append to" : "cannot append whole (a part stays at the end of)",
-                     native_, err);
+  return true;
+}
+
+void AppendFile::Unlock() {
+  if (fd_ >= 0) flock(fd_, LOCK_UN);
+}
+
+bool AppendFile::StillNamed(uint64_t& size) {
+  if (fd_ < 0) return false;
+  struct stat st;
+  if (!identified_) {
+    if (fstat(fd_, &st) != 0) return false;
+    device_ = st.st_dev;
+    inode_ = st.st_ino;
+    identified_ = true;
   }
+  if (stat(native_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) return false;
+  size = static_cast<uint64_t>(st.st_size);
   return true;
 }
 

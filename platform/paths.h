@@ -71,9 +71,25 @@ class QV_SYSTEM_API AppendFile {
   // Closes the file; false when the close reports a failure. Closing a closed file is true.
   bool Close();
 
+  // For a writer that holds the file's lock over several steps (the log: the size check, a cut
+  // and the append). Lock waits for the lock on the file, the same one Append takes, so that
+  // other processes and other opens of the file wait too; Unlock gives it back (so does Close).
+  bool Lock();
+  void Unlock();
+  // True when the file's path still names this file: not renamed over or removed since it was
+  // opened. size receives the file's size then.
+  bool StillNamed(uint64_t& size);
+  // Append for a caller that holds the lock and knows the file's size, end: one write, and a
+  // write that fails part-way is taken back by cutting the file to end.
+  bool AppendLocked(std::string_view data, uint64_t end);
+
  private:
   std::string native_;
   int fd_ = -1;
+  // The file's identity, taken on the first StillNamed.
+  bool identified_ = false;
+  uint64_t device_ = 0;
+  uint64_t inode_ = 0;
 };
 
 // Appends data at the end of the file through an AppendFile: false with the last error set when

@@ -1,10 +1,12 @@
 #include "bridges/logfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +141,59 @@ TEST_F(LogTest, AFileOverTheLimitLosesItsOlderLinesWholeBeforeTheLineIsWritten) 
     const size_t kept = c.firstKept < 0 ? 0 : static_cast<size_t>(c.firstKept) * kOldLineSize;
     EXPECT_TRUE(FileBytes() == old.substr(kept) + Stored(kLinePrefix + "[INFO]new"));
     for (const std::string& line : Lines()) EXPECT_EQ(line.rfind(kLinePrefix, 0), 0u) << line;
+  }
+}
+
+// Logs lines "<name> <n>", n from 0 to lines - 1, from two processes named "first" and
+// "second" at once.
+void LogFromTwoProcesses(int lines) {
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> children;
+  for (const char* name : {"first", "second"}) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(start[1]);
+      char go = 0;
+      static_cast<void>(read(start[0], &go, 1));  // both start when the pipe closes
+      for (int i = 0; i < lines; ++i) LogInfo(name + std::string(" ") + std::to_string(i));
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  close(start[0]);
+  close(start[1]);
+  for (const pid_t pid : children) {
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+}
+
+// Two host processes logging into one file at once that is just over its limit: both find it
+// so, and one cuts it while the other appends. No line written after the old lines is lost, in
+// whichever process it was written (a few rounds, as the two race differently each time).
+TEST_F(LogTest, TwoProcessesLoggingIntoAFileOverItsLimitLoseNoLine) {
+  constexpr int kLines = 60;
+  SetItem(storekeys::kLogCfgMaxSize, "100000");
+  std::vector<int> all(kLines);
+  for (int i = 0; i < kLines; ++i) all[static_cast<size_t>(i)] = i;
+  for (int round = 0; round < 3; ++round) {
+    PutFile(OldLines(1516));  // 100056 bytes; after the cut the new lines fit
+    LogFromTwoProcesses(kLines);
+    std::map<std::string, std::vector<int>> numbers;
+    for (const std::string& line : Lines()) {
+      ASSERT_EQ(line.rfind(kLinePrefix + "[INFO]", 0), 0u) << line;
+      const std::string message = line.substr(kLinePrefix.size() + 6);
+      if (message.rfind("old ", 0) == 0) continue;
+      const size_t blank = message.find(' ');
+      ASSERT_NE(blank, std::string::npos) << line;
+      numbers[message.substr(0, blank)].push_back(std::stoi(message.substr(blank + 1)));
+    }
+    ASSERT_EQ(numbers["first"], all) << round;
+    ASSERT_EQ(numbers["second"], all) << round;
+    ASSERT_LT(FileBytes().size(), 100000u);  // cut once
   }
 }
 

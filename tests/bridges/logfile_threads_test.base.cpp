@@ -1,16 +1,21 @@
 // The log written from two threads at once: lines never interleave, and a cut running beside
-// a write loses no line written after it. Also run under ThreadSanitizer.
+// a write loses no line written after it; a line encrypted while a teardown takes the crypto
+// wrapper away. Also run under ThreadSanitizer.
 #include <gtest/gtest.h>
 
 #include <latch>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bridges/globals.h"
 #include "bridges/logfile.h"
+#include "bridges/qvcrypt.h"
 #include "tests/support/logfixture.h"
+#include "tests/support/qvcrypt_standin.h"
 
 namespace logtest {
 namespace {
@@ -69,6 +74,30 @@ TEST_F(LogTest, TwoThreadsLoggingAcrossCutsKeepTheNewestLinesWhole) {
       expected.push_back(i);
     EXPECT_EQ(seen, expected) << name;
   }
+}
+
+// The keep-alive thread logs encrypted lines while the host's thread publishes and clears the
+// crypto wrapper, as an initialisation and a teardown do: the pointer is never read and written
+// at once (ThreadSanitizer checks that), and a line is written encrypted or lost, never in the
+// clear.
+TEST_F(LogTest, LinesLoggedWhileTheCryptoWrapperComesAndGoesAreEncryptedOrLost) {
+  constexpr int kRounds = 200;
+  const auto crypt = std::make_unique<TQVCrypt>(qvcrypt_test::Crypt().module, kApp);
+  SetItem(storekeys::kLogCfgPassword, "Gm4TqL8vRcW2nYd7HsKp");
+  std::latch start(2);
+  std::thread keepAlive([&start] {
+    start.arrive_and_wait();
+    for (int i = 0; i < kRounds; ++i) LogInfoAt("alive " + std::to_string(i), "KeepAlive");
+  });
+  start.arrive_and_wait();
+  for (int i = 0; i < kRounds; ++i) {
+    g_QVCrypt = crypt.get();
+    g_QVCrypt = nullptr;
+  }
+  keepAlive.join();
+  const std::vector<std::string> stored = StoredLines(FileBytes());
+  EXPECT_LE(stored.size(), static_cast<size_t>(kRounds));
+  for (const std::string& line : stored) EXPECT_NE(Base64::Decode(line).rfind(kStamp, 0), 0u) << line;
 }
 
 }  // namespace
