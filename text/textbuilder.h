@@ -23,6 +23,27 @@
 
 namespace textbuild {
 
+// Copies count bytes; the short pieces that make up most of a built text (separators, keys,
+// values) take two overlapping fixed-size moves instead of a call.
+inline void CopyBytes(char* to, const char* from, size_t count) {
+  if (count > 32) {
+    std::memcpy(to, from, count);
+  } else if (count >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + count - 16, from + count - 16, 16);
+  } else if (count >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + count - 8, from + count - 8, 8);
+  } else if (count >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + count - 4, from + count - 4, 4);
+  } else if (count > 0) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  }
+}
+
 class TextBuilder {
  public:
   static constexpr size_t kMaxLength = INT32_MAX;
@@ -39,7 +60,7 @@ class TextBuilder {
   void Append(std::string_view piece) {
     const size_t count = piece.size();
     if (count > static_cast<size_t>(end_ - at_)) Open(count);
-    Copy(at_, piece.data(), count);
+    CopyBytes(at_, piece.data(), count);
     at_ += count;
   }
   TextBuilder& operator+=(char c) {
@@ -85,24 +106,6 @@ class TextBuilder {
 
  private:
   static constexpr size_t kWindow = 16384;
-
-  // Copies count bytes; the short pieces that make up most of a record text (separators, keys,
-  // values) take two overlapping fixed-size moves instead of a call.
-  static void Copy(char* to, const char* from, size_t count) {
-    if (count > 16) {
-      std::memcpy(to, from, count);
-    } else if (count >= 8) {
-      std::memcpy(to, from, 8);
-      std::memcpy(to + count - 8, from + count - 8, 8);
-    } else if (count >= 4) {
-      std::memcpy(to, from, 4);
-      std::memcpy(to + count - 4, from + count - 4, 4);
-    } else if (count > 0) {
-      to[0] = from[0];
-      to[count / 2] = from[count / 2];
-      to[count - 1] = from[count - 1];
-    }
-  }
 
   size_t Length() const { return at_ == nullptr ? 0 : static_cast<size_t>(at_ - text_.data()); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "text/textbuilder.h"
 
@@ -13,55 +14,66 @@ void TStringBuffer::Init(int32_t initialSize, int32_t step) {
   Release();
   initialSize_ = std::max<int32_t>(initialSize, 1);
   step_ = std::max<int32_t>(step, 1);
-  head_ = std::make_unique<Block>();
-  head_->data = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(initialSize_));
-  tail_ = head_.get();
-  write_ = tail_->data.get();
-  count_ = 0;
-  extraBlocks_ = 0;
-  capacity_ = initialSize_;
+  head_ = MakeBlock(initialSize_);
+  StartTail(head_.get(), initialSize_);
 }
 
 void TStringBuffer::Release() {
   // Unlink block by block so that a long chain is not freed by deep recursion.
-  std::unique_ptr<Block> block = std::move(head_);
+  BlockPtr block = std::move(head_);
   while (block) block = std::move(block->next);
   tail_ = nullptr;
-  write_ = nullptr;
-  count_ = 0;
-  extraBlocks_ = 0;
-  capacity_ = 0;
+  write_ = limit_ = nullptr;
+  before_ = 0;
+  tailSize_ = 0;
 }
 
 void TStringBuffer::Clear() { Init(initialSize_, step_); }
 
+inline TStringBuffer::BlockPtr TStringBuffer::MakeBlock(int32_t size) {
+  void* memory = ::operator new(sizeof(Block) + static_cast<size_t>(size));
+  BlockPtr block(new (memory) Block());
+  block->data = reinterpret_cast<char*>(block.get() + 1);
+  return block;
+}
+
+inline void TStringBuffer::StartTail(Block* block, int32_t size) {
+  tail_ = block;
+  tailSize_ = size;
+  write_ = block->data;
+  // A run must leave a byte of the block free, and the length may reach kMaxLength.
+  const size_t headroom = textbuild::TextBuilder::kMaxLength - static_cast<size_t>(before_) + 1;
+  limit_ = write_ + std::min(static_cast<size_t>(size), headroom);
+}
+
 void TStringBuffer::OpenNextBlock() {
-  auto block = std::make_unique<Block>();
-  block->data = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(step_));
-  Block* next = block.get();
-  tail_->next = std::move(block);
-  tail_ = next;
-  write_ = next->data.get();
-  count_ = 0;
-  capacity_ = step_;
-  ++extraBlocks_;
+  tail_->next = MakeBlock(step_);
+  before_ += tailSize_;
+  StartTail(tail_->next.get(), step_);
 }
 
-inline int32_t TStringBuffer::StoredLength() const {
-  if (extraBlocks_ == 0) return count_;
-  return initialSize_ + (extraBlocks_ - 1) * step_ + count_;
-}
+namespace {
 
-inline void TStringBuffer::Put(const char* bytes, size_t count) {
-  // The common case: the run leaves room in the tail block and the length within 32 bits.
-  if (count < static_cast<size_t>(capacity_ - count_) &&
-      count <= textbuild::TextBuilder::kMaxLength - static_cast<size_t>(StoredLength())) {
-    std::memcpy(write_, bytes, count);
-    write_ += count;
-    count_ += static_cast<int32_t>(count);
-    return;
+// The longest run that Put copies in line.
+constexpr size_t kShortRun = 32;
+
+}  // namespace
+
+inline TStringBuffer& TStringBuffer::Put(const char* bytes, size_t count) {
+  // The common case: a short run that leaves room in the tail block and the length within 32
+  // bits, copied without a call.
+  char* const at = write_;
+  if (count <= kShortRun && count < static_cast<size_t>(limit_ - at)) {
+    textbuild::CopyBytes(at, bytes, count);
+    write_ = at + count;
+    return *this;
   }
-  AppendBytes(bytes, count);
+  // Out of line and returning the buffer, so that the common case saves no register and the
+  // rest is a jump.
+  return [](TStringBuffer& self, const char* run, size_t length) __attribute__((noinline)) -> TStringBuffer& {
+    self.AppendBytes(run, length);
+    return self;
+  }(*this, bytes, count);
 }
 
 void TStringBuffer::AppendBytes(const char* bytes, size_t count) {
@@ -70,14 +82,13 @@ void TStringBuffer::AppendBytes(const char* bytes, size_t count) {
   if (count > textbuild::TextBuilder::kMaxLength - static_cast<size_t>(StoredLength()))
     textbuild::TextBuilder::ThrowTooLong();
   while (count > 0) {
-    size_t room = static_cast<size_t>(capacity_ - count_);
-    size_t n = std::min(room, count);
+    const size_t room = static_cast<size_t>(tail_->data + tailSize_ - write_);
+    const size_t n = std::min(room, count);
     std::memcpy(write_, bytes, n);
     write_ += n;
-    count_ += static_cast<int32_t>(n);
     bytes += n;
     count -= n;
-    if (count_ == capacity_) OpenNextBlock();
+    if (n == room) OpenNextBlock();
   }
 }
 
@@ -87,14 +98,16 @@ void TStringBuffer::Append(const std::string& text) { Put(text.data(), text.size
 
 // The operators call Put themselves: exported members calling each other are not inlined.
 TStringBuffer& TStringBuffer::operator<<(char c) {
-  Put(&c, 1);
-  return *this;
+  char* const at = write_;
+  if (limit_ - at > 1) {
+    *at = c;
+    write_ = at + 1;
+    return *this;
+  }
+  return Put(&c, 1);
 }
 
-TStringBuffer& TStringBuffer::operator<<(const std::string& text) {
-  Put(text.data(), text.size());
-  return *this;
-}
+TStringBuffer& TStringBuffer::operator<<(const std::string& text) { return Put(text.data(), text.size()); }
 
 void TStringBuffer::operator+=(const std::string& text) { Put(text.data(), text.size()); }
 
@@ -105,8 +118,9 @@ std::string TStringBuffer::ToString() const {
   if (!head_) return result;
   result.reserve(static_cast<size_t>(StoredLength()));
   for (const Block* block = head_.get(); block != nullptr; block = block->next.get()) {
-    const int32_t size = block == tail_ ? count_ : block == head_.get() ? initialSize_ : step_;
-    result.append(block->data.get(), static_cast<size_t>(size));
+    int32_t size = block == head_.get() ? initialSize_ : step_;
+    if (block == tail_) size = static_cast<int32_t>(write_ - block->data);
+    result.append(block->data, static_cast<size_t>(size));
   }
   return result;
 }

@@ -52,24 +52,43 @@ class QV_V1_API TStringBuffer {
   std::string ToString() const;
 
  private:
-  struct Block {
-    std::unique_ptr<Block> next;
-    std::unique_ptr<char[]> data;
+  // A block and its bytes are one allocation: data points just past the record.
+  struct Block;
+  struct FreeBlock {
+    inline void operator()(Block* block) const;
   };
+  using BlockPtr = std::unique_ptr<Block, FreeBlock>;
+  struct Block {
+    BlockPtr next;
+    char* data = nullptr;
+  };
+  // A block of size bytes, not cleared.
+  inline static BlockPtr MakeBlock(int32_t size);
 
-  // The length by the block sizes; the exported GetLength and the appends share it.
-  inline int32_t StoredLength() const;
-  // Appends a run that fits in the tail block without filling it, or hands it to AppendBytes.
-  inline void Put(const char* bytes, size_t count);
+  // The length: the full blocks before the tail and what the tail holds (0 once released).
+  int32_t StoredLength() const {
+    return tail_ == nullptr ? 0 : before_ + static_cast<int32_t>(write_ - tail_->data);
+  }
+  // Appends a short run that fits below limit_, or hands the run to AppendBytes.
+  inline TStringBuffer& Put(const char* bytes, size_t count);
   void AppendBytes(const char* bytes, size_t count);
   void OpenNextBlock();
+  // Makes block the tail, of the given size, with write_ at its start and limit_ set.
+  inline void StartTail(Block* block, int32_t size);
 
-  std::unique_ptr<Block> head_;
+  BlockPtr head_;
   Block* tail_ = nullptr;
   char* write_ = nullptr;
-  int32_t count_ = 0;
+  // The end of the room that a short run may take in one copy: a run shorter than
+  // limit_ - write_ leaves the tail block not full and the length within 32 bits.
+  char* limit_ = nullptr;
+  int32_t before_ = 0;  // bytes in the full blocks before the tail
+  int32_t tailSize_ = 0;
   int32_t initialSize_ = 0;
   int32_t step_ = 0;
-  int32_t extraBlocks_ = 0;
-  int32_t capacity_ = 0;
 };
+
+inline void TStringBuffer::FreeBlock::operator()(Block* block) const {
+  block->~Block();
+  ::operator delete(block);
+}
