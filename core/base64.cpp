@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/internal/base64blocks.h"
+
 namespace {
 
 // The 64 digits in value order, then the pad byte.
@@ -55,6 +57,9 @@ size_t EncodedLength(size_t len) { return (len + 2) / 3 * 4; }
 // Writes the EncodedLength(len) digits and pad bytes of in to out.
 void EncodeTo(const unsigned char* in, size_t len, char* out) {
   const unsigned char* end = in + len / 3 * 3;
+  const size_t blocks = base64blocks::Encode(in, len, out);
+  in += blocks;
+  out += blocks / 3 * 4;
   if constexpr (std::endian::native == std::endian::little) {
     // Two groups at a time: one 8-byte load (of which 6 bytes are used), one 8-byte store.
     while (end - in >= 8) {
@@ -107,7 +112,11 @@ size_t DecodeTo(const unsigned char* in, size_t len, unsigned char* out, size_t 
   bool padded = false;
   while (i < len && written + 3 <= cap) {
     if (digits == 0) {
-      // Whole groups of four digits, the common case, two at a time while they fit.
+      // Whole groups of four digits, the common case: whole blocks first, then two groups at
+      // a time while they fit.
+      size_t made = 0;
+      i += base64blocks::Decode(in + i, len - i, out + written, cap - written, made);
+      written += made;
       if constexpr (std::endian::native == std::endian::little) {
         while (len - i >= 8 && cap - written >= 6) {
           const unsigned char* p = in + i;

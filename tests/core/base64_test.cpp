@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -141,6 +142,41 @@ TEST(Base64Test, AgreesWithOpenSsl) {
       if (i % 11 == 5) spread += ' ';
     }
     ASSERT_EQ(Base64::Decode(spread), bytes) << length;
+  }
+}
+
+// Long texts are read in whole blocks where they can be: every byte value in every place of a
+// block, a pad byte at a group boundary and every area size keep the rules of short texts.
+TEST(Base64Test, LongTextsKeepTheRulesInEveryPlace) {
+  std::string bytes(96, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+  const std::string text = Base64::Encode(bytes);  // 128 digits: four blocks of 32
+  ASSERT_EQ(Base64::Decode(text), bytes);
+  for (size_t at = 0; at < 64; ++at) {
+    for (int c = 0; c < 256; ++c) {
+      if (Base64::IndexOfTAB(static_cast<unsigned char>(c)) != 65) continue;
+      std::string changed = text;
+      changed.insert(at, 1, static_cast<char>(c));
+      // A byte outside the alphabet is skipped; "=" ends the reading: after a whole group, or
+      // after three digits (two bytes more), else nothing.
+      const std::string expected = c != '=' ? bytes
+                                   : at % 4 == 0 ? bytes.substr(0, at / 4 * 3)
+                                   : at % 4 == 3 ? bytes.substr(0, at / 4 * 3 + 2)
+                                                 : "";
+      ASSERT_EQ(Base64::Decode(changed), expected) << at << " " << c;
+    }
+    std::string digit = text;
+    digit[at] = digit[at] == 'A' ? 'B' : 'A';
+    ASSERT_NE(Base64::Decode(digit), bytes) << at;
+  }
+  unsigned char out[100];
+  for (int32_t cap = 0; cap <= 100; ++cap) {
+    std::memset(out, '#', sizeof out);
+    const int32_t count = Base64::base64_Decoding(text.data(), int32_t(text.size()), out, cap);
+    ASSERT_EQ(count, std::min(cap / 3 * 3, 96)) << cap;
+    ASSERT_EQ(std::string(reinterpret_cast<char*>(out), size_t(count)), bytes.substr(0, size_t(count)));
+    ASSERT_EQ(std::string(reinterpret_cast<char*>(out) + count, size_t(100 - count)),
+              std::string(size_t(100 - count), '#')) << cap;
   }
 }
 
