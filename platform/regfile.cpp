@@ -347,13 +347,48 @@ class Parser {
 
 }  // namespace
 
-std::string FoldRegName(std::string_view name) {
-  std::string folded(name);
-  for (size_t i = 0; i < folded.size();) {
-    const size_t length = mbcs::CharLength(folded, i);
-    if (length == 1) folded[i] = ascii::ToLower(folded[i]);
+namespace {
+
+// Writes the folded name to out, which holds name.size() bytes.
+void FoldInto(std::string_view name, char* out) {
+  for (size_t i = 0; i < name.size();) {
+    const size_t length = mbcs::CharLength(name, i);
+    out[i] = length == 1 ? ascii::ToLower(name[i]) : name[i];
+    if (length == 2) out[i + 1] = name[i + 1];
     i += length;
   }
+}
+
+// The folded form of a name for a look-up: names of up to kShort bytes (every key name) are
+// folded into the object itself, longer ones into a string.
+class FoldedName {
+ public:
+  explicit FoldedName(std::string_view name) {
+    if (name.size() <= kShort) {
+      FoldInto(name, short_);
+      view_ = std::string_view(short_, name.size());
+    } else {
+      long_ = FoldRegName(name);
+      view_ = long_;
+    }
+  }
+  FoldedName(const FoldedName&) = delete;
+  FoldedName& operator=(const FoldedName&) = delete;
+
+  std::string_view view() const { return view_; }
+
+ private:
+  static constexpr size_t kShort = 256;
+  char short_[kShort];
+  std::string long_;
+  std::string_view view_;
+};
+
+}  // namespace
+
+std::string FoldRegName(std::string_view name) {
+  std::string folded(name.size(), '\0');
+  FoldInto(name, folded.data());
   return folded;
 }
 
@@ -377,7 +412,7 @@ std::optional<std::vector<std::string>> SplitRegPath(std::string_view path, size
 
 bool IsValidRegKeyName(std::string_view name) {
   return !name.empty() && name.size() <= kRegMaxKeyName && name != "." && name != ".." &&
-         !HasLineBreakOrNul(name) && !EndsWithLoneLead(name) && SplitRegPath(name, 1).has_value();
+         !HasLineBreakOrNul(name) && !EndsWithLoneLead(name) && mbcs::Find(name, "\\") == std::string_view::npos;
 }
 
 bool IsValidRegValueName(std::string_view name) {
@@ -403,7 +438,7 @@ RegKey* RegKey::Find(std::string_view name) {
 }
 
 const RegKey* RegKey::Find(std::string_view name) const {
-  auto it = subkeys_.find(FoldRegName(name));
+  auto it = subkeys_.find(FoldedName(name).view());
   return it == subkeys_.end() ? nullptr : it->second.get();
 }
 
@@ -425,7 +460,7 @@ bool RegKey::Remove(std::string_view name) {
 }
 
 const RegValue* RegKey::FindValue(std::string_view name) const {
-  auto it = valueIndex_.find(FoldRegName(name));
+  auto it = valueIndex_.find(FoldedName(name).view());
   return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -78,25 +80,29 @@ class FolderLock {
   int fd_ = -1;
 };
 
+// A key opened by a handle (or a root key): the root (an index into kRegRootNames), the path
+// below it and the access granted; and the key in the tree that the path led to, kept while
+// the tree is the one of that generation, so that a call on a handle walks no path.
 struct OpenKey {
-  std::string root;
+  size_t root = 0;
   std::vector<std::string> path;
   REGSAM access = 0;
+  RegKey* found = nullptr;
+  uint64_t generation = 0;
 };
 
-std::optional<std::string> RootName(HKEY key) {
-  const auto value = reinterpret_cast<uintptr_t>(key);
-  switch (value) {
+std::optional<size_t> RootIndex(HKEY key) {
+  switch (reinterpret_cast<uintptr_t>(key)) {
     case 0x80000000:
-      return std::string(kRegRootNames[0]);
+      return 0;
     case 0x80000001:
-      return std::string(kRegRootNames[1]);
+      return 1;
     case 0x80000002:
-      return std::string(kRegRootNames[2]);
+      return 2;
     case 0x80000003:
-      return std::string(kRegRootNames[3]);
+      return 3;
     case 0x80000005:
-      return std::string(kRegRootNames[4]);
+      return 4;
     default:
       return std::nullopt;
   }
@@ -118,6 +124,10 @@ class Registry {
 
   std::string Path() const {
     if (!override_.empty()) return override_;
+    return EnvironmentPath();
+  }
+
+  std::string EnvironmentPath() const {
     const char* configured = std::getenv("QV_REGISTRY");
     if (configured != nullptr && *configured != '\0') return configured;
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -133,7 +143,10 @@ class Registry {
   // inode reused within the file system's time granularity) and its changes must not be lost.
   // Only the text is parsed again, and only when it differs from the one the tree holds.
   LONG Sync(bool reread = false) {
-    const std::string path = Path();
+    // The file set for the process is used as it stands, without a copy.
+    std::string fromEnvironment;
+    if (override_.empty()) fromEnvironment = EnvironmentPath();
+    const std::string& path = override_.empty() ? fromEnvironment : override_;
     if (path.empty()) {
       return Refuse<LONG>(ERROR_PATH_NOT_FOUND, "no registry file: set QV_REGISTRY, XDG_CONFIG_HOME or HOME",
                           ERROR_PATH_NOT_FOUND);
@@ -173,6 +186,7 @@ class Registry {
     }
     for (std::string_view root : kRegRootNames) top.Add(root);
     top_ = std::move(top);
+    ++generation_;
     text_ = std::move(text);
     path_ = path;
     stamp_ = stamp;
@@ -206,7 +220,11 @@ class Registry {
     state_ = State::kNone;
     text_.clear();
     top_ = RegKey();
+    ++generation_;
   }
+
+  // The tree was changed in place: keys found before may be gone.
+  void Changed() { ++generation_; }
 
   const std::string& path() const { return path_; }
   RegKey& top() { return top_; }
@@ -214,17 +232,29 @@ class Registry {
   HKEY AddHandle(OpenKey key) {
     const uintptr_t value = next_handle_;
     next_handle_ += 4;
-    handles_[value] = std::move(key);
+    handles_.emplace_hint(handles_.end(), value, std::move(key));
     return reinterpret_cast<HKEY>(value);
   }
   bool CloseHandle(HKEY key) { return handles_.erase(reinterpret_cast<uintptr_t>(key)) > 0; }
 
-  // The root or open key behind a handle.
-  std::optional<OpenKey> Resolve(HKEY key) const {
-    if (auto root = RootName(key)) return OpenKey{*root, {}, KEY_ALL_ACCESS};
+  // The root or open key behind a handle, or null; valid while the mutex is held.
+  OpenKey* Resolve(HKEY key) {
+    if (const std::optional<size_t> root = RootIndex(key)) return &roots_[*root];
     auto it = handles_.find(reinterpret_cast<uintptr_t>(key));
-    if (it == handles_.end()) return std::nullopt;
-    return it->second;
+    return it == handles_.end() ? nullptr : &it->second;
+  }
+
+  // The key of the tree that an open key's path leads to, or null when it is gone.
+  RegKey* KeyOf(OpenKey& open) {
+    if (open.found != nullptr && open.generation == generation_) return open.found;
+    RegKey* key = top_.Find(kRegRootNames[open.root]);
+    for (const std::string& part : open.path) {
+      if (key == nullptr) break;
+      key = key->Find(part);
+    }
+    open.found = key;
+    open.generation = generation_;
+    return key;
   }
 
  private:
@@ -251,11 +281,27 @@ class Registry {
   RegKey top_;
   std::map<uintptr_t, OpenKey> handles_;
   uintptr_t next_handle_ = 0x51000;
+  std::array<OpenKey, std::size(kRegRootNames)> roots_ = MakeRoots();
+  uint64_t generation_ = 1;  // counts the trees and their changes
+
+  static std::array<OpenKey, std::size(kRegRootNames)> MakeRoots() {
+    std::array<OpenKey, std::size(kRegRootNames)> roots;
+    for (size_t i = 0; i < roots.size(); ++i) {
+      roots[i].root = i;
+      roots[i].access = KEY_ALL_ACCESS;
+    }
+    return roots;
+  }
 };
 
 // Cuts a sub-key text into checked components and appends them to path.
 LONG AppendSubKey(std::vector<std::string>& path, const char* subKey) {
   if (subKey == nullptr || *subKey == '\0') return ERROR_SUCCESS;
+  if (std::strchr(subKey, '\\') == nullptr) {  // one component, the usual case
+    if (!IsValidRegKeyName(subKey)) return ERROR_BAD_PATHNAME;
+    path.emplace_back(subKey);
+    return ERROR_SUCCESS;
+  }
   std::optional<std::vector<std::string>> parts = SplitRegPath(subKey, kRegMaxDepth);
   if (!parts) return ERROR_BAD_PATHNAME;
   for (std::string& part : *parts) {
@@ -265,25 +311,16 @@ LONG AppendSubKey(std::vector<std::string>& path, const char* subKey) {
   return ERROR_SUCCESS;
 }
 
-RegKey* Walk(RegKey& top, const std::string& root, const std::vector<std::string>& path) {
-  RegKey* key = top.Find(root);
-  for (const std::string& part : path) {
-    if (key == nullptr) break;
-    key = key->Find(part);
-  }
-  return key;
-}
-
 // Runs a read on the key behind a handle, with the tree up to date.
 template <class Read>
 LONG ReadKey(HKEY handle, REGSAM needed, Read read) {
   Registry& registry = Registry::Instance();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  const std::optional<OpenKey> open = registry.Resolve(handle);
-  if (!open) return ERROR_INVALID_HANDLE;
+  OpenKey* open = registry.Resolve(handle);
+  if (open == nullptr) return ERROR_INVALID_HANDLE;
   if ((open->access & needed) != needed) return ERROR_ACCESS_DENIED;
   if (LONG rc = registry.Sync(); rc != ERROR_SUCCESS) return rc;
-  const RegKey* key = Walk(registry.top(), open->root, open->path);
+  const RegKey* key = registry.KeyOf(*open);
   if (key == nullptr) return ERROR_KEY_DELETED;
   return read(*key, *open);
 }
@@ -294,8 +331,8 @@ template <class Change>
 LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
   Registry& registry = Registry::Instance();
   std::lock_guard<std::mutex> lock(registry.mutex);
-  const std::optional<OpenKey> open = registry.Resolve(handle);
-  if (!open) return ERROR_INVALID_HANDLE;
+  OpenKey* open = registry.Resolve(handle);
+  if (open == nullptr) return ERROR_INVALID_HANDLE;
   if ((open->access & needed) != needed) return ERROR_ACCESS_DENIED;
   const std::string path = registry.Path();
   std::optional<FolderLock> folderLock;
@@ -305,11 +342,12 @@ LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
     folderLock.emplace(ResolvedFolder(path));
   }
   if (LONG rc = registry.Sync(/*reread=*/true); rc != ERROR_SUCCESS) return rc;
-  RegKey* key = Walk(registry.top(), open->root, open->path);
+  RegKey* key = registry.KeyOf(*open);
   if (key == nullptr) return ERROR_KEY_DELETED;
   bool changed = false;
   const LONG rc = change(*key, *open, changed);
   if (!changed) return rc;
+  registry.Changed();
   if (rc != ERROR_SUCCESS) {
     registry.Forget();
     return rc;
@@ -375,46 +413,57 @@ LONG OpenOrCreate(HKEY handle, const char* subKey, REGSAM access, bool create, H
   std::vector<std::string> relative;
   if (LONG rc = AppendSubKey(relative, subKey); rc != ERROR_SUCCESS) return rc;
   Registry& registry = Registry::Instance();
-  std::optional<OpenKey> target;
+  OpenKey opened;
   {
     std::lock_guard<std::mutex> lock(registry.mutex);
-    target = registry.Resolve(handle);
+    const OpenKey* target = registry.Resolve(handle);
+    if (target == nullptr) return ERROR_INVALID_HANDLE;
+    if (target->path.size() + relative.size() > kRegMaxDepth) return ERROR_BAD_PATHNAME;
+    opened.root = target->root;
+    opened.path.reserve(target->path.size() + relative.size());
+    opened.path = target->path;
+    opened.access = access;
   }
-  if (!target) return ERROR_INVALID_HANDLE;
-  if (target->path.size() + relative.size() > kRegMaxDepth) return ERROR_BAD_PATHNAME;
+  const size_t below = opened.path.size();  // where the relative path starts
+  opened.path.insert(opened.path.end(), std::make_move_iterator(relative.begin()),
+                     std::make_move_iterator(relative.end()));
+
+  if (!create) {
+    // One look at the file and one walk from the handle's key, under one hold of the mutex.
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    OpenKey* target = registry.Resolve(handle);
+    if (target == nullptr) return ERROR_INVALID_HANDLE;
+    if (LONG rc = registry.Sync(); rc != ERROR_SUCCESS) return rc;
+    RegKey* at = registry.KeyOf(*target);
+    if (at == nullptr) return ERROR_KEY_DELETED;
+    for (size_t i = below; i < opened.path.size(); ++i) {
+      at = at->Find(opened.path[i]);
+      if (at == nullptr) return ERROR_FILE_NOT_FOUND;
+    }
+    opened.found = at;
+    opened.generation = target->generation;
+    *result = registry.AddHandle(std::move(opened));
+    return ERROR_SUCCESS;
+  }
 
   bool created = false;
-  LONG rc;
-  if (create) {
-    rc = ChangeKey(handle, KEY_CREATE_SUB_KEY, [&](RegKey& key, const OpenKey&, bool& changed) {
-      RegKey* at = &key;
-      for (const std::string& part : relative) {
-        RegKey* next = at->Find(part);
-        if (next == nullptr) {
-          next = &at->Add(part);
-          created = true;
-        }
-        at = next;
+  const LONG rc = ChangeKey(handle, KEY_CREATE_SUB_KEY, [&](RegKey& key, const OpenKey&, bool& changed) {
+    RegKey* at = &key;
+    for (size_t i = below; i < opened.path.size(); ++i) {
+      RegKey* next = at->Find(opened.path[i]);
+      if (next == nullptr) {
+        next = &at->Add(opened.path[i]);
+        created = true;
       }
-      changed = created;
-      return ERROR_SUCCESS;
-    });
-  } else {
-    rc = ReadKey(handle, 0, [&](const RegKey& key, const OpenKey&) {
-      const RegKey* at = &key;
-      for (const std::string& part : relative) {
-        at = at->Find(part);
-        if (at == nullptr) return ERROR_FILE_NOT_FOUND;
-      }
-      return ERROR_SUCCESS;
-    });
-  }
+      at = next;
+    }
+    changed = created;
+    return ERROR_SUCCESS;
+  });
   if (rc != ERROR_SUCCESS) return rc;
-  target->path.insert(target->path.end(), relative.begin(), relative.end());
-  target->access = access;
   {
     std::lock_guard<std::mutex> lock(registry.mutex);
-    *result = registry.AddHandle(std::move(*target));
+    *result = registry.AddHandle(std::move(opened));
   }
   if (disposition != nullptr) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
   return ERROR_SUCCESS;
@@ -439,7 +488,7 @@ LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD /*reserved*/, char* /*ke
 
 LONG RegCloseKey(HKEY key) {
   return Guarded([&]() -> LONG {
-    if (RootName(key)) return ERROR_SUCCESS;
+    if (RootIndex(key)) return ERROR_SUCCESS;
     Registry& registry = Registry::Instance();
     std::lock_guard<std::mutex> lock(registry.mutex);
     return registry.CloseHandle(key) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
