@@ -1,6 +1,7 @@
 #include "core/ini.h"
 
 #include <iterator>
+#include <tuple>
 #include <string_view>
 
 #include "text/textsplit.h"
@@ -17,7 +18,7 @@ void AppendPair(TIni::PairList& pairs, std::string_view line) {
   size_t equals = line.find('=');
   std::string_view key = TrimSpaces(line.substr(0, equals));
   std::string_view value = equals == npos ? std::string_view() : TrimSpaces(line.substr(equals + 1));
-  pairs.emplace_back(std::string(key), std::string(value));
+  pairs.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
 }
 
 const TIni::PairList* Find(const std::map<std::string, TIni::PairList>& sections, const std::string& name) {
@@ -39,6 +40,9 @@ void TIni::LoadFromStream(const std::string& text) {
   // The pairs of the current section, once a line has been collected under its header: a
   // header without lines makes no section.
   PairList* pairs = nullptr;
+  // A new section gets room for as many pairs as the one before it had: sections of one text
+  // tend to be alike, and the list then grows without moving its pairs.
+  size_t expected = 0;
   textsplit::ForEachLine(text, true, [&](std::string_view line) {
     line = TrimSpaces(line);
     if (line.empty()) return;
@@ -48,12 +52,16 @@ void TIni::LoadFromStream(const std::string& text) {
     }
     if (line.empty() || line[0] == ';' || line[0] == '#') return;
     if (line[0] == '[' && line.back() == ']') {
+      if (pairs != nullptr) expected = pairs->size();
       name.assign(TrimSpaces(line.substr(1, line.size() - 2)));
       pairs = nullptr;
       return;
     }
     if (name.empty()) return;
-    if (pairs == nullptr) pairs = &sections[name];
+    if (pairs == nullptr) {
+      pairs = &sections[name];
+      pairs->reserve(pairs->size() + expected);
+    }
     AppendPair(*pairs, line);
   });
 }

@@ -7,6 +7,7 @@
 #include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/linebreak.h"
+#include "util/mapfield.h"
 #include "util/strutil.h"
 
 namespace {
@@ -23,10 +24,8 @@ constexpr bool kLfTokenOfItsOwn = !QV_EDITION_V1;
 
 // The record-line reader over a view of the line, into an empty record.
 void ParseRecordLine(std::string_view text, TIniPlus::Record& out, std::string_view separator) {
-  textsplit::ForEachPair(text, separator, [&out](std::string_view key, std::string_view value) {
-    // Written lines list keys in order, so the end is usually the right place.
-    out.insert_or_assign(out.end(), std::string(key), std::string(value));
-  });
+  textsplit::ForEachPair(text, separator,
+                         [&out](std::string_view key, std::string_view value) { mapfield::Put(out, key, value); });
 }
 
 // Appends a record's line (no line separator): key "=" value per field in key order, the line
@@ -71,10 +70,15 @@ TIniPlus::TIniPlus()
 TIniPlus::~TIniPlus() = default;
 
 void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
-  // The body is a copy, taken before the sections go: the text may be a value of one of them.
-  std::string body = StrUtil::TrimEx(text);
-  sections.clear();
-  if (replaceRet) body = iniplus::ReplaceRawLineBreaks(body, crToken, lfToken);
+  // The sections are read into a map of their own that replaces the old one at the end: the
+  // text may be a value of one of the old sections.
+  std::map<std::string, RecordList> read;
+  std::string_view body = StrUtil::TrimExView(text);
+  std::string replaced;
+  if (replaceRet) {
+    replaced = iniplus::ReplaceRawLineBreaks(std::string(body), crToken, lfToken);
+    body = replaced;
+  }
   std::string name;
   RecordList collected;
   std::string unescaped;
@@ -89,7 +93,7 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
     if (line[0] == '[' && line.back() == ']') {
       // Records read under no name wait for the next named header.
       if (!name.empty()) {
-        sections[name] = std::move(collected);
+        read[name] = std::move(collected);
         collected.clear();
       }
       name.assign(line.substr(1, line.size() - 2));
@@ -102,7 +106,8 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
   } else {
     textsplit::ForEachSeparated(body, lineSeparator, readLine);
   }
-  if (!name.empty() && !collected.empty()) sections[name] = std::move(collected);
+  if (!name.empty() && !collected.empty()) read[name] = std::move(collected);
+  sections.swap(read);
 }
 
 // The writers count their text and build it in one string.

@@ -5,6 +5,7 @@
 #include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/linebreak.h"
+#include "util/mapfield.h"
 
 namespace {
 
@@ -12,54 +13,34 @@ using textsplit::npos;
 
 const std::string kEquals = "=";
 
-// Unescape, then trim spaces.
-QVString UnescapeTrimmed(std::string_view value) {
-  if (value.find('<') == npos) return std::string(textsplit::TrimSpaces(value));
-  std::string unescaped = linebreak::Unescape(value);
-  return std::string(textsplit::TrimSpaces(unescaped));
-}
-
-void Store(QVProperty& record, std::string_view name, QVString value) {
-  // Written texts list names in order, so the end is usually the right place.
-  record.insert_or_assign(record.end(), QVString(std::string(name)), std::move(value));
-}
-
-// The character scanner of QVProperty::Parse, into an empty record.
-void ParseRecordLine(std::string_view text, QVProperty& record) {
-  size_t keyStart = 0;
-  size_t keyEnd = 0;
-  size_t valueStart = 0;
-  size_t lastNonSpace = 0;
-  bool keyStarted = false;
-  bool equalsSeen = false;
-  bool valueStarted = false;
-  auto storePair = [&] {
-    if (!keyStarted || !equalsSeen) return;
-    std::string_view name = text.substr(keyStart, keyEnd - keyStart + 1);
-    std::string_view value;
-    if (valueStarted) value = text.substr(valueStart, lastNonSpace - valueStart + 1);
-    Store(record, name, linebreak::Unescape(value));
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '=' && !equalsSeen) {
-      keyEnd = lastNonSpace;
-      equalsSeen = true;
-    } else if (c == ';' && i > 0 && text[i - 1] == ' ') {
-      storePair();
-      keyStarted = equalsSeen = valueStarted = false;
-    } else if (c != ' ') {
-      lastNonSpace = i;
-      if (!keyStarted && !equalsSeen) {
-        keyStarted = true;
-        keyStart = i;
-      } else if (equalsSeen && !valueStarted) {
-        valueStarted = true;
-        valueStart = i;
-      }
-    }
+// Stores a field whose value may hold tokens, turned back into line breaks; trimmed of spaces
+// after that when trimAfter is set.
+void StoreUnescaped(QVProperty& record, std::string_view name, std::string_view value, bool trimAfter) {
+  if (value.find('<') == npos) {
+    mapfield::Put(record, name, trimAfter ? textsplit::TrimSpaces(value) : value);
+    return;
   }
-  storePair();
+  const std::string unescaped = linebreak::Unescape(value);
+  mapfield::Put(record, name, trimAfter ? textsplit::TrimSpaces(unescaped) : std::string_view(unescaped));
+}
+
+// QVProperty::Parse over a view of the line, into an empty record: a pair ends at a ';' that
+// directly follows a space (or at the end), its name before its first '=', name and value
+// trimmed of spaces.
+void ParseRecordLine(std::string_view text, QVProperty& record) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find(';', pos);
+    while (end != npos && (end == 0 || text[end - 1] != ' ')) end = text.find(';', end + 1);
+    if (end == npos) end = text.size();
+    const std::string_view pair = text.substr(pos, end - pos);
+    pos = end + 1;
+    const size_t equals = pair.find('=');
+    if (equals == npos) continue;
+    const std::string_view name = textsplit::TrimSpaces(pair.substr(0, equals));
+    if (name.empty()) continue;
+    StoreUnescaped(record, name, textsplit::TrimSpaces(pair.substr(equals + 1)), false);
+  }
 }
 
 // QVProperty::ParseString over a view of the text, into an empty record.
@@ -70,7 +51,7 @@ void ParseFields(std::string_view text, std::string_view separator, QVProperty& 
     if (equals == npos) return;
     std::string_view name = textsplit::TrimSpaces(piece.substr(0, equals));
     if (name.empty()) return;
-    Store(record, name, UnescapeTrimmed(piece.substr(equals + 1)));
+    StoreUnescaped(record, name, piece.substr(equals + 1), true);
   });
 }
 
@@ -162,8 +143,22 @@ void ReadRecordLines(std::string_view all, QVPropertyVector& read) {
 
 }  // namespace
 
+namespace {
+
+// Room for a record per occurrence of the separator and one more: a list read in one go is not
+// moved as it grows.
+void ReserveRecords(QVPropertyVector& read, std::string_view text, std::string_view separator) {
+  if (separator.empty()) return;
+  size_t count = 1;
+  for (size_t at = text.find(separator); at != npos; at = text.find(separator, at + separator.size())) ++count;
+  read.reserve(count);
+}
+
+}  // namespace
+
 void QVPropertyVector::ParseLines(const std::string& text) {
   QVPropertyVector read;
+  ReserveRecords(read, text, "\n");
   ReadRecordLines(text, read);
   swap(read);
 }
@@ -171,6 +166,7 @@ void QVPropertyVector::ParseLines(const std::string& text) {
 void QVPropertyVector::Parse(const std::string& text, const std::string& fieldSeparator,
                              const std::string& recordSeparator) {
   QVPropertyVector read;
+  ReserveRecords(read, text, recordSeparator == "\r\n" ? "\n" : recordSeparator);
   auto addLine = [&read, &fieldSeparator](std::string_view line) {
     line = textsplit::TrimSpaces(line);
     if (!line.empty() && line[0] == '#') return;

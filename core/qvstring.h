@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/export.h"
@@ -26,6 +27,7 @@ class QVString : public std::string {
   // A null pointer gives the empty text.
   QVString(const char* text) : std::string(text == nullptr ? "" : text) {}
   QVString(std::string text) : std::string(std::move(text)) {}
+  explicit QVString(std::string_view text) : std::string(text) {}
 
   // Copy with 'A'-'Z' mapped to 'a'-'z'; double-byte characters are left as they are.
   static QVString LowerCase(const std::string& text);

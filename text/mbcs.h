@@ -26,8 +26,13 @@ inline size_t Find(std::string_view text, std::string_view pattern, size_t from 
   size_t boundary = from;  // a character boundary at or before the next candidate
   for (size_t pos = text.find(pattern, from); pos != std::string_view::npos;
        pos = text.find(pattern, pos + 1)) {
-    while (boundary < pos) boundary += CharLength(text, boundary);
-    if (boundary == pos) return pos;
+    // A byte below 0x80 always ends a character (one of its own, or the second byte of one),
+    // so only the run of bytes of 0x80 or above just before the candidate needs counting: they
+    // pair up from its start, and the candidate is a boundary when the run has even length.
+    size_t run = pos;
+    while (run > boundary && IsLeadByte(text[run - 1])) --run;
+    if ((pos - run) % 2 == 0) return pos;
+    boundary = pos + 1;  // the candidate was the second byte of a character
   }
   return std::string_view::npos;
 }

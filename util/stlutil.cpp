@@ -4,6 +4,7 @@
 #include "text/textsplit.h"
 #include "util/internal/stlutil.h"
 #include "util/linebreak.h"
+#include "util/mapfield.h"
 
 namespace STLUtil {
 
@@ -50,11 +51,11 @@ void ParseMapPieces(std::string_view text, std::string_view separator, bool toke
   // Tokens hold no '=', ';' or '#' and turning them back makes none, so reading the raw
   // piece gives the key and value that the turned-back piece would give.
   textsplit::ForEachPair(text, separator, [&map, tokens](std::string_view rawKey, std::string_view rawValue) {
-    std::string key = PieceText(rawKey, tokens);
-    std::string value = PieceText(rawValue, tokens);
-    // Written texts come in key order, so the end is usually the right place.
-    auto it = map.try_emplace(map.end(), std::move(key));
-    it->second = std::move(value);
+    if (!tokens) {
+      mapfield::Put(map, rawKey, rawValue);
+      return;
+    }
+    mapfield::Put(map, PieceText(rawKey, true), PieceText(rawValue, true));
   });
 }
 

@@ -41,7 +41,9 @@ std::string TrimRight(const std::string& text) {
 
 std::string Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
 
-std::string TrimEx(const std::string& text) {
+std::string TrimEx(const std::string& text) { return std::string(TrimExView(text)); }
+
+std::string_view TrimExView(std::string_view text) {
   size_t end = text.size();
   while (end > 0 && IsTrimExWhite(text[end - 1])) --end;
   size_t start = 0;

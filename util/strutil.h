@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "edition/export.h"
 
@@ -26,6 +27,8 @@ QV_V1_API std::string Trim(const std::string& text);
 // Removes NUL, TAB, LF, CR and space at both ends. QVBase then also removes trailing
 // full-width spaces (0xA1 0xA1).
 QV_V1_API std::string TrimEx(const std::string& text);
+// The part of the text that TrimEx keeps, without a copy (not exported).
+std::string_view TrimExView(std::string_view text);
 // "0x"/"0X" followed by hexadecimal digits, or optional white space, sign and decimal
 // digits; reading stops at the first other byte, no digits give 0, overflow wraps to 32 bits.
 QV_V1_API int32_t ToInt(const std::string& text);

@@ -73,6 +73,8 @@ TEST(QVStringVectorTest, Split) {
       // A separator that can be a trail byte never cuts a double-byte character: Big5 0xAC 0x7C
       // holds '|' as its second byte.
       {"\xAC|x|y", "|", false, {"\xAC|x", "y"}},
+      {"\xB1\xB2|x", "|", false, {"\xB1\xB2", "x"}},           // a whole character before it
+      {"\xB1\xB2\xB3|x|y", "|", false, {"\xB1\xB2\xB3|x", "y"}},  // the second byte of the third
       {"\xAC@@z", "@", false, {"\xAC@", "z"}},
   };
   for (const Case& c : cases) {
