@@ -11,7 +11,8 @@
 // dictionary lives in one heap block allocated with the object and sized for its input, so no
 // allocation happens per code. The input is read where the object holds it, and the result is
 // written straight into the string that is returned: Compress reserves the most its input can
-// need, Expand first reads the stream once to learn the exact length. Only QVBaseV1 holds this
+// need, Expand room for eight times its input (at most 256 MB; the string grows past that, and
+// room never written costs no memory), in one pass over the stream. Only QVBaseV1 holds this
 // unit.
 #pragma once
 

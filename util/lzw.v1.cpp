@@ -49,6 +49,13 @@ uint64_t LoadBigEndian64(const uint8_t* from) {
   return value;
 }
 
+// The room Expand makes before it starts: eight times the input, which few streams pass, at most
+// 256 MB (a larger output grows as it is written). Room that is never written costs no memory.
+size_t ExpectedOutput(size_t inputLength) {
+  constexpr size_t kLargestFirstRoom = size_t{256} << 20;
+  return std::min(inputLength, kLargestFirstRoom / 8) * 8 + kSlack;
+}
+
 // Reads codes most significant bit first: the accumulator holds the next bits of the input
 // at its low end and is refilled with whole bytes.
 class CodeReader {
@@ -105,7 +112,7 @@ bool ReadCodes(const std::string& input, uint32_t codeLimit, Sink& sink) {
     if (!reader.Read(width, code)) return false;
     if (code == kEndOfStream) return true;
     if (code > 255) return false;
-    sink.First(code);
+    if (!sink.First(code)) return false;
     for (;;) {
       if (!reader.Read(width, code)) return false;
       if (code == kEndOfStream) return true;
@@ -123,29 +130,10 @@ bool ReadCodes(const std::string& input, uint32_t codeLimit, Sink& sink) {
   }
 }
 
-// The first pass of Expand: the length of the output. length[c] is the length of the string
-// of entry c; each entry is the previous code's string and one byte more.
-struct MeasureOutput {
-  uint16_t* length;
-  uint64_t total = 0;
-  uint32_t last = 0;  // length of the previous code's string
-
-  void First(uint32_t) {
-    total += 1;
-    last = 1;
-  }
-  bool Code(uint32_t code, uint32_t next) {
-    const uint32_t size = code < 256 ? 1 : code == next ? last + 1 : length[code];
-    length[next] = static_cast<uint16_t>(last + 1);
-    total += size;
-    last = size;
-    return total <= kMaxOutput;
-  }
-};
-
-// The second pass of Expand: every string is copied from the place where the output already
-// holds it. Entry c is the start[c]-th byte of the output and the length[c] - 1 bytes after
-// it: the previous code's string and the first byte of the string that followed.
+// Expand's sink: every string is copied from the place where the output already holds it.
+// Entry c is the start[c]-th byte of the output and the length[c] - 1 bytes after it: the
+// previous code's string and the first byte of the string that followed. A code whose string
+// would take the output past 2 GB is refused.
 class WriteOutput {
  public:
   WriteOutput(TBitFile& file, uint32_t* start, uint16_t* length)
@@ -153,26 +141,28 @@ class WriteOutput {
     Reload(file_.MakeRoom(kSlack));
   }
 
-  void First(uint32_t byte) {
+  bool First(uint32_t byte) {
+    if (Position() >= kMaxOutput) return false;
     Room(1);
     lastStart_ = Position();
     last_ = 1;
     *at_++ = static_cast<char>(byte);
+    return true;
   }
   bool Code(uint32_t code, uint32_t next) {
+    const uint32_t size = code < 256 ? 1 : code == next ? last_ + 1 : length_[code];
+    if (size > kMaxOutput - Position()) return false;
     if (code < 256) {
       Room(1);
       *at_ = static_cast<char>(code);
       Made(next, 1);
     } else if (code == next) {
       // The previous string and its own first byte: that string ends where this one starts.
-      const uint32_t size = last_ + 1;
       Room(size);
       CopyBack(at_, base_ + lastStart_, last_);
       at_[last_] = base_[lastStart_];
       Made(next, size);
     } else {
-      const uint32_t size = length_[code];
       Room(size);
       CopyBack(at_, base_ + start_[code], size);
       Made(next, size);
@@ -231,14 +221,17 @@ class WriteOutput {
 }  // namespace
 
 // One heap block holds this header and the tables behind it, sized for the input at
-// construction. Compressing: hash slot i holds (key << 16) | code for the string key =
-// (parent << 8 | character) + 1, or 0 when free; there are at least twice as many slots as the
-// strings a start can make, so a linear probe stays short. Expanding: start and length place
+// construction. Compressing: slot i of the hash holds the code of a string, or 0 when free, and
+// key[code] the string it stands for, (parent << 8 | character) + 1, which a look-up compares.
+// There are at least four times as many slots as the strings a start can make, so that a
+// linear probe seldom goes past the first slot, and slots of two bytes keep the two tables
+// together small enough for the processor's nearer caches. Expanding: start and length place
 // the string of each entry in the output; an input of n bytes holds fewer than 259 + 8n/9
 // codes. The block comes from calloc, so the hash starts empty and untouched memory costs
 // nothing.
 struct TLzw::Tables {
-  uint64_t* hash;
+  uint16_t* hash;
+  uint32_t* key;
   uint32_t hashShift;  // 64 - log2(number of slots)
   uint32_t hashSlots;
   uint32_t* start;
@@ -265,17 +258,20 @@ void TBitFile::Rewind() { output_.Reset(0); }
 TLzw::TLzw(int32_t mode, std::string input) : bitFile_(std::move(input)), mode_(mode) {
   const size_t length = bitFile_.Input().size();
   const size_t hashSlots =
-      mode == 2 ? 0 : std::bit_ceil(std::max<size_t>(2 * std::min(length, kMaxStrings) + 2, 64));
+      mode == 2 ? 0 : std::bit_ceil(std::max<size_t>(4 * std::min(length, kMaxStrings) + 4, 64));
   const size_t codeLimit =
       mode == 1 ? 0 : std::min(kCodeCount, 260 + std::min(length, 2 * kCodeCount) * 8 / 9);
-  const size_t hashAt = (sizeof(Tables) + 7) & ~size_t{7};
-  const size_t startAt = hashAt + hashSlots * sizeof(uint64_t);
+  const size_t keys = mode == 2 ? 0 : std::min(kCodeCount, kFirstCode + std::min(length, kMaxStrings));
+  const size_t keyAt = (sizeof(Tables) + 7) & ~size_t{7};
+  const size_t hashAt = keyAt + keys * sizeof(uint32_t);
+  const size_t startAt = (hashAt + hashSlots * sizeof(uint16_t) + 7) & ~size_t{7};
   const size_t lengthAt = startAt + codeLimit * sizeof(uint32_t);
   auto* block = static_cast<uint8_t*>(std::calloc(1, lengthAt + codeLimit * sizeof(uint16_t)));
   if (!block) throw std::bad_alloc();
   tables_.reset(reinterpret_cast<Tables*>(block));
   Tables& t = *tables_;
-  t.hash = reinterpret_cast<uint64_t*>(block + hashAt);
+  t.key = reinterpret_cast<uint32_t*>(block + keyAt);
+  t.hash = reinterpret_cast<uint16_t*>(block + hashAt);
   t.hashSlots = static_cast<uint32_t>(hashSlots);
   t.hashShift = hashSlots ? static_cast<uint32_t>(64 - std::countr_zero(hashSlots)) : 0;
   t.start = reinterpret_cast<uint32_t*>(block + startAt);
@@ -286,7 +282,7 @@ TLzw::TLzw(int32_t mode, std::string input) : bitFile_(std::move(input)), mode_(
 TLzw::~TLzw() = default;
 
 void TLzw::InitDict() {
-  if (hashInUse_) std::memset(tables_->hash, 0, tables_->hashSlots * sizeof(uint64_t));
+  if (hashInUse_) std::memset(tables_->hash, 0, tables_->hashSlots * sizeof(uint16_t));
   hashInUse_ = false;
 }
 
@@ -307,7 +303,8 @@ std::string TLzw::Compress() {
   const std::string& input = bitFile_.Input();
   const auto* in = reinterpret_cast<const uint8_t*>(input.data());
   const uint8_t* const inEnd = in + input.size();
-  uint64_t* const hash = tables_->hash;
+  uint16_t* const hash = tables_->hash;
+  uint32_t* const keyOf = tables_->key;
   const uint32_t hashShift = tables_->hashShift;
   const uint32_t lastSlot = tables_->hashSlots - 1;
 
@@ -338,18 +335,19 @@ std::string TLzw::Compress() {
   uint32_t stringCode = in == inEnd ? kEndOfStream : *in++;
   while (in != inEnd) {
     const uint32_t character = *in++;
-    const uint64_t key = ((uint64_t{stringCode} << 8) | character) + 1;
+    const uint32_t key = ((stringCode << 8) | character) + 1;
     // Fibonacci hashing: the top bits of key * kGolden, taken as stringCode * (kGolden << 8)
     // plus (character + 1) * kGolden, so that only one product waits for the previous lookup.
     const uint64_t product = uint64_t{stringCode} * (kGolden << 8) + (uint64_t{character} + 1) * kGolden;
     uint32_t slot = static_cast<uint32_t>(product >> hashShift);
-    uint64_t entry = 0;
-    while ((entry = hash[slot]) != 0 && (entry >> 16) != key) slot = (slot + 1) & lastSlot;
-    if (entry != 0) {
-      stringCode = static_cast<uint32_t>(entry & 0xFFFF);
+    uint32_t code = 0;
+    while ((code = hash[slot]) != 0 && keyOf[code] != key) slot = (slot + 1) & lastSlot;
+    if (code != 0) {
+      stringCode = code;
       continue;
     }
-    hash[slot] = (key << 16) | next++;
+    keyOf[next] = key;
+    hash[slot] = static_cast<uint16_t>(next++);
     put(stringCode, width);
     stringCode = character;
     if (next > kMaxCode) {
@@ -379,16 +377,14 @@ std::string TLzw::Compress() {
   return bitFile_.GetOutput();
 }
 
-// Two passes over the input: the first learns the length of the output (and whether the
-// stream is one Compress writes), the second writes the output into a string of that size.
+// One pass over the input, into room for the usual expansion (the output grows when a stream
+// expands more); a stream that turns out not to be one Compress writes gives the empty string.
 std::string TLzw::Expand() {
   if (mode_ == 1) return std::string();
   Restart();
   const std::string& input = bitFile_.Input();
   Tables& t = *tables_;
-  MeasureOutput measure{t.length};
-  if (!ReadCodes(input, t.codeLimit, measure)) return std::string();
-  bitFile_.ReserveOutput(static_cast<size_t>(measure.total) + kSlack);
+  bitFile_.ReserveOutput(ExpectedOutput(input.size()));
   WriteOutput write(bitFile_, t.start, t.length);
   if (!ReadCodes(input, t.codeLimit, write)) return std::string();
   bitFile_.FlushPending(write.End());
