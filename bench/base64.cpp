@@ -2,7 +2,8 @@
 // one-shot block routines of the library a C or C++ program has at hand for Base64, on the same
 // bytes. The area routines write into a caller's area as the OpenSSL routines do; the string
 // wrappers are measured against OpenSSL writing into a std::string sized (and cleared) first,
-// which is what both sides pay.
+// which is what both sides pay. The peer is fair: the same bytes in and out, the same kind of
+// one-shot call into a caller's area, by the library a program would otherwise use.
 #include <openssl/evp.h>
 
 #include <random>

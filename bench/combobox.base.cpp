@@ -4,8 +4,10 @@
 // values are n texts drawn from n/2 distinct ones in random order (qv), against collecting the
 // same values into a vector and std::sort plus std::unique of it (peer). Both give the same list;
 // the combo box also clears its items, keeps the added-text list and puts each text into its
-// items twice (the fill, then the sorted list). A ratio that stays the same from 10000 to 100000
-// texts shows the fill is n log n like the peer; it must stay below 3.
+// items twice (the fill, then the sorted list). The peer is fair as a floor: it makes the same
+// sorted list of distinct texts with the standard algorithms and nothing else. A ratio that
+// stays the same from 10000 to 100000 texts shows the fill is n log n like the peer; it must
+// stay below 3.
 #include <algorithm>
 #include <random>
 #include <string>

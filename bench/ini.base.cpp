@@ -8,6 +8,8 @@
 //   (finds and substrings; appends to one string returned as it is). The join writes the same
 //   text from the same records, CR LF in values as tokens included; the split makes the same
 //   cuts and turns the tokens back, but trims neither the text nor the lines.
+// Both peers are fair: they read or write the same text into or from the same shape of data,
+// in the way a program without this library would, and do no less than a reader must.
 // The two record counts show that reading and writing grow linearly.
 #include <ini.h>
 

@@ -2,7 +2,8 @@
 // name, the library's GetString, the copy and the buffer given back) against a direct SQLite
 // prepared-statement lookup of the same message on the same database, opened the same way. The
 // library is the built wordhoard.so, resolved as the loader resolves it; it reads the database
-// of its installation, the build folder.
+// of its installation, the build folder. The peer is fair: the same row from the same file, by
+// the fastest path a program has (its statement prepared once and reused).
 #include <cstdlib>
 #include <string>
 

@@ -8,7 +8,10 @@
 // and storing its records directly (one StoreSetTable, or one StoreSetMapItem per record): the
 // least any reader must do, so a ratio that stays flat from 1000 to 10000 records shows linear
 // time. The login also reports the store calls and the outside-library calls (QVCom, QVCrypt)
-// per login and logout.
+// per login and logout. The replies' peer is fair as a floor. The login's peer is the least a
+// login sends, not the same work (the login makes hundreds of store calls and rewrites files
+// the peer never touches), so for the login the absolute time and the counts are the figures
+// to read, not the ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -126,9 +129,13 @@ std::string Reply(const char* section, int64_t n) {
   return reply.ToStream();
 }
 
-// A session at the bank, the reply set for NTUSRLGN.
+// A session at the bank, the reply set for NTUSRLGN; before the first, one login and logout
+// leave the user's records as the login case leaves them (the reply cases read them), so that
+// these cases also run alone.
 void OpenWithReply(const std::string& reply) {
   Init();
+  static const bool loggedIn = (LoginLogout(), true);
+  static_cast<void>(loggedIn);
   char err[128] = {};
   if (!g_QVCom->pInitCom(g_hQVCrypt, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) std::abort();
   Entry<void (*)(const char*, const char*, int)>(g_hQVCom, "QVComTestSetReply")(

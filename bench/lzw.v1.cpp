@@ -19,6 +19,11 @@
 //   whole process: start-up, reading, coding, writing. CPU time rather than wall time keeps
 //   other load on the machine out of the figure. TLzw works from memory to memory and holds its
 //   whole input and output, which ncompress, streaming through fixed buffers, does not need.
+//   These rows are printed as information, not held against a goal: what they measure beyond
+//   the codec is mostly the first touch of the filter's whole output string (the kernel
+//   clearing and mapping fresh pages for tens of MB), which a program that streams through
+//   small buffers never pays, so they compare ways of holding data rather than the two codecs.
+//   The in-process rows against zlib are the codec's comparison.
 //
 // Counters: "ratio" is compressed size / original size. The process rows add "peak_MB", the
 // child's maximum resident set as GNU time reports it (package time; the figure of wait4 would

@@ -2,7 +2,8 @@
 // and of 10000 records, against the bare cost of reading the same reply text with
 // TIniPlus::LoadStream. What the ratio shows is what the wrapper and the library boundary add:
 // the request written, the call, the bank's own work (it reads the request, copies the reply
-// into a buffer and records the call), the reply copied and the buffer given back.
+// into a buffer and records the call), the reply copied and the buffer given back. The peer is
+// fair as a floor: every caller of the wrapper reads the reply text this way too.
 #include <string>
 
 #include "bench/ratio_main.h"

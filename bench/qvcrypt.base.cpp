@@ -1,7 +1,9 @@
 // The crypto wrapper on 1 MB against calling the cryptography directly: RC4 through the wrapper
 // and the QVCrypt stand-in against the stand-in's RC4 called in process, HMAC-MD5, HMAC-SHA1
 // and mode 513 against OpenSSL's HMAC and AES-256-CTR (with the same key derivation) called
-// directly. What the ratio shows is the cost of the wrapper and the library boundary.
+// directly. What the ratio shows is the cost of the wrapper and the library boundary; the peers
+// are fair for that question because they run the same cipher code on the same bytes. (RC4 is
+// the stand-in's own on both sides, so its speed against other RC4 code is not measured here.)
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 

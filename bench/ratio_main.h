@@ -1,8 +1,9 @@
 // Main of a benchmark program that measures this project against a peer in the same run.
 //
 // Name each pair "<case>/qv" and "<case>/peer" (benchmark::RegisterBenchmark or ->Name()).
-// After the usual console table the program prints, per case, both times and the ratio
-// qv/peer (below 1 means this project is faster).
+// After the usual console table the program prints, per case, both times in nanoseconds
+// (whatever unit the console table uses for the case) and the ratio qv/peer (below 1 means
+// this project is faster).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -13,6 +14,11 @@
 #include <vector>
 
 namespace qvbench {
+
+// A run's wall time per iteration in nanoseconds, whatever unit the run reports in.
+inline double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
+  return run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -30,7 +36,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         key += side.substr(extra);
         side = side.substr(0, extra);
       }
-      if (side == "qv" || side == "peer") times_[key][side] = run.GetAdjustedRealTime();
+      if (side == "qv" || side == "peer") times_[key][side] = Nanoseconds(run);
     }
   }
 

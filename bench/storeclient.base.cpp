@@ -1,7 +1,9 @@
 // The store client against the tessera stand-in, loaded as the library loads it, against an
 // in-process peer: a mutex-guarded std::unordered_map of the same keys for typed values, and a
 // mutex-guarded map of whole containers (copied in and out, no text forms) for maps and record
-// sections. The map and record cases run at 1000 and 10000 items to show linear time.
+// sections. The map and record cases run at 1000 and 10000 items to show linear time. The peer
+// is fair as a floor: nothing a program could use instead crosses modules the way the shared
+// store does, so the ratio is the price of the library boundary and the text forms.
 #include <map>
 #include <mutex>
 #include <string>

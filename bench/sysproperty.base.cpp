@@ -10,7 +10,10 @@
 //   currency/{qv,peer}   100000 CcyNbrToCod calls (the "CURRENCY" records read and searched per
 //                        call, as specified) against a std::map find
 // The peers keep everything in the process's own memory, so the ratios show what the shared
-// store (one copy for every module, asked through the store client) costs per question.
+// store (one copy for every module, asked through the store client) costs per question: fair
+// floors for load and getters. The currency peer finds in a map built once, while each
+// CcyNbrToCod reads the whole "CURRENCY" records as it must, so that ratio is information; its
+// time per call is the figure to read.
 #include <cstdlib>
 #include <map>
 #include <string>

@@ -2,6 +2,9 @@
 // - GB2Big5 and Big52GB of 1 MB against iconv converting the same text (CP936 <-> CP950);
 // - a message lookup (GetString, code page 936, buffer given back) against a direct SQLite
 //   prepared-statement lookup of the same row in the same database, opened the same way.
+// Both peers are fair: the same output from the same input by the libraries a program would
+// use instead (the conversion's text holds only characters both code pages have, so iconv's
+// bytes are the library's own).
 #include <iconv.h>
 
 #include <cstdlib>

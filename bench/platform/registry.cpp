@@ -270,7 +270,7 @@ class GrowthReporter : public qvbench::RatioReporter {
       const std::string name = run.benchmark_name();
       const size_t last = name.rfind('/');
       if (last == std::string::npos) continue;
-      times_[name.substr(0, last)][std::stol(name.substr(last + 1))] = run.GetAdjustedRealTime();
+      times_[name.substr(0, last)][std::stol(name.substr(last + 1))] = qvbench::Nanoseconds(run);
     }
   }
 
