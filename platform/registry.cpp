@@ -89,6 +89,9 @@ struct OpenKey {
   REGSAM access = 0;
   RegKey* found = nullptr;
   uint64_t generation = 0;
+  // The index that would go on with the handle's enumeration of sub-keys or values (0: none).
+  DWORD nextSubkey = 0;
+  DWORD nextValue = 0;
 };
 
 std::optional<size_t> RootIndex(HKEY key) {
@@ -193,6 +196,9 @@ class Registry {
     state_ = State::kGood;
     return ERROR_SUCCESS;
   }
+
+  // True when the tree holds the file that calls use now, as last read or written.
+  bool Current() const { return state_ == State::kGood && path_ == (override_.empty() ? EnvironmentPath() : override_); }
 
   // Writes the tree, changed in place since Sync, to the file. Call with the mutex held. When it
   // cannot be written the tree is dropped, so that the next call reads the file, still whole.
@@ -323,6 +329,29 @@ LONG ReadKey(HKEY handle, REGSAM needed, Read read) {
   const RegKey* key = registry.KeyOf(*open);
   if (key == nullptr) return ERROR_KEY_DELETED;
   return read(*key, *open);
+}
+
+// Runs an enumeration step (index of the handle's sub-keys or values, next naming which) like
+// ReadKey, except that the step right after the one before on the same handle goes on from the
+// tree as it stands, without a look at the file: a key must not change while it is enumerated
+// (the system's own rule), and a call in between that looks at the file still brings the tree
+// up to date. The root keys, which every thread shares, always look.
+template <class Read>
+LONG EnumerateKey(HKEY handle, REGSAM needed, DWORD OpenKey::*next, DWORD index, Read read) {
+  Registry& registry = Registry::Instance();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  OpenKey* open = registry.Resolve(handle);
+  if (open == nullptr) return ERROR_INVALID_HANDLE;
+  if ((open->access & needed) != needed) return ERROR_ACCESS_DENIED;
+  const bool goesOn = index > 0 && open->*next == index && !RootIndex(handle) && registry.Current();
+  if (!goesOn) {
+    if (LONG rc = registry.Sync(); rc != ERROR_SUCCESS) return rc;
+  }
+  const RegKey* key = registry.KeyOf(*open);
+  if (key == nullptr) return ERROR_KEY_DELETED;
+  const LONG rc = read(*key, *open);
+  open->*next = rc == ERROR_SUCCESS ? index + 1 : 0;
+  return rc;
 }
 
 // Runs a change on the tree, up to date under the folder lock, and writes it when the change
@@ -498,7 +527,7 @@ LONG RegCloseKey(HKEY key) {
 LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*reserved*/, char* keyClass,
                   DWORD* classSize, void* /*lastWriteTime*/) {
   return Guarded([&]() -> LONG {
-    return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
+    return EnumerateKey(key, KEY_ENUMERATE_SUB_KEYS, &OpenKey::nextSubkey, index, [&](const RegKey& k, const OpenKey&) {
       if (index >= k.SubkeyCount()) return ERROR_NO_MORE_ITEMS;
       if (LONG rc = CopyName(k.SubkeyAt(index).name(), name, nameSize); rc != ERROR_SUCCESS) return rc;
       if (keyClass != nullptr && classSize != nullptr && *classSize > 0) *keyClass = '\0';
@@ -511,7 +540,7 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*r
 LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* /*reserved*/, DWORD* type,
                   BYTE* data, DWORD* dataSize) {
   return Guarded([&]() -> LONG {
-    return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+    return EnumerateKey(key, KEY_QUERY_VALUE, &OpenKey::nextValue, index, [&](const RegKey& k, const OpenKey&) {
       if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
       const RegValue& value = k.values()[index];
       if (LONG rc = CopyName(value.name, name, nameSize); rc != ERROR_SUCCESS) return rc;
@@ -602,7 +631,7 @@ LONG RegQueryInfoKey(HKEY key, char* keyClass, DWORD* classSize, DWORD* /*reserv
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, std::string& name) {
   return Guarded([&]() -> LONG {
-    return ReadKey(key, KEY_ENUMERATE_SUB_KEYS, [&](const RegKey& k, const OpenKey&) {
+    return EnumerateKey(key, KEY_ENUMERATE_SUB_KEYS, &OpenKey::nextSubkey, index, [&](const RegKey& k, const OpenKey&) {
       if (index >= k.SubkeyCount()) return ERROR_NO_MORE_ITEMS;
       name = k.SubkeyAt(index).name();
       return ERROR_SUCCESS;
@@ -612,7 +641,7 @@ LONG RegEnumKeyEx(HKEY key, DWORD index, std::string& name) {
 
 LONG RegEnumValue(HKEY key, DWORD index, std::string& name, DWORD* type, std::string* data) {
   return Guarded([&]() -> LONG {
-    return ReadKey(key, KEY_QUERY_VALUE, [&](const RegKey& k, const OpenKey&) {
+    return EnumerateKey(key, KEY_QUERY_VALUE, &OpenKey::nextValue, index, [&](const RegKey& k, const OpenKey&) {
       if (index >= k.values().size()) return ERROR_NO_MORE_ITEMS;
       const RegValue& value = k.values()[index];
       name = value.name;

@@ -4,7 +4,10 @@
 // The file is named by the environment variable QV_REGISTRY, else it is
 // $XDG_CONFIG_HOME/quorvane/registry.reg ($HOME/.config/quorvane/registry.reg when
 // XDG_CONFIG_HOME is not set). A missing file reads as an empty registry. Each read reads the
-// file again when it has changed; each change reads it again (parsing it only when its text
+// file again when it has changed, except that an enumeration (RegEnumKeyEx or RegEnumValue at
+// index 0, then 1, 2, ... on one handle) looks at the file at its first index only and goes on
+// from what the process holds, as the system's rule that a key does not change while it is
+// enumerated allows; each change reads it again (parsing it only when its text
 // differs from the one last read or written) and rewrites it whole through a temporary file
 // that is renamed over the old one (platform/paths.h). Changes hold a lock on the folder of the
 // resolved file (links followed), so that two processes, whatever paths they name the file by,

@@ -189,6 +189,25 @@ TEST_F(RegistryTest, SeesChangesMadeToTheFile) {
   RegCloseKey(key);
 }
 
+// An enumeration looks at the file at its first index and goes on from what it read, as the
+// system's rule (no change while a key is enumerated) allows; the next enumeration, and every
+// other call, sees a change made meanwhile.
+TEST_F(RegistryTest, AnEnumerationLooksAtTheFileAtItsFirstIndex) {
+  HKEY key = Create(kAppKey);
+  ASSERT_EQ(SetText(key, "A", "1"), ERROR_SUCCESS);
+  ASSERT_EQ(SetText(key, "B", "2"), ERROR_SUCCESS);
+  std::string name;
+  ASSERT_EQ(RegEnumValue(key, 0, name, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(name, "A");
+  WriteText("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\XQB\\Main\\Application]\r\n\"C\"=\"3\"\r\n");
+  ASSERT_EQ(RegEnumValue(key, 1, name, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(name, "B");  // the enumeration goes on
+  ASSERT_EQ(RegEnumValue(key, 0, name, nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(name, "C");  // a new one reads the file
+  EXPECT_EQ(RegEnumValue(key, 1, name, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
+  RegCloseKey(key);
+}
+
 // A change made by another writer that leaves the file looking the same (its inode reused, the
 // same size, a time stamp within the file system's granularity) is not lost by the next change.
 TEST_F(RegistryTest, AChangeRereadsTheFileUnderItsLock) {
