@@ -82,9 +82,11 @@ void TIniPlus::LoadStream(const std::string& text, bool replaceRet) {
   std::string name;
   RecordList collected;
   std::string unescaped;
+  // Tokens begin with '<': a text without one needs no line looked at for them.
+  const bool tokens = body.find('<') != npos;
   auto readLine = [&](std::string_view line) {
     line = textsplit::TrimSpaces(line);
-    if (line.find('<') != npos) {
+    if (tokens && line.find('<') != npos) {
       unescaped =
           kLfTokenOfItsOwn ? linebreak::Unescape(line) : StrUtil::Replace(std::string(line), crToken, "\r\n");
       line = unescaped;
