@@ -100,6 +100,9 @@ void TCertViewFrm::ReadDescription() {
   OkBtn->SetModalResult(vcl::mrOk);
   HelpBtn = layout::Button(this, this, "HelpBtn", "帮助[&H]", 344, 340, 70, 25, 2);
   HelpBtn->OnClick = [this](vcl::TObject* sender) { HelpBtnClick(sender); };
+  RenewBtn->OnClick = [this](vcl::TObject* sender) { RenewBtnClick(sender); };
+  DownloadBtn->OnClick = [this](vcl::TObject* sender) { DownloadBtnClick(sender); };
+  StatusBtn->OnClick = [this](vcl::TObject* sender) { StatusBtnClick(sender); };
 }
 
 void TCertViewFrm::Constructed() {

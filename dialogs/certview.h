@@ -60,6 +60,26 @@ class TCertViewFrm : public TTemplateFrm {
   void DetailLviewSelectItem(vcl::TObject* Sender, vcl::TListItem* Item, bool Selected);
   void HelpBtnClick(vcl::TObject* Sender);
 
+  // The actions, each over a communication session of its own (the connection steps with the
+  // application name) that it closes once on every path, a TException shown in an error box:
+  // RenewBtnClick and DownloadBtnClick first check the card in the reader (BAS0017); the renewal
+  // asks BAS0033, then sends the card's request when CheckRenewal agrees; the download installs
+  // the bank's certificate on the card (BAS0047: log in again) and shows the session's again; the
+  // state query shows the bank's state of the card's certificate under "当前状态".
+  void RenewBtnClick(vcl::TObject* Sender);
+  void DownloadBtnClick(vcl::TObject* Sender);
+  void StatusBtnClick(vcl::TObject* Sender);
+  // Whether a renewal goes on: the old authority asks the card (ordinal 15, 180 days from the
+  // server's day) and tells the end date; the new one asks the bank's state, whose downloaded
+  // states offer it when the end date is at most 180 days ahead. True only after OK at a question.
+  bool CheckRenewal();
+  // The session's certificate loaded by the card; its error text raised.
+  void LoadCardCertificate();
+  // The card's renewal request (empty: BAS0089) sent to the bank; its error text raised; BAS0045.
+  void SendRenewalRequest();
+  // The bank's certificate installed on the card; BAS0047.
+  void DownloadCertificate();
+
   // The certificate's end date at midnight; 0 before the first display.
   vcl::TDateTime EndDate() const { return FEndDate; }
 

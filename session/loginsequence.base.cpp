@@ -30,7 +30,9 @@ constexpr char kNoDoubleDownload[] = "QVFR036";
 
 std::string TextOf(const char* buffer, size_t size) { return std::string(buffer, strnlen(buffer, size)); }
 
-// A new certificate for the card from the bank, installed on the card.
+
+}  // namespace
+
 void InstallNewCertificate(const std::string& cardNo) {
   TQVCrypt& crypt = globals::Required(g_QVCrypt);
   TQVCom& com = globals::Required(g_QVCom);
@@ -49,8 +51,6 @@ void InstallNewCertificate(const std::string& cardNo) {
   }
   if (!installed) throw TException(TextOf(err.data(), err.size()));
 }
-
-}  // namespace
 
 int Login(StepMap& steps, vcl::TComponent* owner) {
   steplog::Info(kContext, "开始登录...", steps["LGNNAM"]);

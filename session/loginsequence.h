@@ -39,6 +39,12 @@ int Login(StepMap& steps, vcl::TComponent* owner);
 // download the three parts (ordinal 31) "QVFR036", both before anything is installed.
 bool PrepareCertificate();
 
+// The certificate the bank has for the card, downloaded and installed on it: the old authority's
+// through ordinals 14 and 27, the new authority's three parts through 31 and 36. Throws
+// "QVFR037" (QVCrypt lacks 36) or "QVFR036" (QVCom cannot download the parts) before anything is
+// installed, and QVCrypt's error text when the installation fails.
+void InstallNewCertificate(const std::string& cardNo);
+
 // Ends what a failed login left, each part once: a session that became online by the logout
 // transaction (NTUSREXT, QVCom's session closed, the system information reloaded, status 0;
 // SendLogoutTransaction), else QVCom's session closed; then QVCrypt's channel released. Never

@@ -1,0 +1,183 @@
+// The certificate viewer's renewal, download and state query on a whole installation against the
+// scripted bank and the soft card, played by the scripted session: the renewal check by the
+// authority, the certificate's state and the days to its end; what is sent or stored; the
+// boxes; one close of the communication session per action on every path.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridges/globals.h"
+#include "components/qvlistview.h"
+#include "dialogs/certview.h"
+#include "platform/codepage.h"
+#include "platform/ui.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "tests/session/login_fixture.h"
+#include "tests/support/qvcrypt_standin.h"
+#include "tests/support/scripted_session.h"
+#include "vcl/application.h"
+
+namespace {
+
+using login_test::Bank;
+
+constexpr int kUninitCom = 2;    // QVCom's ordinals
+constexpr int kGetCert = 14;
+constexpr int kSendRenewal = 17;
+constexpr int kCheckRenew = 15;  // QVCrypt's ordinals
+constexpr int kRenewData = 8;
+constexpr int kSaveCert = 27;
+// Server days before the certificate's end (2027-03-15).
+constexpr char k200Days[] = "20260827093000";
+constexpr char k180Days[] = "20260916093000";
+constexpr char k93Days[] = "20261212093000";
+
+class CertActionsTest : public login_test::LoginTest {
+ protected:
+  CertActionsTest() {
+    InsertCard();
+    Start();
+  }
+
+  // The bank knows the card in the state given, its clock at time; the card from the old or
+  // the new authority is in the reader; an offline session of the card user; the viewer showing
+  // the certificate.
+  void Open(const std::string& state, const std::string& time, bool newCa = false, const std::string& more = "") {
+    UseBank("ICCNBR=" + std::string(login_test::kCardNumber) + " ;STATE=" + state + " ;" + more + "\n", time);
+    InsertCard(newCa);
+    TUserInfo& user = g_SysInfo->UserInfo;
+    user.SetCertLogin(true);
+    user.SetIcNo(login_test::kCardNumber);
+    user.SetCert(qvcrypt::softcard::CertText(qvcrypt_test::Holder().certPem));
+    user.SetStatus(2);
+    form_.reset(vcl::Create<TCertViewFrm>(vcl::Application, true));
+    form_->ShowCertificate();
+  }
+
+  void Info(const std::string& text) { session_.Box(text, platform::MB_OK | platform::MB_ICONINFORMATION); }
+  void Error(const std::string& text) { session_.Box(text, platform::MB_OK | platform::MB_ICONERROR); }
+  void Question(const std::string& text, int button) {
+    session_.Box(text, platform::MB_OKCANCEL | platform::MB_ICONQUESTION, button);
+  }
+  static std::string Text(const std::string& code) { return GetMessageText(code, true); }
+  static std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
+
+  testsupport::ScriptedSession session_;
+  std::unique_ptr<TCertViewFrm> form_;
+};
+
+TEST_F(CertActionsTest, TheRenewalIsOfferedByTheAuthorityTheStateAndTheDaysLeft) {
+  struct Case {
+    const char* name;
+    bool newCa;
+    const char* state;
+    const char* time;
+    bool checkFails;  // the old authority's check answers false
+    std::string box;  // the information box, or the question answered Cancel when question
+    bool question;
+  };
+  const std::string ends = Text("BAS0039  ;2027-03-15");
+  const std::vector<Case> cases = {
+      {"old, 200 days", false, "FRMINIFIN", k200Days, false, ends + Text("BAS0040"), false},
+      {"old, not due at 93 days", false, "FRMINIFIN", k93Days, true, ends + Text("BAS0041"), false},
+      {"old, due", false, "FRMINIFIN", k93Days, false, ends + Text("BAS0042"), true},
+      {"new, downloaded, 200 days", true, "FRMUPTDNL", k200Days, false, Text("BAS0040"), false},
+      {"new, downloaded, exactly 180 days", true, "FRMINIDNL", k180Days, false, Text("BAS0042"), true},
+      {"new, updating", true, "FRMINIUPT", k93Days, false, Text("BAS0083"), false},
+      {"new, awaiting download", true, "FRMUPTFIN", k93Days, false, Text("BAS0084"), false},
+      {"new, revoked", true, "FRMINIDSY", k93Days, false, Text("BAS0085"), false},
+      {"new, requested", true, "FRMINIREQ", k93Days, false, Text("BAS0086"), false},
+      {"new, being issued", true, "FRMINIAPR", k93Days, false, Text("BAS0087"), false},
+      {"new, unknown", true, "XYZ", k93Days, false, Text("BAS0088"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(c.state, c.time, c.newCa);
+    if (c.checkFails) qvcrypt_test::Crypt().injectFailure(kCheckRenew, "");
+    const int closed = Bank::Calls(kUninitCom);
+    Question(Text("BAS0033"), platform::IDOK);
+    if (c.question) {
+      Question(c.box, platform::IDCANCEL);
+    } else {
+      Info(c.box);
+    }
+    form_->RenewBtnClick(nullptr);
+    EXPECT_EQ(Bank::Calls(kSendRenewal), 0);
+    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_EQ(form_->StatusBar->SimpleText(), "");
+    EXPECT_TRUE(session_.Done());
+    form_.reset();
+  }
+}
+
+TEST_F(CertActionsTest, ARenewalLoadsTheCertificateAndSendsTheCardsRequest) {
+  Open("FRMINIFIN", k93Days);
+  Question(Text("BAS0033"), platform::IDOK);
+  Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
+  Info(Text("BAS0045"));
+  form_->RenewBtnClick(nullptr);
+  ASSERT_EQ(Bank::Calls(kSendRenewal), 1);
+  EXPECT_EQ(Bank::Field(kSendRenewal, 0, "CARD"), login_test::kCardNumber);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+
+  // No request data from the card: BAS0089, nothing sent. Cancel at the first question: nothing
+  // opened.
+  qvcrypt_test::Crypt().injectBadReply(kRenewData, 2);
+  Question(Text("BAS0033"), platform::IDOK);
+  Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
+  Error(GetMessageText("BAS0089", false));
+  form_->RenewBtnClick(nullptr);
+  Question(Text("BAS0033"), platform::IDCANCEL);
+  form_->RenewBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(kSendRenewal), 1);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 2);
+  EXPECT_EQ(qvcrypt_test::Crypt().outstandingBuffers(), 0);
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(CertActionsTest, ADownloadStoresTheBanksCertificateAndShowsTheSessionsAgain) {
+  PutBankFile("issued.pem", qvcrypt::softcard::ReissueCert(qvcrypt_test::TestCa(), qvcrypt_test::Holder(),
+                                                           qvcrypt_test::HolderOptions())
+                                .certPem);
+  Open("FRMINIFIN", k93Days, false, "CERT=issued.pem ;");
+  Info(Text("BAS0047"));
+  form_->DownloadBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(kGetCert), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kSaveCert), 1);
+  EXPECT_EQ(form_->DetailLview->Items()->Count(), 8);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+
+  // A refused save: the library's text, the display unchanged, the session closed once.
+  qvcrypt_test::Crypt().injectFailure(kSaveCert, "NC9001 card full");
+  Error(GetMessageText("NC9001 card full", false));
+  form_->DownloadBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 2);
+  EXPECT_EQ(form_->StatusBar->SimpleText(), "");
+
+  // A preparation that fails has closed the session itself: the download does not close it again.
+  Bank::InjectFault("ORD=1 ;FAULT=ERROR ;TEXT=NCB0001 no server ;");
+  Error(GetMessageText("NCB0001 no server", false));
+  form_->DownloadBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 3);
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(CertActionsTest, AnotherCardInTheReaderStopsRenewalAndDownloadButNotTheStateQuery) {
+  Open("FRMINIDSY", k93Days);
+  g_SysInfo->UserInfo.SetIcNo("6229000000000002");
+  Error(GetMessageText("BAS0017", false));
+  form_->RenewBtnClick(nullptr);
+  Error(GetMessageText("BAS0017", false));
+  form_->DownloadBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 0);
+
+  session_.Box(Gbk("证书已作废"), platform::MB_OK | platform::MB_ICONINFORMATION);
+  form_->StatusBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+  EXPECT_TRUE(session_.Done());
+}
+
+}  // namespace
