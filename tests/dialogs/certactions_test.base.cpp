@@ -165,6 +165,18 @@ TEST_F(CertActionsTest, ADownloadStoresTheBanksCertificateAndShowsTheSessionsAga
   EXPECT_TRUE(session_.Done());
 }
 
+// A new-authority card: the bank's three parts refused, nothing installed, the session closed once.
+TEST_F(CertActionsTest, ARefusedNewAuthorityDownloadInstallsNothing) {
+  Open("FRMINIFIN", k93Days, true);
+  Bank::InjectFault("ORD=31 ;FAULT=ERROR ;TEXT=NCB2003 nothing issued ;");
+  Error(GetMessageText("NCB2003 nothing issued", false));
+  form_->DownloadBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(31), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(36), 0);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+  EXPECT_TRUE(session_.Done());
+}
+
 TEST_F(CertActionsTest, AnotherCardInTheReaderStopsRenewalAndDownloadButNotTheStateQuery) {
   Open("FRMINIDSY", k93Days);
   g_SysInfo->UserInfo.SetIcNo("6229000000000002");
