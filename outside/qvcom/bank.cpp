@@ -457,6 +457,9 @@ Outcome Bank::DownloadProp() {
     if (!file.prop) continue;
     std::string bytes;
     if (!ReadOffered(file.path, bytes)) return Outcome::Fail(ErrorText("NOFILE") + " " + file.name);
+    // A file that already holds these bytes is left as it is: no rewrite, no sync.
+    std::string held;
+    if (platform::ReadWholeFile(folder + file.name, held, bytes.size()) && held == bytes) continue;
     if (!platform::ReplaceWholeFile(folder + file.name, bytes)) {
       return Outcome::Fail(ErrorText("WRITE") + " " + file.name);
     }

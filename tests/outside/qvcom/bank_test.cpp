@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <thread>
 
+#include <sys/stat.h>
+
+#include "outside/qvcom/callrecord.h"
 #include "outside/qvcom/fixture.h"
 #include "platform/codepage.h"
 #include "platform/threads.h"
@@ -387,6 +391,32 @@ TEST_F(BankTest, RecordsEveryCall) {
   EXPECT_EQ(lib_.CallCount(), 0);
 }
 
+TEST(QVComCallRecord, KeepsTheNewestCallsAndCountsThemAll) {
+  using qvcom::CallRecord;
+  CallRecord record;
+  for (size_t i = 0; i < CallRecord::kKeptCalls + 5; ++i) record.Add({{"ORD", std::to_string(i)}});
+  EXPECT_EQ(record.Count(), CallRecord::kKeptCalls + 5);
+  EXPECT_EQ(record.Field(4, "ORD"), std::nullopt);  // forgotten
+  EXPECT_EQ(record.Field(5, "ORD"), "5");
+  EXPECT_EQ(record.Field(CallRecord::kKeptCalls + 4, "ORD"), std::to_string(CallRecord::kKeptCalls + 4));
+
+  // Large replies are kept only up to the byte bound; the newest stays whatever its size.
+  const std::string reply(CallRecord::kKeptBytes / 4, 'r');  // three fit, four do not
+  for (int i = 0; i < 4; ++i) record.Add({{"REPLY", reply}});
+  const size_t last = record.Count() - 1;
+  EXPECT_EQ(record.Field(last, "REPLY"), reply);
+  EXPECT_EQ(record.Field(last - 2, "REPLY"), reply);
+  EXPECT_EQ(record.Field(last - 3, "REPLY"), std::nullopt);
+  record.Add({{"REPLY", std::string(CallRecord::kKeptBytes + 1, 'x')}});
+  EXPECT_EQ(record.Field(record.Count() - 1, "REPLY")->size(), CallRecord::kKeptBytes + 1);
+  EXPECT_EQ(record.Field(record.Count() - 2, "REPLY"), std::nullopt);
+
+  record.Clear();
+  EXPECT_EQ(record.Count(), 0);
+  record.Add({{"ORD", "1"}});
+  EXPECT_EQ(record.Field(0, "ORD"), "1");
+}
+
 TEST_F(BankTest, CountsBuffersNotGivenBack) {
   ASSERT_TRUE(Open());
   char* file = nullptr;
@@ -538,6 +568,19 @@ TEST(QVComInstallation, ReadsTheBankOfTheInstallationItWasLoadedFrom) {
   std::ifstream(install.path() / "SysProp" / "flddef.ini", std::ios::binary) >> copied;
   EXPECT_EQ(copied, "[FLD]");
   EXPECT_FALSE(fs::exists(install.path() / "SysProp" / "notes.txt"));  // not a property file
+
+  // A file that already holds the bank's bytes is not written again; a changed one is.
+  const fs::path prop = install.path() / "SysProp" / "flddef.ini";
+  struct stat before {};
+  ASSERT_EQ(stat(prop.c_str(), &before), 0);
+  ASSERT_TRUE(library.downloadProp(err)) << err;
+  struct stat after {};
+  ASSERT_EQ(stat(prop.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  WriteFile(prop, "[FLD]\r\nEDITED=1\r\n");
+  ASSERT_TRUE(library.downloadProp(err)) << err;
+  std::ifstream in(prop, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[FLD]\r\n");
 
   // The setting names another fixture folder.
   testsupport::TempDir other;
