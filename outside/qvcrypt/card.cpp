@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <charconv>
+#include <mutex>
 #include <vector>
 
 #include "outside/qvcrypt/certfields.h"
@@ -14,6 +15,21 @@
 namespace qvcrypt {
 
 namespace {
+
+// The last card certificate read, kept parsed: a login reads the card's certificate several
+// times and the callers only read it; its text decides whether it is still the one. Made after
+// OpenSSL is set up, so that it is freed before OpenSSL's own clean-up at the process's end.
+struct LastCertificate {
+  std::mutex lock;
+  std::string pem;
+  Owned<X509> cert;
+};
+
+LastCertificate& TheLastCertificate() {
+  OPENSSL_init_crypto(0, nullptr);
+  static LastCertificate last;
+  return last;
+}
 
 constexpr int kPinIterations = 20000;
 constexpr int kMaxPinIterations = 1000000;
@@ -231,7 +247,16 @@ PinResult Card::ChangePin(std::string_view oldPin, std::string_view newPin, std:
 Owned<X509> Card::Certificate() const {
   std::string pem;
   if (!platform::ReadWholeFile(File("cert.pem"), pem)) return nullptr;
-  return CertificateFromPem(pem);
+  LastCertificate& last = TheLastCertificate();
+  std::lock_guard<std::mutex> guard(last.lock);
+  if (!last.cert || pem != last.pem) {
+    Owned<X509> parsed = CertificateFromPem(pem);
+    if (!parsed) return nullptr;
+    last.cert = std::move(parsed);
+    last.pem = std::move(pem);
+  }
+  X509_up_ref(last.cert.get());
+  return Owned<X509>(last.cert.get());
 }
 
 Owned<EVP_PKEY> Card::PrivateKey() const {

@@ -17,6 +17,9 @@ struct Session {
   std::mutex lock;
   std::set<uint32_t> owners;
   int channelCertificates = 0;
+  // The last chain file's text and its certificates, so that the same chain is not parsed again.
+  std::string chain;
+  int chainCertificates = 0;
 };
 
 Session& State() {
@@ -52,11 +55,19 @@ bool IsSessionThread(uint32_t owner) {
 
 bool PrepareChannel(const std::string& chainFile) {
   std::string pem;
-  const int count = platform::ReadWholeFile(chainFile, pem) ? CountCertificates(pem) : 0;
+  const bool read = platform::ReadWholeFile(chainFile, pem);
   Session& session = State();
   std::lock_guard<std::mutex> guard(session.lock);
-  session.channelCertificates = count;
-  return count > 0;
+  if (!read) {
+    session.channelCertificates = 0;
+    return false;
+  }
+  if (pem != session.chain) {
+    session.chainCertificates = CountCertificates(pem);
+    session.chain = std::move(pem);
+  }
+  session.channelCertificates = session.chainCertificates;
+  return session.channelCertificates > 0;
 }
 
 void ReleaseChannel() {

@@ -93,6 +93,9 @@ TEST_F(ControlTest, ChannelNeedsAChainFileWithCertificates) {
   EXPECT_TRUE(q.createFse(chain.c_str(), 0));
   EXPECT_EQ(q.releaseFse(), 1);
   EXPECT_EQ(q.releaseFse(), 1);  // harmless with nothing prepared
+  EXPECT_TRUE(q.createFse(chain.c_str(), 0));  // the same chain again
+  std::ofstream(chain) << "no certificates here\n";
+  EXPECT_FALSE(q.createFse(chain.c_str(), 0));  // and no longer once it changed
   EXPECT_FALSE(q.createFse(nullptr, 1));
 }
 
