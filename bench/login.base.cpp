@@ -2,16 +2,17 @@
 // logout through the C functions, and the session records of large login replies.
 //
 // Peers: the login's peer is the bare bank round trip of a login (session opened, NTUSRLGN,
-// NTUSREXT, session closed through the communication wrapper), so the ratio is what the
-// library adds around the one transaction (route, card check, records, property download,
-// keep-alive thread). The replies' peer is reading the same reply text (TIniPlus::LoadStream)
-// and storing its records directly (one StoreSetTable, or one StoreSetMapItem per record): the
-// least any reader must do, so a ratio that stays flat from 1000 to 10000 records shows linear
-// time. The login also reports the store calls and the outside-library calls (QVCom, QVCrypt)
-// per login and logout. The replies' peer is fair as a floor. The login's peer is the least a
-// login sends, not the same work (the login makes hundreds of store calls and rewrites files
-// the peer never touches), so for the login the absolute time and the counts are the figures
-// to read, not the ratio.
+// NTUSREXT, session closed through the communication wrapper): the least any client of the bank
+// sends, so the ratio is what the library adds around the one transaction (route, card check,
+// records, property download, reference data, keep-alive thread). A fair peer doing the same
+// work would be another client making the same store, file and card calls; there is none, so
+// for the login the figures to read are the absolute wall and CPU times (both cases measure the
+// whole process's CPU: the keep-alive thread and the outside libraries run in it) and the calls
+// per login and logout that both cases print (store, QVCom, QVCrypt), not the ratio.
+// The replies' peer is reading the same reply text (TIniPlus::LoadStream) and storing its
+// records directly (one StoreSetTable, or one StoreSetMapItem per record): the least any reader
+// must do, so a ratio that stays flat from 1000 to 10000 records shows linear time; it is fair as
+// a floor.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -76,6 +77,14 @@ struct CallCounts {
     for (int ordinal = 1; ordinal <= 43; ++ordinal) counts.crypt += cryptCalls(ordinal);
     return counts;
   }
+  // The calls per iteration from these counts to now, as the case's counters.
+  void Report(benchmark::State& state) const {
+    const CallCounts after = Now();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["store_calls"] = static_cast<double>(after.store - store) / n;
+    state.counters["qvcom_calls"] = static_cast<double>(after.com - com) / n;
+    state.counters["qvcrypt_calls"] = static_cast<double>(after.crypt - crypt) / n;
+  }
 };
 
 void LoginLogout() {
@@ -92,15 +101,12 @@ void BM_LoginQv(benchmark::State& state) {
   Entry<void (*)()>(g_hQVCom, "QVComTestReset")();
   const CallCounts before = CallCounts::Now();
   for (auto _ : state) LoginLogout();
-  const CallCounts after = CallCounts::Now();
-  const double n = static_cast<double>(state.iterations());
-  state.counters["store_calls"] = static_cast<double>(after.store - before.store) / n;
-  state.counters["qvcom_calls"] = static_cast<double>(after.com - before.com) / n;
-  state.counters["qvcrypt_calls"] = static_cast<double>(after.crypt - before.crypt) / n;
+  before.Report(state);
 }
 
 void BM_LoginPeer(benchmark::State& state) {
   Init();
+  const CallCounts before = CallCounts::Now();
   for (auto _ : state) {
     char err[128] = {};
     if (!g_QVCom->pInitCom(g_hQVCrypt, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) std::abort();
@@ -110,6 +116,7 @@ void BM_LoginPeer(benchmark::State& state) {
     g_QVCom->Comm(2001, "NTUSREXT", none, reply);
     g_QVCom->pUninitCom();
   }
+  before.Report(state);
 }
 
 // A login reply holding n records of the section (besides the user's record).
@@ -184,8 +191,8 @@ void BM_CorInfyPeer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LoginQv)->Name("login/qv");
-BENCHMARK(BM_LoginPeer)->Name("login/peer");
+BENCHMARK(BM_LoginQv)->Name("login/qv")->MeasureProcessCPUTime();
+BENCHMARK(BM_LoginPeer)->Name("login/peer")->MeasureProcessCPUTime();
 BENCHMARK(BM_VpAutyQv)->Name("NTUSRAUTY/qv")->Arg(1000)->Arg(10000);
 BENCHMARK(BM_VpAutyPeer)->Name("NTUSRAUTY/peer")->Arg(1000)->Arg(10000);
 BENCHMARK(BM_CorInfyQv)->Name("NTCORINFY/qv")->Arg(100)->Arg(1000);

@@ -1,9 +1,10 @@
 // Main of a benchmark program that measures this project against a peer in the same run.
 //
 // Name each pair "<case>/qv" and "<case>/peer" (benchmark::RegisterBenchmark or ->Name()).
-// After the usual console table the program prints, per case, both times in nanoseconds
+// After the usual console table the program prints, per case, both wall times in nanoseconds
 // (whatever unit the console table uses for the case) and the ratio qv/peer (below 1 means
-// this project is faster).
+// this project is faster), then both CPU times in nanoseconds and their ratio (the calling
+// thread's CPU, or the whole process's for a case that measures it).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,11 @@ namespace qvbench {
 // A run's wall time per iteration in nanoseconds, whatever unit the run reports in.
 inline double Nanoseconds(const benchmark::BenchmarkReporter::Run& run) {
   return run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+// A run's CPU time per iteration in nanoseconds.
+inline double CpuNanoseconds(const benchmark::BenchmarkReporter::Run& run) {
+  return run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -36,24 +42,31 @@ class RatioReporter : public benchmark::ConsoleReporter {
         key += side.substr(extra);
         side = side.substr(0, extra);
       }
-      if (side == "qv" || side == "peer") times_[key][side] = Nanoseconds(run);
+      if (side == "qv" || side == "peer") times_[key][side] = {Nanoseconds(run), CpuNanoseconds(run)};
     }
   }
 
   void Finalize() override {
     benchmark::ConsoleReporter::Finalize();
-    std::printf("\n%-40s %14s %14s %8s\n", "case", "qv (ns)", "peer (ns)", "qv/peer");
+    std::printf("\n%-40s %14s %14s %8s %14s %14s %8s\n", "case", "qv (ns)", "peer (ns)", "qv/peer",
+                "qv cpu (ns)", "peer cpu (ns)", "cpu q/p");
     for (const auto& [key, sides] : times_) {
       auto qv = sides.find("qv");
       auto peer = sides.find("peer");
-      if (qv == sides.end() || peer == sides.end() || peer->second == 0) continue;
-      std::printf("%-40s %14.0f %14.0f %8.2f\n", key.c_str(), qv->second, peer->second,
-                  qv->second / peer->second);
+      if (qv == sides.end() || peer == sides.end() || peer->second.wall == 0) continue;
+      const double cpuRatio = peer->second.cpu == 0 ? 0 : qv->second.cpu / peer->second.cpu;
+      std::printf("%-40s %14.0f %14.0f %8.2f %14.0f %14.0f %8.2f\n", key.c_str(), qv->second.wall,
+                  peer->second.wall, qv->second.wall / peer->second.wall, qv->second.cpu, peer->second.cpu,
+                  cpuRatio);
     }
   }
 
  private:
-  std::map<std::string, std::map<std::string, double>> times_;
+  struct Times {
+    double wall = 0;
+    double cpu = 0;
+  };
+  std::map<std::string, std::map<std::string, Times>> times_;
 };
 
 // Runs the registered benchmarks with the ratio report; returns the exit code for main.
