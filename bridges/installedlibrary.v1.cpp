@@ -14,7 +14,7 @@ namespace installedlibrary {
 namespace {
 
 TException Failure(std::string_view utf8) {
-  return TException(platform::CodePageText(platform::kCodePageGbk, utf8));
+  return TException(platform::GbkText(utf8));
 }
 
 }  // namespace

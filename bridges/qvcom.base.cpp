@@ -58,7 +58,7 @@ void TQVCom::Comm(int kind, const QVString& code, QVIniPlus& request, QVIniPlus&
 
 void TQVCom::Comm(int kind, const QVString& code, const QVString& request, QVString& reply, bool replaceRet) {
   if (CheckRequestText(request, true, kCheckContext))
-    throw TException(platform::CodePageText(platform::kCodePageGbk, kIllegalRequest));
+    throw TException(platform::GbkText(kIllegalRequest));
   reply = qvcomwrap::Transact(*this, kind, code, request, replaceRet, false);
 }
 

@@ -171,7 +171,7 @@ void TQVCom::Init(void* module) {
 #endif
   };
   if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(module), bindings))
-    throw TException(platform::CodePageText(platform::kCodePageGbk, kBindFailed));
+    throw TException(platform::GbkText(kBindFailed));
   threadId = platform::GetCurrentThreadId();
 }
 

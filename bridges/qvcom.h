@@ -59,11 +59,6 @@ class QV_API TQVCom {
  public:
   // Binds the entry points over the module (Init).
   explicit TQVCom(void* module);
-#if QV_EDITION_V1
-  // Loads QVCom from the application's installation and binds over it; the library is released
-  // by the destructor, or at once when binding fails.
-  explicit TQVCom(const std::string& appName);
-#endif
   TQVCom(const TQVCom&) = delete;
   TQVCom& operator=(const TQVCom&) = delete;
   virtual ~TQVCom();
@@ -123,23 +118,6 @@ class QV_API TQVCom {
   // QVCom lacks ordinal 30.
   std::string NeedRenewCert(const std::string& cardNo);
 
-#if !QV_EDITION_V1
-  // Asks an address (ordinal 33) through the proxy settings text. A URL that does not
-  // start with "http" (any case) gets "https://" when its host ends with the port ":443" (which
-  // is removed) and "http://" otherwise. A null reply returns false with out untouched; else out
-  // holds the reply (QVCom's explanation when the status is not 0) and the result is status 0.
-  bool RequestUrl(const std::string& url, const std::string& text, std::string& out);
-
-  // The QVIniPlus form: the request written with its ToString, the reply read with Parse.
-  void Comm(int kind, const QVString& code, QVIniPlus& request, QVIniPlus& reply);
-  // The core form: CheckRequestText on the request (logged, context "QVCom::Comm"), then ordinal
-  // 22 with replaceRet; the reply up to its NUL. No speed.
-  void Comm(int kind, const QVString& code, const QVString& request, QVString& reply, bool replaceRet);
-  void CofaceCom(int kind, const QVString& code, QVIniPlus& request, const QVString& extra, QVIniPlus& reply);
-  // Binds the calling thread to the session of the thread given.
-  void InitThreadGlobalData(platform::DWORD threadId);
-#endif
-
   // The id of the thread that ran Init.
   platform::DWORD threadId = 0;
   // The last transfer speed QVCom reported; -1 before any.
@@ -160,11 +138,6 @@ class QV_API TQVCom {
                   char* err)>
       pCertLogin;                                                                                  // 15
   QVComEntry<int(const char* data, int dataLen, const char* text, char** reply)> pDataToProperty;  // 23
-#if QV_EDITION_V1
-  // The library this object loaded itself (by application name), released by the destructor;
-  // null when built over a handle.
-  platform::HMODULE ownLibrary = nullptr;
-#endif
   QVComEntry<bool(void* crypt, bool certLogin, const char* params, char* err128)> pInitCom;  // 1
   QVComEntry<int()> pUninitCom;                                                              // 2
   QVComEntry<bool(int64_t* msSince1970)> pGetSvrDateTime;                                    // 8
@@ -178,9 +151,6 @@ class QV_API TQVCom {
   QVComEntry<bool(int mode, const char* c, const char* a, const char* b, int zero1, int zero2, char** out,
                   int* len, char* err)>
       pHttpCom;  // 20
-#if !QV_EDITION_V1
-  QVComEntry<int(const char* url, const char* proxy, char** reply)> pRequestUrl;  // 33
-#endif
   QVComEntry<void(void* buffer)> pFreeBuffer;  // 5
   QVComEntry<bool(int kind, const char* code, const char* request, char** reply, char* err, bool replaceRet)>
       pComm;  // 22
@@ -196,7 +166,33 @@ class QV_API TQVCom {
   QVComEntry<bool(const char* names, char*** texts, char* err)> pReadSvrFiles;  // 27
   QVComEntry<int(char** texts, int count)> pFreeSvrFiles;                       // 28
   QVComEntry<bool(uint32_t threadId, char* err128)> pInitThreadGlobalData;      // 29
-#if !QV_EDITION_V1
-  QVComEntry<int()> pUnused32;  // 32
+
+  // What one edition has and the other has not.
+#if QV_EDITION_V1
+  // Loads QVCom from the application's installation and binds over it; the library is released
+  // by the destructor, or at once when binding fails.
+  explicit TQVCom(const std::string& appName);
+
+  // The library this object loaded itself (by application name), released by the destructor;
+  // null when built over a handle.
+  platform::HMODULE ownLibrary = nullptr;
+#else
+  // Asks an address (ordinal 33) through the proxy settings text. A URL that does not
+  // start with "http" (any case) gets "https://" when its host ends with the port ":443" (which
+  // is removed) and "http://" otherwise. A null reply returns false with out untouched; else out
+  // holds the reply (QVCom's explanation when the status is not 0) and the result is status 0.
+  bool RequestUrl(const std::string& url, const std::string& text, std::string& out);
+
+  // The QVIniPlus form: the request written with its ToString, the reply read with Parse.
+  void Comm(int kind, const QVString& code, QVIniPlus& request, QVIniPlus& reply);
+  // The core form: CheckRequestText on the request (logged, context "QVCom::Comm"), then ordinal
+  // 22 with replaceRet; the reply up to its NUL. No speed.
+  void Comm(int kind, const QVString& code, const QVString& request, QVString& reply, bool replaceRet);
+  void CofaceCom(int kind, const QVString& code, QVIniPlus& request, const QVString& extra, QVIniPlus& reply);
+  // Binds the calling thread to the session of the thread given.
+  void InitThreadGlobalData(platform::DWORD threadId);
+
+  QVComEntry<int(const char* url, const char* proxy, char** reply)> pRequestUrl;  // 33
+  QVComEntry<int()> pUnused32;                                                    // 32
 #endif
 };

@@ -118,7 +118,7 @@ void TQVCrypt::ReadQVEncryptedFile(const std::string& path, std::string& out) {
   if (!ReadFromFile(path, data, "rb")) throw TException(kReadFailed + path);
   std::string text = SymkeyDecrypt(data, builtinkeys::SettingsFileKey());
   if (!IsPlainText(text))
-    throw TException(platform::CodePageText(platform::kCodePageGbk, kNotPlainText) + path);
+    throw TException(platform::GbkText(kNotPlainText) + path);
   out = std::move(text);
 }
 

@@ -33,7 +33,7 @@ constexpr size_t kDigestSize = 128;
 constexpr size_t kErrorSize = 256;
 
 TException Failure(std::string_view text) {
-  return TException(platform::CodePageText(platform::kCodePageGbk, text));
+  return TException(platform::GbkText(text));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::string Report(std::string_view text, size_t pos) {
   char where[64];
   std::snprintf(where, sizeof where, "\" offset %zu byte 0x%02X", pos,
                 static_cast<unsigned>(static_cast<unsigned char>(text[pos])));
-  std::string message = platform::CodePageText(platform::kCodePageGbk, kIllegalChar);
+  std::string message = platform::GbkText(kIllegalChar);
   message += "field \"";
   message += FieldKey(text, pos);
   message += where;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "bridges/resultbuffer.h"
 #include "bridges/storetext.h"
 #include "edition/exception.h"
 #include "platform/module.h"
@@ -64,16 +65,8 @@ std::atomic<TESSERA*> g_Tessera{nullptr};
 // The full file name of the store library, set by InitStoreLibrary.
 std::string g_StorePath;
 
-// The 256-byte error buffer of a store call, zeroed.
-class ErrorBuffer {
- public:
-  char* data() { return text_; }
-  // At most 255 bytes, up to the first NUL.
-  std::string Text() const { return std::string(text_, strnlen(text_, sizeof text_ - 1)); }
-
- private:
-  char text_[256] = {};
-};
+// The 256-byte error buffer of a store call.
+using ErrorBuffer = outsidebuffers::Buffer<256>;
 
 void ThrowOnFailure(int32_t result, const ErrorBuffer& err) {
   if (result == -1) throw TException(err.Text());

@@ -53,4 +53,8 @@ QV_SYSTEM_API bool ConvertCodePage(std::string_view text, unsigned from, unsigne
 // std::invalid_argument.
 QV_SYSTEM_API const std::string& CodePageText(unsigned codePage, std::string_view utf8);
 
+// The GBK bytes of a text written in the source as UTF-8 (CodePageText in code page 936): the
+// library's Chinese messages, log lines and file filters.
+inline const std::string& GbkText(std::string_view utf8) { return CodePageText(kCodePageGbk, utf8); }
+
 }  // namespace platform

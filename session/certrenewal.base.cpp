@@ -1,12 +1,11 @@
 #include "session/certrenewal.h"
 
-#include <array>
-#include <cstring>
 #include <string>
 
 #include "bridges/globals.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
+#include "bridges/resultbuffer.h"
 #include "edition/exception.h"
 #include "session/certdates.h"
 #include "session/steplog.h"
@@ -25,8 +24,6 @@ constexpr char kRenewContext[] = "RequestUpdateCert()";
 constexpr char kPropNotLoaded[] = "QVSM070";
 constexpr char kBadRenewRequest[] =
     "QVCrypt handed out a renewal request of a negative length or without its data.";
-
-std::string TextOf(const char* buffer, size_t size) { return std::string(buffer, strnlen(buffer, size)); }
 
 // Whether the certificate is due for renewal.
 bool RenewalDue(const std::string& serverDate, const std::string& cert, int32_t window,
@@ -61,9 +58,9 @@ std::string RenewRequest() {
 
 void GetPropFile() {
   steplog::Info(kPropContext, "开始取属性信息");
-  std::array<char, 256> err{};
+  outsidebuffers::Buffer<256> err;
   if (!globals::Required(g_QVCom).pDownloadProp(err.data())) {
-    const std::string text = TextOf(err.data(), err.size());
+    const std::string text = err.Text();
     steplog::Error(kPropContext, "pDownloadProp:", text);
     throw TException(text);
   }
@@ -85,7 +82,7 @@ void RequestUpdateCert() {
 
   const std::string serverDate = sys.BaseInfo.GetServerTime().GetDate();
   const std::string cert = sys.UserInfo.GetCert();
-  const int32_t window = globals::Required(g_SysProperty).GetCertRenewDays();
+  const int32_t window = CertRenewWindow(globals::Required(g_SysProperty));
   const std::string year = crypt.GetCertField("endDate", "year");
   const std::string month = crypt.GetCertField("endDate", "month");
   const std::string day = crypt.GetCertField("endDate", "day");
@@ -106,12 +103,12 @@ void RequestUpdateCert() {
   const std::string request = RenewRequest();
   const std::string cardNo = sys.UserInfo.GetIcNo();
   const std::string current = sys.UserInfo.GetCert();
-  std::array<char, 256> err{};
+  outsidebuffers::Buffer<256> err;
   if (!globals::Required(g_QVCom).pRenewCert(cardNo.c_str(), current.c_str(),
                                              static_cast<int>(current.size()),
                                              static_cast<int>(request.size()), request.data(), err.data())) {
     steplog::Error(kRenewContext, "更新证书时遇到错误");
-    throw TException(TextOf(err.data(), err.size()));
+    throw TException(err.Text());
   }
   steplog::Info(kRenewContext, "更新证书完毕");
 }

@@ -20,7 +20,8 @@ namespace loginsteps {
 void GetPropFile();
 
 // For a certificate-card login: whether the card's certificate is due for renewal (new
-// authority: the server day plus CERT_RENEW_DAYS strictly after the certificate's end date, and
+// authority: the server day plus CERT_RENEW_DAYS as set (CertRenewWindow: empty, 0) strictly
+// after the certificate's end date, and
 // the bank's state "FRMINIDNL" or "FRMUPTDNL"; old authority: QVCrypt's pCheckCertRenew); when it
 // is, the question "QVSM011" with the end date, and on OK the renewal request (pGetRenewRequest)
 // sent with pRenewCert. A declined renewal lets the login go on. Throws QVCom's error text when

@@ -1,13 +1,12 @@
 #include "session/commroute.h"
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "bridges/basedlls.h"
 #include "bridges/globals.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
+#include "bridges/resultbuffer.h"
 #include "edition/exception.h"
 #include "core/iniplus.h"
 #include "core/qvproperty.h"
@@ -75,7 +74,7 @@ void CreateCommRoute(StepMap& steps) {
   TQVCrypt& crypt = globals::Required(g_QVCrypt);
   TQVCom& com = globals::Required(g_QVCom);
   steplog::Info(kRouteContext, "开始创建安全通道");
-  std::array<char, 128> err{};
+  outsidebuffers::Buffer<128> err;
 
   const std::string server = StrUtil::LowerCase(ChosenServer());
   const int32_t certSystem =
@@ -94,7 +93,7 @@ void CreateCommRoute(StepMap& steps) {
   const bool opened = com.pInitCom(g_hQVCrypt, sys.UserInfo.GetCertLogin(), params.c_str(), err.data());
   steplog::Info(kRouteContext, "g_QVCom->pInitCom()完毕");
   if (!opened) {
-    const std::string text(err.data(), strnlen(err.data(), err.size()));
+    const std::string text = err.Text();
     steplog::Error(kRouteContext, "InitCom错:", text);
     throw TException(text);
   }

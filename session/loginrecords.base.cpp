@@ -8,6 +8,7 @@
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "edition/exception.h"
+#include "platform/codepage.h"
 #include "core/textcheck.h"
 #include "platform/registry.h"
 #include "session/dialoglaunchers.h"
@@ -135,7 +136,7 @@ void CheckLoginFields(const TIniPlus::Record& record, const char* context) {
     steplog::Error(
         context, "",
         "Request field " + name + " cannot travel: it holds \" ;\", a line break or an illegal byte.");
-    throw TException(steplog::Gbk(kRefusedField));
+    throw TException(platform::GbkText(kRefusedField));
   }
 }
 

@@ -1,17 +1,17 @@
 #include "session/loginsequence.h"
 
-#include <array>
-#include <cstring>
 #include <string>
 
 #include "bridges/globals.h"
 #include "bridges/logfile.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
+#include "bridges/resultbuffer.h"
 #include "edition/exception.h"
+#include "platform/codepage.h"
 #include "session/certrenewal.h"
 #include "session/loginrecords.h"
-#include "session/loginsteps.h"
+#include "session/logouttransaction.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
@@ -28,15 +28,12 @@ constexpr char kInstalled[] = "QVSM068  ;";
 constexpr char kNoDoubleInstall[] = "QVFR037";
 constexpr char kNoDoubleDownload[] = "QVFR036";
 
-std::string TextOf(const char* buffer, size_t size) { return std::string(buffer, strnlen(buffer, size)); }
-
-
 }  // namespace
 
 void InstallNewCertificate(const std::string& cardNo) {
   TQVCrypt& crypt = globals::Required(g_QVCrypt);
   TQVCom& com = globals::Required(g_QVCom);
-  std::array<char, 256> err{};
+  outsidebuffers::Buffer<256> err;
   bool installed = false;
   if (crypt.IsNewCA()) {
     if (!crypt.pWriteDoubleCert) throw TException(kNoDoubleInstall);
@@ -49,22 +46,22 @@ void InstallNewCertificate(const std::string& cardNo) {
     const std::string cert = com.GetCert(cardNo);
     installed = crypt.pWriteCert(cert.data(), static_cast<int>(cert.size()), err.data());
   }
-  if (!installed) throw TException(TextOf(err.data(), err.size()));
+  if (!installed) throw TException(err.Text());
 }
 
 int Login(StepMap& steps, vcl::TComponent* owner) {
   steplog::Info(kContext, "开始登录...", steps["LGNNAM"]);
   try {
-    std::array<char, 128> err{};
+    outsidebuffers::Buffer<128> err;
     const bool certLogin = globals::Required(g_SysInfo).UserInfo.GetCertLogin();
     if (!globals::Required(g_QVCrypt).pCheckCardPwd(certLogin, steps["ICCPWD"].c_str(), err.data())) {
-      throw TException(TextOf(err.data(), err.size()));
+      throw TException(err.Text());
     }
     if (!PrepareCertificate()) throw TException("");
     SendLogin(steps, owner);
     GetPropFile();
     RequestUpdateCert();
-    LogInfoAt(steps["LGNNAM"] + steplog::Gbk("成功登录"), kContext);
+    LogInfoAt(steps["LGNNAM"] + platform::GbkText("成功登录"), kContext);
     return 0;
   } catch (const TException& e) {
     std::string text = StrUtil::Trim(e.message);

@@ -9,7 +9,7 @@
 #include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
-#include "session/loginsteps.h"
+#include "session/logouttransaction.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 

@@ -5,15 +5,13 @@
 
 namespace steplog {
 
-const std::string& Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 namespace {
 
 template <class Write, class WriteAt>
 void Line(std::string_view context, std::string_view utf8, const std::string& tail, Write write,
           WriteAt writeAt) noexcept {
   try {
-    const std::string text = Gbk(utf8) + tail;
+    const std::string text = platform::GbkText(utf8) + tail;
     if (context.empty()) {
       write(text);
     } else {

@@ -13,9 +13,6 @@
 
 namespace steplog {
 
-// The GBK bytes of a fixed text written as UTF-8.
-const std::string& Gbk(std::string_view utf8);
-
 // Information and error lines: the fixed text, then the tail as it stands (a name, a library's
 // error text). An empty context writes the line without one.
 void Info(std::string_view context, std::string_view utf8, const std::string& tail = std::string()) noexcept;

@@ -4,34 +4,29 @@
 
 #include "platform/codepage.h"
 
-namespace {
-
-// The GBK bytes of a text written here in UTF-8.
-std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
-}  // namespace
+using platform::GbkText;
 
 // Defined in the order they are built in; the one unit's order of initialisation keeps it. The
 // amount texts, the business codes and the attachment's name, which both editions have, are in
 // datahandler.cpp.
-const std::string LocalCurrencyName = Gbk("人民币");
+const std::string LocalCurrencyName = GbkText("人民币");
 
-const std::string FilterTxtCsvXls = Gbk("文本文件(*.txt;*.csv)|*.txt;*.csv|Excel文件(*.xls)|*.xls");
-const std::string FilterTxtCsv = Gbk("文本文件(*.txt;*.csv)|*.txt;*.csv");
-const std::string FilterTxt = Gbk("文本文件(*.txt)|*.txt");
-const std::string FilterTxtXls = Gbk("文本文件(*.txt)|*.txt|Excel文件(*.xls)|*.xls");
-const std::string FilterBeneficiary = Gbk("加密的受益人信息文件(*.ebef)|*.ebef|受益人信息文件(*.bef)|*.bef");
-const std::string FilterBatchLc = Gbk("加密的成批信用证申请文件(*.elc)|*.elc|成批信用证申请文件(*.lc)|*.lc");
+const std::string FilterTxtCsvXls = GbkText("文本文件(*.txt;*.csv)|*.txt;*.csv|Excel文件(*.xls)|*.xls");
+const std::string FilterTxtCsv = GbkText("文本文件(*.txt;*.csv)|*.txt;*.csv");
+const std::string FilterTxt = GbkText("文本文件(*.txt)|*.txt");
+const std::string FilterTxtXls = GbkText("文本文件(*.txt)|*.txt|Excel文件(*.xls)|*.xls");
+const std::string FilterBeneficiary = GbkText("加密的受益人信息文件(*.ebef)|*.ebef|受益人信息文件(*.bef)|*.bef");
+const std::string FilterBatchLc = GbkText("加密的成批信用证申请文件(*.elc)|*.elc|成批信用证申请文件(*.lc)|*.lc");
 const std::string FilterIntlLcApply =
-    Gbk("国际信用证申请模版文件(*.ilc)|*.ilc|加密的国际信用证申请模版文件(*.eilc)|*.eilc");
+    GbkText("国际信用证申请模版文件(*.ilc)|*.ilc|加密的国际信用证申请模版文件(*.eilc)|*.eilc");
 const std::string FilterIntlLcAmend =
-    Gbk("国际信用证修改模版文件(*.alc)|*.alc|加密的国际信用证修改模版文件(*.ealc)|*.ealc");
-const std::string FilterOutwardRemit = Gbk("境外汇款文件(*.orem)|*.orem|加密的境外汇款文件(*.eore)|*.eore");
-const std::string FilterDomesticRemit = Gbk("境内汇款文件(*.drem)|*.drem|加密的境内汇款文件(*.edre)|*.edre");
+    GbkText("国际信用证修改模版文件(*.alc)|*.alc|加密的国际信用证修改模版文件(*.ealc)|*.ealc");
+const std::string FilterOutwardRemit = GbkText("境外汇款文件(*.orem)|*.orem|加密的境外汇款文件(*.eore)|*.eore");
+const std::string FilterDomesticRemit = GbkText("境内汇款文件(*.drem)|*.drem|加密的境内汇款文件(*.edre)|*.edre");
 const std::string FilterOutwardRemitEncrypted =
-    Gbk("加密的境外汇款文件(*.eore)|*.eore|境外汇款文件(*.orem)|*.orem");
+    GbkText("加密的境外汇款文件(*.eore)|*.eore|境外汇款文件(*.orem)|*.orem");
 const std::string FilterDomesticRemitEncrypted =
-    Gbk("加密的境内汇款文件(*.edre)|*.edre|境内汇款文件(*.drem)|*.drem");
+    GbkText("加密的境内汇款文件(*.edre)|*.edre|境内汇款文件(*.drem)|*.drem");
 
 const std::string CodeP = "P";
 const std::string CodeM = "M";
@@ -41,8 +36,8 @@ const std::string LimitPeriodWeek = "*WEK";
 const std::string LimitPeriodMonth = "*MTH";
 const std::string LimitPeriodYear = "*YER";
 const std::string LimitPeriodInterval = "*DUR";
-const std::string LimitNameDay = Gbk("每日限额");
-const std::string LimitNameWeek = Gbk("每周限额");
-const std::string LimitNameMonth = Gbk("每月限额");
-const std::string LimitNameYear = Gbk("每年限额");
-const std::string LimitNameInterval = Gbk("区间限额");
+const std::string LimitNameDay = GbkText("每日限额");
+const std::string LimitNameWeek = GbkText("每周限额");
+const std::string LimitNameMonth = GbkText("每月限额");
+const std::string LimitNameYear = GbkText("每年限额");
+const std::string LimitNameInterval = GbkText("区间限额");

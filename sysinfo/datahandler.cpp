@@ -17,4 +17,4 @@ const std::array<std::string, kBusinessCodeCount> BusinessCodes = {
 #endif
 };
 
-const std::string AttachmentText = platform::CodePageText(platform::kCodePageGbk, "附件");
+const std::string AttachmentText = platform::GbkText("附件");

@@ -151,7 +151,7 @@ class QV_API TSysProperty {
   std::string GetLinker(const std::string& name) const;
   // System parameters "ATTACH" (the name's value) and "OTHER" ("MAX_PACKAGE_PAYOPR",
   // "MAX_PACKAGE_PAYAUTH", "CERT_RENEW_DAYS") read by StrUtil::ToInt; 0 gives 3 for the
-  // attachments and 30 for the renewal days.
+  // attachments and 30 for the renewal days (CertRenewWindow's 0, below).
   int32_t GetAttachMaxNum(const std::string& name) const;
   int32_t GetMaxPackageOpr() const;
   int32_t GetMaxPackageAuth() const;
@@ -243,3 +243,9 @@ class QV_API TSysProperty {
 // The process's reference-data object; null until the host's initialisation creates it.
 extern TSysProperty* g_SysProperty;
 #endif
+
+// The certificate renewal's window in days: "CERT_RENEW_DAYS" of the system parameters' section
+// "OTHER" as it is set, read by StrUtil::ToInt (empty or absent: 0, which lets the renewal ask
+// the bank only once the certificate has ended). TSysProperty::GetCertRenewDays reads the same
+// value and gives 30 in place of 0.
+int32_t CertRenewWindow(const TSysProperty& owner);

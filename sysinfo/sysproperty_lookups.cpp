@@ -110,8 +110,13 @@ int32_t TSysProperty::GetMaxPackageAuth() const {
   return SysParamNumber(*this, "OTHER", "MAX_PACKAGE_PAYAUTH", 0);
 }
 
+int32_t CertRenewWindow(const TSysProperty& owner) {
+  return SysParamNumber(owner, "OTHER", "CERT_RENEW_DAYS", 0);
+}
+
 int32_t TSysProperty::GetCertRenewDays() const {
-  return SysParamNumber(*this, "OTHER", "CERT_RENEW_DAYS", 30);
+  const int32_t days = CertRenewWindow(*this);
+  return days == 0 ? 30 : days;
 }
 
 STLUtil::StringMap TSysProperty::GetSysParam(const std::string& section) const {

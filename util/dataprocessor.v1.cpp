@@ -22,11 +22,10 @@ constexpr std::string_view kFieldListType = "20";
 constexpr std::string_view kDbfSection = "DBF";
 constexpr std::string_view kNameListSeparator = "; ";
 
-// A text of the earlier edition's messages, in GBK.
-const std::string& Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
+using platform::GbkText;
 
 [[noreturn]] void ThrowDefinitionError() {
-  throw TException(Gbk("取finance_data.ini里相应版本的Property出错!"));
+  throw TException(GbkText("取finance_data.ini里相应版本的Property出错!"));
 }
 
 // The field definitions of a data type in a record type, or nullptr.
@@ -113,48 +112,48 @@ std::optional<std::string> CheckField(const DataProcessor::StringMap& record, co
       return std::nullopt;
     }
   }
-  if (!def.AllowEmpty && !present) return def.Desc + Gbk("不能为空!");
-  if (!def.AllowEmpty && def.MinLen == 0) return def.Desc + Gbk("字段定义有错!");
+  if (!def.AllowEmpty && !present) return def.Desc + GbkText("不能为空!");
+  if (!def.AllowEmpty && def.MinLen == 0) return def.Desc + GbkText("字段定义有错!");
   const std::string value = present ? field->second : std::string();
   if (def.AllowEmpty && value.empty()) return std::nullopt;
 
   std::string_view unit;
   if (def.Type == "N") {
     unit = "数字";
-    if (!IsAllDigit(value)) return def.Desc + Gbk("必须全为数字!");
+    if (!IsAllDigit(value)) return def.Desc + GbkText("必须全为数字!");
   } else if (def.Type == "C") {
     unit = "字符";
   } else if (def.Type == "L") {
     unit = "英文字母";
   } else {
-    return def.Desc + Gbk("字段定义有错, 数据类型不合法!");
+    return def.Desc + GbkText("字段定义有错, 数据类型不合法!");
   }
   const auto length = static_cast<int64_t>(value.size());
   if (length < def.MinLen) {
-    return def.Desc + Gbk("不能少于") + std::to_string(def.MinLen) + Gbk("个") + Gbk(unit);
+    return def.Desc + GbkText("不能少于") + std::to_string(def.MinLen) + GbkText("个") + GbkText(unit);
   }
   if (length > def.MaxLen) {
-    return def.Desc + Gbk("只允许最多") + std::to_string(def.MaxLen) + Gbk("个") + Gbk(unit);
+    return def.Desc + GbkText("只允许最多") + std::to_string(def.MaxLen) + GbkText("个") + GbkText(unit);
   }
 
   if (format.empty()) return std::nullopt;
   if (format == "J" || format == "JGT0") {
-    if (!IsCurrency(value)) return Gbk("非法的金额格式!");
-    if (format == "JGT0" && !(CurrencyToDouble(StrToCurrency(value)) > 0)) return Gbk("金额必须大于零!");
+    if (!IsCurrency(value)) return GbkText("非法的金额格式!");
+    if (format == "JGT0" && !(CurrencyToDouble(StrToCurrency(value)) > 0)) return GbkText("金额必须大于零!");
   } else if (format == "D") {
-    if (!IsDate(value)) return Gbk("非法的日期格式!");
+    if (!IsDate(value)) return GbkText("非法的日期格式!");
   } else if (format == "E") {
-    if (!IsEmail(value)) return Gbk("非法的电子邮件格式!");
+    if (!IsEmail(value)) return GbkText("非法的电子邮件格式!");
   } else if (format == "P") {
-    if (!IsProvince(value)) return Gbk("非法的省份格式!");
+    if (!IsProvince(value)) return GbkText("非法的省份格式!");
   } else if (format == "I") {
-    if (!IsCity(value)) return Gbk("非法的城市名格式!");
+    if (!IsCity(value)) return GbkText("非法的城市名格式!");
   } else if (format == "T") {
-    if (!IsTime(value)) return Gbk("非法的时间格式!");
+    if (!IsTime(value)) return GbkText("非法的时间格式!");
   } else if (format == "B") {
-    if (!DataProcessor::IsBankName(value)) return Gbk("非法的银行名称格式!");
+    if (!DataProcessor::IsBankName(value)) return GbkText("非法的银行名称格式!");
   } else if (format == "SAL_ACC") {
-    if (!DataProcessor::IsSAL_ACC(value)) return Gbk("帐号必须为12, 14, 或16位");
+    if (!DataProcessor::IsSAL_ACC(value)) return GbkText("帐号必须为12, 14, 或16位");
   }
   return std::nullopt;
 }
@@ -303,7 +302,7 @@ bool DataProcessor::CheckFormat(const std::string& data, const std::string& data
   if (data.empty()) return true;
   const FieldDefs* fields = FindFields(definitions_, std::to_string(recordType), dataType);
   if (fields == nullptr) {
-    messages.push_back(Gbk("没有数据类型") + "\"" + dataType + "\"" + Gbk("的定义"));
+    messages.push_back(GbkText("没有数据类型") + "\"" + dataType + "\"" + GbkText("的定义"));
     return false;
   }
   std::string text = data;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/gdi.h"
@@ -31,6 +33,28 @@ LoopClock& TheLoopClock() {
   return clock;
 }
 
+// The exception readers of the libraries above. Never destroyed: a library removes its reader
+// while it is unloaded, which may be at the process's end.
+struct ExceptionReaders {
+  std::mutex mutex;
+  std::vector<TExceptionReader> readers;
+};
+
+ExceptionReaders& Readers() {
+  static ExceptionReaders* const readers = new ExceptionReaders;
+  return *readers;
+}
+
+// The message of the exception being handled, by the first reader that knows its type.
+bool ReadByReaders(AnsiString& message) {
+  ExceptionReaders& readers = Readers();
+  std::lock_guard<std::mutex> lock(readers.mutex);
+  for (TExceptionReader reader : readers.readers) {
+    if (reader(message)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TApplication::TApplication() : TComponent(nullptr) {}
@@ -46,12 +70,24 @@ void TApplication::HandleException(TObject*) {
   } catch (const std::exception& e) {
     message = e.what();
   } catch (...) {
-    message = "Unknown exception";
+    if (!ReadByReaders(message)) message = "Unknown exception";
   }
   MessageBox(message.c_str(), title_.c_str(), platform::MB_OK | platform::MB_ICONERROR);
 }
 
 void TApplication::ProcessMessages() { detail::RunDueTimers(); }
+
+void AddExceptionReader(TExceptionReader reader) {
+  ExceptionReaders& readers = Readers();
+  std::lock_guard<std::mutex> lock(readers.mutex);
+  readers.readers.push_back(reader);
+}
+
+void RemoveExceptionReader(TExceptionReader reader) {
+  ExceptionReaders& readers = Readers();
+  std::lock_guard<std::mutex> lock(readers.mutex);
+  std::erase(readers.readers, reader);
+}
 
 TScreen::TScreen() : TComponent(nullptr) {}
 

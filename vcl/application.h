@@ -7,6 +7,8 @@
 // error box through the platform's user-interface responder; the class library calls it for an
 // exception that leaves OnCreate, a handler run by the message loop (a timer tick, a form's
 // show) or a user's action (vcl/input.h). Code that calls a handler itself gets its exception.
+// An exception type the class library does not know (one without std::exception as its base)
+// is read by the exception readers that the libraries above add.
 //
 // Timers run on the loop clock (default: the platform's tick count; tests replace it with
 // testsupport::LoopClock). Application->ProcessMessages runs each due timer once, in order of
@@ -105,6 +107,14 @@ struct VCL_API TScreenRef {
 };
 inline constexpr TApplicationRef Application{};
 inline constexpr TScreenRef Screen{};
+
+// An exception reader: called inside HandleException's catch block, it rethrows the exception
+// being handled (throw;), and when it is of the reader's own type writes its message and answers
+// true; any other type it answers false. A library adds its reader when it is loaded and removes
+// it before it is unloaded; HandleException asks them in the order they were added.
+using TExceptionReader = bool (*)(AnsiString& message);
+VCL_API void AddExceptionReader(TExceptionReader reader);
+VCL_API void RemoveExceptionReader(TExceptionReader reader);
 
 // The modal driver: receives each form whose ShowModal runs, shown and focused, and plays the
 // user until the form's ModalResult is not 0 (or gives up). An empty driver removes it.

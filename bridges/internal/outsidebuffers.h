@@ -1,8 +1,8 @@
 // Internal, not part of the API: what the wrappers of the outside libraries (the crypto wrapper
 // bridges/qvcrypt*.cpp, the communication wrapper bridges/qvcom*.cpp) share about the buffers
-// that cross the library boundary: zeroed buffers of the caller's for the library to fill,
-// texts read from them without reading past their end, lengths checked, and buffers the library
-// hands out copied and given back at once.
+// that cross the library boundary: the caller's buffers for the library to fill
+// (bridges/resultbuffer.h), lengths checked, and buffers the library hands out copied and given
+// back at once.
 #pragma once
 
 #include <cstddef>
@@ -10,22 +10,9 @@
 #include <string_view>
 
 #include "bridges/ordinalentry.h"
+#include "bridges/resultbuffer.h"
 
 namespace outsidebuffers {
-
-// The text of a buffer of size bytes: up to its first NUL, at most size - 1 bytes.
-std::string TextOf(const char* buffer, size_t size);
-
-// A zeroed buffer of N bytes for the library to fill.
-template <size_t N>
-struct Buffer {
-  char* data() { return bytes; }
-  unsigned char* udata() { return reinterpret_cast<unsigned char*>(bytes); }
-  // Up to its first NUL, at most N - 1 bytes (error texts, answers).
-  std::string Text() const { return TextOf(bytes, N); }
-
-  char bytes[N] = {};
-};
 
 // The entry point through which a library takes back the buffers it handed out.
 using Release = OrdinalEntry<void(void*)>;

@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "text/ascii.h"
+#include "text/textsplit.h"
 
 namespace qvcom {
 
@@ -195,6 +196,37 @@ bool ParseError(const Record& record, Fixture& out, std::string& error) {
   return true;
 }
 
+// Every line of bank.txt is blank, a comment ('#' or ';'), a [SECTION] header, or under a header
+// a record whose fields (separated by " ;") are each KEY=value. The record reader skips anything
+// else without a word, so a damaged or foreign file would read as an empty bank: it is refused
+// here, naming its first bad line.
+bool CheckLines(std::string_view text, std::string& error) {
+  size_t number = 0;
+  bool underHeader = false;
+  textsplit::ForEachLine(text, true, [&](std::string_view raw) {
+    ++number;
+    if (!error.empty()) return;
+    const std::string_view line = textsplit::TrimSpaces(raw);
+    if (line.empty() || line.front() == '#' || line.front() == ';') return;
+    const std::string where = std::string(kBankFile) + ": line " + std::to_string(number) + ": ";
+    if (line.front() == '[') {
+      if (line.size() < 3 || line.back() != ']') error = where + "not a [SECTION] header";
+      underHeader = true;
+      return;
+    }
+    if (!underHeader) {
+      error = where + "a record before the first [SECTION]";
+      return;
+    }
+    textsplit::ForEachSeparated(line, " ;", [&](std::string_view field) {
+      if (!error.empty() || textsplit::TrimSpaces(field).empty()) return;
+      const size_t equals = field.find('=');
+      if (equals == std::string_view::npos || equals == 0) error = where + "a field that is not KEY=value";
+    });
+  });
+  return error.empty();
+}
+
 bool ReadText(const std::string& path, const std::string& shown, std::string& out, std::string& error) {
   std::string bytes;
   if (!platform::ReadWholeFile(path, bytes)) {
@@ -218,6 +250,8 @@ bool CheckFile(const std::string& folder, const std::string& path, std::string& 
 }  // namespace
 
 bool ParseBank(const std::string& text, Fixture& out, std::string& error) {
+  error.clear();
+  if (!CheckLines(text, error)) return false;
   TIniPlus ini;
   ini.LoadStream(text, false);
   std::set<std::string> userNames, cardNumbers, fileNames;

@@ -10,7 +10,8 @@
 //
 // ParseBank checks the record text of bank.txt on its own (no file is read), so that the
 // checks can be fuzzed; LoadFixture reads a folder and also checks that every file named
-// exists inside it. Both report the first fault as a text naming the file, section and record.
+// exists inside it. Both report the first fault as a text naming the file and the line, or the
+// section and record.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,8 @@
 # Compares the names a shared library exports with the list that says what it must export.
 # A list line is a qualified name without parameters ("StrUtil::Trim"); lines starting with
 # '#' are comments. Symbols of the standard library, type information and vtables are ignored, and
-# so are the markers AddressSanitizer adds beside exported variables (__odr_asan.*).
+# so are the markers AddressSanitizer adds beside exported variables (__odr_asan.*) and the static
+# variables of inline functions ("TQVEdit::StaticClass()::meta"), which belong to no API.
 set -euo pipefail
 lib=$1
 list=$2
@@ -10,6 +11,7 @@ expected=$( (grep -v '^\s*#' "$list" || true) | sed '/^\s*$/d' | sort -u)
 actual=$(nm -DC --defined-only "$lib" |
   awk '$2 ~ /^[TWBDRV]$/ { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
   (grep -Ev '^(typeinfo|vtable|VTT|guard variable)' || true) |
+  (grep -Ev '\)::' || true) |
   (grep -Ev '^([^(]* )?(std|__gnu_cxx)::' || true) |
   (grep -Ev '^(_init|_fini|_edata|_end|__bss_start)$' || true) |
   (grep -Ev '^__odr_asan[._]' || true) |

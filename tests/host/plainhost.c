@@ -2,11 +2,16 @@
  * A host in plain C that loads QVBase with the system's own dlopen, as a host that has none of
  * this project's libraries does, and ends without a Logout: InitModule twice, a login, the
  * library closed and opened again between two sessions, InitModule once more, then the process
- * ends. The library's teardown then runs at the process's end, after the static objects of the
- * libraries it uses: it must neither crash nor touch what is gone.
+ * ends.
  *
- * Usage: plainhost LIBRARY (QV_REGISTRY names the sample installation's registry file).
- * Exit status 0 when every call answered 0 and the process ended cleanly.
+ * The host's dlclose unloads the library: its teardown runs then (the language library it
+ * loaded is unloaded with it). The second session's teardown runs at the process's end, after
+ * the static objects of the libraries it uses: it must neither crash nor touch what is gone.
+ *
+ * Usage: plainhost LIBRARY LANGUAGE_LIBRARY (QV_REGISTRY names the sample installation's
+ * registry file; LANGUAGE_LIBRARY is the installation's bin/wordhoard.so).
+ * Exit status 0 when every call answered 0, the library and the language library were gone
+ * after dlclose, and the process ended cleanly.
  */
 #include <dlfcn.h>
 #include <stdio.h>
@@ -35,6 +40,15 @@ static int ListCall(const char* name, const char* params) {
   return code != 0;
 }
 
+/* 0 when the file is not loaded in the process any more. */
+static int StillLoaded(const char* file) {
+  void* handle = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+  if (handle == NULL) return 0;
+  fprintf(stderr, "plainhost: %s is still loaded after dlclose\n", file);
+  dlclose(handle);
+  return 1;
+}
+
 static int Open(const char* file) {
   library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
   if (library == NULL) fprintf(stderr, "plainhost: %s\n", dlerror());
@@ -44,12 +58,13 @@ static int Open(const char* file) {
 int main(int argc, char** argv) {
   const char* init = "APPNAM=QVDemo ;CONTYP=1";
   const char* login = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926";
-  if (argc != 2) return 2;
+  if (argc != 3) return 2;
   if (Open(argv[1]) || ListCall("InitModule", init) || ListCall("InitModule", init) ||
       ListCall("Login", login)) {
     return 1;
   }
   dlclose(library);
+  if (StillLoaded(argv[1]) || StillLoaded(argv[2])) return 1;
   if (Open(argv[1]) || ListCall("InitModule", init) || ListCall("Login", login)) return 1;
   return 0;
 }

@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "bridges/globals.h"
+#include "bridges/storeclient.h"
+#include "bridges/storekeys.h"
+#include "core/ini.h"
 #include "core/qvproperty.h"
 #include "platform/registry.h"
 #include "session/alivethread.h"
+#include "session/certrenewal.h"
 #include "session/loginlock.h"
 #include "session/loginroads.h"
 #include "session/qvbase_api.h"
@@ -249,6 +253,26 @@ TEST_F(LoginRoadTest, ANewAuthorityCardAsksTheBankOnlyWhenTheWindowReachesTheEnd
   ASSERT_EQ(LogIn(kCardDemo).code, 0);
   EXPECT_EQ(Bank::Calls(30), 1);
   EXPECT_TRUE(Logged("用户取消了证书更新"));
+}
+
+// An empty CERT_RENEW_DAYS is a window of 0 days for the renewal (the bank is asked only after
+// the certificate's end), though GetCertRenewDays answers 30 for it.
+TEST_F(LoginRoadTest, AnEmptyRenewalWindowIsZeroDaysForTheRenewal) {
+  UseBank("ICCNBR=6229000000000001 ;STATE=FRMINIFIN ;\n", "20270301093000");
+  InsertCard(true);
+  Start();
+  ASSERT_EQ(LogIn(kCardDemo).code, 0);
+  // The sample's 30 days reach past the end on 2027-03-15.
+  EXPECT_EQ(Bank::Calls(30), 1);
+  TIni sysParam;
+  StoreGetIni(storekeys::kPropSysParam, sysParam);
+  sysParam.WriteProperty("OTHER", "CERT_RENEW_DAYS", "");
+  StoreSetIni(storekeys::kPropSysParam, sysParam);
+  EXPECT_EQ(g_SysProperty->GetCertRenewDays(), 30);
+  EXPECT_EQ(CertRenewWindow(*g_SysProperty), 0);
+  loginsteps::RequestUpdateCert();
+  EXPECT_EQ(Bank::Calls(30), 1);
+  EXPECT_TRUE(Logged("证书不需要更新"));
 }
 
 TEST_F(LoginRoadTest, ARefusedRenewalRollsTheSessionBack) {

@@ -2,6 +2,7 @@
 // records of a login reply, the certificate preparation, the certificate's end date.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "edition/exception.h"
 #include "core/qvproperty.h"
 #include "session/certdates.h"
+#include "session/certrenewal.h"
 #include "session/commroute.h"
 #include "session/loginrecords.h"
 #include "session/loginsequence.h"
@@ -169,6 +171,37 @@ TEST_F(LoginStepTest, ANewAuthorityCardWithoutItsDownloadInstallsNothing) {
   g_QVCrypt->pWriteDoubleCert.proc = install;
   EXPECT_EQ(Bank::Calls(31), downloads);
   EXPECT_EQ(qvcrypt_test::Crypt().callCount(36), 0);
+}
+
+// Outside entry points that fill the caller's whole error buffer, without a NUL at its end.
+bool CardPinFillingItsBuffer(bool, const char*, char* err) {
+  std::memset(err, 'E', 128);
+  return false;
+}
+bool DownloadFillingItsBuffer(char* err) {
+  std::memset(err, 'D', 256);
+  return false;
+}
+
+TEST_F(LoginStepTest, AnErrorTextFillingItsWholeBufferEndsBeforeTheLastByte) {
+  Start();
+  const auto check = std::exchange(g_QVCrypt->pCheckCardPwd.proc,
+                                   reinterpret_cast<platform::FARPROC>(&CardPinFillingItsBuffer));
+  const auto download = std::exchange(g_QVCom->pDownloadProp.proc,
+                                      reinterpret_cast<platform::FARPROC>(&DownloadFillingItsBuffer));
+  const auto refusal = [](auto step) {
+    try {
+      step();
+    } catch (const TException& e) {
+      return e.message;
+    }
+    return std::string("no exception");
+  };
+  loginsteps::StepMap steps{{"LGNNAM", "demo"}, {"ICCPWD", "123456"}};
+  EXPECT_EQ(refusal([&] { loginsteps::Login(steps, nullptr); }), std::string(127, 'E'));
+  EXPECT_EQ(refusal([] { loginsteps::GetPropFile(); }), std::string(255, 'D'));
+  g_QVCrypt->pCheckCardPwd.proc = check;
+  g_QVCom->pDownloadProp.proc = download;
 }
 
 TEST(CertDates, EndDateTexts) {

@@ -3,6 +3,7 @@
 // soft card that the bank binds to carddemo.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bridges/builtinkeys.h"
@@ -55,6 +56,14 @@ TEST_F(SampleInstallationTest, TheLibraryReadsItsFiles) {
             platform::CodePageText(platform::kCodePageGbk, "演示服务器"));
 
   EXPECT_TRUE(g_SysProperty->LoadWithKey());
+}
+
+// The installation provides the folders in which the library makes the anonymous user's.
+TEST_F(SampleInstallationTest, TheUsersFoldersAreMadeInTheInstallationsFolders) {
+  ASSERT_TRUE(initialised_);
+  for (const char* folder : {"/Data/000000000000", "/SysData/000000000000", "/Temp"}) {
+    EXPECT_TRUE(std::filesystem::is_directory(QV_SAMPLE + std::string(folder))) << folder;
+  }
 }
 
 TEST_F(SampleInstallationTest, TheSoftCardIsTheOneTheBankBindsToCarddemo) {

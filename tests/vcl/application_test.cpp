@@ -49,6 +49,46 @@ TEST(ApplicationTest, MessageBoxesAndErrorBoxesAreOwnedByTheHostWindow) {
   }
 }
 
+// An exception type of a library above, without a base class.
+struct ForeignError {
+  AnsiString text;
+};
+
+bool ReadForeignError(AnsiString& message) {
+  try {
+    throw;
+  } catch (const ForeignError& e) {
+    message = e.text;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+TEST(ApplicationTest, AnExceptionReaderGivesTheMessageOfItsOwnTypeOnly) {
+  ScriptedUi ui;
+  ui.AnswerButton(platform::IDOK);
+  AddExceptionReader(&ReadForeignError);
+  for (int kind = 0; kind < 2; ++kind) {
+    try {
+      if (kind == 0) throw ForeignError{"QVFR036"};
+      throw 42;
+    } catch (...) {
+      Application->HandleException(nullptr);
+    }
+  }
+  RemoveExceptionReader(&ReadForeignError);
+  try {
+    throw ForeignError{"QVFR036"};
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+  ASSERT_EQ(ui.calls().size(), 3u);
+  EXPECT_EQ(ui.CallAt<platform::MessageBoxCall>(0).text, "QVFR036");
+  EXPECT_EQ(ui.CallAt<platform::MessageBoxCall>(1).text, "Unknown exception");
+  EXPECT_EQ(ui.CallAt<platform::MessageBoxCall>(2).text, "Unknown exception");
+}
+
 TEST(ApplicationTest, ScreenKeepsTheFormsTheDesktopAndThePixelsPerInch) {
   const int before = Screen->FormCount();
   {

@@ -84,6 +84,13 @@ TEST(BankFixture, NamesTheFaultOfABadFixture) {
       {"[FAULTS]\r\nORD=x ;FAULT=ERROR ;\r\n", "ORD is not an entry point number"},
       {"[FAULTS]\r\nORD=1 ;FAULT=HOLD ;DELAY=-2 ;\r\n", "DELAY is not a number of milliseconds or -1"},
       {"[ERRORS]\r\nCASE=OOPS ;TEXT=x ;\r\n", "CASE missing or not an error case"},
+      // Text that is no record text at all: before, it read as an empty bank.
+      {"garbage\r\n", "bank.txt: line 1: a record before the first [SECTION]"},
+      {"# a bank\r\n\r\nPK\x03\x04 ;\r\n[BANK]\r\n", "bank.txt: line 3: a record before the first [SECTION]"},
+      {"[BANK\r\nSPEED=1 ;\r\n", "bank.txt: line 1: not a [SECTION] header"},
+      {"[USERS]\r\nLGNNAM=a ;LGNPWD=x ;\r\nLGNNAM=b ;garbage ;LGNPWD=y ;\r\n",
+       "bank.txt: line 3: a field that is not KEY=value"},
+      {"[BANK]\r\n=1 ;\r\n", "bank.txt: line 2: a field that is not KEY=value"},
   };
   for (const Case& c : cases) {
     Fixture fixture;

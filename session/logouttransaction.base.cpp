@@ -1,4 +1,4 @@
-#include "session/loginsteps.h"
+#include "session/logouttransaction.h"
 
 #include <exception>
 

@@ -1,9 +1,10 @@
-// The login steps: what the login roads and the logout run against the bank. QVBase only.
+// The logout transaction: how an online session ends at the bank, for the logout and for a
+// failed login's release. QVBase only.
 #pragma once
 
 #include "edition/export.h"
 #if QV_EDITION_V1
-#error "the login steps belong to QVBase only"
+#error "the logout transaction belongs to QVBase only"
 #endif
 
 // Ends an online session (status 1; any other status: nothing, true): the logout transaction
