@@ -1,17 +1,20 @@
 #include "bridges/basedlls.h"
 
+#include "bridges/installation.h"
 #include "bridges/storeclient.h"
-#include "edition/exception.h"
-#include "platform/module.h"
 #include "bridges/storekeys.h"
-#include "util/appregistry.h"
-#include "util/internal/pathtext.h"
-#include "util/stlutil.h"
+#include "platform/module.h"
 
 namespace {
 
 platform::HMODULE hQVCrypt = nullptr;
 platform::HMODULE hQVCom = nullptr;
+
+// Loads the installation's library file; failed for every refusal.
+platform::HMODULE LoadInstalled(const std::string& appName, const char* file, platform::DWORD flags,
+                                const std::string& failed) {
+  return installation::LoadInstalledLibrary(appName, file, flags, {failed, failed, failed}, failed);
+}
 
 }  // namespace
 
@@ -19,18 +22,16 @@ const platform::HMODULE& g_hQVCrypt = hQVCrypt;
 const platform::HMODULE& g_hQVCom = hQVCom;
 
 bool LoadBaseDlls(const std::string& appName) {
-  STLUtil::StringMap values;
-  ReadAppRegistryOf(appName, "Application", values);  // LoadDLLs has refused a bad key already
-  const std::string installPath = STLUtil::GetValue(values, "InstallPath");
   InitStoreLibrary(appName);
 
-  hQVCrypt = platform::LoadLibraryEx(pathtext::InFolder(installPath, "bin\\QVCrypt.dll").c_str(), nullptr,
-                                     platform::LOAD_WITH_ALTERED_SEARCH_PATH);
-  if (hQVCrypt == nullptr) throw TException("Load QVCrypt.dll failed!");
+  // A handle is null while its library is not loaded, also after a failure.
+  hQVCrypt = nullptr;
+  hQVCrypt = LoadInstalled(appName, installation::kQVCryptFile, platform::LOAD_WITH_ALTERED_SEARCH_PATH,
+                           "Load QVCrypt.dll failed!");
   StoreSetPointer(storekeys::kBaseDllQVCrypt, hQVCrypt);
 
-  hQVCom = platform::LoadLibrary(pathtext::InFolder(installPath, "bin\\QVCom.dll").c_str());
-  if (hQVCom == nullptr) throw TException("Load QVCom.dll failed!");
+  hQVCom = nullptr;
+  hQVCom = LoadInstalled(appName, installation::kQVComFile, 0, "Load QVCom.dll failed!");
   StoreSetPointer(storekeys::kBaseDllQVCom, hQVCom);
   return true;
 }

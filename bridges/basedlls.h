@@ -4,8 +4,9 @@
 // modules. The wrappers bind the entry points over these handles themselves.
 //
 // Both libraries stay loaded for the life of the process; each call loads them again over the
-// old handles. They are loaded from the absolute folder that InstallPath names only (a missing
-// or relative InstallPath leaves a relative path, which the platform refuses to load). Runs on
+// old handles. They are loaded from the absolute folder that InstallPath names only
+// (bridges/installation.h: a missing, empty or relative InstallPath fails as a library that does
+// not load). Runs on
 // the host's thread inside InitModule, after the language library is loaded. QVBase only.
 #pragma once
 

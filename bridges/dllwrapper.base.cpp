@@ -1,11 +1,8 @@
 #include "bridges/dllwrapper.h"
 
+#include "bridges/installation.h"
 #include "edition/exception.h"
-#include "core/registryrecord.h"
 #include "platform/module.h"
-#include "platform/registry.h"
-#include "util/appregistry.h"
-#include "util/internal/pathtext.h"
 
 namespace {
 
@@ -13,7 +10,6 @@ constexpr char kNullAppName[] = "appName is NULL at TDLLWrapper::LoadDLLs.";
 constexpr char kNoRegistry[] = "can't read registry at TDLLWrapper::LoadDLLs.app:";
 constexpr char kInvalidRegistry[] = "registry is not valid at TDLLWrapper::LoadDLLs.";
 constexpr char kLoadFailed[] = "Load library for WORDHOARD failed.";
-constexpr char kLibraryFile[] = "Bin\\wordhoard.dll";
 
 LibraryHandleMap libraryHandles;
 LibraryEntryMap libraryEntries;
@@ -27,13 +23,9 @@ int TDLLWrapper::LoadDLLs(const char* appName) {
   if (appName == nullptr) throw TException(kNullAppName);
   libraryHandles.clear();
   libraryEntries.clear();
-  QVProperty record;
-  if (!ReadReg(platform::HKEY_LOCAL_MACHINE, AppRegistryKey(appName, "Application"), record)) {
-    throw TException(kNoRegistry + std::string(appName));
-  }
-  const QVString installPath = record.GetValue("InstallPath");
-  if (!pathtext::IsAbsolute(installPath)) throw TException(kInvalidRegistry);
-  return ResolveWordhoardFunctions(pathtext::InFolder(installPath, kLibraryFile).c_str());
+  const std::string path = installation::InstalledFile(
+      appName, installation::kWordhoardFile, {kNoRegistry + std::string(appName), kInvalidRegistry, kInvalidRegistry});
+  return ResolveWordhoardFunctions(path.c_str());
 }
 
 int ResolveWordhoardFunctions(const char* path) {

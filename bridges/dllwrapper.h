@@ -2,11 +2,10 @@
 // kept in a process-wide map from which the language-database client (bridges/langclient.h)
 // takes them.
 //
-// The library is "Bin\wordhoard.dll" in the installation folder that the registry names:
-// HKEY_LOCAL_MACHINE "SOFTWARE\XQB\<application>\Application", value "InstallPath". It is loaded
-// from that absolute folder only: a missing, empty or relative InstallPath is refused, never
-// looked for in the working folder. A '\' is put between InstallPath and "Bin\" when InstallPath
-// does not end with a separator.
+// The library is "Bin\wordhoard.dll" in the installation folder that the registry names
+// (InstallPath, bridges/installation.h). It is loaded from that absolute folder only: a missing,
+// empty or relative InstallPath is refused, never looked for in the working folder. A '\' is put
+// between InstallPath and "Bin\" when InstallPath does not end with a separator.
 //
 // State: after a successful load g_LibraryEntries holds the 19 entry points under "WORDHOARD" +
 // name and g_LibraryHandles the module handle under "WORDHOARD"; otherwise both are empty.

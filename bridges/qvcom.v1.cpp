@@ -15,7 +15,7 @@ constexpr installedlibrary::Failures kLoadFailures{"读注册表出错！", "装
 }  // namespace
 
 TQVCom::TQVCom(const std::string& appName) {
-  ownLibrary = installedlibrary::LoadBound(appName, "bin\\QVCom.dll", 0, kLoadFailures,
+  ownLibrary = installedlibrary::LoadBound(appName, installation::kQVComFile, 0, kLoadFailures,
                                            [this](platform::HMODULE module) { Init(module); });
 }
 

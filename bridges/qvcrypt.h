@@ -58,7 +58,7 @@ class QV_API TQVCrypt {
   explicit TQVCrypt(void* module);
   // Loads QVCrypt from the application's installation, binds, and tells it the name. Throws
   // "读注册表出错！" when the registry key cannot be read or holds no InstallPath, and
-  // "装载加密dll失败！" when the library cannot be loaded.
+  // "装载加密dll失败！" when InstallPath is relative or the library cannot be loaded.
   explicit TQVCrypt(const std::string& appName);
 #endif
   TQVCrypt(const TQVCrypt&) = delete;

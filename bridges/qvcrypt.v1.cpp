@@ -18,7 +18,7 @@ TQVCrypt::TQVCrypt(void* module) { Init(module); }
 
 TQVCrypt::TQVCrypt(const std::string& appName) : appName_(appName) {
   ownLibrary_ =
-      installedlibrary::LoadBound(appName_, "bin\\QVCrypt.dll", platform::LOAD_WITH_ALTERED_SEARCH_PATH,
+      installedlibrary::LoadBound(appName_, installation::kQVCryptFile, platform::LOAD_WITH_ALTERED_SEARCH_PATH,
                                   kLoadFailures, [this](platform::HMODULE module) { Init(module); });
   pLoginThreadInit(appName_.c_str());
 }

@@ -5,13 +5,12 @@
 #include <limits>
 #include <memory>
 
+#include "bridges/installation.h"
 #include "bridges/resultbuffer.h"
 #include "bridges/storetext.h"
 #include "edition/exception.h"
 #include "platform/module.h"
 #include "bridges/storekeys.h"
-#include "util/appregistry.h"
-#include "util/internal/pathtext.h"
 
 namespace {
 
@@ -168,9 +167,8 @@ platform::FARPROC TESSERA::Entry(int ordinal) const {
 
 TESSERA* InitStoreLibrary(const std::string& appName) {
   if (TESSERA* table = g_Tessera.load(std::memory_order_acquire)) return table;
-  STLUtil::StringMap values;
-  ReadAppRegistryOf(appName, "Application", values);
-  g_StorePath = pathtext::InFolder(STLUtil::GetValue(values, "InstallPath"), "bin\\tessera.dll");
+  g_StorePath = installation::InstalledFile(appName, installation::kTesseraFile,
+                                            {kLoadFailed, kLoadFailed, kLoadFailed});
   return LoadStoreLibrary();
 }
 

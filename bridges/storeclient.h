@@ -2,11 +2,11 @@
 // the business modules and this library share for the client's state (keys "SYS:" area ":"
 // item, bridges/storekeys.h), and through which the client's modules send each other commands.
 //
-// Loading: InitStoreLibrary (application name) finds the store library through the registry
-// (HKEY_LOCAL_MACHINE "SOFTWARE\XQB\<application>\Application", value "InstallPath", then
-// "bin\tessera.dll" in that folder) and loads it once per process; LoadStoreLibrary loads the
-// library configured so far. A library is only loaded from an absolute path; a failed load
-// throws TException "Load TESSERANew DLL failed!", a library missing a required entry point is
+// Loading: InitStoreLibrary (application name) finds the store library in the installation
+// ("bin\tessera.dll" after InstallPath, bridges/installation.h) and loads it once per process;
+// LoadStoreLibrary loads the library configured so far. A library is only loaded from an
+// absolute path; an installation without one (key, InstallPath absent, empty or relative) and a
+// failed load throw TException "Load TESSERANew DLL failed!", a library missing a required entry point is
 // released and throws "QVFR039", and a later call tries again. Once loaded, the store stays
 // loaded until the process ends, its module handle stored under "SYS:BASEDLL:TESSERA".
 //

@@ -5,6 +5,7 @@
 
 #include "bridges/builtinkeys.h"
 #include "bridges/globals.h"
+#include "bridges/installation.h"
 #include "bridges/logfile.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
@@ -44,7 +45,7 @@ void LoadSysInfo(SysInfo* info) {
 
   const Settings application(appName, "Application");
   sys.BaseInfo.SetVersion(application["Version"]);
-  sys.LocalFile.InitLocalFiles(application["InstallPath"]);
+  sys.LocalFile.InitLocalFiles(installation::InstallPath(appName));
   // Published as soon as the root is known, so that what the loader itself logs below reaches
   // this installation's log from the first run on.
   StoreSetMap(storekeys::kBaseLogCfg, LogConfiguration(sys.LocalFile.GetRootDir()));

@@ -11,6 +11,8 @@
 #error "the wrappers' own library loading belongs to QVBaseV1 only"
 #endif
 
+#include "bridges/installation.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/wintypes.h"
 
@@ -23,13 +25,16 @@ struct Failures {
   std::string_view load;
 };
 
-// Loads the library file of the application's installation: HKEY_LOCAL_MACHINE
-// "SOFTWARE\XQB\<appName>\Application", value InstallPath, followed by file ("bin\QVCom.dll";
-// a separator is put in when InstallPath lacks its final one), with LoadLibraryEx and flags.
-// Throws failures.registry when the key cannot be read or holds no InstallPath, failures.load
-// when the library cannot be loaded (a relative InstallPath is never searched for).
-platform::HMODULE Load(const std::string& appName, const char* file, platform::DWORD flags,
-                       const Failures& failures);
+// Loads the library file of the application's installation (installation::LoadInstalledLibrary:
+// file after InstallPath, with LoadLibraryEx and flags). Throws failures.registry when the key
+// cannot be read or holds no InstallPath, failures.load when InstallPath is relative or the
+// library cannot be loaded.
+inline platform::HMODULE Load(const std::string& appName, const char* file, platform::DWORD flags,
+                              const Failures& failures) {
+  const std::string registry = platform::GbkText(failures.registry);
+  const std::string load = platform::GbkText(failures.load);
+  return installation::LoadInstalledLibrary(appName, file, flags, {registry, registry, load}, load);
+}
 
 // Load, then bind(module); a library whose binding throws is released again before the
 // exception goes on.

@@ -286,11 +286,12 @@ TEST_F(StoreClientTest, AMissingLibraryFailsAndALaterCallTriesAgain) {
 
 TEST_F(StoreClientTest, OnlyAnAbsoluteInstallPathIsLoadedFrom) {
   install_.WithStore(QV_TESSERA);
-  // Without InstallPath the path is the relative "bin\tessera.dll", which is refused.
+  // Without InstallPath there is no folder to load from, and nothing is loaded.
   install_.SetInstallPath(nullptr);
   EXPECT_EQ(Thrown([] { InitStoreLibrary(kApp); }), "Load TESSERANew DLL failed!");
-  EXPECT_NE(platform::GetLastErrorDetail().find("not bin\\tessera.dll"), std::string::npos)
+  EXPECT_NE(platform::GetLastErrorDetail().find("has no InstallPath"), std::string::npos)
       << platform::GetLastErrorDetail();
+  EXPECT_FALSE(StoreIsReady());
   ResetStoreLibraryForTests();
   // So is the bare name that LoadStoreLibrary takes when nothing was configured.
   EXPECT_EQ(Thrown([] { LoadStoreLibrary(); }), "Load TESSERANew DLL failed!");
