@@ -70,7 +70,7 @@ struct CallCounts {
   static CallCounts Now() {
     CallCounts counts;
     const auto storeCalls =
-        Entry<int64_t (*)(int32_t)>(InitStoreLibrary("QVDemo")->Module(), "tessera_CallCount");
+        Entry<int64_t (*)(int32_t)>(InitStoreLibrary("QVDemo")->Module(), "TesseraTestCallCount");
     for (int32_t ordinal = 1; ordinal <= 400; ++ordinal) counts.store += storeCalls(ordinal);
     counts.com = Entry<int (*)()>(g_hQVCom, "QVComTestCallCount")();
     const auto cryptCalls = Entry<int (*)(int)>(g_hQVCrypt, "QVCryptTestCallCount");

@@ -22,6 +22,7 @@
 #error "the language library loader belongs to QVBase only"
 #endif
 
+#include "outside/wordhoard/wordhoard.h"
 #include "platform/wintypes.h"
 
 // Maps from a text key (compared bytewise) to a module handle and to an entry point's address.
@@ -35,27 +36,9 @@ extern const LibraryHandleMap& g_LibraryHandles;
 extern const LibraryEntryMap& g_LibraryEntries;
 
 // The prefix of both maps' keys, and the entry points of the language library in the order in
-// which they are resolved; all are required.
+// which they are resolved (the library's table, outside/wordhoard/wordhoard.h); all are required.
 inline constexpr char kWordhoardKey[] = "WORDHOARD";
-inline constexpr const char* kWordhoardEntryNames[] = {"FreeBuffer",
-                                                       "UnLoad",
-                                                       "GetCurrentCharset",
-                                                       "GetLanguageName",
-                                                       "GetSupportedLanguages",
-                                                       "SetCurrentLanguage",
-                                                       "GetVCLString",
-                                                       "GetString",
-                                                       "GetMappedString",
-                                                       "UpdateResourceDB",
-                                                       "GB2Big5",
-                                                       "Big52GB",
-                                                       "Init",
-                                                       "GetFieldTransformDef",
-                                                       "GetFieldDef",
-                                                       "GetInterfaceDef",
-                                                       "GetRequestDef",
-                                                       "GetInterfaceFieldDef",
-                                                       "GetRequestInterfaceDef"};
+inline constexpr const char* kWordhoardEntryNames[] = {WORDHOARD_ENTRY_NAMES};
 
 class TDLLWrapper {
  public:

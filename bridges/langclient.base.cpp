@@ -6,6 +6,7 @@
 
 #include "bridges/dllwrapper.h"
 #include "bridges/vclrecords.h"
+#include "outside/wordhoard/wordhoard.h"
 #include "edition/exception.h"
 
 namespace {
@@ -14,17 +15,16 @@ constexpr char kModule[] = "QVBase";
 constexpr int kMessageCodeSize = 7;
 constexpr int kMessageText = 1;  // GetString's kind of text asked
 
-// The library's entry points as this client calls them; 0 is success.
-using InitFn = int (*)(const char* appName, int len);
-using GetCurrentCharsetFn = int (*)(int* codePage);
-using GetLanguageNameFn = int (*)(char** p, int* len, int language, int codePage);
-using GetVCLStringFn = int (*)(const char* module, int moduleLen, int codePage, const char* form, int formLen,
-                               char** p, int* len);
-using GetStringFn = int (*)(const char* text, int len, int codePage, int kind, unsigned char flag, char** p,
-                            int* outLen);
-using GetMappedStringFn = int (*)(const char* text, int len, int codePage, char** p, int* outLen);
-using ConvertFn = int (*)(const char* text, int len, char** p);  // GB2Big5, Big52GB
-using FreeBufferFn = void (*)(void* p);
+// The library's entry points as this client calls them (the library's table,
+// outside/wordhoard/wordhoard.h); 0 is success.
+using InitFn = WordhoardInitFn*;
+using GetCurrentCharsetFn = WordhoardGetCurrentCharsetFn*;
+using GetLanguageNameFn = WordhoardGetLanguageNameFn*;
+using GetVCLStringFn = WordhoardGetVCLStringFn*;
+using GetStringFn = WordhoardGetStringFn*;
+using GetMappedStringFn = WordhoardGetMappedStringFn*;
+using ConvertFn = WordhoardGB2Big5Fn*;  // GB2Big5, Big52GB
+using FreeBufferFn = WordhoardFreeBufferFn*;
 
 template <class Fn>
 Fn Entry(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "bridges/internal/outsidebuffers.h"
 #include "bridges/internal/qvcom.h"
 #include "edition/exception.h"
+#include "outside/qvcom/ordinals.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"
@@ -133,43 +134,16 @@ void BindThread(const TQVCom& com, platform::DWORD threadId) {
 
 }  // namespace qvcomwrap
 
+// Every entry point member has the prototype of its row in QVCom's ordinal table.
+#define QVCOM_SIGNATURE(n, name, use, result, params) QV_SIGNATURE(TQVCom, name, use, result params)
+QVCOM_ENTRY_POINTS(QVCOM_SIGNATURE)
+#undef QVCOM_SIGNATURE
+
 TQVCom::TQVCom(void* module) { Init(module); }
 
 void TQVCom::Init(void* module) {
-  // QVCom's order of binding.
-  const ordinalbinding::Binding bindings[] = {
-    {1, &pInitCom.proc, true},
-    {2, &pUninitCom.proc, true},
-    {5, &pFreeBuffer.proc, true},
-    {7, &pTestCom.proc, false},
-    {8, &pGetSvrDateTime.proc, true},
-    {11, &pGetFile.proc, true},
-    {13, &pCom.proc, true},
-    {14, &pGetCert.proc, true},
-    {31, &pGetDoubleCert.proc, false},
-    {17, &pRenewCert.proc, true},
-    {30, &pNeedRenewCert.proc, false},
-    {18, &pUnused18.proc, true},
-    {19, &pUnused19.proc, true},
-    {20, &pHttpCom.proc, false},
-#if !QV_EDITION_V1
-    {33, &pRequestUrl.proc, true},
-#endif
-    {21, &pGetSpeed.proc, true},
-    {22, &pComm.proc, true},
-    {15, &pCertLogin.proc, true},
-    {16, &pSetCertRelation.proc, true},
-    {23, &pDataToProperty.proc, true},
-    {24, &pDownloadProp.proc, true},
-    {25, &pCofaceCom.proc, true},
-    {26, &pCommString.proc, true},
-    {29, &pInitThreadGlobalData.proc, true},
-    {27, &pReadSvrFiles.proc, true},
-    {28, &pFreeSvrFiles.proc, true},
-#if !QV_EDITION_V1
-    {32, &pUnused32.proc, true},
-#endif
-  };
+  // In the order of QVCom's ordinal table.
+  const ordinalbinding::Binding bindings[] = {QVCOM_ENTRY_POINTS(QV_BINDING)};
   if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(module), bindings))
     throw TException(platform::GbkText(kBindFailed));
   threadId = platform::GetCurrentThreadId();

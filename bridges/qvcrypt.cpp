@@ -8,6 +8,7 @@
 #include "bridges/internal/qvcrypt.h"
 #include "core/base64.h"
 #include "edition/exception.h"
+#include "outside/qvcrypt/ordinals.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"
@@ -86,6 +87,11 @@ std::string HexPairBytes(std::string_view hex) {
 
 using qvcryptwrap::Length;
 
+// Every entry point member has the prototype of its row in QVCrypt's ordinal table.
+#define QVCRYPT_SIGNATURE(n, name, use, result, params) QV_SIGNATURE(TQVCrypt, name, use, result params)
+QVCRYPT_ENTRY_POINTS(QVCRYPT_SIGNATURE)
+#undef QVCRYPT_SIGNATURE
+
 TQVCrypt::TQVCrypt(void* module, const std::string& appName) : appName_(appName) {
   Init(module);
   pLoginThreadInit(appName_.c_str());
@@ -93,45 +99,8 @@ TQVCrypt::TQVCrypt(void* module, const std::string& appName) : appName_(appName)
 
 void TQVCrypt::Init(void* module) {
   module_ = static_cast<platform::HMODULE>(module);
-  // QVCrypt's order of binding.
-  const ordinalbinding::Binding bindings[] = {
-    {6, &pChangeCardPwd.proc, true},
-    {1, &pCreateFSE.proc, true},
-    {4, &pFreeBuffer.proc, true},
-    {8, &pGetRenewData.proc, true},
-    {9, &pGetICNO.proc, true},
-    {10, &pGetCertField.proc, true},
-    {2, &pCheckCardPwd.proc, true},
-    {13, &pLoadCert.proc, true},
-    {14, &pGetKeyData.proc, true},
-    {15, &pCheckCertDays.proc, true},
-    {16, &pUnused16.proc, true},
-    {17, &pRC4.proc, true},
-    {18, &pReadCert.proc, true},
-    {3, &pReleaseFSE.proc, true},
-    {19, &pSymDecrypt.proc, true},
-    {20, &pDigest.proc, true},
-    {21, &pSymEncrypt.proc, true},
-    {22, &pHmacMd5.proc, true},
-    {23, &pHmacSha1.proc, true},
-    {26, &pUnused26.proc, true},
-    {27, &pWriteCert.proc, true},
-    {36, &pWriteDoubleCert.proc, false},
-    {28, &pLoginThreadInit.proc, true},
-    {29, &pLoadEncryptStream.proc, true},
-#if !QV_EDITION_V1
-    {30, &pSaveEncryptStream.proc, true},
-#endif
-    {31, &pInitThreadGlobalData.proc, false},
-    {35, &pIsNewCA.proc, false},
-    {39, &pVerifySignature.proc, true},
-#if !QV_EDITION_V1
-    {33, &pSaveEncryptStreamWithKey.proc, true},
-    {32, &pLoadEncryptStreamWithKey.proc, true},
-    {43, &pPasswordText.proc, true},
-    {34, &pTextToKey.proc, true},
-#endif
-  };
+  // In the order of QVCrypt's ordinal table.
+  const ordinalbinding::Binding bindings[] = {QVCRYPT_ENTRY_POINTS(QV_BINDING)};
   if (!ordinalbinding::Bind(module_, bindings)) throw Failure(kBindFailed);
   threadId_ = platform::GetCurrentThreadId();
   qvcryptwrap::edition::PublishThreadId(threadId_);

@@ -4,8 +4,10 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "bridges/installation.h"
+#include "outside/tessera/ordinals.h"
 #include "bridges/resultbuffer.h"
 #include "bridges/storetext.h"
 #include "edition/exception.h"
@@ -22,33 +24,43 @@ constexpr char kBadBuffer[] = "TESSERA handed out an invalid buffer.";
 constexpr char kTooLong[] = "Text too long for TESSERA.";
 constexpr char kLibraryName[] = "tessera.dll";
 
-// The ordinal bound into each slot, in slot order.
+// One row of the store's ordinal table (outside/tessera/ordinals.h).
+struct Row {
+  int ordinal;
+  bool required;
+};
+#define STORE_ROW(n, name, use, result, params) Row{n, TESSERA_USE_##use},
+#define TESSERA_USE_required true
+#define TESSERA_USE_optional false
+constexpr Row kRows[] = {TESSERA_ENTRY_POINTS(STORE_ROW)};
+#undef STORE_ROW
+
+// The type of the entry point of each ordinal, as the table gives it.
+template <int Ordinal>
+struct EntryType;
+#define STORE_ENTRY_TYPE(n, name, use, result, params) \
+  template <>                                          \
+  struct EntryType<n> {                                \
+    using Fn = result(*) params;                       \
+  };
+TESSERA_ENTRY_POINTS(STORE_ENTRY_TYPE)
+#undef STORE_ENTRY_TYPE
+
+// The ordinal bound into each slot: the table's in its order, ordinal 132 in two neighbouring
+// slots.
 constexpr std::array<int, TESSERA::kSlotCount> SlotOrdinals() {
+  static_assert(std::size(kRows) + 1 == TESSERA::kSlotCount);
   std::array<int, TESSERA::kSlotCount> ordinals{};
   size_t slot = 0;
-  auto add = [&](int first, int last) {
-    for (int ordinal = first; ordinal <= last; ++ordinal) ordinals[slot++] = ordinal;
-  };
-  add(1, 4);
-  add(7, 7);
-  add(5, 6);
-  add(110, 113);
-  add(120, 123);
-  add(130, 132);
-  add(132, 132);
-  for (int group = 140; group <= 170; group += 10) add(group, group + 3);
-  add(200, 206);
-  add(210, 216);
-  add(220, 228);
-  add(230, 238);
-  add(300, 312);
-  add(350, 361);
+  for (const Row& row : kRows) {
+    ordinals[slot++] = row.ordinal;
+    if (row.ordinal == 132) ordinals[slot++] = row.ordinal;
+  }
   return ordinals;
 }
 constexpr std::array<int, TESSERA::kSlotCount> kSlotOrdinals = SlotOrdinals();
-static_assert(kSlotOrdinals.back() == 361);
 
-constexpr int kLastOrdinal = 361;
+constexpr int kLastOrdinal = TESSERA_LAST_ORDINAL;
 // The first slot of each ordinal, -1 for an ordinal the table does not bind.
 constexpr std::array<int, kLastOrdinal + 1> SlotIndexes() {
   std::array<int, kLastOrdinal + 1> indexes{};
@@ -58,7 +70,13 @@ constexpr std::array<int, kLastOrdinal + 1> SlotIndexes() {
 }
 constexpr std::array<int, kLastOrdinal + 1> kSlotIndexes = SlotIndexes();
 
-bool Optional(int ordinal) { return ordinal == 5 || ordinal == 6 || ordinal == 361; }
+// A library may lack the entry points the table marks optional.
+constexpr bool Optional(int ordinal) {
+  for (const Row& row : kRows) {
+    if (row.ordinal == ordinal) return !row.required;
+  }
+  return false;
+}
 
 std::atomic<TESSERA*> g_Tessera{nullptr};
 // The full file name of the store library, set by InitStoreLibrary.
@@ -77,8 +95,10 @@ const TESSERA& Table() {
   return *table;
 }
 
-template <int Ordinal, class Fn>
+// The entry point of the ordinal, called as Fn, which must be the table's type of it.
+template <int Ordinal, class Fn = typename EntryType<Ordinal>::Fn>
 Fn EntryOf(const TESSERA& table) {
+  static_assert(std::is_same_v<Fn, typename EntryType<Ordinal>::Fn>, "not the store's type of the entry point");
   return reinterpret_cast<Fn>(table.Entry(Ordinal));
 }
 

@@ -4,9 +4,13 @@
 #include <link.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/lasterror.h"
 #include "platform/ordinal.h"
@@ -62,6 +66,43 @@ class Modules {
   std::map<void*, Loaded> loaded_;
 };
 
+// The entry points that GetProcAddress answers as missing: file name and symbol.
+class HiddenEntryPoints {
+ public:
+  static HiddenEntryPoints& Instance() {
+    static HiddenEntryPoints* const hidden = new HiddenEntryPoints;
+    return *hidden;
+  }
+
+  void Hide(std::string fileName, std::string symbol) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hidden_.emplace(std::move(fileName), std::move(symbol));
+    any_.store(true, std::memory_order_release);
+  }
+  void Show(const std::string& fileName, const std::string& symbol) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    hidden_.erase({fileName, symbol});
+    any_.store(!hidden_.empty(), std::memory_order_release);
+  }
+  bool Hidden(const std::string& path, const std::string& symbol) {
+    if (!any_.load(std::memory_order_acquire)) return false;
+    const std::string fileName = path.substr(path.rfind('/') + 1);
+    std::lock_guard<std::mutex> lock(mutex_);
+    return hidden_.count({fileName, symbol}) != 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<std::pair<std::string, std::string>> hidden_;
+  std::atomic<bool> any_{false};
+};
+
+// The exported symbol of an entry point: its name, or "qv_ordinal_<n>" for MAKEINTRESOURCE(n).
+std::string SymbolOf(const char* name) {
+  if (!IS_INTRESOURCE(name)) return name;
+  return QV_ORDINAL_PREFIX + std::to_string(static_cast<unsigned>(reinterpret_cast<uintptr_t>(name)));
+}
+
 // True when the symbol's address lies in the library itself, not in one it depends on.
 bool BelongsTo(void* handle, void* symbol) {
   link_map* map = nullptr;
@@ -114,21 +155,19 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
   if (!Modules::Instance().Find(handle, path)) {
     return Refuse<FARPROC>(ERROR_INVALID_HANDLE, "the module is not loaded");
   }
-  std::string symbol;
   std::string what;
   if (IS_INTRESOURCE(name)) {
     const auto ordinal = static_cast<unsigned>(reinterpret_cast<uintptr_t>(name));
     if (ordinal == 0) {
       return Refuse<FARPROC>(ERROR_INVALID_PARAMETER, "ordinal 0 does not exist");
     }
-    symbol = QV_ORDINAL_PREFIX + std::to_string(ordinal);
     what = "ordinal " + std::to_string(ordinal);
   } else {
-    symbol = name;
-    what = "entry point " + symbol;
+    what = "entry point " + std::string(name);
   }
+  const std::string symbol = SymbolOf(name);
   dlerror();
-  void* address = dlsym(handle, symbol.c_str());
+  void* address = HiddenEntryPoints::Instance().Hidden(path, symbol) ? nullptr : dlsym(handle, symbol.c_str());
   if (address == nullptr || !BelongsTo(handle, address)) {
     return Refuse<FARPROC>(ERROR_PROC_NOT_FOUND, what + " is not exported by " + path);
   }
@@ -139,6 +178,16 @@ std::string LibraryFileOf(const void* address) {
   Dl_info info{};
   if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
   return info.dli_fname;
+}
+
+void HideEntryPoint(const char* fileName, const char* name) {
+  if (fileName == nullptr || name == nullptr) return;
+  HiddenEntryPoints::Instance().Hide(fileName, SymbolOf(name));
+}
+
+void ShowEntryPoint(const char* fileName, const char* name) {
+  if (fileName == nullptr || name == nullptr) return;
+  HiddenEntryPoints::Instance().Show(fileName, SymbolOf(name));
 }
 
 BOOL FreeLibrary(HMODULE module) {

@@ -47,4 +47,12 @@ QV_SYSTEM_API std::string LibraryFileOf(const void* address);
 // loaded.
 QV_SYSTEM_API BOOL FreeLibrary(HMODULE module);
 
+// Test seam: from now on GetProcAddress answers for the entry point (a name, or
+// MAKEINTRESOURCE(n) for ordinal n) of every library loaded from a file of that name
+// ("QVCom.so") as if the library did not export it: null with ERROR_PROC_NOT_FOUND. So a test
+// shows what a caller does with a library that lacks an entry point, without building one.
+// ShowEntryPoint ends it (tests: testsupport::HiddenEntryPoint).
+QV_SYSTEM_API void HideEntryPoint(const char* fileName, const char* name);
+QV_SYSTEM_API void ShowEntryPoint(const char* fileName, const char* name);
+
 }  // namespace platform

@@ -40,15 +40,6 @@ std::string FieldOf(const Record& record, const std::string& key) {
   return it == record.end() ? "" : it->second;
 }
 
-// The folder above the given one, with a final '/'.
-std::string ParentFolder(const std::string& folder) {
-  fs::path path = fs::path(folder).lexically_normal();
-  if (!path.has_filename()) path = path.parent_path();
-  std::string parent = path.parent_path().string();
-  if (parent.empty() || parent.back() != '/') parent += '/';
-  return parent;
-}
-
 // The built-in transactions answer the empty text when the fixture gives them no reply.
 bool IsLoginTransaction(const std::string& code) {
   for (const char* known : {"NTUSRLGN", "NTRTVNIC", "NTSETRLT", "NTUSREXT", "NTMDFLGN", "NTMDFPWD"}) {
@@ -59,7 +50,7 @@ bool IsLoginTransaction(const std::string& code) {
 
 }  // namespace
 
-Bank::Bank(std::string folderOfLibrary) : libraryFolder_(std::move(folderOfLibrary)) {}
+Bank::Bank(std::string installation) : installation_(std::move(installation)) {}
 
 void Bank::Reset() {
   std::lock_guard lock(mutex_);
@@ -135,7 +126,7 @@ std::string Bank::FixtureFolder() const {
   if (folderSetting_) return *folderSetting_;
   const char* setting = std::getenv("QV_BANK");
   if (setting != nullptr && *setting != '\0') return setting;
-  return ParentFolder(libraryFolder_) + "bank";
+  return installation_ + "bank";
 }
 
 Outcome Bank::Serve(int ordinal, const std::string& key, const std::function<Outcome()>& operation) {
@@ -449,7 +440,7 @@ Outcome Bank::ReadSvrFiles(const std::vector<std::string>& names) {
 
 Outcome Bank::DownloadProp() {
   if (auto failure = CheckLogin()) return *failure;
-  const std::string install = installSetting_ ? *installSetting_ + "/" : ParentFolder(libraryFolder_);
+  const std::string install = installSetting_ ? *installSetting_ + "/" : installation_;
   const std::string folder = platform::NativePath(install + "SysProp") + "/";
   std::error_code ec;
   fs::create_directories(folder, ec);

@@ -43,10 +43,10 @@ struct Outcome {
 
 class Bank {
  public:
-  // folderOfLibrary: the folder the library was loaded from; the installation is the folder
-  // above it, its "bank" folder the default fixture and its "SysProp" folder where the
-  // property download puts its files.
-  explicit Bank(std::string folderOfLibrary);
+  // installation: the folder (with its final '/') of the installation the library was loaded
+  // from; its "bank" folder is the default fixture and its "SysProp" folder where the property
+  // download puts its files.
+  explicit Bank(std::string installation);
 
   // Test control.
   // Forgets the session, bindings, injected faults and replies, and loads the fixture again.
@@ -115,7 +115,7 @@ class Bank {
   std::optional<std::string> ReplyOf(const std::string& code, const Record& request, const Record* user,
                                      const Record* card);
 
-  std::string libraryFolder_;
+  std::string installation_;
   std::optional<std::string> folderSetting_;   // set by test control
   std::optional<std::string> installSetting_;  // set by test control
   mutable std::mutex mutex_;

@@ -1,31 +1,31 @@
-// QVCom.so: the communication library's 27 entry points by ordinal and the test-control entry
-// points by name, over the scripted bank (bank.h). README.md documents every entry point.
-//
-// Built once with every entry point and once per variant that leaves one out
-// (QVCOM_OMIT = 7, 18, 20, 30 or 31), for the wrappers' binding tests.
-#include <dlfcn.h>
-
+// QVCom.so: the communication library's 27 entry points by ordinal (declared from ordinals.h)
+// and the test-control entry points by name, over the scripted bank (bank.h). README.md
+// documents every entry point.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "outside/qvcom/bank.h"
-#include "outside/qvcom/buffers.h"
 #include "outside/qvcom/callrecord.h"
 #include "outside/qvcom/errortexts.h"
+#include "outside/qvcom/ordinals.h"
+#include "outside/standin/handout.h"
+#include "outside/standin/installation.h"
 #include "platform/ordinal.h"
 #include "platform/threads.h"
 #include "text/mbcs.h"
 #include "util/stlutil.h"
 
-#ifndef QVCOM_OMIT
-#define QVCOM_OMIT 0
-#endif
-#define QVCOM_HAS(n) (QVCOM_OMIT != (n))
+// Every entry point of the table, declared with its row's type: a definition below that differs
+// from its row does not compile.
+#define QVCOM_DECLARE(n, name, use, result, params) QV_EXPORT_ORDINAL(n, result, params);
+QVCOM_ENTRY_POINTS(QVCOM_DECLARE)
+#undef QVCOM_DECLARE
 
 namespace {
 
@@ -35,25 +35,32 @@ using qvcom::Outcome;
 // Every error text fits the smallest error buffer a caller passes (128 bytes).
 constexpr size_t kErrorSize = 128;
 // The answer buffer of ordinal 30.
-[[maybe_unused]] constexpr size_t kAnswerSize = 256;
-
-std::string LibraryFolder() {
-  static const char anchor = 0;
-  Dl_info info{};
-  if (dladdr(&anchor, &info) == 0 || info.dli_fname == nullptr) return "./";
-  std::string path = info.dli_fname;
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-}
+constexpr size_t kAnswerSize = 256;
+// The kind of the arrays of texts that ordinal 27 hands out (its buffers are of the usual kind).
+constexpr char kTextArray[] = "texts";
 
 qvcom::Bank& TheBank() {
-  static qvcom::Bank bank(LibraryFolder());
+  static qvcom::Bank bank(standin::InstallationFolder());
   return bank;
 }
 
-qvcom::BufferRegistry& Buffers() {
-  static qvcom::BufferRegistry buffers;
-  return buffers;
+standin::HandOut& HandedOut() {
+  static standin::HandOut handOut;
+  return handOut;
+}
+
+// A reply buffer handed out (the bank's entry points have no answer for memory running out).
+char* HandOut(std::string_view bytes) {
+  char* buffer = HandedOut().Bytes(bytes);
+  if (buffer == nullptr) throw std::bad_alloc();
+  return buffer;
+}
+
+// An array of reply texts handed out.
+char** HandOutTexts(const std::vector<std::string>& texts) {
+  char** array = HandedOut().Texts(texts, kTextArray);
+  if (array == nullptr) throw std::bad_alloc();
+  return array;
 }
 
 qvcom::CallRecord& Calls() {
@@ -102,7 +109,7 @@ bool Finish(Call& call, const Outcome& outcome, char* err) {
 // Hands out reply i as a NUL-terminated buffer (none for the NULL fault).
 void HandText(const Outcome& outcome, size_t i, char** reply) {
   if (reply == nullptr) return;
-  *reply = outcome.nullReply || i >= outcome.replies.size() ? nullptr : Buffers().Hand(outcome.replies[i]);
+  *reply = outcome.nullReply || i >= outcome.replies.size() ? nullptr : HandOut(outcome.replies[i]);
 }
 
 // Hands out reply i with its length.
@@ -122,15 +129,15 @@ std::string ParamUrl(const std::string& params) {
   return items["URL"];
 }
 
-const char* ReleaseName(qvcom::BufferRegistry::Release release) {
+const char* ReleaseName(standin::HandOut::Return release) {
   switch (release) {
-    case qvcom::BufferRegistry::Release::Freed:
+    case standin::HandOut::Return::kTaken:
       return "freed";
-    case qvcom::BufferRegistry::Release::Null:
+    case standin::HandOut::Return::kNull:
       return "null";
-    case qvcom::BufferRegistry::Release::Unknown:
+    case standin::HandOut::Return::kUnknown:
       return "unknown";
-    case qvcom::BufferRegistry::Release::WrongKind:
+    case standin::HandOut::Return::kOtherKind:
       return "wrong kind";
   }
   return "";
@@ -169,11 +176,10 @@ QV_EXPORT_ORDINAL(2, int, ()) {
 // 5: gives back a buffer the library handed out (null is accepted).
 QV_EXPORT_ORDINAL(5, void, (void* buffer)) {
   Call call = NewCall(5);
-  call["RESULT"] = ReleaseName(Buffers().Give(buffer));
+  call["RESULT"] = ReleaseName(HandedOut().TakeBack(buffer));
   Calls().Add(std::move(call));
 }
 
-#if QVCOM_HAS(7)
 // 7: probes the connection.
 QV_EXPORT_ORDINAL(7, bool, (const char* text, int length, char* err)) {
   Call call = NewCall(7);
@@ -183,7 +189,6 @@ QV_EXPORT_ORDINAL(7, bool, (const char* text, int length, char* err)) {
   Outcome outcome = TheBank().Serve(7, probe, [] { return TheBank().Probe(); });
   return Finish(call, outcome, err);
 }
-#endif
 
 // 8: the server's clock in milliseconds since 1970.
 QV_EXPORT_ORDINAL(8, bool, (int64_t * ms)) {
@@ -298,12 +303,9 @@ int Unused(int ordinal) {
 
 }  // namespace
 
-#if QVCOM_HAS(18)
 QV_EXPORT_ORDINAL(18, int, ()) { return Unused(18); }
-#endif
 QV_EXPORT_ORDINAL(19, int, ()) { return Unused(19); }
 
-#if QVCOM_HAS(20)
 // 20: an HTTP exchange; the bank answers the address given first after the mode.
 QV_EXPORT_ORDINAL(20, bool,
                   (int mode, const char* text1, const char* text2, const char* text3, int zero1, int zero2,
@@ -320,7 +322,6 @@ QV_EXPORT_ORDINAL(20, bool,
   if (outcome.ok) HandBytes(outcome, 0, out, length);
   return Finish(call, outcome, err);
 }
-#endif
 
 // 21: the speed of the last transfer.
 QV_EXPORT_ORDINAL(21, int, ()) {
@@ -413,7 +414,7 @@ QV_EXPORT_ORDINAL(27, bool, (const char* names, char*** array, char* err)) {
   Outcome outcome = array == nullptr
                         ? Unanswerable()
                         : TheBank().Serve(27, joined, [&] { return TheBank().ReadSvrFiles(list); });
-  if (outcome.ok) *array = outcome.nullReply ? nullptr : Buffers().HandArray(outcome.replies);
+  if (outcome.ok) *array = outcome.nullReply ? nullptr : HandOutTexts(outcome.replies);
   return Finish(call, outcome, err);
 }
 
@@ -422,7 +423,7 @@ QV_EXPORT_ORDINAL(28, int, (char** array, int count)) {
   Call call = NewCall(28);
   bool countMatches = true;
   call["COUNT"] = std::to_string(count);
-  call["RESULT"] = ReleaseName(Buffers().GiveArray(array, count, countMatches));
+  call["RESULT"] = ReleaseName(HandedOut().TakeBackTexts(array, count, kTextArray, countMatches));
   if (!countMatches) call["ERROR"] = "count differs from the array's";
   Calls().Add(std::move(call));
   return 0;
@@ -437,7 +438,6 @@ QV_EXPORT_ORDINAL(29, bool, (uint32_t threadId, char* err)) {
   return Finish(call, outcome, err);
 }
 
-#if QVCOM_HAS(30)
 // 30: the state of the card's certificate at the bank, into a 256-byte answer buffer.
 QV_EXPORT_ORDINAL(30, bool, (const char* cardNo, const char* text, int number, char* answer, char* err)) {
   Call call = NewCall(30);
@@ -451,9 +451,7 @@ QV_EXPORT_ORDINAL(30, bool, (const char* cardNo, const char* text, int number, c
   if (outcome.ok && !outcome.nullReply) WriteText(answer, kAnswerSize, outcome.replies.front());
   return Finish(call, outcome, err);
 }
-#endif
 
-#if QVCOM_HAS(31)
 // 31: the three texts of a new-authority certificate for the card.
 QV_EXPORT_ORDINAL(31, bool,
                   (const char* cardNo, char** out1, int* length1, char** out2, int* length2, char** out3,
@@ -471,7 +469,6 @@ QV_EXPORT_ORDINAL(31, bool,
   }
   return Finish(call, outcome, err);
 }
-#endif
 
 QV_EXPORT_ORDINAL(32, int, ()) { return Unused(32); }
 
@@ -513,7 +510,7 @@ QV_EXPORT_NAMED bool QVComTestSetFixture(const char* folder, char* err, int size
 
 QV_EXPORT_NAMED void QVComTestSetInstallation(const char* folder) { TheBank().SetInstallation(folder); }
 
-QV_EXPORT_NAMED bool QVComTestInjectFault(const char* record, char* err, int size) {
+QV_EXPORT_NAMED bool QVComTestFailNext(const char* record, char* err, int size) {
   std::string error;
   const bool ok = TheBank().InjectFault(Text(record), error);
   if (!ok && size > 0) WriteText(err, static_cast<size_t>(size), error);
@@ -542,4 +539,4 @@ QV_EXPORT_NAMED int QVComTestGetCall(int index, const char* field, char* out, in
   return static_cast<int>(value->size());
 }
 
-QV_EXPORT_NAMED int QVComTestOutstandingBuffers() { return static_cast<int>(Buffers().Outstanding()); }
+QV_EXPORT_NAMED int QVComTestOutstandingBuffers() { return static_cast<int>(HandedOut().Outstanding()); }

@@ -1,7 +1,7 @@
 // Scripted faults: what the bank does instead of answering a call.
 //
 // A fault is one record (in the FAULTS section of bank.txt, or handed to the test-control entry
-// QVComTestInjectFault as a record line):
+// QVComTestFailNext as a record line):
 //   ORD=22 ;KEY=NTUSRLGN ;FAULT=ERROR ;TEXT=NCB1001 ... ;TIMES=1 ;DELAY=0 ;CUT=10 ;
 // ORD    the entry point it hits (required)
 // KEY    the call's key it hits (absent: every call of the entry); README.md lists each entry's key

@@ -3,11 +3,12 @@
 #include <openssl/err.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <mutex>
 
-#include "platform/module.h"
+#include "outside/qvcrypt/ordinals.h"
+#include "outside/standin/entrycontrol.h"
+#include "outside/standin/installation.h"
 #include "platform/paths.h"
 #include "platform/threads.h"
 
@@ -15,14 +16,18 @@ namespace qvcrypt {
 
 namespace {
 
+// The calls of each entry point and the failures asked for their next calls.
+standin::EntryControl<std::string>& Entries() {
+  static standin::EntryControl<std::string> entries(QVCRYPT_LAST_ORDINAL + 1);
+  return entries;
+}
+
 struct Control {
   std::mutex lock;
-  std::map<int, std::string> failures;
   std::map<int, BadReply> badReplies;
   // The faulty answer of the call running on each thread (by thread id: no thread-local state
   // in a library that is unloaded while threads live).
   std::map<platform::DWORD, BadReply> running;
-  std::map<int, int> calls;
   std::optional<std::string> cardFolder;
 };
 
@@ -31,23 +36,11 @@ Control& State() {
   return control;
 }
 
-// The folder above the one that holds this library (bin/), or empty when unknown.
-std::string InstallationFolder() {
-  const std::string file = platform::LibraryFileOf(reinterpret_cast<const void*>(&InstallationFolder));
-  return std::filesystem::path(file).parent_path().parent_path().string();
-}
-
 }  // namespace
 
-Call::Call(int ordinal) {
+Call::Call(int ordinal) : failure_(Entries().Enter(ordinal)) {
   Control& control = State();
   std::lock_guard<std::mutex> guard(control.lock);
-  ++control.calls[ordinal];
-  auto it = control.failures.find(ordinal);
-  if (it != control.failures.end()) {
-    failure_ = std::move(it->second);
-    control.failures.erase(it);
-  }
   auto bad = control.badReplies.find(ordinal);
   if (bad != control.badReplies.end()) {
     control.running[platform::GetCurrentThreadId()] = bad->second;
@@ -79,8 +72,8 @@ std::string CardFolder() {
     if (control.cardFolder) return *control.cardFolder;
   }
   if (const char* setting = std::getenv("QVCRYPT_CARD")) return setting;
-  const std::string installation = InstallationFolder();
-  return installation.empty() ? std::string() : platform::NativePath(installation + "/Card");
+  const std::string installation = standin::InstallationFolder();
+  return installation.empty() ? std::string() : platform::NativePath(installation + "Card");
 }
 
 std::string StreamKey() {
@@ -89,19 +82,14 @@ std::string StreamKey() {
 }
 
 void ResetControl() {
+  Entries().Reset();
   Control& control = State();
   std::lock_guard<std::mutex> guard(control.lock);
-  control.failures.clear();
   control.badReplies.clear();
-  control.calls.clear();
   control.cardFolder.reset();
 }
 
-void InjectFailure(int ordinal, const char* text) {
-  Control& control = State();
-  std::lock_guard<std::mutex> guard(control.lock);
-  control.failures[ordinal] = text != nullptr ? text : "";
-}
+void FailNext(int ordinal, const char* text) { Entries().FailNext(ordinal, text != nullptr ? text : ""); }
 
 void InjectBadReply(int ordinal, int kind) {
   Control& control = State();
@@ -113,12 +101,7 @@ void InjectBadReply(int ordinal, int kind) {
   }
 }
 
-int CallCount(int ordinal) {
-  Control& control = State();
-  std::lock_guard<std::mutex> guard(control.lock);
-  auto it = control.calls.find(ordinal);
-  return it == control.calls.end() ? 0 : it->second;
-}
+int CallCount(int ordinal) { return static_cast<int>(Entries().Calls(ordinal)); }
 
 void SetCardFolder(const char* path) {
   Control& control = State();

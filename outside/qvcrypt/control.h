@@ -1,5 +1,6 @@
-// The stand-in's own state: what tests control (failures injected, calls counted, the card
-// folder) and the settings it reads (the card folder, the stream key).
+// The stand-in's own state: what tests control (calls counted and the next call failed, through
+// the stand-in kit; faulty answers; the card folder) and the settings it reads (the card folder,
+// the stream key).
 //
 // Settings:
 //   QVCRYPT_CARD        the soft card's folder; set and empty: no card in the reader. Unset:
@@ -43,7 +44,7 @@ std::string StreamKey();
 
 // Test control.
 void ResetControl();
-void InjectFailure(int ordinal, const char* text);
+void FailNext(int ordinal, const char* text);
 void InjectBadReply(int ordinal, int kind);
 int CallCount(int ordinal);
 void SetCardFolder(const char* path);

@@ -1,5 +1,4 @@
-// The entry points every QVCrypt.so exports, and the test control by name. Ordinals 16, 31,
-// 35 and 36 have files of their own (ordinalNN.cpp), so that variants can leave them out.
+// QVCrypt.so's entry points by ordinal (declared from ordinals.h), and the test control by name.
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -13,6 +12,7 @@
 #include "outside/qvcrypt/certfields.h"
 #include "outside/qvcrypt/control.h"
 #include "outside/qvcrypt/digests.h"
+#include "outside/qvcrypt/ordinals.h"
 #include "outside/qvcrypt/output.h"
 #include "outside/qvcrypt/qvcrypt_api.h"
 #include "outside/qvcrypt/rc4.h"
@@ -21,6 +21,12 @@
 #include "platform/ordinal.h"
 #include "platform/paths.h"
 #include "platform/threads.h"
+
+// Every entry point of the table, declared with its row's type: a definition below that differs
+// from its row does not compile.
+#define QVCRYPT_DECLARE(n, name, use, result, params) QV_EXPORT_ORDINAL(n, result, params);
+QVCRYPT_ENTRY_POINTS(QVCRYPT_DECLARE)
+#undef QVCRYPT_DECLARE
 
 using namespace qvcrypt;
 
@@ -52,7 +58,7 @@ bool HandOutTo(char** p, int* len, std::string_view bytes) {
     if (len != nullptr) *len = static_cast<int>(bytes.size());
     return true;
   }
-  *p = HandOut(bytes);
+  *p = HandedOut().Bytes(bytes);
   if (*p == nullptr) return false;
   if (len != nullptr)
     *len = CurrentBadReply() == BadReply::kLengthOutside ? -1 : static_cast<int>(bytes.size());
@@ -147,7 +153,7 @@ QV_EXPORT_ORDINAL(3, int, ()) {
 
 QV_EXPORT_ORDINAL(4, void, (void* p)) {
   Call call(4);
-  TakeBack(p);
+  HandedOut().TakeBack(p);
 }
 
 QV_EXPORT_ORDINAL(6, bool, (const char* oldPin, const char* newPin, char* err)) {
@@ -388,48 +394,74 @@ QV_EXPORT_ORDINAL(43, bool, (const char* password, char** p)) {
   return HandOutTo(p, nullptr, text);
 }
 
+// 16: bound by callers and never called; it does nothing.
+QV_EXPORT_ORDINAL(16, int, ()) {
+  qvcrypt::Call call(16);
+  return 0;
+}
+
+// Binds the calling thread to the session of the thread that initialised the library.
+QV_EXPORT_ORDINAL(31, bool, (uint32_t threadId, char* err)) {
+  Call call(31);
+  if (call.Failure()) {
+    WriteError(err, *call.Failure());
+    return false;
+  }
+  if (IsSessionThread(threadId)) return true;
+  WriteError(err, "Thread " + std::to_string(threadId) + " has not initialised QVCrypt.");
+  return false;
+}
+
+// Whether the card in the reader belongs to the new certification authority.
+QV_EXPORT_ORDINAL(35, bool, ()) {
+  Call call(35);
+  if (call.Failure()) return false;
+  CardAccess access = OpenCard();
+  return access.card && access.card->Data().newCa;
+}
+
+// Installs a new-authority download: the certificate for the card's key, the encryption
+// certificate and the encryption key data.
+QV_EXPORT_ORDINAL(36, bool,
+                  (const char* t1, int l1, const char* t2, int l2, const char* t3, int l3, char* err)) {
+  Call call(36);
+  if (call.Failure()) {
+    WriteError(err, *call.Failure());
+    return false;
+  }
+  if (l1 < 0 || l2 < 0 || l3 < 0 || (t1 == nullptr && l1 > 0) || (t2 == nullptr && l2 > 0) ||
+      (t3 == nullptr && l3 > 0)) {
+    WriteError(err, "Bad certificate.");
+    return false;
+  }
+  CardAccess access = OpenCard();
+  std::string error = access.error;
+  if (access.card) {
+    Owned<X509> cert = ParseCertificate(std::string_view(t1, static_cast<size_t>(l1)));
+    Owned<X509> encCert = ParseCertificate(std::string_view(t2, static_cast<size_t>(l2)));
+    if (access.card->InstallDoubleCertificate(cert.get(), encCert.get(),
+                                              std::string_view(t3, static_cast<size_t>(l3)), error)) {
+      return true;
+    }
+  }
+  WriteError(err, error);
+  return false;
+}
+
 // Test control.
 QV_EXPORT_NAMED void QVCryptTestReset() {
   ResetControl();
   ResetSession();
 }
-QV_EXPORT_NAMED void QVCryptTestInjectFailure(int ordinal, const char* text) { InjectFailure(ordinal, text); }
+QV_EXPORT_NAMED void QVCryptTestFailNext(int ordinal, const char* text) { FailNext(ordinal, text); }
 QV_EXPORT_NAMED void QVCryptTestInjectBadReply(int ordinal, int kind) { InjectBadReply(ordinal, kind); }
-QV_EXPORT_NAMED int QVCryptTestOutstandingBuffers() { return OutstandingBuffers(); }
+QV_EXPORT_NAMED int QVCryptTestOutstandingBuffers() { return static_cast<int>(HandedOut().Outstanding()); }
 QV_EXPORT_NAMED void QVCryptTestSetCardFolder(const char* folder) { SetCardFolder(folder); }
 QV_EXPORT_NAMED int QVCryptTestCallCount(int ordinal) { return CallCount(ordinal); }
 
-// Every definition has the prototype that callers bind.
-static_assert(std::is_same_v<decltype(qv_ordinal_1), api::CreateFSE>);
-static_assert(std::is_same_v<decltype(qv_ordinal_2), api::CheckCardPwd>);
-static_assert(std::is_same_v<decltype(qv_ordinal_3), api::ReleaseFSE>);
-static_assert(std::is_same_v<decltype(qv_ordinal_4), api::FreeBuffer>);
-static_assert(std::is_same_v<decltype(qv_ordinal_6), api::ChangeCardPwd>);
-static_assert(std::is_same_v<decltype(qv_ordinal_8), api::GetRenewData>);
-static_assert(std::is_same_v<decltype(qv_ordinal_9), api::GetICNO>);
-static_assert(std::is_same_v<decltype(qv_ordinal_10), api::GetCertField>);
-static_assert(std::is_same_v<decltype(qv_ordinal_13), api::LoadCert>);
-static_assert(std::is_same_v<decltype(qv_ordinal_14), api::GetKeyData>);
-static_assert(std::is_same_v<decltype(qv_ordinal_15), api::CheckCertDays>);
-static_assert(std::is_same_v<decltype(qv_ordinal_17), api::RC4>);
-static_assert(std::is_same_v<decltype(qv_ordinal_18), api::ReadCert>);
-static_assert(std::is_same_v<decltype(qv_ordinal_19), api::SymCipher>);
-static_assert(std::is_same_v<decltype(qv_ordinal_20), api::Digest>);
-static_assert(std::is_same_v<decltype(qv_ordinal_21), api::SymCipher>);
-static_assert(std::is_same_v<decltype(qv_ordinal_22), api::Hmac>);
-static_assert(std::is_same_v<decltype(qv_ordinal_23), api::Hmac>);
-static_assert(std::is_same_v<decltype(qv_ordinal_26), api::Unused>);
-static_assert(std::is_same_v<decltype(qv_ordinal_27), api::WriteCert>);
-static_assert(std::is_same_v<decltype(qv_ordinal_28), api::LoginThreadInit>);
-static_assert(std::is_same_v<decltype(qv_ordinal_29), api::LoadEncryptStream>);
-static_assert(std::is_same_v<decltype(qv_ordinal_30), api::SaveEncryptStream>);
-static_assert(std::is_same_v<decltype(qv_ordinal_32), api::LoadEncryptStreamWithKey>);
-static_assert(std::is_same_v<decltype(qv_ordinal_33), api::SaveEncryptStreamWithKey>);
-static_assert(std::is_same_v<decltype(qv_ordinal_34), api::TextToKey>);
-static_assert(std::is_same_v<decltype(qv_ordinal_39), api::VerifySignature>);
-static_assert(std::is_same_v<decltype(qv_ordinal_43), api::PasswordText>);
+// The test control has the prototypes that tests bind.
 static_assert(std::is_same_v<decltype(QVCryptTestReset), api::TestReset>);
-static_assert(std::is_same_v<decltype(QVCryptTestInjectFailure), api::TestInjectFailure>);
+static_assert(std::is_same_v<decltype(QVCryptTestFailNext), api::TestFailNext>);
 static_assert(std::is_same_v<decltype(QVCryptTestInjectBadReply), api::TestInjectBadReply>);
 static_assert(std::is_same_v<decltype(QVCryptTestOutstandingBuffers), api::TestOutstandingBuffers>);
 static_assert(std::is_same_v<decltype(QVCryptTestSetCardFolder), api::TestSetCardFolder>);

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "outside/standin/handout.h"
+
 namespace qvcrypt {
 
 inline constexpr size_t kMaxErrorText = 127;
@@ -29,11 +31,8 @@ void WriteError(char* err, std::string_view text);
 // capacity + 1.
 bool PutBytes(void* out, int* len, size_t capacity, std::string_view bytes);
 
-// A library-owned copy of the bytes, NUL-terminated, counted until it is freed; null when
-// memory runs out.
-char* HandOut(std::string_view bytes);
-// Frees a buffer that HandOut made; null and unknown pointers are ignored.
-void TakeBack(void* p);
-int OutstandingBuffers();
+// The library's buffers handed out, NUL-terminated (a null buffer when memory runs out), taken
+// back through ordinal 4 (null and unknown pointers are left alone).
+standin::HandOut& HandedOut();
 
 }  // namespace qvcrypt

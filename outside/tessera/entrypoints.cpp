@@ -1,4 +1,4 @@
-// The library's entry points: by ordinal the store's (README.md lists them), by name the
+// The library's entry points: by ordinal the store's (ordinals.h, README.md), by name the
 // module registration and test control (tessera.h). Each entry point counts its call, answers
 // a failure a test asked for, checks its arguments and hands the work to operations.h. No
 // exception leaves the library; error texts hold at most 127 bytes and a NUL.
@@ -10,13 +10,19 @@
 #include <string>
 #include <string_view>
 
-#include "outside/tessera/buffers.h"
-#include "outside/tessera/control.h"
+#include "outside/tessera/kit.h"
 #include "outside/tessera/modules.h"
 #include "outside/tessera/operations.h"
+#include "outside/tessera/ordinals.h"
 #include "outside/tessera/tessera.h"
 #include "platform/ordinal.h"
 #include "text/mbcs.h"
+
+// Every entry point of the table, declared with its row's type: a definition below that differs
+// from its row does not compile.
+#define TESSERA_DECLARE(n, name, use, result, params) QV_EXPORT_ORDINAL(n, result, params);
+TESSERA_ENTRY_POINTS(TESSERA_DECLARE)
+#undef TESSERA_DECLARE
 
 namespace {
 
@@ -57,7 +63,7 @@ bool AllGiven(std::initializer_list<const void*> arguments) {
 // refused when an argument is missing, and no exception let out.
 template <int N, class F>
 int32_t Call(char* err, std::initializer_list<const void*> arguments, F&& work) {
-  if (std::optional<std::string> injected = Control::Instance().Enter(N)) return Fail(err, *injected);
+  if (std::optional<std::string> injected = Control().Enter(N)) return Fail(err, *injected);
   if (!AllGiven(arguments)) return Fail(err, kBadArguments);
   try {
     return work();
@@ -76,7 +82,8 @@ int32_t Answer(std::initializer_list<const void*> arguments, char** p, int32_t* 
     if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
       return Fail(err, "answer too long");
     }
-    *p = Buffers::Instance().HandOut(text);
+    *p = HandedOut().Bytes(text);
+    if (*p == nullptr) return Fail(err, "out of memory");
     *n = static_cast<int32_t>(text.size());
     return 0;
   });
@@ -95,7 +102,7 @@ int32_t Take(std::initializer_list<const void*> arguments, const char* text, int
 // A call whose result only says whether it ran (no error buffer).
 template <int N, class F>
 int32_t Act(const char* key, F&& act) {
-  if (Control::Instance().Enter(N) || key == nullptr) return -1;
+  if (Control().Enter(N) || key == nullptr) return -1;
   try {
     act(key);
   } catch (const std::exception&) {
@@ -149,7 +156,7 @@ int32_t GetBytes(const char* key, char** p, int32_t* n, char* err) {
 
 template <int N, class V>
 bool Has(const char* key) {
-  if (Control::Instance().Enter(N) || key == nullptr) return false;
+  if (Control().Enter(N) || key == nullptr) return false;
   return ops::Has<V>(key);
 }
 
@@ -172,32 +179,29 @@ int32_t Put(const char* key, const char* text, int32_t length, char* err, F&& st
 // Life of the store.
 
 QV_EXPORT_ORDINAL(1, int32_t, ()) {
-  if (Control::Instance().Enter(1)) return -1;
+  if (Control().Enter(1)) return -1;
   Store::Instance().SetReady(true);
   return 0;
 }
 
-#ifndef TESSERA_WITHOUT_ORDINAL_2
 QV_EXPORT_ORDINAL(2, int32_t, ()) {
-  if (Control::Instance().Enter(2)) return -1;
+  if (Control().Enter(2)) return -1;
   Store::Instance().SetReady(false);
   return 0;
 }
-#endif
 
 QV_EXPORT_ORDINAL(3, void, (void* buffer)) {
-  Control::Instance().Enter(3);
-  if (buffer != nullptr) Buffers::Instance().GiveBack(buffer);
+  Control().Enter(3);
+  HandedOut().TakeBack(buffer);
 }
 
 QV_EXPORT_ORDINAL(7, bool, ()) {
-  if (Control::Instance().Enter(7)) return false;
+  if (Control().Enter(7)) return false;
   return Store::Instance().IsReady();
 }
 
 // Commands.
 
-#ifndef TESSERA_WITHOUT_COMMANDS
 QV_EXPORT_ORDINAL(5, int32_t,
                   (const char* module, const char* command, const char* request, char** reply, char* err)) {
   return Call<5>(err, {module, command, request, reply}, [&]() -> int32_t {
@@ -209,10 +213,9 @@ QV_EXPORT_ORDINAL(5, int32_t,
 }
 
 QV_EXPORT_ORDINAL(6, void, (const char* module, char* reply)) {
-  Control::Instance().Enter(6);
-  if (module != nullptr && reply != nullptr) Buffers::Instance().GiveBackReply(module, reply);
+  Control().Enter(6);
+  if (module != nullptr) HandedOut().TakeBack(reply, module);
 }
-#endif
 
 // Scalars: get, set, has, remove.
 
@@ -281,8 +284,8 @@ QV_EXPORT_ORDINAL(173, int32_t, (const char* key, char* err)) { return Remove<17
 QV_EXPORT_ORDINAL(230, int32_t, (const char* key, char** p, int32_t* n, char* err)) {
   return GetBytes<230, BinaryValue>(key, p, n, err);
 }
-QV_EXPORT_ORDINAL(231, int32_t, (const char* key, const char* data, int32_t length, char* err)) {
-  return Put<231>(key, data, length, err, ops::Set<BinaryValue>);
+QV_EXPORT_ORDINAL(231, int32_t, (const char* key, const char* text, int32_t length, char* err)) {
+  return Put<231>(key, text, length, err, ops::Set<BinaryValue>);
 }
 QV_EXPORT_ORDINAL(232, bool, (const char* key)) { return Has<232, BinaryValue>(key); }
 QV_EXPORT_ORDINAL(233, int32_t, (const char* key, char* err)) { return Remove<233, BinaryValue>(key, err); }
@@ -323,8 +326,8 @@ QV_EXPORT_ORDINAL(213, int32_t, (const char* key, char* err)) { return Remove<21
 QV_EXPORT_ORDINAL(214, int32_t, (const char* key, int32_t index, char** p, int32_t* n, char* err)) {
   return Answer<214>({key}, p, n, err, [&](std::string& text) { return ops::GetListItem(key, index, text); });
 }
-QV_EXPORT_ORDINAL(215, int32_t, (const char* key, const char* item, int32_t length, char* err)) {
-  return Put<215>(key, item, length, err, ops::AddListItem);
+QV_EXPORT_ORDINAL(215, int32_t, (const char* key, const char* text, int32_t length, char* err)) {
+  return Put<215>(key, text, length, err, ops::AddListItem);
 }
 QV_EXPORT_ORDINAL(216, int32_t, (const char* key)) { return Act<216>(key, ops::ResetList); }
 
@@ -342,8 +345,8 @@ QV_EXPORT_ORDINAL(224, int32_t, (const char* key, int32_t index, char** p, int32
   return Answer<224>({key}, p, n, err,
                      [&](std::string& text) { return ops::GetTableRecord(key, index, text); });
 }
-QV_EXPORT_ORDINAL(225, int32_t, (const char* key, const char* record, int32_t length, char* err)) {
-  return Put<225>(key, record, length, err, ops::AddTableRecord);
+QV_EXPORT_ORDINAL(225, int32_t, (const char* key, const char* text, int32_t length, char* err)) {
+  return Put<225>(key, text, length, err, ops::AddTableRecord);
 }
 QV_EXPORT_ORDINAL(226, int32_t, (const char* key)) { return Act<226>(key, ops::ResetTable); }
 
@@ -397,7 +400,7 @@ QV_EXPORT_ORDINAL(355, int32_t, (const char* key, const char* section, char** p,
 
 #define TESSERA_RESERVED(n)           \
   QV_EXPORT_ORDINAL(n, int32_t, ()) { \
-    Control::Instance().Enter(n);     \
+    Control().Enter(n);               \
     return -1;                        \
   }
 
@@ -420,9 +423,7 @@ TESSERA_RESERVED(357)
 TESSERA_RESERVED(358)
 TESSERA_RESERVED(359)
 TESSERA_RESERVED(360)
-#ifndef TESSERA_WITHOUT_COMMANDS
 TESSERA_RESERVED(361)
-#endif
 
 // Named entry points (tessera.h).
 
@@ -437,16 +438,16 @@ QV_EXPORT_NAMED int32_t tessera_RegisterModule(const char* module, TesseraComman
   return 0;
 }
 
-QV_EXPORT_NAMED void tessera_Reset(void) {
+QV_EXPORT_NAMED void TesseraTestReset(void) {
   Store::Instance().Clear();
   Modules::Instance().Clear();
-  Control::Instance().Reset();
+  Control().Reset();
 }
 
-QV_EXPORT_NAMED void tessera_FailNext(int32_t ordinal, const char* text) {
-  Control::Instance().FailNext(ordinal, text != nullptr ? text : "");
+QV_EXPORT_NAMED void TesseraTestFailNext(int32_t ordinal, const char* text) {
+  Control().FailNext(ordinal, text != nullptr ? text : "");
 }
 
-QV_EXPORT_NAMED int64_t tessera_CallCount(int32_t ordinal) { return Control::Instance().Calls(ordinal); }
+QV_EXPORT_NAMED int64_t TesseraTestCallCount(int32_t ordinal) { return Control().Calls(ordinal); }
 
-QV_EXPORT_NAMED int64_t tessera_OutstandingBuffers(void) { return Buffers::Instance().Outstanding(); }
+QV_EXPORT_NAMED int64_t TesseraTestOutstandingBuffers(void) { return HandedOut().Outstanding(); }

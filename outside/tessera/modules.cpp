@@ -1,9 +1,10 @@
 #include "outside/tessera/modules.h"
 
 #include <cstring>
+#include <new>
 #include <optional>
 
-#include "outside/tessera/buffers.h"
+#include "outside/tessera/kit.h"
 
 namespace tessera {
 
@@ -56,7 +57,12 @@ int32_t Modules::Send(const std::string& module, const char* command, const char
     if (error.empty()) error = "module " + module + " failed the command";
     return result;
   }
-  *reply = answer ? Buffers::Instance().HandOutReply(*answer, module) : nullptr;
+  if (!answer) {
+    *reply = nullptr;
+    return 0;
+  }
+  *reply = HandedOut().Bytes(*answer, module);
+  if (*reply == nullptr) throw std::bad_alloc();
   return 0;
 }
 

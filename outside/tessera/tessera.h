@@ -1,9 +1,9 @@
 /* The tessera stand-in's entry points exported by name: the registration of the modules that
  * answer commands (entry point 5), and test control.
  *
- * A program binds them with GetProcAddress(module, "tessera_Reset") and calls them through
- * the types of these declarations (decltype(&tessera_Reset)). Texts are NUL-terminated bytes.
- * The entry points bound by ordinal are listed in README.md.
+ * A program binds them with GetProcAddress(module, "TesseraTestReset") and calls them through
+ * the types of these declarations (decltype(&TesseraTestReset)). Texts are NUL-terminated bytes.
+ * The entry points bound by ordinal are in ordinals.h and README.md.
  */
 #pragma once
 
@@ -31,13 +31,13 @@ QV_EXPORT_NAMED int32_t tessera_RegisterModule(const char* module, TesseraComman
 
 /* Forgets every value, module, call count and pending failure, and marks the store not ready.
  * Buffers handed out stay counted until they are given back. */
-QV_EXPORT_NAMED void tessera_Reset(void);
+QV_EXPORT_NAMED void TesseraTestReset(void);
 /* The next call of entry point `ordinal` fails with the text: an entry point with an error
  * buffer answers -1 with the text in it (entry point 5 answers -1 too), one answering a
  * boolean answers false, one whose result is not looked at does nothing and answers -1.
  * Entry points 3 and 6 cannot fail. */
-QV_EXPORT_NAMED void tessera_FailNext(int32_t ordinal, const char* text);
+QV_EXPORT_NAMED void TesseraTestFailNext(int32_t ordinal, const char* text);
 /* How often entry point `ordinal` was called since the last reset. */
-QV_EXPORT_NAMED int64_t tessera_CallCount(int32_t ordinal);
+QV_EXPORT_NAMED int64_t TesseraTestCallCount(int32_t ordinal);
 /* Read answers and command replies handed out and not given back. */
-QV_EXPORT_NAMED int64_t tessera_OutstandingBuffers(void);
+QV_EXPORT_NAMED int64_t TesseraTestOutstandingBuffers(void);

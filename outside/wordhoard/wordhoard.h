@@ -15,12 +15,43 @@
 #ifndef QV_OUTSIDE_WORDHOARD_WORDHOARD_H
 #define QV_OUTSIDE_WORDHOARD_WORDHOARD_H
 
-/* The 19 entry names, in the order a caller resolves them. */
-#define WORDHOARD_ENTRY_NAMES                                                                              \
-  "FreeBuffer", "UnLoad", "GetCurrentCharset", "GetLanguageName", "GetSupportedLanguages",                 \
-      "SetCurrentLanguage", "GetVCLString", "GetString", "GetMappedString", "UpdateResourceDB", "GB2Big5", \
-      "Big52GB", "Init", "GetFieldTransformDef", "GetFieldDef", "GetInterfaceDef", "GetRequestDef",        \
-      "GetInterfaceFieldDef", "GetRequestInterfaceDef"
+/* The table of the 19 entry points, in the order a caller resolves them, as both sides of the
+ * library boundary know them: the stand-in defines each from its row (entrypoints.cpp), the
+ * language-library loader resolves each by its name (bridges/dllwrapper.h) and the language
+ * client calls each through its type. A row: X(name, result, parameters). What each does is
+ * said below. */
+#define WORDHOARD_DEFINITION (const char* name, int len, char** p, int* outLen)
+#define WORDHOARD_ENTRY_POINTS(X)                                                                       \
+  X(FreeBuffer, void, (void* p))                                                                        \
+  X(UnLoad, int, (void))                                                                                \
+  X(GetCurrentCharset, int, (int* codePage))                                                            \
+  X(GetLanguageName, int, (char** p, int* len, int language, int codePage))                             \
+  X(GetSupportedLanguages, int, (char** p, int* len))                                                   \
+  X(SetCurrentLanguage, int, (int codePage))                                                            \
+  X(GetVCLString, int,                                                                                  \
+    (const char* module, int moduleLen, int codePage, const char* form, int formLen, char** p, int* len)) \
+  X(GetString, int,                                                                                     \
+    (const char* text, int len, int codePage, int kind, unsigned char flag, char** p, int* outLen))      \
+  X(GetMappedString, int, (const char* text, int len, int codePage, char** p, int* outLen))             \
+  X(UpdateResourceDB, int, (const char* path, int len))                                                 \
+  X(GB2Big5, int, (const char* text, int len, char** p))                                                \
+  X(Big52GB, int, (const char* text, int len, char** p))                                                \
+  X(Init, int, (const char* appName, int len))                                                          \
+  X(GetFieldTransformDef, int, WORDHOARD_DEFINITION)                                                    \
+  X(GetFieldDef, int, WORDHOARD_DEFINITION)                                                             \
+  X(GetInterfaceDef, int, WORDHOARD_DEFINITION)                                                         \
+  X(GetRequestDef, int, WORDHOARD_DEFINITION)                                                           \
+  X(GetInterfaceFieldDef, int, WORDHOARD_DEFINITION)                                                    \
+  X(GetRequestInterfaceDef, int, WORDHOARD_DEFINITION)
+
+/* The 19 entry names, in the table's order. */
+#define WORDHOARD_ENTRY_NAME(name, result, params) #name,
+#define WORDHOARD_ENTRY_NAMES WORDHOARD_ENTRY_POINTS(WORDHOARD_ENTRY_NAME)
+
+/* The type of each entry point: WordhoardGetStringFn for GetString. */
+#define WORDHOARD_ENTRY_TYPE(name, result, params) typedef result Wordhoard##name##Fn params;
+WORDHOARD_ENTRY_POINTS(WORDHOARD_ENTRY_TYPE)
+#undef WORDHOARD_ENTRY_TYPE
 
 #define WORDHOARD_OK 0
 #define WORDHOARD_E_ARGUMENT 1   /* a null pointer, a negative length, a text of the wrong form */
@@ -31,44 +62,32 @@
 #define WORDHOARD_E_READONLY 6   /* the database is built with the program and never changed */
 #define WORDHOARD_E_MEMORY 7     /* memory ran out */
 
-/* 1. Gives back a buffer the library handed out; null is ignored. */
-typedef void WordhoardFreeBufferFn(void* p);
-/* 2. Closes the database and drops the conversion tables; the next call opens it again. */
-typedef int WordhoardUnLoadFn(void);
-/* 3. The current code page (the process's ANSI code page until SetCurrentLanguage). */
-typedef int WordhoardGetCurrentCharsetFn(int* codePage);
-/* 4. The name of the language of code page `language` ("English", "Simplified Chinese",
- *    "Traditional Chinese") in code page `codePage`. */
-typedef int WordhoardGetLanguageNameFn(char** p, int* len, int language, int codePage);
-/* 5. The code pages of the database's languages in decimal, ascending, separated by ','. */
-typedef int WordhoardGetSupportedLanguagesFn(char** p, int* len);
-/* 6. Makes a code page of the database the current one. */
-typedef int WordhoardSetCurrentLanguageFn(int codePage);
-/* 7. The string resources of one form class in one code page: records of three fields
- *    (control, property, content), each a 32-bit little-endian length n then n bytes. A class
- *    without records answers 0 with *p null and *len 0. */
-typedef int WordhoardGetVCLStringFn(const char* module, int moduleLen, int codePage, const char* form,
-                                    int formLen, char** p, int* len);
-/* 8. The text of a message code in a code page: text is the code alone, or the code, a blank and
- *    its parameters (" ;" before each) or a sentence; "%1".."%9" of the message take the
- *    parameters. kind must be 1 (message text). A non-zero flag appends " (<code>)", so a
- *    user can quote the code of an error. */
-typedef int WordhoardGetStringFn(const char* text, int len, int codePage, int kind, unsigned char flag,
-                                 char** p, int* outLen);
-/* 9. A Simplified Chinese (GBK) text of the library or of reference data in the language of a
- *    code page; 936 answers the text itself; WORDHOARD_E_NOTFOUND when it has no mapping. */
-typedef int WordhoardGetMappedStringFn(const char* text, int len, int codePage, char** p, int* outLen);
-/* 10. Always WORDHOARD_E_READONLY. */
-typedef int WordhoardUpdateResourceDBFn(const char* path, int len);
-/* 11, 12. GBK to Big5 and back; the output has exactly len bytes (characters without a
- *    counterpart become "？", stray bytes '?'). */
-typedef int WordhoardGB2Big5Fn(const char* text, int len, char** p);
-typedef int WordhoardBig52GBFn(const char* text, int len, char** p);
-/* 13. Opens the database for the application (null and 0 for none). */
-typedef int WordhoardInitFn(const char* appName, int len);
-/* 14-19. Field, interface and request definitions: this database holds none, so each answers
- *    WORDHOARD_E_NOTFOUND with nothing handed out. */
-typedef int WordhoardDefinitionFn(const char* name, int len, char** p, int* outLen);
+/* What each entry point does, in the table's order:
+ *  FreeBuffer: gives back a buffer the library handed out; null is ignored.
+ *  UnLoad: closes the database and drops the conversion tables; the next call opens it again.
+ *  GetCurrentCharset: the current code page (the process's ANSI code page until
+ *    SetCurrentLanguage).
+ *  GetLanguageName: the name of the language of code page `language` ("English", "Simplified
+ *    Chinese", "Traditional Chinese") in code page `codePage`.
+ *  GetSupportedLanguages: the code pages of the database's languages in decimal, ascending,
+ *    separated by ','.
+ *  SetCurrentLanguage: makes a code page of the database the current one.
+ *  GetVCLString: the string resources of one form class in one code page: records of three
+ *    fields (control, property, content), each a 32-bit little-endian length n then n bytes. A
+ *    class without records answers 0 with *p null and *len 0.
+ *  GetString: the text of a message code in a code page: text is the code alone, or the code, a
+ *    blank and its parameters (" ;" before each) or a sentence; "%1".."%9" of the message take
+ *    the parameters. kind must be 1 (message text). A non-zero flag appends " (<code>)", so a
+ *    user can quote the code of an error.
+ *  GetMappedString: a Simplified Chinese (GBK) text of the library or of reference data in the
+ *    language of a code page; 936 answers the text itself; WORDHOARD_E_NOTFOUND when it has no
+ *    mapping.
+ *  UpdateResourceDB: always WORDHOARD_E_READONLY.
+ *  GB2Big5, Big52GB: GBK to Big5 and back; the output has exactly len bytes (characters without
+ *    a counterpart become "？", stray bytes '?').
+ *  Init: opens the database for the application (null and 0 for none).
+ *  GetFieldTransformDef ... GetRequestInterfaceDef: field, interface and request definitions:
+ *    this database holds none, so each answers WORDHOARD_E_NOTFOUND with nothing handed out. */
 
 /* Test control (exported by name beside the 19 entry points). Entry names are the 19 above. */
 /* Back to the state after loading: database closed and its path setting cleared, failures and
@@ -76,9 +95,9 @@ typedef int WordhoardDefinitionFn(const char* name, int len, char** p, int* outL
 typedef void WordhoardTestResetFn(void);
 /* Uses this database file from the next call on (null: back to the usual rule). */
 typedef int WordhoardTestSetDatabaseFn(const char* path);
-/* From now until reset, the entry answers `result` at once and hands out nothing; -1 for a name
- * that is not an entry. */
-typedef int WordhoardTestInjectFailureFn(const char* entry, int result);
+/* The next call of the entry answers `result` at once and hands out nothing; -1 for a name that
+ * is not an entry. */
+typedef int WordhoardTestFailNextFn(const char* entry, int result);
 /* The next GetVCLString answers exactly these bytes (a damaged buffer for a reader's tests). */
 typedef int WordhoardTestInjectVclBufferFn(const char* data, int len);
 /* Calls of the entry since loading or reset; -1 for a name that is not an entry. */

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/hiddenentrypoint.h"
 #include "tests/support/mapped.h"
 #include "tests/support/installation.h"
 #include "tests/support/thrown.h"
@@ -22,10 +23,10 @@ struct ByNameTexts {
 };
 
 // build(appName) builds the wrapper; file is the library's place in the installation
-// ("bin/QVCom.so"), library a loadable copy, incomplete one without a required entry point.
+// ("bin/QVCom.so"), library a loadable copy, required the ordinal of an entry point it binds.
 inline void ExpectByNameFailures(const std::string& appName,
                                  const std::function<void(const std::string&)>& build,
-                                 const std::string& file, const char* library, const char* incomplete,
+                                 const std::string& file, const char* library, int required,
                                  const ByNameTexts& texts) {
   Installation installation(appName);
   auto thrown = [&](const std::string& name) { return Thrown([&] { build(name); }); };
@@ -42,9 +43,11 @@ inline void ExpectByNameFailures(const std::string& appName,
   installation.SetInstallPath("relative/");
   EXPECT_EQ(thrown(appName), texts.load);
   // A library without a required entry point: refused, and released again.
-  installation.PutFile(incomplete, file);
   installation.SetInstallPath(installation.Folder().c_str());
-  EXPECT_EQ(thrown(appName), texts.bind);
+  {
+    const HiddenEntryPoint without(file.substr(file.rfind('/') + 1), required);
+    EXPECT_EQ(thrown(appName), texts.bind);
+  }
   EXPECT_FALSE(Mapped(installation.Folder() + file));
 }
 

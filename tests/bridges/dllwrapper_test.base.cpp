@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/lasterror.h"
 #include "platform/module.h"
+#include "tests/support/hiddenentrypoint.h"
 #include "tests/support/langfixture.h"
 #include "tests/support/thrown.h"
 
@@ -54,6 +56,7 @@ TEST_F(LoaderTest, EveryFailureHasItsTextAndLeavesNothingLoaded) {
     std::string text;
   };
   const std::string relative = std::filesystem::relative(install_.Folder()).string() + "/";
+  std::optional<testsupport::HiddenEntryPoint> hidden;
   const Case cases[] = {
       {"no name", [] {}, nullptr, "appName is NULL at TDLLWrapper::LoadDLLs."},
       {"no key", [] {}, "QVNone", "can't read registry at TDLLWrapper::LoadDLLs.app:QVNone"},
@@ -68,8 +71,7 @@ TEST_F(LoaderTest, EveryFailureHasItsTextAndLeavesNothingLoaded) {
        "registry is not valid at TDLLWrapper::LoadDLLs."},
       {"library missing", [&] { std::filesystem::remove(install_.Folder() + "bin/wordhoard.so"); }, kApp,
        "Load library for WORDHOARD failed."},
-      {"entry point missing",
-       [&] { install_.PutFile(QV_WORDHOARD_WITHOUT_SET_CURRENT_LANGUAGE, "bin/wordhoard.so"); }, kApp,
+      {"entry point missing", [&] { hidden.emplace("wordhoard.so", "SetCurrentLanguage"); }, kApp,
        "Get procaddress failed for: SetCurrentLanguage in WORDHOARD."},
   };
   for (const Case& c : cases) {
@@ -79,11 +81,12 @@ TEST_F(LoaderTest, EveryFailureHasItsTextAndLeavesNothingLoaded) {
     c.arrange();
     EXPECT_EQ(Thrown([&] { TDLLWrapper::LoadDLLs(c.app); }), c.text);
     ExpectNothingLoaded();
+    hidden.reset();
   }
 }
 
 TEST_F(LoaderTest, AMissingEntryPointReleasesTheLibrary) {
-  install_.PutFile(QV_WORDHOARD_WITHOUT_SET_CURRENT_LANGUAGE, "bin/wordhoard.so");
+  const testsupport::HiddenEntryPoint hidden("wordhoard.so", "SetCurrentLanguage");
   const std::string path = install_.Folder() + "bin/wordhoard.so";
   EXPECT_EQ(Thrown([&] { ResolveWordhoardFunctions(path.c_str()); }),
             "Get procaddress failed for: SetCurrentLanguage in WORDHOARD.");

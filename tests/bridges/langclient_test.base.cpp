@@ -102,9 +102,9 @@ TEST_F(LangClientTest, TextsThatAreNoCodeOrHaveNoTextComeBackAsGiven) {
   EXPECT_EQ(LangGetString("QVSM999", kCharsetGbk, false), "QVSM999");  // unknown code
   EXPECT_EQ(LangGetString("QVSM999 ;x", kCharsetGbk, false), "QVSM999 ;x");
   EXPECT_EQ(LangGetString("QVSM065", 1252, false), "QVSM065");  // no such language
-  lib_.InjectFailure("GetString", 0);                           // success with nothing
+  lib_.FailNext("GetString", 0);                           // success with nothing
   EXPECT_EQ(LangGetString("QVSM065", kCharsetGbk, false), "QVSM065");
-  lib_.InjectFailure("GetString", WORDHOARD_E_DATABASE);
+  lib_.FailNext("GetString", WORDHOARD_E_DATABASE);
   EXPECT_EQ(LangGetString("QVSM065", kCharsetGbk, false), "QVSM065");
   EXPECT_EQ(lib_.Calls("GetString"), 5);
 }
@@ -132,12 +132,12 @@ TEST_F(LangClientTest, Gb2Big5KeepsTheLengthAndFailsEmpty) {
   EXPECT_EQ(LangGb2Big5("ab\xD2"), "ab?");  // a lead byte at the end
   EXPECT_EQ(LangGb2Big5(""), "");
 
-  lib_.InjectFailure("GB2Big5", WORDHOARD_E_CONVERSION);
-  lib_.InjectFailure("Big52GB", WORDHOARD_E_CONVERSION);
+  lib_.FailNext("GB2Big5", WORDHOARD_E_CONVERSION);
+  lib_.FailNext("Big52GB", WORDHOARD_E_CONVERSION);
   EXPECT_EQ(LangGb2Big5(gbk), "");
   EXPECT_EQ(LangBig52Gb(big5), "");
   // Without a failure but with nothing handed out, there are no bytes to copy.
-  lib_.InjectFailure("GB2Big5", 0);
+  lib_.FailNext("GB2Big5", 0);
   EXPECT_EQ(LangGb2Big5(gbk), "");
 }
 
@@ -150,19 +150,20 @@ TEST_F(LangClientTest, CurrentCharsetAndLanguageNames) {
   EXPECT_EQ(lib_.Calls("GetCurrentCharset"), asked + 2);
   EXPECT_EQ(LangGetLanguageName(1252, kCharsetEnglish), "");
 
-  lib_.InjectFailure("GetCurrentCharset", 0);  // success, nothing set
+  lib_.FailNext("GetCurrentCharset", 0);  // success, nothing set
   EXPECT_EQ(LangGetCurrentCharset(), -1);
-  lib_.InjectFailure("GetCurrentCharset", WORDHOARD_E_DATABASE);
+  lib_.FailNext("GetCurrentCharset", WORDHOARD_E_DATABASE);
+  lib_.FailNext("GetCurrentCharset", WORDHOARD_E_DATABASE);
   EXPECT_EQ(Thrown([] { LangGetCurrentCharset(); }), "Get current charset failed.");
   EXPECT_EQ(Thrown([] { LangGetLanguageName(); }), "Get current charset failed.");
-  lib_.InjectFailure("GetLanguageName", WORDHOARD_E_DATABASE);
+  lib_.FailNext("GetLanguageName", WORDHOARD_E_DATABASE);
   EXPECT_EQ(LangGetLanguageName(kCharsetGbk, kCharsetGbk), "");
 }
 
 TEST_F(LangClientTest, InitAnswersWhateverTheLibraryAnswers) {
   EXPECT_EQ(InitLanguageLibrary("QVDemo"), WORDHOARD_OK);
   EXPECT_EQ(InitLanguageLibrary(""), WORDHOARD_OK);
-  lib_.InjectFailure("Init", WORDHOARD_E_DATABASE);
+  lib_.FailNext("Init", WORDHOARD_E_DATABASE);
   EXPECT_EQ(InitLanguageLibrary("QVDemo"), WORDHOARD_E_DATABASE);
   EXPECT_EQ(lib_.Calls("Init"), 3);
 }
@@ -181,7 +182,7 @@ TEST_F(LangClientTest, FormStringsFromTheDatabase) {
 
   EXPECT_TRUE(LoadVclStrings("QVBase", kCharsetEnglish, "TNoSuchFrm").empty());
   EXPECT_TRUE(LoadVclStrings("Other", kCharsetEnglish, "TExampleFrm").empty());
-  lib_.InjectFailure("GetVCLString", WORDHOARD_E_DATABASE);
+  lib_.FailNext("GetVCLString", WORDHOARD_E_DATABASE);
   EXPECT_TRUE(LoadVclStrings("QVBase", kCharsetEnglish, "TExampleFrm").empty());
 }
 

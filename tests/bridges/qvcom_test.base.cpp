@@ -62,7 +62,7 @@ TEST_F(QVComWrapperTest, RequestUrlAnswers) {
   EXPECT_EQ(out, "NCB0404 No such address.");
   // No reply at all: false, out untouched.
   out = "old";
-  ASSERT_TRUE(bank_.InjectFault("ORD=33 ;FAULT=NULL ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=33 ;FAULT=NULL ;"));
   EXPECT_FALSE(com->RequestUrl("bank.test:443/hosts", "", out));
   EXPECT_EQ(out, "old");
 }

@@ -13,6 +13,7 @@
 #include "platform/module.h"
 #include "platform/threads.h"
 #include "tests/bridges/qvcom_fixture.h"
+#include "tests/support/hiddenentrypoint.h"
 
 namespace qvcom_wrapper_test {
 namespace {
@@ -50,16 +51,17 @@ static_assert(kSame<decltype(TQVCom::pInitThreadGlobalData), qvcomtest::InitThre
 static_assert(kSame<decltype(TQVCom::pNeedRenewCert), qvcomtest::NeedRenewCert>);
 static_assert(kSame<decltype(TQVCom::pGetDoubleCert), qvcomtest::GetDoubleCert>);
 
-// A variant of the bank that lacks one entry point, loaded for the binding tests.
-class Variant {
+// The bank loaded once more, as it answers while it seems to lack an entry point.
+class Without {
  public:
-  explicit Variant(const char* path) : module_(platform::LoadLibrary(path)) {}
-  ~Variant() { platform::FreeLibrary(module_); }
-  Variant(const Variant&) = delete;
-  Variant& operator=(const Variant&) = delete;
+  explicit Without(int ordinal) : hidden_("QVCom.so", ordinal), module_(platform::LoadLibrary(QVCOM_LIBRARY)) {}
+  ~Without() { platform::FreeLibrary(module_); }
+  Without(const Without&) = delete;
+  Without& operator=(const Without&) = delete;
   void* Module() const { return module_; }
 
  private:
+  testsupport::HiddenEntryPoint hidden_;
   platform::HMODULE module_;
 };
 
@@ -103,31 +105,31 @@ TEST_F(QVComWrapperTest, BindsEveryEntryPointAndRecordsTheThread) {
 // without calling anything; one without a required entry point is refused.
 TEST_F(QVComWrapperTest, BindingOfLibrariesThatLackAnEntryPoint) {
   {
-    Variant no7(QVCOM_LIBRARY_NO7);
+    Without no7(7);
     TQVCom bound(no7.Module());
     EXPECT_FALSE(bound.pTestCom);
     EXPECT_FALSE(bound.TestCom(" "));
   }
   {
-    Variant no20(QVCOM_LIBRARY_NO20);
+    Without no20(20);
     TQVCom bound(no20.Module());
     std::string out = "out", err = "err";
     EXPECT_FALSE(bound.HttpCom("a", "b", "https://bank.test/hosts", out, err));
     EXPECT_EQ(out + err, "outerr");
   }
   {
-    Variant no30(QVCOM_LIBRARY_NO30);
+    Without no30(30);
     TQVCom bound(no30.Module());
     EXPECT_EQ(bound.NeedRenewCert("CARD01"), "");
   }
   {
-    Variant no31(QVCOM_LIBRARY_NO31);
+    Without no31(31);
     TQVCom bound(no31.Module());
     std::string a = "1", b = "2", c = "3";
     EXPECT_FALSE(bound.GetDoubleCert("CARD01", a, b, c));
     EXPECT_EQ(a + b + c, "123");
   }
-  Variant no18(QVCOM_LIBRARY_NO18);
+  Without no18(18);
   EXPECT_EQ(Thrown([&] { TQVCom bound(no18.Module()); }), kBindFailed);
   EXPECT_EQ(Thrown([&] { TQVCom bound(nullptr); }), kBindFailed);
   // A failed Init leaves the entry points bound as they were.
@@ -416,7 +418,7 @@ TEST_F(QVComWrapperTest, ScriptedFaultsReachTheCaller) {
     bank_.Reset();
     OpenAndLogIn();
     std::string error;
-    ASSERT_TRUE(bank_.InjectFault(c.fault, &error)) << error;
+    ASSERT_TRUE(bank_.FailNext(c.fault, &error)) << error;
     EXPECT_EQ(Thrown(c.call), c.thrown) << c.fault;
     EXPECT_EQ(reply.GetField("OLD", "KEPT", 0), "1") << c.fault;
     EXPECT_EQ(out, "old") << c.fault;
@@ -436,15 +438,15 @@ TEST_F(QVComWrapperTest, ScriptedFaultsReachTheCaller) {
 TEST_F(QVComWrapperTest, FaultsOfTheMethodsThatReturnFalse) {
   OpenAndLogIn();
   com->speed = -1;
-  ASSERT_TRUE(bank_.InjectFault("ORD=7 ;FAULT=ERROR ;TEXT=probe ;TIMES=1 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=7 ;FAULT=ERROR ;TEXT=probe ;TIMES=1 ;"));
   EXPECT_FALSE(com->TestCom(" "));
   EXPECT_EQ(com->GetSpeed(), "") << "no speed read after a failure";
 
   std::string out = "old", err;
-  ASSERT_TRUE(bank_.InjectFault("ORD=20 ;FAULT=ERROR ;TEXT=e20 ;TIMES=1 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=20 ;FAULT=ERROR ;TEXT=e20 ;TIMES=1 ;"));
   EXPECT_FALSE(com->HttpCom("a", "b", "https://bank.test/hosts", out, err));
   EXPECT_EQ(out + "|" + err, "old|e20");
-  ASSERT_TRUE(bank_.InjectFault("ORD=20 ;FAULT=NULL ;TIMES=1 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=20 ;FAULT=NULL ;TIMES=1 ;"));
   EXPECT_FALSE(com->HttpCom("a", "b", "https://bank.test/hosts", out, err));
   EXPECT_EQ(out + "|" + err, std::string("old|") + kNoBuffer);
   // An unknown address: the bank's refusal.
@@ -452,7 +454,7 @@ TEST_F(QVComWrapperTest, FaultsOfTheMethodsThatReturnFalse) {
   EXPECT_EQ(err, "NCB0404 No such address.");
 
   // CommString has emptied its output before the failure.
-  ASSERT_TRUE(bank_.InjectFault("ORD=26 ;FAULT=ERROR ;TEXT=e26 ;TIMES=1 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=26 ;FAULT=ERROR ;TEXT=e26 ;TIMES=1 ;"));
   EXPECT_EQ(Thrown([&] { com->CommString(1, "NTQRYACC", "", out); }), "e26");
   EXPECT_EQ(out, "");
 }
@@ -460,12 +462,12 @@ TEST_F(QVComWrapperTest, FaultsOfTheMethodsThatReturnFalse) {
 // A reply cut short arrives cut: the wrapper reads what the library says it handed out.
 TEST_F(QVComWrapperTest, ShortRepliesAreReadAsHandedOut) {
   OpenAndLogIn();
-  ASSERT_TRUE(bank_.InjectFault("ORD=22 ;FAULT=SHORT ;CUT=28 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=22 ;FAULT=SHORT ;CUT=28 ;"));
   TIniPlus request = Request("NTQRYACC", {{"ACCNBR", "A1"}});
   TIniPlus reply;
   com->Comm(3000, "NTQRYACC", request, reply);
   EXPECT_EQ(reply.ToStream(), "[NTQRYACCY]\r\nACCNBR=A1 ;\r\n");
-  ASSERT_TRUE(bank_.InjectFault("ORD=11 ;FAULT=SHORT ;CUT=6 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=11 ;FAULT=SHORT ;CUT=6 ;"));
   std::string out;
   com->GetFile("notes.txt", out, false);
   EXPECT_EQ(out, std::string("note\0w", 6));

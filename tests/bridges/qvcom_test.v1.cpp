@@ -31,7 +31,7 @@ TEST_F(QVComWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
 TEST_F(QVComWrapperTest, ByNameFailures) {
   testsupport::ExpectByNameFailures(
       kAppName, [](const std::string& appName) { TQVCom com(appName); }, "bin/QVCom.so", QVCOM_LIBRARY,
-      QVCOM_LIBRARY_NO18, {Gbk("读注册表出错！"), Gbk("装载通讯DLL失败！"), Gbk("取QVCom库函数地址失败！")});
+      18, {Gbk("读注册表出错！"), Gbk("装载通讯DLL失败！"), Gbk("取QVCom库函数地址失败！")});
 }
 
 // The earlier edition's Comm sends any byte the record text carries.

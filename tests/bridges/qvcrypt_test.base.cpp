@@ -129,9 +129,9 @@ TEST_F(QVCryptWrapperTest, EncryptedFilesWithTheLibrarysKeyACallersKeyAndAPasswo
   EXPECT_EQ(Calls(43), before);
   EXPECT_EQ(out, text);
   // A refusal of either derivation step is a failure.
-  q.injectFailure(43, "");
+  q.failNext(43, "");
   EXPECT_FALSE(crypt->LoadEncryptStreamWithPwd(path, out, twenty));
-  q.injectFailure(34, "");
+  q.failNext(34, "");
   EXPECT_FALSE(crypt->SaveEncryptStreamWithPwd(path, text, twenty));
   EXPECT_EQ(q.outstandingBuffers(), 0);
 }

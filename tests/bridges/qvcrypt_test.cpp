@@ -19,6 +19,7 @@
 #include "platform/paths.h"
 #include "platform/threads.h"
 #include "tests/bridges/qvcrypt_fixture.h"
+#include "tests/support/hiddenentrypoint.h"
 #include "tests/support/envscope.h"
 #include "util/byteutil.h"
 
@@ -287,41 +288,39 @@ TEST_F(QVCryptWrapperTest, EachMethodCallsItsEntryPoints) {
 
 TEST_F(QVCryptWrapperTest, BindingTakesTheOptionalEntryPointsAsTheyAre) {
   struct Variant {
-    const char* path;
+    int missing;
     std::string thrown;
   };
   const Variant variants[] = {
-      {QVCRYPT_NO31, "(nothing thrown)"},
-      {QVCRYPT_NO35, "(nothing thrown)"},
-      {QVCRYPT_NO36, "(nothing thrown)"},
-      {QVCRYPT_NO16, kBindFailed},
+      {31, "(nothing thrown)"},
+      {35, "(nothing thrown)"},
+      {36, "(nothing thrown)"},
+      {16, kBindFailed},
   };
   for (const Variant& v : variants) {
-    platform::HMODULE module = platform::LoadLibrary(v.path);
-    ASSERT_NE(module, nullptr) << v.path;
-    EXPECT_EQ(Thrown([&] { TQVCrypt bound(module, kAppName); }), v.thrown) << v.path;
-    platform::FreeLibrary(module);
+    const testsupport::HiddenEntryPoint without("QVCrypt.so", v.missing);
+    EXPECT_EQ(Thrown([&] { TQVCrypt bound(q.module, kAppName); }), v.thrown) << v.missing;
   }
 
   // Without 35 the card is no new-authority card; without 31 a thread binds to nothing.
-  platform::HMODULE no35 = platform::LoadLibrary(QVCRYPT_NO35);
-  TQVCrypt withoutNewCa(no35, kAppName);
-  EXPECT_FALSE(withoutNewCa.pIsNewCA);
-  EXPECT_FALSE(withoutNewCa.IsNewCA());
-  EXPECT_TRUE(withoutNewCa.pWriteDoubleCert);
-  platform::HMODULE no31 = platform::LoadLibrary(QVCRYPT_NO31);
-  TQVCrypt withoutThreads(no31, kAppName);
+  {
+    const testsupport::HiddenEntryPoint without("QVCrypt.so", 35);
+    TQVCrypt withoutNewCa(q.module, kAppName);
+    EXPECT_FALSE(withoutNewCa.pIsNewCA);
+    EXPECT_FALSE(withoutNewCa.IsNewCA());
+    EXPECT_TRUE(withoutNewCa.pWriteDoubleCert);
+  }
+  const testsupport::HiddenEntryPoint without("QVCrypt.so", 31);
+  TQVCrypt withoutThreads(q.module, kAppName);
   EXPECT_NO_THROW(withoutThreads.InitThreadGlobalData());
   EXPECT_FALSE(withoutThreads.pInitThreadGlobalData);
-  platform::FreeLibrary(no35);
-  platform::FreeLibrary(no31);
 }
 
 TEST_F(QVCryptWrapperTest, AnotherThreadBindsToTheBuildingThreadsSession) {
   std::string thrown;
   std::thread([&] { thrown = Thrown([&] { crypt->InitThreadGlobalData(); }); }).join();
   EXPECT_EQ(thrown, "(nothing thrown)");
-  q.injectFailure(31, "Thread binding refused.");
+  q.failNext(31, "Thread binding refused.");
   std::thread([&] { thrown = Thrown([&] { crypt->InitThreadGlobalData(); }); }).join();
   EXPECT_EQ(thrown, "Thread binding refused.");
 }
@@ -409,7 +408,7 @@ TEST_F(QVCryptWrapperTest, KeyIdentifierOfOldAndNewAuthorityCards) {
   // New authority: SHA-256 of the certificate text itself.
   WriteCard({.number = qvcrypt_test::kCardNumber, .pin = kPin, .newCa = true});
   EXPECT_EQ(crypt->GetKYID(cert), String2BCD(Digest(EVP_sha256(), cert)));
-  q.injectFailure(20, "digest refused");
+  q.failNext(20, "digest refused");
   EXPECT_EQ(Thrown([&] { crypt->GetKYID(cert); }), kKeyIdFailed);
 }
 

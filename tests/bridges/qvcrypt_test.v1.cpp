@@ -36,7 +36,7 @@ TEST_F(QVCryptWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
 TEST_F(QVCryptWrapperTest, ByNameFailures) {
   testsupport::ExpectByNameFailures(
       kAppName, [](const std::string& appName) { TQVCrypt crypt(appName); }, "bin/QVCrypt.so",
-      QVCRYPT_LIBRARY, QVCRYPT_NO16,
+      QVCRYPT_LIBRARY, 16,
       {Gbk("读注册表出错！"), Gbk("装载加密dll失败！"), Gbk("取加密函数地址失败！")});
 }
 

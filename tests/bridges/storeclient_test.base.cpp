@@ -8,6 +8,7 @@
 #include "platform/lasterror.h"
 #include "bridges/storekeys.h"
 #include "tests/bridges/storefixture.h"
+#include "tests/support/hiddenentrypoint.h"
 #include "tests/support/thrown.h"
 
 namespace {
@@ -305,7 +306,8 @@ TEST_F(StoreClientTest, OnlyAnAbsoluteInstallPathIsLoadedFrom) {
 }
 
 TEST_F(StoreClientTest, ALibraryMissingARequiredEntryPointIsReleased) {
-  install_.WithStore(QV_TESSERA_WITHOUT_2);
+  install_.WithStore(QV_TESSERA);
+  const testsupport::HiddenEntryPoint without2("tessera.so", 2);
   // A load of our own keeps the library loaded, so that the client's release can be counted.
   const std::string path = install_.Folder() + "bin/tessera.so";
   platform::HMODULE ours = platform::LoadLibrary(path.c_str());
@@ -317,7 +319,10 @@ TEST_F(StoreClientTest, ALibraryMissingARequiredEntryPointIsReleased) {
 }
 
 TEST_F(StoreClientTest, ALibraryWithoutTheOptionalEntryPointsLoadsWithoutCommands) {
-  testsupport::TesseraControl store = Load(QV_TESSERA_WITHOUT_COMMANDS);
+  const testsupport::HiddenEntryPoint without5("tessera.so", 5);
+  const testsupport::HiddenEntryPoint without6("tessera.so", 6);
+  const testsupport::HiddenEntryPoint without361("tessera.so", 361);
+  testsupport::TesseraControl store = Load();
   StoreSetInt("K", 5);
   EXPECT_EQ(StoreGetInt("K"), 5);
   EXPECT_EQ(store.Calls(121), 1);

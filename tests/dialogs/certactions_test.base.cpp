@@ -96,7 +96,7 @@ TEST_F(CertActionsTest, TheRenewalIsOfferedByTheAuthorityTheStateAndTheDaysLeft)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(c.state, c.time, c.newCa);
-    if (c.checkFails) qvcrypt_test::Crypt().injectFailure(kCheckRenew, "");
+    if (c.checkFails) qvcrypt_test::Crypt().failNext(kCheckRenew, "");
     const int closed = Bank::Calls(kUninitCom);
     Question(Text("BAS0033"), platform::IDOK);
     if (c.question) {
@@ -151,14 +151,14 @@ TEST_F(CertActionsTest, ADownloadStoresTheBanksCertificateAndShowsTheSessionsAga
   EXPECT_EQ(Bank::Calls(kUninitCom), 1);
 
   // A refused save: the library's text, the display unchanged, the session closed once.
-  qvcrypt_test::Crypt().injectFailure(kSaveCert, "NC9001 card full");
+  qvcrypt_test::Crypt().failNext(kSaveCert, "NC9001 card full");
   Error(GetMessageText("NC9001 card full", false));
   form_->DownloadBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kUninitCom), 2);
   EXPECT_EQ(form_->StatusBar->SimpleText(), "");
 
   // A preparation that fails has closed the session itself: the download does not close it again.
-  Bank::InjectFault("ORD=1 ;FAULT=ERROR ;TEXT=NCB0001 no server ;");
+  Bank::FailNext("ORD=1 ;FAULT=ERROR ;TEXT=NCB0001 no server ;");
   Error(GetMessageText("NCB0001 no server", false));
   form_->DownloadBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kUninitCom), 3);
@@ -168,7 +168,7 @@ TEST_F(CertActionsTest, ADownloadStoresTheBanksCertificateAndShowsTheSessionsAga
 // A new-authority card: the bank's three parts refused, nothing installed, the session closed once.
 TEST_F(CertActionsTest, ARefusedNewAuthorityDownloadInstallsNothing) {
   Open("FRMINIFIN", k93Days, true);
-  Bank::InjectFault("ORD=31 ;FAULT=ERROR ;TEXT=NCB2003 nothing issued ;");
+  Bank::FailNext("ORD=31 ;FAULT=ERROR ;TEXT=NCB2003 nothing issued ;");
   Error(GetMessageText("NCB2003 nothing issued", false));
   form_->DownloadBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(31), 1);

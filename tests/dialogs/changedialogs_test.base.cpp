@@ -198,7 +198,7 @@ TEST_F(ChangeDialogTest, SetConfigChangesTheOnlinePasswordAtTheBankAndInTheSessi
 
 TEST_F(ChangeDialogTest, ARefusedChangeKeepsTheInputsAndChangesNothing) {
   LogIn("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234");
-  Bank::InjectFault("ORD=22 ;FAULT=ERROR ;TEXT=NCB2001 refused ;");
+  Bank::FailNext("ORD=22 ;FAULT=ERROR ;TEXT=NCB2001 refused ;");
   session_.Form<TModifyLoginNameFrm>([&](TModifyLoginNameFrm& form) {
     Type(form.NewNameEd, "alice");
     Type(form.ConfNewNameEd, "alice");

@@ -117,7 +117,7 @@ TEST_F(OfflineLoginTest, TheCardsRefusalsReleaseTheChannelTheyFound) {
       // Eight letters pass the dialog's check; the card judges them.
       {"a refused PIN", [this] { qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str()); }, "abcdefgh",
        "Wrong PIN, 2 tries left."},
-      {"no certificate", [] { qvcrypt_test::Crypt().injectFailure(13, "The card holds no certificate."); },
+      {"no certificate", [] { qvcrypt_test::Crypt().failNext(13, "The card holds no certificate."); },
        kCardPin, "QVSM049  ;The card holds no certificate."},
   };
   int released = qvcrypt_test::Crypt().callCount(kReleaseChannel);

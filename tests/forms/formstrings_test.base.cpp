@@ -209,12 +209,13 @@ TEST_F(LoadFormStringsTest, TheClassChainMergedBaseFirstAskingTheCodePageEachTim
 TEST_F(LoadFormStringsTest, FailuresOfTheLibrary) {
   const WordhoardControl library = Load();
   TFixtureDlg form(nullptr);
-  library.InjectFailure("GetVCLString", 3);
+  // Every class of the chain asks the library, and each is refused.
+  for (size_t i = 0; i < formstrings::ClassChain(&form).size(); ++i) library.FailNext("GetVCLString", 3);
   const QVIniPlus none = TBaseTemplateFrm::LoadFormStrings(&form);
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(TBaseTemplateFrm::GetControlString(none, &form, "Caption"), "");
 
-  library.InjectFailure("GetCurrentCharset", 3);
+  library.FailNext("GetCurrentCharset", 3);
   EXPECT_THROW(TBaseTemplateFrm::LoadFormStrings(&form), TException);
   UnloadWordhoard();
   EXPECT_EQ(testsupport::Thrown([&] { TBaseTemplateFrm::LoadFormStrings(&form); }),

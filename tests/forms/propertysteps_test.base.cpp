@@ -433,9 +433,9 @@ TEST_F(CodePageStepsTest, AnUnsetCodePageAndAFailingQuery) {
   TBaseTemplateFrm form(nullptr);
   TQVLabel label(nullptr);
   const auto apply = [&] { form.SetComponetsStrings(QVIniPlus(), &label); };
-  library.InjectFailure("GetCurrentCharset", 0);
+  library.FailNext("GetCurrentCharset", 0);
   EXPECT_EQ(testsupport::Thrown(apply), "Unsupported charset:-1");
-  library.InjectFailure("GetCurrentCharset", 3);
+  library.FailNext("GetCurrentCharset", 3);
   EXPECT_EQ(testsupport::Thrown(apply), "Get current charset failed.");
 }
 

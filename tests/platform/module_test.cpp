@@ -57,6 +57,29 @@ TEST_F(ModuleTest, BindsEntryPointsByOrdinalAndName) {
   EXPECT_EQ(FreeLibrary(module), TRUE);
 }
 
+TEST_F(ModuleTest, AHiddenEntryPointIsAnsweredAsMissingUntilShownAgain) {
+  HMODULE module = LoadLibrary(PathText("QVTestLib.dll").c_str());
+  ASSERT_NE(module, nullptr) << GetLastErrorDetail();
+  const FARPROC first = GetProcAddress(module, MAKEINTRESOURCE(1));
+  const FARPROC byName = GetProcAddress(module, "FreeBuffer");
+  ASSERT_NE(first, nullptr);
+  HideEntryPoint("QVTestLib.so", MAKEINTRESOURCE(1));
+  HideEntryPoint("QVTestLib.so", "FreeBuffer");
+  HideEntryPoint("Other.so", MAKEINTRESOURCE(7));
+  EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(1)), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PROC_NOT_FOUND));
+  EXPECT_NE(GetLastErrorDetail().find("ordinal 1 is not exported"), std::string::npos) << GetLastErrorDetail();
+  EXPECT_EQ(GetProcAddress(module, "FreeBuffer"), nullptr);
+  EXPECT_NE(GetProcAddress(module, MAKEINTRESOURCE(7)), nullptr);  // hidden in another file only
+  ShowEntryPoint("QVTestLib.so", MAKEINTRESOURCE(1));
+  EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCE(1)), first);
+  EXPECT_EQ(GetProcAddress(module, "FreeBuffer"), nullptr);
+  ShowEntryPoint("QVTestLib.so", "FreeBuffer");
+  ShowEntryPoint("Other.so", MAKEINTRESOURCE(7));
+  EXPECT_EQ(GetProcAddress(module, "FreeBuffer"), byName);
+  EXPECT_EQ(FreeLibrary(module), TRUE);
+}
+
 TEST_F(ModuleTest, FindsTheFileThatHoldsAnAddress) {
   HMODULE module = LoadLibrary((dir_.path() / "Bin" / "QVTestLib.so").c_str());
   ASSERT_NE(module, nullptr) << GetLastErrorDetail();

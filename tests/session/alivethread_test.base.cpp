@@ -51,7 +51,7 @@ class AliveThreadTest : public HostApiTest {
 
   // Starts the thread and waits until its probe hangs in the bank.
   void StartWithHeldProbe() {
-    Bank::InjectFault("ORD=7 ;FAULT=HOLD ;TIMES=1 ;");
+    Bank::FailNext("ORD=7 ;FAULT=HOLD ;TIMES=1 ;");
     ASSERT_TRUE(Start());
     ASSERT_TRUE(Eventually([] { return Bank::HeldCalls() == 1; }));
   }
@@ -132,7 +132,7 @@ TEST_F(AliveThreadTest, AThreadThatTimedOutIsReplacedAtTheNextStart) {
 }
 
 TEST_F(AliveThreadTest, AFailedBindingEndsTheThreadWithOneLogLine) {
-  Bank::InjectFault("ORD=29 ;FAULT=ERROR ;TEXT=NCB0008 No such thread. ;");
+  Bank::FailNext("ORD=29 ;FAULT=ERROR ;TEXT=NCB0008 No such thread. ;");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Eventually([] { return g_AliveThread->Finished(); }));
   EXPECT_EQ(Bank::Calls(7), 0);

@@ -64,9 +64,9 @@ void Bank::Reset() {
   }
 }
 
-void Bank::InjectFault(const std::string& record) {
+void Bank::FailNext(const std::string& record) {
   char err[256] = {};
-  if (!Control<bool (*)(const char*, char*, int)>("QVComTestInjectFault")(record.c_str(), err, sizeof err)) {
+  if (!Control<bool (*)(const char*, char*, int)>("QVComTestFailNext")(record.c_str(), err, sizeof err)) {
     throw std::runtime_error(std::string("bank fault: ") + err);
   }
 }

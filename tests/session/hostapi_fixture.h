@@ -34,7 +34,7 @@ class Bank {
   // Reads the fixture again and forgets sessions, faults and the call record.
   static void Reset();
   // Adds a fault record ("ORD=7 ;FAULT=HOLD ;").
-  static void InjectFault(const std::string& record);
+  static void FailNext(const std::string& record);
   static void Release();
   static int HeldCalls();
   // The calls recorded of the entry point, and a field of the index-th of them.

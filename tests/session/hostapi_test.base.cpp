@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "bridges/basedlls.h"
@@ -16,6 +17,7 @@
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/session/hostapi_fixture.h"
+#include "tests/support/hiddenentrypoint.h"
 #include "tests/support/tessera.h"
 #include "vcl/application.h"
 
@@ -251,7 +253,7 @@ TEST_F(HostApiTest, LogoutEndsTheSessionAtTheBank) {
 TEST_F(HostApiTest, AFailedLogoutStillEndsTheSession) {
   Init();
   LogIn();
-  Bank::InjectFault("ORD=22 ;KEY=NTUSREXT ;FAULT=ERROR ;TEXT=NCB0102 timeout ;");
+  Bank::FailNext("ORD=22 ;KEY=NTUSREXT ;FAULT=ERROR ;TEXT=NCB0102 timeout ;");
   Answer answer = CallErr(LogoutErr);
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "NCB0102 timeout");
@@ -279,7 +281,7 @@ TEST_F(HostApiTest, SetAliveProbesTheConnectionOnce) {
   EXPECT_EQ(Bank::Field(7, 0, "TEXT"), " ");
   EXPECT_EQ(Bank::Field(7, 0, "LEN"), "1");
 
-  Bank::InjectFault("ORD=7 ;FAULT=NOCONN ;");
+  Bank::FailNext("ORD=7 ;FAULT=NOCONN ;");
   const Answer failed = CallErr(SetAliveErr);
   EXPECT_EQ(failed.code, -9);
   EXPECT_TRUE(IsCoded(failed.err, "BAS0015"));
@@ -329,16 +331,24 @@ TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
 }
 
 // Each failing library gets its own installation, so that none was loaded from there before.
+// An installation's outside library missing, or lacking an entry point (file name and entry
+// point hidden through the platform's seam: by name, else by ordinal).
 struct LibraryFailure {
   const char* name;
   std::function<void(const testsupport::Installation&)> prepare;
   const char* err;
+  const char* hiddenIn = nullptr;
+  const char* hiddenName = "";
+  int hiddenOrdinal = 0;
 };
 
 class InitModuleLibraryFailure : public HostApiTest, public ::testing::WithParamInterface<LibraryFailure> {};
 
 TEST_P(InitModuleLibraryFailure, LeavesTheLibraryUninitialised) {
   GetParam().prepare(install_);
+  std::optional<testsupport::HiddenEntryPoint> hidden;
+  if (GetParam().hiddenOrdinal != 0) hidden.emplace(GetParam().hiddenIn, GetParam().hiddenOrdinal);
+  if (*GetParam().hiddenName != '\0') hidden.emplace(GetParam().hiddenIn, GetParam().hiddenName);
   const Answer answer = CallList(InitModule, kInitParams);
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, GetParam().err);
@@ -360,16 +370,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "Load QVCom.dll failed!"},
         LibraryFailure{"NoQVCrypt", [](const auto& install) { Remove(install, "bin/QVCrypt.so"); },
                        "Load QVCrypt.dll failed!"},
-        LibraryFailure{"QVComWithoutARequiredEntryPoint",
-                       [](const auto& install) { install.LinkFile(QV_QVCOM_NO18, "bin/QVCom.so"); },
-                       "QVFR036"},
+        LibraryFailure{"QVComWithoutARequiredEntryPoint", [](const auto&) {}, "QVFR036", "QVCom.so", "", 18},
         LibraryFailure{"NoLanguageLibrary", [](const auto& install) { Remove(install, "bin/wordhoard.so"); },
                        "Load library for WORDHOARD failed."},
-        LibraryFailure{"LanguageLibraryWithoutAnEntryPoint",
-                       [](const auto& install) {
-                         install.LinkFile(QV_WORDHOARD_WITHOUT_SET_CURRENT_LANGUAGE, "bin/wordhoard.so");
-                       },
-                       "Get procaddress failed for: SetCurrentLanguage in WORDHOARD."}),
+        LibraryFailure{"LanguageLibraryWithoutAnEntryPoint", [](const auto&) {},
+                       "Get procaddress failed for: SetCurrentLanguage in WORDHOARD.", "wordhoard.so",
+                       "SetCurrentLanguage"}),
     [](const ::testing::TestParamInfo<LibraryFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(LoginRoadTest, ABindingAwaitingApprovalShowsTheContactTipAndEndsWithoutTe
 TEST_F(LoginRoadTest, ASecondCertificateLoginFailureEndsTheLoginWithoutASecondBinding) {
   InsertCard();
   Start();
-  Bank::InjectFault("ORD=15 ;FAULT=ERROR ;TEXT=NCB3101 still not bound ;");
+  Bank::FailNext("ORD=15 ;FAULT=ERROR ;TEXT=NCB3101 still not bound ;");
   const Answer answer = LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456");
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "NCB3101 still not bound");
@@ -197,7 +197,7 @@ TEST_F(LoginRoadTest, ASecondCertificateLoginFailureEndsTheLoginWithoutASecondBi
 TEST_F(LoginRoadTest, ABindingRefusedIsQVSM069) {
   InsertCard();
   Start();
-  Bank::InjectFault("ORD=16 ;FAULT=ERROR ;TEXT=NCB3001 证书卡不存在 ;");
+  Bank::FailNext("ORD=16 ;FAULT=ERROR ;TEXT=NCB3001 证书卡不存在 ;");
   EXPECT_EQ(LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456").err,
             Gbk("NCB3001 证书卡不存在"));
   UseBank();
@@ -280,7 +280,7 @@ TEST_F(LoginRoadTest, ARefusedRenewalRollsTheSessionBack) {
   InsertCard();
   Start();
   ui_.AnswerButton(1);
-  Bank::InjectFault("ORD=17 ;FAULT=ERROR ;TEXT=NCB3003 renewal refused ;");
+  Bank::FailNext("ORD=17 ;FAULT=ERROR ;TEXT=NCB3003 renewal refused ;");
   const Answer answer = LogIn(kCardDemo);
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "NCB3003 renewal refused");
@@ -295,7 +295,7 @@ TEST_F(LoginRoadTest, ARefusedRenewalRollsTheSessionBack) {
 
 TEST_F(LoginRoadTest, AFailedPropertyDownloadRollsTheSessionBack) {
   Start();
-  Bank::InjectFault("ORD=24 ;FAULT=ERROR ;TEXT=NCB2001 下载失败 ;");
+  Bank::FailNext("ORD=24 ;FAULT=ERROR ;TEXT=NCB2001 下载失败 ;");
   const Answer answer = LogIn(kDemo);
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, Gbk("NCB2001 下载失败"));
@@ -325,9 +325,9 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
     std::string err;
   };
   const std::vector<Case> cases = {
-      {"session", [] { Bank::InjectFault("ORD=1 ;FAULT=NOCONN ;"); }, kDemo,
+      {"session", [] { Bank::FailNext("ORD=1 ;FAULT=NOCONN ;"); }, kDemo,
        "NCB0101 Cannot connect to the server."},
-      {"server time", [] { Bank::InjectFault("ORD=8 ;FAULT=ERROR ;"); }, kDemo, "QVSM064"},
+      {"server time", [] { Bank::FailNext("ORD=8 ;FAULT=ERROR ;"); }, kDemo, "QVSM064"},
       {"channel", [this] { std::filesystem::remove(install_.Folder() + "SysData/qv_chain.dat"); }, kDemo,
        "g_QVCrypt->pCreateFSE failed."},
       {"password", [] {}, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong", "NCB1001 Wrong login name or password."},
@@ -336,40 +336,40 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
       {"PIN as QVSM066",
        [this] {
          InsertCard();
-         qvcrypt_test::Crypt().injectFailure(2, "  QVSM066 ");
+         qvcrypt_test::Crypt().failNext(2, "  QVSM066 ");
        },
        kCardDemo, "QVSM067"},
       {"no certificate",
        [this] {
          InsertCard();
-         qvcrypt_test::Crypt().injectFailure(18, "");
+         qvcrypt_test::Crypt().failNext(18, "");
        },
        kCardDemo, "QVSM065"},
       {"no such user", [] {}, "LGNTYP=0 ;LGNNAM=nobody ;LGNPWD=x", "NCB1002 Unknown login name."},
       {"certificate login",
        [this] {
          InsertCard();
-         Bank::InjectFault("ORD=15 ;FAULT=ERROR ;TEXT=NCB1003 certificate refused ;");
+         Bank::FailNext("ORD=15 ;FAULT=ERROR ;TEXT=NCB1003 certificate refused ;");
        },
        kCardDemo, "NCB1003 certificate refused"},
       {"key identifier",
        [this] {
          InsertCard();
-         qvcrypt_test::Crypt().injectFailure(20, "");
+         qvcrypt_test::Crypt().failNext(20, "");
        },
        kCardDemo, "QVFR038"},
       {"certificate download",
        [this] {
          InsertCard();
-         qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+         qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
        },
        kCardDemo, "NCB2002 No such file."},
       {"certificate installation",
        [this, useIssuedCertificate] {
          InsertCard();
          useIssuedCertificate();
-         qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
-         qvcrypt_test::Crypt().injectFailure(27, "The card is write-protected.");
+         qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
+         qvcrypt_test::Crypt().failNext(27, "The card is write-protected.");
        },
        kCardDemo, "The card is write-protected."},
       // The steps stop after telling the user: no text, no login sent.
@@ -377,7 +377,7 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
        [this, useIssuedCertificate] {
          InsertCard();
          useIssuedCertificate();
-         qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+         qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
        },
        kCardDemo, ""},
   };
@@ -514,7 +514,7 @@ TEST_F(LoginRoadTest, ALoginWithoutAResultBufferSendsNothing) {
 
 TEST_F(LoginRoadTest, AFailedSessionIsLoggedAfterTheCallEnds) {
   Start();
-  Bank::InjectFault("ORD=1 ;FAULT=NOCONN ;");
+  Bank::FailNext("ORD=1 ;FAULT=NOCONN ;");
   ASSERT_EQ(LogIn(kDemo).code, -9);
   const std::vector<std::string> lines = LogLines();
   const auto at = [&](const std::string& utf8) {
@@ -534,7 +534,7 @@ TEST_F(LoginRoadTest, AnOnlineSessionThatCannotBeEndedFailsTheLogin) {
   testsupport::EnvScope stop("QV_KEEPALIVE_STOP_TIMEOUT", "50");
   Start();
   ASSERT_EQ(LogIn(kDemo).code, 0);
-  Bank::InjectFault("ORD=7 ;FAULT=HOLD ;");
+  Bank::FailNext("ORD=7 ;FAULT=HOLD ;");
   while (Bank::HeldCalls() == 0) std::this_thread::yield();
   // The keep-alive probe is held: its stop times out, the session stays.
   const Answer answer = LogIn(kDemo);
@@ -547,7 +547,7 @@ TEST_F(LoginRoadTest, AnOnlineSessionThatCannotBeEndedFailsTheLogin) {
 TEST_F(LoginRoadTest, WhileALogoutRunsLoginAndInitModuleAreRefused) {
   Start();
   ASSERT_EQ(LogIn(kDemo).code, 0);
-  Bank::InjectFault("ORD=22 ;KEY=NTUSREXT ;FAULT=HOLD ;");
+  Bank::FailNext("ORD=22 ;KEY=NTUSREXT ;FAULT=HOLD ;");
   Answer login, init;
   std::thread other([&] {
     while (Bank::HeldCalls() == 0) std::this_thread::yield();
@@ -568,7 +568,7 @@ TEST_F(LoginRoadTest, WhileALogoutRunsLoginAndInitModuleAreRefused) {
 
 TEST_F(LoginRoadTest, ASecondThreadIsRefusedWhileALoginRuns) {
   Start();
-  Bank::InjectFault("ORD=1 ;FAULT=HOLD ;");
+  Bank::FailNext("ORD=1 ;FAULT=HOLD ;");
   Answer first;
   std::thread login([&] { first = LogIn(kDemo); });
   while (Bank::HeldCalls() == 0) std::this_thread::yield();

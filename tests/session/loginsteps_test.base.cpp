@@ -60,7 +60,7 @@ TEST_F(LoginStepTest, TheCardsLoginNamesAreAppendedInTheBanksOrder) {
   EXPECT_EQ(names, (STLUtil::StringList{"first", "carddemo"}));
   EXPECT_TRUE(g_SysInfo->UserInfo.GetCertLogin());
   // A failing NTRTVNIC is logged and the preparation goes on.
-  Bank::InjectFault("ORD=22 ;KEY=NTRTVNIC ;FAULT=ERROR ;TEXT=NCB9 down ;");
+  Bank::FailNext("ORD=22 ;KEY=NTRTVNIC ;FAULT=ERROR ;TEXT=NCB9 down ;");
   names.clear();
   ASSERT_TRUE(loginsteps::PrepareConnection(names, error, steps)) << error;
   EXPECT_TRUE(names.empty());
@@ -110,7 +110,7 @@ TEST_F(LoginStepTest, CertificatePreparation) {
   EXPECT_TRUE(loginsteps::PrepareCertificate());
 
   // No card number now: the error box, no login.
-  qvcrypt_test::Crypt().injectFailure(9, "");
+  qvcrypt_test::Crypt().failNext(9, "");
   EXPECT_FALSE(loginsteps::PrepareCertificate());
   ASSERT_EQ(Boxes().size(), 1u);
 
@@ -121,7 +121,7 @@ TEST_F(LoginStepTest, CertificatePreparation) {
                                 .certPem);
   UseBank("ICCNBR=6229000000000001 ;CERT=issued.pem ;\n");
   ASSERT_TRUE(loginsteps::PrepareConnection(names, error, steps)) << error;
-  qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+  qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
   EXPECT_FALSE(loginsteps::PrepareCertificate());
   EXPECT_EQ(Bank::Calls(14), 1);
   EXPECT_EQ(qvcrypt_test::Crypt().callCount(27), 1);
@@ -142,7 +142,7 @@ TEST_F(LoginStepTest, ANewAuthorityCardWithoutItsDownloadInstallsNothing) {
   std::string error;
   ASSERT_TRUE(loginsteps::PrepareConnection(names, error, steps)) << error;
   // The bank offers no CERT1-3: the download fails, nothing reaches the card.
-  qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+  qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
   try {
     loginsteps::PrepareCertificate();
     ADD_FAILURE() << "no exception";
@@ -154,7 +154,7 @@ TEST_F(LoginStepTest, ANewAuthorityCardWithoutItsDownloadInstallsNothing) {
   // A QVCom without the three-part download (ordinal 31), a QVCrypt without the three-part
   // installation (ordinal 36): refused before anything is asked of the bank or the card.
   const auto refusal = [] {
-    qvcrypt_test::Crypt().injectFailure(13, "No certificate to load.");
+    qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
     try {
       loginsteps::PrepareCertificate();
     } catch (const TException& e) {

@@ -19,8 +19,8 @@ class WordhoardControl {
  public:
   explicit WordhoardControl(platform::HMODULE module) : module_(module) {}
 
-  void InjectFailure(const char* entry, int result) const {
-    ASSERT_EQ(Named<WordhoardTestInjectFailureFn>("WordhoardTestInjectFailure")(entry, result), 0);
+  void FailNext(const char* entry, int result) const {
+    ASSERT_EQ(Named<WordhoardTestFailNextFn>("WordhoardTestFailNext")(entry, result), 0);
   }
   void InjectVclBuffer(const std::string& bytes) const {
     ASSERT_EQ(Named<WordhoardTestInjectVclBufferFn>("WordhoardTestInjectVclBuffer")(

@@ -37,7 +37,7 @@ Library::Library(const std::string& path) : module(platform::LoadLibrary(path.c_
   verifySignature = Ordinal<api::VerifySignature>(39);
   passwordText = Ordinal<api::PasswordText>(43);
   reset = Named<api::TestReset>("QVCryptTestReset");
-  injectFailure = Named<api::TestInjectFailure>("QVCryptTestInjectFailure");
+  failNext = Named<api::TestFailNext>("QVCryptTestFailNext");
   injectBadReply = Named<api::TestInjectBadReply>("QVCryptTestInjectBadReply");
   outstandingBuffers = Named<api::TestOutstandingBuffers>("QVCryptTestOutstandingBuffers");
   setCardFolder = Named<api::TestSetCardFolder>("QVCryptTestSetCardFolder");

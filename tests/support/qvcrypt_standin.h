@@ -2,8 +2,7 @@
 // and bound by ordinal, as its callers bind it, with its test control; and a certification
 // authority and card holders made once per run. Used by the stand-in's own tests, the crypto
 // wrapper's and the login's tests and the test installations' soft cards (library
-// qvcrypt_testsupport, without the test framework; the paths of the library and its
-// variants are QVCRYPT_LIBRARY and QVCRYPT_NO16/31/35/36).
+// qvcrypt_testsupport, without the test framework; the path of the library is QVCRYPT_LIBRARY).
 #pragma once
 
 #include <string>
@@ -65,7 +64,7 @@ struct Library {
   api::VerifySignature* verifySignature = nullptr;
   api::PasswordText* passwordText = nullptr;
   api::TestReset* reset = nullptr;
-  api::TestInjectFailure* injectFailure = nullptr;
+  api::TestFailNext* failNext = nullptr;
   api::TestInjectBadReply* injectBadReply = nullptr;
   api::TestOutstandingBuffers* outstandingBuffers = nullptr;
   api::TestSetCardFolder* setCardFolder = nullptr;

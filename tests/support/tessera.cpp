@@ -2,18 +2,18 @@
 
 namespace testsupport {
 
-void TesseraControl::Reset() const { Named<decltype(&tessera_Reset)>("tessera_Reset")(); }
+void TesseraControl::Reset() const { Named<decltype(&TesseraTestReset)>("TesseraTestReset")(); }
 
 void TesseraControl::FailNext(int32_t ordinal, const std::string& text) const {
-  Named<decltype(&tessera_FailNext)>("tessera_FailNext")(ordinal, text.c_str());
+  Named<decltype(&TesseraTestFailNext)>("TesseraTestFailNext")(ordinal, text.c_str());
 }
 
 int64_t TesseraControl::Calls(int32_t ordinal) const {
-  return Named<decltype(&tessera_CallCount)>("tessera_CallCount")(ordinal);
+  return Named<decltype(&TesseraTestCallCount)>("TesseraTestCallCount")(ordinal);
 }
 
 int64_t TesseraControl::OutstandingBuffers() const {
-  return Named<decltype(&tessera_OutstandingBuffers)>("tessera_OutstandingBuffers")();
+  return Named<decltype(&TesseraTestOutstandingBuffers)>("TesseraTestOutstandingBuffers")();
 }
 
 void TesseraControl::RegisterModule(const char* module, TesseraCommandHandler handler, void* context) const {

@@ -84,7 +84,7 @@ TEST_F(InstallationLayoutTest, HelpFilesFollowTheCurrentLanguagesName) {
   };
   for (const Case& c : cases) {
     Language().SetCurrentLanguage(c.codePage);
-    if (c.failing) Language().InjectFailure("GetLanguageName", 1);
+    if (c.failing) Language().FailNext("GetLanguageName", 1);
     Files().InitLocalFiles("C:\\Client\\");
     EXPECT_EQ(Files().GetHelpFile(), std::string("C:\\Client\\") + c.helpFile) << c.codePage;
     EXPECT_EQ(Files().GetCsHelp(), std::string("C:\\Client\\") + c.csHelp) << c.codePage;

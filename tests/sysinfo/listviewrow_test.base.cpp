@@ -41,7 +41,7 @@ TEST_F(ListViewRowTest, TranslateMapsTheCaptionAndTheEvenColumnsOnly) {
 }
 
 TEST_F(ListViewRowTest, AFailedMappingAddsNoItem) {
-  lib_.InjectFailure("GetCurrentCharset", WORDHOARD_E_DATABASE);
+  lib_.FailNext("GetCurrentCharset", WORDHOARD_E_DATABASE);
   EXPECT_EQ(testsupport::Thrown([this] {
               AddListViewRow({renminbi_, dollar_}, &list_, true);
             }),

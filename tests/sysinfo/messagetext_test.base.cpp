@@ -74,7 +74,7 @@ TEST_F(MessageTextTest, DisplayCharsetConvertsBig5OnlyOn950AndKeepsTheTextWhenIt
 
   lib_.SetCurrentLanguage(kCharsetBig5);
   EXPECT_EQ(Hex(ToDisplayCharset(big5)), Hex(gbk));
-  lib_.InjectFailure("Big52GB", WORDHOARD_E_CONVERSION);
+  lib_.FailNext("Big52GB", WORDHOARD_E_CONVERSION);
   EXPECT_EQ(ToDisplayCharset(big5), big5);
 }
 

@@ -118,20 +118,9 @@ class BankTest : public ::testing::Test {
 };
 
 TEST(QVComLibrary, ExportsTheOrdinalsTheWrapperBinds) {
-  struct Variant {
-    const char* path;
-    int missing;
-  };
-  const Variant variants[] = {{QVCOM_LIBRARY, 0},       {QVCOM_LIBRARY_NO7, 7},   {QVCOM_LIBRARY_NO18, 18},
-                              {QVCOM_LIBRARY_NO20, 20}, {QVCOM_LIBRARY_NO30, 30}, {QVCOM_LIBRARY_NO31, 31}};
-  for (const Variant& variant : variants) {
-    const Library library(variant.path);
-    for (int ordinal : qvcomtest::kOrdinals) {
-      EXPECT_EQ(library.Ordinal(ordinal) == nullptr, ordinal == variant.missing)
-          << variant.path << " " << ordinal;
-    }
-    for (int absent : {3, 4, 6, 9, 10, 12, 34}) EXPECT_EQ(library.Ordinal(absent), nullptr) << absent;
-  }
+  const Library library(QVCOM_LIBRARY);
+  for (int ordinal : qvcomtest::kOrdinals) EXPECT_NE(library.Ordinal(ordinal), nullptr) << ordinal;
+  for (int absent : {3, 4, 6, 9, 10, 12, 34}) EXPECT_EQ(library.Ordinal(absent), nullptr) << absent;
 }
 
 TEST_F(BankTest, AnswersThePasswordLoginRoad) {
@@ -276,7 +265,7 @@ TEST_F(BankTest, ScriptedFaultsReachTheCaller) {
     lib_.Reset();
     ASSERT_TRUE(Open());
     std::string error;
-    ASSERT_TRUE(lib_.InjectFault(std::string(c.fault) + "TIMES=1 ;", &error)) << error;
+    ASSERT_TRUE(lib_.FailNext(std::string(c.fault) + "TIMES=1 ;", &error)) << error;
     const Answer answer = Comm("NTUSRLGN", login);
     EXPECT_EQ(answer.ok, c.ok);
     EXPECT_EQ(answer.reply.substr(0, std::strlen(c.reply)), c.reply);
@@ -287,7 +276,7 @@ TEST_F(BankTest, ScriptedFaultsReachTheCaller) {
   // A fault without TIMES hits every call; NULL answers success without a buffer.
   lib_.Reset();
   ASSERT_TRUE(Open());
-  ASSERT_TRUE(lib_.InjectFault("ORD=22 ;FAULT=NULL ;"));
+  ASSERT_TRUE(lib_.FailNext("ORD=22 ;FAULT=NULL ;"));
   for (int i = 0; i < 2; ++i) {
     char* reply = reinterpret_cast<char*>(1);
     char err[256] = {};
@@ -296,20 +285,20 @@ TEST_F(BankTest, ScriptedFaultsReachTheCaller) {
   }
   // No connection at the session's opening, with the fixture's text when it has one.
   lib_.Reset();
-  ASSERT_TRUE(lib_.InjectFault("ORD=1 ;KEY=bank.test:80 ;FAULT=NOCONN ;"));
+  ASSERT_TRUE(lib_.FailNext("ORD=1 ;KEY=bank.test:80 ;FAULT=NOCONN ;"));
   std::string error;
   EXPECT_TRUE(Open("APPNAM=App ;URL=other.test:80"));
   lib_.uninitCom();
   EXPECT_FALSE(Open("APPNAM=App ;URL=bank.test:80", &error));
   EXPECT_EQ(error, "NCB0101 Cannot connect to the server.");
   EXPECT_EQ(Comm("NTUSRLGN", login).error, "NCB0000 No session is open.");
-  EXPECT_FALSE(lib_.InjectFault("ORD=22 ;FAULT=BOOM ;", &error));
+  EXPECT_FALSE(lib_.FailNext("ORD=22 ;FAULT=BOOM ;", &error));
   EXPECT_EQ(error, "FAULT is not NOCONN, TIMEOUT, ERROR, SHORT, NULL or HOLD: BOOM");
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
 }
 
 TEST_F(BankTest, HeldCallWaitsUntilReleasedWhileOthersAreServed) {
-  ASSERT_TRUE(lib_.InjectFault("ORD=1 ;FAULT=HOLD ;TIMES=1 ;"));
+  ASSERT_TRUE(lib_.FailNext("ORD=1 ;FAULT=HOLD ;TIMES=1 ;"));
   bool opened = false;
   std::thread opener([&] { opened = Open(); });
   while (lib_.HeldCalls() == 0) std::this_thread::yield();
@@ -324,7 +313,7 @@ TEST_F(BankTest, HeldCallWaitsUntilReleasedWhileOthersAreServed) {
   EXPECT_EQ(lib_.HeldCalls(), 0);
 
   // A time-out without a delay waits for the release too, then fails.
-  ASSERT_TRUE(lib_.InjectFault("ORD=7 ;FAULT=TIMEOUT ;TIMES=1 ;"));
+  ASSERT_TRUE(lib_.FailNext("ORD=7 ;FAULT=TIMEOUT ;TIMES=1 ;"));
   char err[256] = {};
   bool probed = true;
   std::thread prober([&] { probed = lib_.testCom(" ", 1, err); });
@@ -359,7 +348,7 @@ TEST_F(BankTest, ErrorTextsFitTheSmallestErrorBuffer) {
   // 300 bytes of GBK after an 8-byte code: cut to at most 127 bytes on a whole character.
   std::string text = "NCB0001 ";
   for (int i = 0; i < 50; ++i) text += "错误信";
-  ASSERT_TRUE(lib_.InjectFault("ORD=1 ;FAULT=ERROR ;TEXT=" + text + " ;"));
+  ASSERT_TRUE(lib_.FailNext("ORD=1 ;FAULT=ERROR ;TEXT=" + text + " ;"));
   char err[256];
   std::memset(err, 'x', sizeof err);
   EXPECT_FALSE(lib_.initCom(nullptr, false, "URL=bank.test:80", err));

@@ -20,7 +20,7 @@ Library::Library(const std::string& path) : module_(platform::LoadLibrary(path.c
   com = Entry<Com>(13);
   getCert = Entry<GetCert>(14);
   certLogin = Entry<CertLogin>(15);
-  setCertRelation = Entry<CertLogin>(16);
+  setCertRelation = Entry<SetCertRelation>(16);
   renewCert = Entry<RenewCert>(17);
   httpCom = Entry<HttpCom>(20);
   getSpeed = Entry<GetSpeed>(21);
@@ -61,10 +61,10 @@ bool Library::SetFixture(const std::string& folder, std::string* error) const {
   return ok;
 }
 
-bool Library::InjectFault(const std::string& record, std::string* error) const {
+bool Library::FailNext(const std::string& record, std::string* error) const {
   char text[256] = {};
   const bool ok =
-      Named<bool (*)(const char*, char*, int)>("QVComTestInjectFault")(record.c_str(), text, sizeof text);
+      Named<bool (*)(const char*, char*, int)>("QVComTestFailNext")(record.c_str(), text, sizeof text);
   if (error != nullptr) *error = text;
   return ok;
 }

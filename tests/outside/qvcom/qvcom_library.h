@@ -6,45 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "outside/qvcom/ordinals.h"
 #include "platform/wintypes.h"
 
 namespace qvcomtest {
 
-// The entry points, with the argument lists the wrapper passes.
-using InitCom = bool (*)(void* crypt, bool certLogin, const char* params, char* err);
-using UninitCom = int (*)();
-using FreeBuffer = void (*)(void* buffer);
-using TestCom = bool (*)(const char* text, int length, char* err);
-using GetSvrDateTime = bool (*)(int64_t* ms);
-using GetFile = bool (*)(const char* path, char** out, int* length, bool flag, char* err);
-using Com = bool (*)(int kind, const char* text, const char* data, int dataLength, char** out, int* length,
-                     char* err);
-using GetCert = bool (*)(const char* cardNo, char** out, int* length, char* err);
-using CertLogin = bool (*)(const char* cardNo, const char* cert, int certLength, const char* request,
-                           char** reply, char* err);
-using RenewCert = bool (*)(const char* cardNo, const char* cert, int certLength, int dataLength,
-                           const char* data, char* err);
-using HttpCom = bool (*)(int mode, const char* c, const char* a, const char* b, int zero1, int zero2,
-                         char** out, int* length, char* err);
-using GetSpeed = int (*)();
-using Comm = bool (*)(int kind, const char* code, const char* request, char** reply, char* err,
-                      bool replaceRet);
-using DataToProperty = int (*)(const char* data, int dataLength, const char* text, char** reply);
-using DownloadProp = bool (*)(char* err);
-using CofaceCom = bool (*)(int kind, const char* code, const char* request, const char* extra, char** reply,
-                           char* err);
-using CommString = bool (*)(int kind, const char* a, const char* b, char** out, int* length, char* err);
-using ReadSvrFiles = bool (*)(const char* names, char*** array, char* err);
-using FreeSvrFiles = int (*)(char** array, int count);
-using InitThreadGlobalData = bool (*)(uint32_t threadId, char* err);
-using NeedRenewCert = bool (*)(const char* cardNo, const char* text, int number, char* answer, char* err);
-using GetDoubleCert = bool (*)(const char* cardNo, char** p1, int* l1, char** p2, int* l2, char** p3, int* l3,
-                               char* err);
-using RequestUrl = int (*)(const char* url, const char* proxy, char** reply);
+// The entry points' types (QVCom's ordinal table: InitCom, Comm, ...).
+#define QVCOMTEST_TYPE(n, name, use, result, params) using name = result(*) params;
+QVCOM_ENTRY_POINTS(QVCOMTEST_TYPE)
+#undef QVCOMTEST_TYPE
 
 // The ordinals the wrapper binds.
-inline constexpr int kOrdinals[] = {1,  2,  5,  7,  8,  11, 13, 14, 15, 16, 17, 18, 19, 20,
-                                    21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33};
+#define QVCOMTEST_ORDINAL(n, name, use, result, params) n,
+inline constexpr int kOrdinals[] = {QVCOM_ENTRY_POINTS(QVCOMTEST_ORDINAL)};
+#undef QVCOMTEST_ORDINAL
 
 class Library {
  public:
@@ -72,7 +47,7 @@ class Library {
   Com com;
   GetCert getCert;
   CertLogin certLogin;
-  CertLogin setCertRelation;
+  SetCertRelation setCertRelation;
   RenewCert renewCert;
   HttpCom httpCom;
   GetSpeed getSpeed;
@@ -92,7 +67,7 @@ class Library {
   void Reset() const;
   // The fixture folder (empty: the default); the reason of a failure as the error.
   bool SetFixture(const std::string& folder, std::string* error = nullptr) const;
-  bool InjectFault(const std::string& record, std::string* error = nullptr) const;
+  bool FailNext(const std::string& record, std::string* error = nullptr) const;
   void SetReply(const std::string& code, const std::string& bytes) const;
   void Release() const;
   int HeldCalls() const;

@@ -21,7 +21,7 @@ std::string CardNumber(const Library& q) {
 }
 
 TEST_F(ControlTest, InjectedFailureHitsTheNextCallOnly) {
-  q.injectFailure(13, "card reader unplugged");
+  q.failNext(13, "card reader unplugged");
   const std::string cert = qvcrypt::softcard::CertText(Holder().certPem);
   char buffer[2048];
   cert.copy(buffer, sizeof buffer);
@@ -31,38 +31,27 @@ TEST_F(ControlTest, InjectedFailureHitsTheNextCallOnly) {
   EXPECT_STREQ(err, "card reader unplugged");
   EXPECT_TRUE(q.loadCert(buffer, &len, err));
 
-  q.injectFailure(9, "");
+  q.failNext(9, "");
   EXPECT_EQ(CardNumber(q), "");
   EXPECT_EQ(CardNumber(q), kCardNumber);
   EXPECT_EQ(q.callCount(9), 2);
   EXPECT_EQ(q.callCount(13), 2);
 
-  q.injectFailure(9, "");
+  q.failNext(9, "");
   q.reset();
   q.setCardFolder(CardFolder().c_str());
   EXPECT_EQ(q.callCount(9), 0);
   EXPECT_EQ(CardNumber(q), kCardNumber);
 }
 
-TEST_F(ControlTest, VariantsLackOneEntryPointEach) {
+TEST_F(ControlTest, ExportsTheOrdinalsOfItsTable) {
   const std::vector<int> all = {1,  2,  3,  4,  6,  8,  9,  10, 13, 14, 15, 16, 17, 18, 19, 20,
                                 21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 43};
-  auto exported = [](const Library& library) {
-    std::vector<int> ordinals;
-    for (int n = 1; n <= 64; ++n) {
-      if (library.Ordinal<void()>(n) != nullptr) ordinals.push_back(n);
-    }
-    return ordinals;
-  };
-  EXPECT_EQ(exported(q), all);
-  for (auto [path, missing] : {std::pair{QVCRYPT_NO16, 16}, std::pair{QVCRYPT_NO31, 31},
-                               std::pair{QVCRYPT_NO35, 35}, std::pair{QVCRYPT_NO36, 36}}) {
-    Library variant(path);
-    ASSERT_NE(variant.module, nullptr) << path;
-    std::vector<int> expected = all;
-    std::erase(expected, missing);
-    EXPECT_EQ(exported(variant), expected) << path;
+  std::vector<int> exported;
+  for (int n = 1; n <= 64; ++n) {
+    if (q.Ordinal<void()>(n) != nullptr) exported.push_back(n);
   }
+  EXPECT_EQ(exported, all);
 }
 
 TEST_F(ControlTest, ThreadsBindToTheInitialisingThread) {

@@ -131,13 +131,13 @@ TEST_F(GuardTest, FixedSizeAnswersStayInTheirBuffers) {
 
 TEST_F(GuardTest, ErrorTextsHoldAtMost127Bytes) {
   const std::string longText(300, 'x');
-  q.injectFailure(2, longText.c_str());
+  q.failNext(2, longText.c_str());
   Guarded err(128);
   EXPECT_FALSE(q.checkCardPwd(true, kPin, err.data()));
   EXPECT_EQ(std::strlen(err.data()), 127u);
   EXPECT_TRUE(err.GuardIntact());
 
-  q.injectFailure(31, longText.c_str());
+  q.failNext(31, longText.c_str());
   Guarded threadErr(128);
   EXPECT_FALSE(q.initThread(1, threadErr.data()));
   EXPECT_EQ(std::strlen(threadErr.data()), 127u);

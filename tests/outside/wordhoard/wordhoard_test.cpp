@@ -46,8 +46,8 @@ class WordhoardTest : public ::testing::Test {
   int Calls(const char* entry) const {
     return lib_.Entry<WordhoardTestCallCountFn>("WordhoardTestCallCount")(entry);
   }
-  int Inject(const char* entry, int result) const {
-    return lib_.Entry<WordhoardTestInjectFailureFn>("WordhoardTestInjectFailure")(entry, result);
+  int FailNext(const char* entry, int result) const {
+    return lib_.Entry<WordhoardTestFailNextFn>("WordhoardTestFailNext")(entry, result);
   }
   int CurrentCharset() const {
     int codePage = -1;
@@ -263,7 +263,7 @@ TEST_F(WordhoardTest, EntriesTheSystemNeverCallsAnswerSafely) {
                            "GetInterfaceFieldDef", "GetRequestInterfaceDef"}) {
     char* p = reinterpret_cast<char*>(1);
     int len = 5;
-    EXPECT_EQ(lib_.Entry<WordhoardDefinitionFn>(name)("ACCT", 4, &p, &len), WORDHOARD_E_NOTFOUND) << name;
+    EXPECT_EQ(lib_.Entry<WordhoardGetFieldDefFn>(name)("ACCT", 4, &p, &len), WORDHOARD_E_NOTFOUND) << name;
     EXPECT_EQ(p, nullptr);
     EXPECT_EQ(len, 0);
   }
@@ -272,18 +272,19 @@ TEST_F(WordhoardTest, EntriesTheSystemNeverCallsAnswerSafely) {
   EXPECT_EQ(lib_.GetString("BAS0010", kEnglish).rc, WORDHOARD_OK);
 }
 
-TEST_F(WordhoardTest, TestControlInjectsFailuresAndCountsCallsAndBuffers) {
-  EXPECT_EQ(Inject("GetString", 9), 0);
+TEST_F(WordhoardTest, TestControlFailsTheNextCallAndCountsCallsAndBuffers) {
+  EXPECT_EQ(FailNext("GetString", 9), 0);
   const Answer failed = lib_.GetString("BAS0010", kGbk);
   EXPECT_EQ(failed.rc, 9);
   EXPECT_FALSE(failed.handedOut);
-  EXPECT_EQ(Inject("GetCurrentCharset", 0), 0);  // answers success and sets nothing
+  EXPECT_EQ(lib_.GetString("BAS0010", kGbk).rc, WORDHOARD_OK);  // the next call only
+  EXPECT_EQ(FailNext("GetCurrentCharset", 0), 0);  // answers success and sets nothing
   int codePage = -1;
   EXPECT_EQ(lib_.Entry<WordhoardGetCurrentCharsetFn>("GetCurrentCharset")(&codePage), 0);
   EXPECT_EQ(codePage, -1);
-  EXPECT_EQ(Calls("GetString"), 1);
+  EXPECT_EQ(Calls("GetString"), 2);
   EXPECT_EQ(Calls("GetCurrentCharset"), 1);
-  EXPECT_EQ(Inject("NoSuchEntry", 1), -1);
+  EXPECT_EQ(FailNext("NoSuchEntry", 1), -1);
   EXPECT_EQ(Calls("NoSuchEntry"), -1);
 
   Reset();

@@ -1,5 +1,6 @@
-// The entry points of wordhoard.so (see wordhoard.h): argument checks, the library's state and
-// test control. What they answer comes from LanguageLibrary; buffers from BufferRegistry.
+// The entry points of wordhoard.so (declared from the table of wordhoard.h): argument checks,
+// the library's state and test control. What they answer comes from LanguageLibrary; buffers and
+// the test control of calls and failures from the stand-in kit.
 #include "outside/wordhoard/wordhoard.h"
 
 #include <array>
@@ -14,43 +15,29 @@
 #include <string_view>
 #include <type_traits>
 
-#include "outside/wordhoard/buffers.h"
+#include "outside/standin/entrycontrol.h"
+#include "outside/standin/handout.h"
 #include "outside/wordhoard/languagelibrary.h"
 #include "outside/wordhoard/location.h"
 #include "outside/wordhoard/messagetext.h"
 #include "platform/codepage.h"
 #include "platform/ordinal.h"
 
+// Every entry point of the table, declared with its row's type: a definition below that differs
+// from its row does not compile.
+#define WORDHOARD_DECLARE(name, result, params) QV_EXPORT_NAMED result name params;
+WORDHOARD_ENTRY_POINTS(WORDHOARD_DECLARE)
+#undef WORDHOARD_DECLARE
+
 namespace wordhoard {
 namespace {
 
-// The entry points, in the order of WORDHOARD_ENTRY_NAMES.
-enum Entry {
-  kFreeBuffer,
-  kUnLoad,
-  kGetCurrentCharset,
-  kGetLanguageName,
-  kGetSupportedLanguages,
-  kSetCurrentLanguage,
-  kGetVCLString,
-  kGetString,
-  kGetMappedString,
-  kUpdateResourceDB,
-  kGB2Big5,
-  kBig52GB,
-  kInit,
-  kGetFieldTransformDef,
-  kGetFieldDef,
-  kGetInterfaceDef,
-  kGetRequestDef,
-  kGetInterfaceFieldDef,
-  kGetRequestInterfaceDef,
-  kEntryCount
-};
+// The entry points, in the order of the table.
+#define WORDHOARD_ENTRY(name, result, params) k##name,
+enum Entry { WORDHOARD_ENTRY_POINTS(WORDHOARD_ENTRY) kEntryCount };
+#undef WORDHOARD_ENTRY
 
 constexpr std::array<const char*, kEntryCount> kEntryNames = {WORDHOARD_ENTRY_NAMES};
-
-constexpr int kNoFailure = INT_MIN;
 
 struct State {
   std::mutex mutex;  // guards everything below except the atomics
@@ -59,12 +46,6 @@ struct State {
   std::optional<int> currentCodePage;  // unset: the process's ANSI code page
   std::string appName;
   std::optional<std::string> injectedVcl;
-  std::array<std::atomic<int>, kEntryCount> calls{};
-  std::array<std::atomic<int>, kEntryCount> failures{};
-
-  State() {
-    for (auto& failure : failures) failure = kNoFailure;
-  }
 };
 
 State& TheState() {
@@ -72,17 +53,19 @@ State& TheState() {
   return state;
 }
 
-BufferRegistry& Buffers() {
-  static BufferRegistry buffers;
-  return buffers;
+standin::HandOut& HandedOut() {
+  static standin::HandOut handOut;
+  return handOut;
 }
 
-// Counts the call; the injected result, or kNoFailure.
-int Enter(Entry entry) {
-  State& state = TheState();
-  state.calls[entry].fetch_add(1, std::memory_order_relaxed);
-  return state.failures[entry].load(std::memory_order_relaxed);
+// The calls of each entry point and the results asked for their next calls.
+standin::EntryControl<int>& Control() {
+  static standin::EntryControl<int> control(kEntryCount);
+  return control;
 }
+
+// Counts the call; the result a test asked for it, if any.
+std::optional<int> Enter(Entry entry) { return Control().Enter(entry); }
 
 int FindEntry(const char* name) {
   if (name == nullptr) return -1;
@@ -108,7 +91,7 @@ void ClearOut(char** p, int* len) {
 // Hands bytes out through p and len.
 int Answer(std::string_view bytes, char** p, int* len) {
   if (bytes.size() > static_cast<size_t>(INT_MAX)) return WORDHOARD_E_MEMORY;
-  char* buffer = Buffers().HandOut(bytes);
+  char* buffer = HandedOut().Bytes(bytes);
   if (buffer == nullptr) return WORDHOARD_E_MEMORY;
   *p = buffer;
   *len = static_cast<int>(bytes.size());
@@ -156,7 +139,7 @@ int ConvertSameLength(const char* text, int len, char** p, bool toBig5) {
     LanguageLibrary* library = OpenLibrary(state);
     if (library == nullptr) return WORDHOARD_E_DATABASE;
     const GbBig5Converter& converter = library->Converter();
-    char* buffer = Buffers().Allocate(input->size());
+    char* buffer = HandedOut().Blank(input->size());
     if (buffer == nullptr) return WORDHOARD_E_MEMORY;
     if (toBig5) {
       converter.GbToBig5(*input, buffer);
@@ -170,8 +153,8 @@ int ConvertSameLength(const char* text, int len, char** p, bool toBig5) {
 
 int NoDefinition(Entry entry, char** p, int* outLen) {
   ClearOut(p, outLen);
-  const int injected = Enter(entry);
-  return injected != kNoFailure ? injected : WORDHOARD_E_NOTFOUND;
+  const std::optional<int> injected = Enter(entry);
+  return injected ? *injected : WORDHOARD_E_NOTFOUND;
 }
 
 }  // namespace
@@ -181,11 +164,11 @@ using namespace wordhoard;
 
 QV_EXPORT_NAMED void FreeBuffer(void* p) {
   Enter(kFreeBuffer);
-  Buffers().Release(p);
+  HandedOut().TakeBack(p);
 }
 
 QV_EXPORT_NAMED int UnLoad(void) {
-  if (const int injected = Enter(kUnLoad); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kUnLoad)) return *injected;
   return Locked([](State& state) {
     state.library.reset();
     return WORDHOARD_OK;
@@ -193,7 +176,7 @@ QV_EXPORT_NAMED int UnLoad(void) {
 }
 
 QV_EXPORT_NAMED int GetCurrentCharset(int* codePage) {
-  if (const int injected = Enter(kGetCurrentCharset); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kGetCurrentCharset)) return *injected;
   if (codePage == nullptr) return WORDHOARD_E_ARGUMENT;
   return Locked([&](State& state) {
     *codePage = CurrentCodePage(state);
@@ -203,7 +186,7 @@ QV_EXPORT_NAMED int GetCurrentCharset(int* codePage) {
 
 QV_EXPORT_NAMED int GetLanguageName(char** p, int* len, int language, int codePage) {
   ClearOut(p, len);
-  if (const int injected = Enter(kGetLanguageName); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kGetLanguageName)) return *injected;
   if (p == nullptr || len == nullptr) return WORDHOARD_E_ARGUMENT;
   return Locked([&](State& state) {
     LanguageLibrary* library = OpenLibrary(state);
@@ -216,7 +199,7 @@ QV_EXPORT_NAMED int GetLanguageName(char** p, int* len, int language, int codePa
 
 QV_EXPORT_NAMED int GetSupportedLanguages(char** p, int* len) {
   ClearOut(p, len);
-  if (const int injected = Enter(kGetSupportedLanguages); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kGetSupportedLanguages)) return *injected;
   if (p == nullptr || len == nullptr) return WORDHOARD_E_ARGUMENT;
   return Locked([&](State& state) {
     LanguageLibrary* library = OpenLibrary(state);
@@ -225,10 +208,8 @@ QV_EXPORT_NAMED int GetSupportedLanguages(char** p, int* len) {
   });
 }
 
-// A variant of the library for the loader's tests lacks this entry point.
-#ifndef WORDHOARD_WITHOUT_SET_CURRENT_LANGUAGE
 QV_EXPORT_NAMED int SetCurrentLanguage(int codePage) {
-  if (const int injected = Enter(kSetCurrentLanguage); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kSetCurrentLanguage)) return *injected;
   return Locked([&](State& state) {
     LanguageLibrary* library = OpenLibrary(state);
     if (library == nullptr) return WORDHOARD_E_DATABASE;
@@ -237,12 +218,11 @@ QV_EXPORT_NAMED int SetCurrentLanguage(int codePage) {
     return WORDHOARD_OK;
   });
 }
-#endif
 
 QV_EXPORT_NAMED int GetVCLString(const char* module, int moduleLen, int codePage, const char* form,
                                  int formLen, char** p, int* len) {
   ClearOut(p, len);
-  if (const int injected = Enter(kGetVCLString); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kGetVCLString)) return *injected;
   const std::optional<std::string_view> moduleName = TextArgument(module, moduleLen);
   const std::optional<std::string_view> formName = TextArgument(form, formLen);
   if (!moduleName || !formName || p == nullptr || len == nullptr) return WORDHOARD_E_ARGUMENT;
@@ -264,7 +244,7 @@ QV_EXPORT_NAMED int GetVCLString(const char* module, int moduleLen, int codePage
 QV_EXPORT_NAMED int GetString(const char* text, int len, int codePage, int kind, unsigned char flag, char** p,
                               int* outLen) {
   ClearOut(p, outLen);
-  if (const int injected = Enter(kGetString); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kGetString)) return *injected;
   const std::optional<std::string_view> input = TextArgument(text, len);
   MessageRequest request;
   if (!input || p == nullptr || outLen == nullptr || kind != 1 || !ParseMessageRequest(*input, request)) {
@@ -281,7 +261,7 @@ QV_EXPORT_NAMED int GetString(const char* text, int len, int codePage, int kind,
 
 QV_EXPORT_NAMED int GetMappedString(const char* text, int len, int codePage, char** p, int* outLen) {
   ClearOut(p, outLen);
-  if (const int injected = Enter(kGetMappedString); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kGetMappedString)) return *injected;
   const std::optional<std::string_view> input = TextArgument(text, len);
   if (!input || p == nullptr || outLen == nullptr) return WORDHOARD_E_ARGUMENT;
   return Locked([&](State& state) {
@@ -294,28 +274,28 @@ QV_EXPORT_NAMED int GetMappedString(const char* text, int len, int codePage, cha
 }
 
 QV_EXPORT_NAMED int UpdateResourceDB(const char*, int) {
-  const int injected = Enter(kUpdateResourceDB);
-  return injected != kNoFailure ? injected : WORDHOARD_E_READONLY;
+  const std::optional<int> injected = Enter(kUpdateResourceDB);
+  return injected ? *injected : WORDHOARD_E_READONLY;
 }
 
 QV_EXPORT_NAMED int GB2Big5(const char* text, int len, char** p) {
-  if (const int injected = Enter(kGB2Big5); injected != kNoFailure) {
+  if (const std::optional<int> injected = Enter(kGB2Big5)) {
     if (p != nullptr) *p = nullptr;
-    return injected;
+    return *injected;
   }
   return ConvertSameLength(text, len, p, true);
 }
 
 QV_EXPORT_NAMED int Big52GB(const char* text, int len, char** p) {
-  if (const int injected = Enter(kBig52GB); injected != kNoFailure) {
+  if (const std::optional<int> injected = Enter(kBig52GB)) {
     if (p != nullptr) *p = nullptr;
-    return injected;
+    return *injected;
   }
   return ConvertSameLength(text, len, p, false);
 }
 
 QV_EXPORT_NAMED int Init(const char* appName, int len) {
-  if (const int injected = Enter(kInit); injected != kNoFailure) return injected;
+  if (const std::optional<int> injected = Enter(kInit)) return *injected;
   const std::optional<std::string_view> name = TextArgument(appName, len);
   if (!name) return WORDHOARD_E_ARGUMENT;
   return Locked([&](State& state) {
@@ -353,8 +333,7 @@ QV_EXPORT_NAMED void WordhoardTestReset(void) {
   state.currentCodePage.reset();
   state.appName.clear();
   state.injectedVcl.reset();
-  for (auto& calls : state.calls) calls = 0;
-  for (auto& failure : state.failures) failure = kNoFailure;
+  Control().Reset();
 }
 
 QV_EXPORT_NAMED int WordhoardTestSetDatabase(const char* path) {
@@ -365,10 +344,10 @@ QV_EXPORT_NAMED int WordhoardTestSetDatabase(const char* path) {
   });
 }
 
-QV_EXPORT_NAMED int WordhoardTestInjectFailure(const char* entry, int result) {
+QV_EXPORT_NAMED int WordhoardTestFailNext(const char* entry, int result) {
   const int index = FindEntry(entry);
   if (index < 0) return -1;
-  TheState().failures[index] = result;
+  Control().FailNext(index, result);
   return 0;
 }
 
@@ -383,36 +362,15 @@ QV_EXPORT_NAMED int WordhoardTestInjectVclBuffer(const char* data, int len) {
 
 QV_EXPORT_NAMED int WordhoardTestCallCount(const char* entry) {
   const int index = FindEntry(entry);
-  return index < 0 ? -1 : TheState().calls[index].load();
+  return index < 0 ? -1 : static_cast<int>(Control().Calls(index));
 }
 
-QV_EXPORT_NAMED int WordhoardTestOutstandingBuffers(void) { return Buffers().Outstanding(); }
+QV_EXPORT_NAMED int WordhoardTestOutstandingBuffers(void) { return static_cast<int>(HandedOut().Outstanding()); }
 
-// Each entry point has the type its callers bind.
-static_assert(std::is_same_v<decltype(FreeBuffer), WordhoardFreeBufferFn>);
-static_assert(std::is_same_v<decltype(UnLoad), WordhoardUnLoadFn>);
-static_assert(std::is_same_v<decltype(GetCurrentCharset), WordhoardGetCurrentCharsetFn>);
-static_assert(std::is_same_v<decltype(GetLanguageName), WordhoardGetLanguageNameFn>);
-static_assert(std::is_same_v<decltype(GetSupportedLanguages), WordhoardGetSupportedLanguagesFn>);
-#ifndef WORDHOARD_WITHOUT_SET_CURRENT_LANGUAGE
-static_assert(std::is_same_v<decltype(SetCurrentLanguage), WordhoardSetCurrentLanguageFn>);
-#endif
-static_assert(std::is_same_v<decltype(GetVCLString), WordhoardGetVCLStringFn>);
-static_assert(std::is_same_v<decltype(GetString), WordhoardGetStringFn>);
-static_assert(std::is_same_v<decltype(GetMappedString), WordhoardGetMappedStringFn>);
-static_assert(std::is_same_v<decltype(UpdateResourceDB), WordhoardUpdateResourceDBFn>);
-static_assert(std::is_same_v<decltype(GB2Big5), WordhoardGB2Big5Fn>);
-static_assert(std::is_same_v<decltype(Big52GB), WordhoardBig52GBFn>);
-static_assert(std::is_same_v<decltype(Init), WordhoardInitFn>);
-static_assert(std::is_same_v<decltype(GetFieldTransformDef), WordhoardDefinitionFn>);
-static_assert(std::is_same_v<decltype(GetFieldDef), WordhoardDefinitionFn>);
-static_assert(std::is_same_v<decltype(GetInterfaceDef), WordhoardDefinitionFn>);
-static_assert(std::is_same_v<decltype(GetRequestDef), WordhoardDefinitionFn>);
-static_assert(std::is_same_v<decltype(GetInterfaceFieldDef), WordhoardDefinitionFn>);
-static_assert(std::is_same_v<decltype(GetRequestInterfaceDef), WordhoardDefinitionFn>);
+// The test control has the types its callers bind.
 static_assert(std::is_same_v<decltype(WordhoardTestReset), WordhoardTestResetFn>);
 static_assert(std::is_same_v<decltype(WordhoardTestSetDatabase), WordhoardTestSetDatabaseFn>);
-static_assert(std::is_same_v<decltype(WordhoardTestInjectFailure), WordhoardTestInjectFailureFn>);
+static_assert(std::is_same_v<decltype(WordhoardTestFailNext), WordhoardTestFailNextFn>);
 static_assert(std::is_same_v<decltype(WordhoardTestInjectVclBuffer), WordhoardTestInjectVclBufferFn>);
 static_assert(std::is_same_v<decltype(WordhoardTestCallCount), WordhoardTestCallCountFn>);
 static_assert(std::is_same_v<decltype(WordhoardTestOutstandingBuffers), WordhoardTestOutstandingBuffersFn>);
