@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bridges/globals.h"
+#include "bridges/installation.h"
 #include "edition/exception.h"
 #include "platform/codepage.h"
 #include "sysinfo/internal/loadrules.h"
@@ -13,7 +14,7 @@ constexpr std::string_view kRegistryFailed = "读注册表失败！";
 constexpr std::string_view kNoInstallPath = "取安装目录失败！";
 
 TException Failure(std::string_view utf8) {
-  return TException(platform::CodePageText(platform::kCodePageGbk, utf8));
+  return TException(platform::GbkText(utf8));
 }
 
 // One sub-key of the application; throws when it does not open.
@@ -37,7 +38,7 @@ void LoadSysInfo(SysInfo* info) {
 
   const loadrules::AppSettings application = Read(appName, "Application");
   sys.BaseInfo.SetVersion(application["Version"]);
-  const std::string installPath = application["InstallPath"];
+  const std::string installPath = installation::InstallPath(appName);
   if (installPath.empty()) throw Failure(kNoInstallPath);
   sys.LocalFile.InitLocalFiles(installPath);
 
