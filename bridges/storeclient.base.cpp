@@ -356,6 +356,13 @@ int32_t SendSysCommand(const std::string& module, const std::string& command, co
   }
 }
 
+void ReleaseStoreTable() {
+  TESSERA* table = g_Tessera.exchange(nullptr, std::memory_order_acq_rel);
+  if (table == nullptr) return;
+  table->ownsLibrary = false;
+  delete table;
+}
+
 void ResetStoreLibraryForTests() {
   delete g_Tessera.exchange(nullptr, std::memory_order_acq_rel);
   g_StorePath.clear();

@@ -143,3 +143,6 @@ int32_t SendSysCommand(const std::string& module, const std::string& command, co
 // Tests only: forgets the loaded store (freeing its library) and the configured path, so that
 // the next call loads again.
 void ResetStoreLibraryForTests();
+// Forgets the entry table at the library's unload; the store library stays loaded for the
+// process, since other modules hold its handle (kept in the store itself).
+void ReleaseStoreTable();

@@ -36,11 +36,10 @@ platform::DWORD Milliseconds(const char* name, platform::DWORD builtIn) {
 
 // Threads that were replaced while they still ran: told to stop, each holding its share of the
 // wrappers, destroyed once ended.
-// Never destroyed, as the teardown at unload may run late.
-std::vector<TAliveThread*>& Replaced() {
-  static auto* const threads = new std::vector<TAliveThread*>;
-  return *threads;
-}
+// Made when the library loads, so that it is destroyed only after the teardown at unload.
+constinit std::vector<TAliveThread*> g_Replaced;
+
+std::vector<TAliveThread*>& Replaced() { return g_Replaced; }
 
 // Destroys the replaced threads that have ended; with untilEnded it waits for the others first.
 void ReapReplaced(bool untilEnded) {

@@ -30,11 +30,11 @@ struct Wrappers {
   std::shared_ptr<TQVCom> com;
 };
 
-// Never destroyed: the teardown at unload may run after the library's static objects are gone.
-Wrappers& LibraryWrappers() {
-  static Wrappers* const wrappers = new Wrappers;
-  return *wrappers;
-}
+// Made when the library loads, so that it is destroyed only after the teardown at unload, which
+// empties it (a static made later would be gone before that teardown runs).
+constinit Wrappers g_LibraryWrappers;
+
+Wrappers& LibraryWrappers() { return g_LibraryWrappers; }
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "session/loginlock.h"
 
-LoginLock& g_LoginLock() {
-  static LoginLock* const lock = new LoginLock;
-  return *lock;
-}
+namespace {
+// Constant-initialised and without a destructor: usable until the library's memory goes.
+constinit LoginLock g_Lock;
+}  // namespace
+
+LoginLock& g_LoginLock() { return g_Lock; }

@@ -25,7 +25,7 @@ class LoginLock {
   std::atomic<bool> held_{false};
 };
 
-// The process's login lock; never destroyed.
+// The process's login lock; it has no destructor, so it outlives every teardown.
 LoginLock& g_LoginLock();
 
 // Holds the login lock for a scope when it was free.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bridges/storeclient.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/loginlock.h"
@@ -29,7 +30,10 @@ int Export(char* err, Body&& body) {
 // registered with the C run-time at the first InitModule, so that it runs when the library is
 // unloaded or the process ends, before the static objects made at loading go. Loading needs
 // nothing.
-void OnUnload() { ReleaseGlobals(true); }
+void OnUnload() {
+  ReleaseGlobals(true);
+  ReleaseStoreTable();
+}
 
 void RegisterUnload() {
   static const bool registered = (std::atexit(OnUnload), true);
