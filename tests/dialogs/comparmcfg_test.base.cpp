@@ -308,7 +308,7 @@ TEST_F(ComParmCfgTest, AConnectSectionWithoutARecordIsAnEmptySelection) {
 }
 
 TEST_F(ComParmCfgTest, AnEmptyServerListEmptiesTheStoredServers) {
-  Bank::InjectFault("ORD=33 ;FAULT=SHORT ;CUT=0 ;");
+  Bank::FailNext("ORD=33 ;FAULT=SHORT ;CUT=0 ;");
   const auto form = Open();
   QVPropertyVector hosts;
   LoadSettingsSection("hosts", hosts);
