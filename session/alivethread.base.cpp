@@ -52,14 +52,13 @@ void ReapReplaced(bool untilEnded) {
 }
 
 // At the process's end (or the library's unloading) the threads stop before the static objects
-// they use go: registered after the first thread was made, so the C run-time runs it before the
-// destructors of everything made until then.
-void StopAtExit() { EndAliveThread(true); }
+// they use go: a static object made after the first thread was made, so the C run-time destroys
+// it before everything made until then (and, unlike an atexit handler, with this library).
+struct StopAtExit {
+  ~StopAtExit() { EndAliveThread(true); }
+};
 
-void RegisterStopAtExit() {
-  static const bool registered = (std::atexit(StopAtExit), true);
-  static_cast<void>(registered);
-}
+void RegisterStopAtExit() { static const StopAtExit stop; }
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 // nothing (the dialogs fill the launcher table, dialogs/launchers.h); unloading releases the
 // process-wide objects, waiting for a keep-alive thread to end, since its code is the library's
 // own.
-#include <cstdlib>
 #include <string>
 
 #include "bridges/storeclient.h"
@@ -26,19 +25,21 @@ int Export(char* err, Body&& body) {
   return code;
 }
 
-// Unloading the library (the loader's process detach) releases the process-wide objects. It is
-// registered with the C run-time at the first InitModule, so that it runs when the library is
-// unloaded or the process ends, before the static objects made at loading go. Loading needs
-// nothing.
+// Unloading the library (the loader's process detach) releases the process-wide objects. The
+// teardown is made at the first InitModule as a static object of this library, so that the C
+// run-time destroys it when the library is unloaded or the process ends, before the static
+// objects made at loading go. (A handler given to atexit would not do: a checking run-time may
+// keep it for the process's end, after the library's code has gone.) Loading needs nothing.
 void OnUnload() {
   ReleaseGlobals(true);
   ReleaseStoreTable();
 }
 
-void RegisterUnload() {
-  static const bool registered = (std::atexit(OnUnload), true);
-  static_cast<void>(registered);
-}
+struct UnloadTeardown {
+  ~UnloadTeardown() { OnUnload(); }
+};
+
+void RegisterUnload() { static const UnloadTeardown teardown; }
 
 }  // namespace
 
