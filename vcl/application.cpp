@@ -33,16 +33,17 @@ LoopClock& TheLoopClock() {
   return clock;
 }
 
-// The exception readers of the libraries above. Never destroyed: a library removes its reader
-// while it is unloaded, which may be at the process's end.
+// The exception readers of the libraries above. Made at the first use, which is a library
+// adding its reader while it loads: so it is destroyed (with this library's unloading or at the
+// process's end) only after every reader added to it was removed.
 struct ExceptionReaders {
   std::mutex mutex;
   std::vector<TExceptionReader> readers;
 };
 
 ExceptionReaders& Readers() {
-  static ExceptionReaders* const readers = new ExceptionReaders;
-  return *readers;
+  static ExceptionReaders readers;
+  return readers;
 }
 
 // The message of the exception being handled, by the first reader that knows its type.

@@ -21,20 +21,6 @@ namespace {
 
 const std::string kFieldSeparator = " ;";
 
-// The thread's binding by ordinal 29: the id of the thread whose session it uses, valid for
-// the bank's load in which it was made (0: the thread's own id).
-struct Binding {
-  uint64_t load = 0;
-  uint32_t threadId = 0;
-};
-thread_local Binding t_binding;
-uint64_t g_loadCount = 0;  // guarded by the bank's lock
-
-uint32_t ActingThreadId() {
-  return t_binding.load == g_loadCount && t_binding.threadId != 0 ? t_binding.threadId
-                                                                  : platform::GetCurrentThreadId();
-}
-
 std::string FieldOf(const Record& record, const std::string& key) {
   auto it = record.find(key);
   return it == record.end() ? "" : it->second;
@@ -106,7 +92,7 @@ int Bank::Held() const {
 }
 
 void Bank::LoadLocked() {
-  ++g_loadCount;
+  bindings_.clear();
   ++releaseCount_;
   released_.notify_all();
   fixtureError_.clear();
@@ -163,6 +149,12 @@ Outcome Bank::Serve(int ordinal, const std::string& key, const std::function<Out
   }
   if (fault && outcome.ok && fault->kind == FaultKind::NullReply) outcome.nullReply = true;
   return outcome;
+}
+
+uint32_t Bank::ActingThreadId() const {
+  const uint32_t self = platform::GetCurrentThreadId();
+  auto it = bindings_.find(self);
+  return it != bindings_.end() ? it->second : self;
 }
 
 std::string Bank::ErrorText(const std::string& errorCase) const {
@@ -278,7 +270,7 @@ Outcome Bank::InitCom(bool, const std::string& params) {
   if (FieldOf(items, "URL").empty()) return Outcome::Fail(ErrorText("NOCONN"));
   session_.open = true;
   session_.owner = platform::GetCurrentThreadId();
-  t_binding = Binding();
+  bindings_.erase(session_.owner);
   return Outcome::Reply({});
 }
 
@@ -286,7 +278,7 @@ void Bank::UninitCom() { session_ = Session(); }
 
 Outcome Bank::BindThread(uint32_t threadId) {
   if (threadId == 0) return Outcome::Fail(ErrorText("THREAD"));
-  t_binding = Binding{g_loadCount, threadId};
+  bindings_[platform::GetCurrentThreadId()] = threadId;
   return Outcome::Reply({});
 }
 

@@ -100,6 +100,9 @@ class Bank {
   void LoadLocked();
   std::string FixtureFolder() const;
   std::string ErrorText(const std::string& errorCase) const;
+  // The id of the thread whose session the calling thread uses: the one ordinal 29 bound it
+  // to, else its own.
+  uint32_t ActingThreadId() const;
   // The failure of a call that needs the session from this thread, or none.
   std::optional<Outcome> CheckSession() const;
   std::optional<Outcome> CheckLogin() const;
@@ -132,6 +135,10 @@ class Bank {
   FaultList faults_;
   std::map<std::string, std::string> setReplies_;
   Session session_;
+  // The threads bound by ordinal 29 (thread id -> the id whose session it uses), until the
+  // thread opens a session or the fixture is loaded again. Kept here rather than in each
+  // thread's own storage, so that the library holds no thread-local data when it is unloaded.
+  std::map<uint32_t, uint32_t> bindings_;
 };
 
 }  // namespace qvcom
