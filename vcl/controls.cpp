@@ -259,6 +259,9 @@ void TControl::FontChanged() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  // The focus leaves before the children are unparented: once they are, the form could no
+  // longer tell that the focused control was inside this one.
+  if (Parent() != nullptr) RemoveFocus(true);
   while (!controls_.empty()) {
     TControl* control = controls_.back();
     RemoveControl(control);

@@ -191,6 +191,19 @@ TEST_F(FocusTest, HiddenDisabledAndRemovedControlsLoseOrRefuseTheFocus) {
   EXPECT_EQ(Screen->ActiveControl(), nullptr);
 }
 
+TEST_F(FocusTest, FreeingAContainerWhoseChildHoldsTheFocusLeavesNoDanglingFocus) {
+  auto* panel = Add<TPanel>("Panel");
+  auto* inner = Add<TEdit>("Inner", panel);
+  inner->SetFocus();
+  delete panel;  // frees the focused edit with it
+  EXPECT_EQ(form_->ActiveControl(), nullptr);
+  EXPECT_EQ(Screen->ActiveControl(), nullptr);
+  log_.clear();
+  user::Click(ok_);  // the next focus change exits nothing freed
+  EXPECT_EQ(log_, (std::vector<std::string>{"enter OkBtn", "click OkBtn"}));
+  EXPECT_EQ(Screen->ActiveControl(), ok_);
+}
+
 TEST(TabOrderTest, NextAndPreviousTabStopsOverNestedPanels) {
   TForm form(nullptr);
   auto add = [&form](TWinControl* control, const char* name, TWinControl* parent, int tabOrder) {
