@@ -24,6 +24,9 @@
 namespace {
 
 constexpr int kOfflineSession = 2;
+
+// The text of a message code as the dialog shows it, without the code.
+std::string ShownText(const char* code) { return GetMessageText(code, true); }
 // The caption codes of the list's rows, in certfields::Row order.
 constexpr std::array<const char*, certfields::kRowCount> kRowCaptions = {
     "BAS0025", "BAS0026", "BAS0027", "BAS0028", "BAS0029", "BAS0030", "BAS0031", "BAS0032"};
@@ -135,25 +138,25 @@ void TCertViewFrm::ShowCertificate() {
   const certfields::CertTexts texts = certfields::ReadCertificate(
       [&crypt](const std::string& field, const std::string& item) { return crypt.GetCertField(field, item); },
       [this](certfields::Row row, const std::vector<std::string>& lines) {
-        FDetailLines[launchers::CodeText(kRowCaptions[row])] = lines;
+        FDetailLines[ShownText(kRowCaptions[row])] = lines;
       });
   FEndDate = texts.endDate;
 
   vcl::TStrings* general = NormalMo->Lines();
   general->Clear();
-  general->Add(launchers::CodeText("BAS0019") + "\r\n");
+  general->Add(ShownText("BAS0019") + "\r\n");
   general->Add(" ----------------------------------");
-  general->Add(launchers::CodeText("BAS0020") + texts.subjectCn + "\r\n");
-  general->Add(launchers::CodeText("BAS0021") + texts.issuerCn + "\r\n");
-  general->Add(launchers::CodeText("BAS0022") + texts.values[certfields::kBegin] + "\r\n");
-  general->Add(launchers::CodeText("BAS0023") + texts.values[certfields::kEnd] + "\r\n");
-  general->Add(launchers::CodeText("BAS0024"));
+  general->Add(ShownText("BAS0020") + texts.subjectCn + "\r\n");
+  general->Add(ShownText("BAS0021") + texts.issuerCn + "\r\n");
+  general->Add(ShownText("BAS0022") + texts.values[certfields::kBegin] + "\r\n");
+  general->Add(ShownText("BAS0023") + texts.values[certfields::kEnd] + "\r\n");
+  general->Add(ShownText("BAS0024"));
 
   vcl::TListItems* items = DetailLview->Items();
   items->BeginUpdate();
   items->Clear();
   for (int row = 0; row < certfields::kRowCount; ++row) {
-    AddListViewRow({launchers::CodeText(kRowCaptions[row]), texts.values[row]}, DetailLview, false);
+    AddListViewRow({ShownText(kRowCaptions[row]), texts.values[row]}, DetailLview, false);
   }
   items->EndUpdate();
 }

@@ -48,7 +48,7 @@ class CertViewTest : public login_test::LoginTest {
     user.SetStatus(kOffline);
   }
 
-  static std::string Text(const char* code) { return GetMessageText(code, false); }
+  static std::string Text(const char* code) { return GetMessageText(code, true); }
   void ErrorBox(const std::string& text) { session_.Box(text, platform::MB_OK | platform::MB_ICONERROR); }
 
   // The rows of the list: caption and value.
@@ -111,6 +111,8 @@ TEST_F(CertViewTest, TheCardsCertificateIsShownAndTheActionsOfferedOffline) {
                          "carddemo\r\n\r\n" + Text("BAS0021") + "Quorvane Test CA\r\n\r\n" + Text("BAS0022") + "2024" +
                          year + "03" + month + "01 08:09:10\r\n\r\n" + Text("BAS0023") + "2027" + year + "03" + month +
                          "15 23:59:58\r\n\r\n" + Text("BAS0024") + "\r\n");
+  // The captions are the texts alone, without their codes.
+  EXPECT_EQ(rows[0], platform::CodePageText(platform::kCodePageGbk, "版本|V3"));
   EXPECT_TRUE(actions);
   EXPECT_EQ(details, (std::vector<std::string>{
                          "CN = Quorvane Test CA\r\nOU = \r\nO = Quorvane Test\r\nL = \r\nST = \r\nC = CN\r\n",
@@ -145,8 +147,8 @@ TEST_F(CertViewTest, ARefusalClosesTheDialogWithNothingShown) {
   };
   const std::vector<Case> cases = {
       {"another card", "6229000000000002", softcard::CertText(qvcrypt_test::Holder().certPem),
-       Text("BAS0017")},
-      {"no certificate", login_test::kCardNumber, "", Text("BAS0018")},
+       GetMessageText("BAS0017", false)},
+      {"no certificate", login_test::kCardNumber, "", GetMessageText("BAS0018", false)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,7 +174,7 @@ TEST_F(CertViewTest, APasswordUserHasNoViewerAndWithoutActionsOnlyExitShows) {
   EXPECT_EQ(std::string(err), FormatCodedMessage("BAS0007"));
   std::string launcherErr;
   EXPECT_EQ(ShowCertView(launcherErr), -6);
-  EXPECT_EQ(launcherErr, Text("BAS0007"));
+  EXPECT_EQ(launcherErr, GetMessageText("BAS0007", false));
 
   const std::unique_ptr<TCertViewFrm> withActions(vcl::Create<TCertViewFrm>(vcl::Application, true));
   const std::unique_ptr<TCertViewFrm> without(vcl::Create<TCertViewFrm>(vcl::Application, false));
