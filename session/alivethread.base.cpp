@@ -1,8 +1,6 @@
 #include "session/alivethread.h"
 
-#include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,27 +10,12 @@
 #include "bridges/qvcrypt.h"
 #include "edition/exception.h"
 #include "platform/threads.h"
-#include "vcl/sysutils.h"
 
 TAliveThread* g_AliveThread = nullptr;
 
 namespace {
 
-constexpr platform::DWORD kDefaultPeriod = 600000;
-constexpr platform::DWORD kDefaultStopTimeout = 60000;
-constexpr char kProbeText[] = " ";
-constexpr char kLogPrefix[] = "[QVBase AliveThread]";
 constexpr char kStopTimeout[] = "[QVBase][AliveThread]Stop AliveThread timeout!";
-
-// A setting in milliseconds: decimal digits only, else the default.
-platform::DWORD Milliseconds(const char* name, platform::DWORD builtIn) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return builtIn;
-  platform::DWORD ms = 0;
-  const char* end = value + std::strlen(value);
-  const auto [stop, error] = std::from_chars(value, end, ms);
-  return error == std::errc() && stop == end ? ms : builtIn;
-}
 
 // Threads that were replaced while they still ran: told to stop, each holding its share of the
 // wrappers, destroyed once ended.
@@ -62,41 +45,12 @@ void RegisterStopAtExit() { static const StopAtExit stop; }
 
 }  // namespace
 
-TAliveThread::TAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> crypt,
-                           platform::DWORD period)
-    : m_pCom(std::move(com)),
-      m_pCrypt(std::move(crypt)),
-      m_hStopEvent(platform::CreateEvent(nullptr, platform::TRUE, platform::FALSE, nullptr)),
-      period_(period) {}
-
-TAliveThread::~TAliveThread() {
-  if (m_hStopEvent != nullptr) platform::CloseHandle(m_hStopEvent);
+void TAliveThread::BindToOwner() {
+  m_pCrypt->InitThreadGlobalData(m_dwOwnerThreadId);
+  m_pCom->InitThreadGlobalData(m_dwOwnerThreadId);
 }
 
-void TAliveThread::RequestStop() { platform::SetEvent(m_hStopEvent); }
-
-void TAliveThread::Execute() {
-  if (m_pCom == nullptr || m_pCrypt == nullptr) return;
-  std::string message;
-  try {
-    m_pCrypt->InitThreadGlobalData(m_dwOwnerThreadId);
-    m_pCom->InitThreadGlobalData(m_dwOwnerThreadId);
-    while (platform::WaitForSingleObject(m_hStopEvent, period_) == platform::WAIT_TIMEOUT) {
-      m_pCom->TestCom(kProbeText);
-    }
-  } catch (const TException& e) {
-    message = kLogPrefix + e.message;
-  } catch (const vcl::Exception& e) {
-    message = kLogPrefix + e.Message();
-  } catch (...) {
-    message = std::string(kLogPrefix) + " Unspecified error!";
-  }
-  if (!message.empty()) LogError(message);
-}
-
-platform::DWORD AlivePeriod() { return Milliseconds("QV_KEEPALIVE_PERIOD", kDefaultPeriod); }
-
-platform::DWORD AliveStopTimeout() { return Milliseconds("QV_KEEPALIVE_STOP_TIMEOUT", kDefaultStopTimeout); }
+void TAliveThread::ReportFailure(const std::string& message) { LogError(message); }
 
 bool StartAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> crypt) {
   ReapReplaced(false);

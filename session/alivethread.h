@@ -2,32 +2,31 @@
 // bank's connection through the communication wrapper (TestCom with the text " ") once every
 // period, until it is told to stop.
 //
-// The login starts it on the thread that logged in (StartAliveThread), the logout stops it
-// before the logout transaction (StopAliveThread), the teardown ends it (EndAliveThread). All
-// three run on the host's thread; the thread object is registered in g_AliveThread.
+// The thread holds a share of the two wrappers it uses (QVBaseV1 hands it shares that do not
+// own: its session record stops and joins the thread before the wrappers go). It ends at once
+// when either wrapper is missing; else it first binds itself to the owner thread's session
+// (QVCrypt, then QVCom: QVBase by the owner's thread id, QVBaseV1 to the thread that built the
+// wrappers). A failure there, or an exception from a probe, ends it: QVBase writes one log line
+// "[QVBase AliveThread]...", QVBaseV1 (which has no log) nothing. It sleeps in a wait on its
+// stop event, a manual-reset event that once set stays set, so a stop takes effect at once
+// unless a probe runs. A thread is never killed.
 //
-// The thread holds a share of the two wrappers it uses, so that a teardown that destroys the
-// library's objects while a probe still runs leaves them alive until the thread ends (a thread
-// is never killed). It first binds itself to the owner thread's session (QVCrypt, then QVCom);
-// a failure there, or an exception from a probe, ends it with one log line "[QVBase
-// AliveThread]..." and nothing else. It sleeps in a wait on its stop event, a manual-reset event
-// that once set stays set, so a stop takes effect at once unless a probe runs. At the process's
-// end, or when the library is unloaded, every thread is stopped and waited for before the static
-// objects it uses are destroyed.
+// QVBase: the login starts it on the thread that logged in (StartAliveThread), the logout stops
+// it before the logout transaction (StopAliveThread), the teardown ends it (EndAliveThread). All
+// three run on the host's thread; the thread object is registered in g_AliveThread. At the
+// process's end, or when the library is unloaded, every thread is stopped and waited for before
+// the static objects it uses are destroyed. QVBaseV1: the session record (session/globalvar.h)
+// starts, stops and owns it.
 //
 // Settings (environment, milliseconds; unset, empty or not a number gives the default):
 //   QV_KEEPALIVE_PERIOD        the time between probes, default 600000
 //   QV_KEEPALIVE_STOP_TIMEOUT  how long a stop waits for the thread to end, default 60000
-// QVBase only.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the keep-alive thread belongs to QVBase only"
-#endif
-
 #include "platform/handles.h"
 #include "platform/wintypes.h"
 #include "vcl/thread.h"
@@ -47,7 +46,7 @@ class TAliveThread : public vcl::TThread {
 
   std::shared_ptr<TQVCom> m_pCom;
   std::shared_ptr<TQVCrypt> m_pCrypt;
-  // The thread that logged in; written before the thread is resumed.
+  // The thread that logged in; written before the thread is resumed (QVBase).
   platform::DWORD m_dwOwnerThreadId = 0;
   platform::HANDLE m_hStopEvent = nullptr;
 
@@ -55,15 +54,22 @@ class TAliveThread : public vcl::TThread {
   void Execute() override;
 
  private:
+  // Binds this thread to the owner's session in both wrappers (each edition its own way).
+  void BindToOwner();
+  // What becomes of the text of a failure that ended the thread (each edition its own way).
+  static void ReportFailure(const std::string& message);
+
   platform::DWORD period_;
 };
-
-// The registered keep-alive thread; null when none is.
-extern TAliveThread* g_AliveThread;
 
 // The settings above.
 platform::DWORD AlivePeriod();
 platform::DWORD AliveStopTimeout();
+
+#if !QV_EDITION_V1
+
+// The registered keep-alive thread; null when none is.
+extern TAliveThread* g_AliveThread;
 
 // Starts the keep-alive thread for the calling thread's session over the two wrappers. A
 // registered thread that has ended is destroyed first; one that still runs (its stop timed out)
@@ -80,3 +86,5 @@ void StopAliveThread();
 // up to the stop timeout (untilEnded: until it ends) and destroyed when it has ended. One that
 // still runs stays registered with its share of the wrappers. Never throws.
 void EndAliveThread(bool untilEnded);
+
+#endif

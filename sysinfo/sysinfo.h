@@ -28,6 +28,7 @@
 #include "edition/export.h"
 
 #if QV_EDITION_V1
+#include "sysinfo/infoprop.h"
 #include "sysinfo/syspattern.h"
 #include "sysinfo/sysinfomembers.h"
 #else
@@ -184,6 +185,17 @@ class QV_API SysInfo {
   TSysPattern SysPattern;
 #endif
   TLocalInfo LocalInfo;
+
+#if QV_EDITION_V1
+  // The login result's sections, each written in place of a section of its name: FONT and COLOR
+  // (the style tables, decimal), BASEINFO, BASECORPINFO and ALLCORPS (relation number = name),
+  // USERINFO and one section AUTY<n> per authorisation record (n from 0), LOCALFILE, and
+  // LOCALINFO with the second record table's text as INILOCALINFO. Flags are "1" or "0", the key
+  // and the certificate Base64, a type character the one-character text (the empty text for a
+  // character 0). Values are written as held, unescaped; the password and the certificate are
+  // among them, so the text is never logged.
+  void ToInfoProp(TInfoProp& prop) const;
+#endif
 };
 
 #if !QV_EDITION_V1

@@ -1,0 +1,67 @@
+#include "session/alivethread.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "bridges/qvcom.h"
+#include "bridges/qvcrypt.h"
+#include "edition/exception.h"
+#include "platform/threads.h"
+#include "vcl/sysutils.h"
+
+namespace {
+
+constexpr platform::DWORD kDefaultPeriod = 600000;
+constexpr platform::DWORD kDefaultStopTimeout = 60000;
+constexpr char kProbeText[] = " ";
+constexpr char kLogPrefix[] = "[QVBase AliveThread]";
+
+// A setting in milliseconds: decimal digits only, else the default.
+platform::DWORD Milliseconds(const char* name, platform::DWORD builtIn) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return builtIn;
+  platform::DWORD ms = 0;
+  const char* end = value + std::strlen(value);
+  const auto [stop, error] = std::from_chars(value, end, ms);
+  return error == std::errc() && stop == end ? ms : builtIn;
+}
+
+}  // namespace
+
+TAliveThread::TAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> crypt,
+                           platform::DWORD period)
+    : m_pCom(std::move(com)),
+      m_pCrypt(std::move(crypt)),
+      m_hStopEvent(platform::CreateEvent(nullptr, platform::TRUE, platform::FALSE, nullptr)),
+      period_(period) {}
+
+TAliveThread::~TAliveThread() {
+  if (m_hStopEvent != nullptr) platform::CloseHandle(m_hStopEvent);
+}
+
+void TAliveThread::RequestStop() { platform::SetEvent(m_hStopEvent); }
+
+void TAliveThread::Execute() {
+  if (m_pCom == nullptr || m_pCrypt == nullptr) return;
+  std::string message;
+  try {
+    BindToOwner();
+    while (platform::WaitForSingleObject(m_hStopEvent, period_) == platform::WAIT_TIMEOUT) {
+      m_pCom->TestCom(kProbeText);
+    }
+  } catch (const TException& e) {
+    message = kLogPrefix + e.message;
+  } catch (const vcl::Exception& e) {
+    message = kLogPrefix + e.Message();
+  } catch (...) {
+    message = std::string(kLogPrefix) + " Unspecified error!";
+  }
+  if (!message.empty()) ReportFailure(message);
+}
+
+platform::DWORD AlivePeriod() { return Milliseconds("QV_KEEPALIVE_PERIOD", kDefaultPeriod); }
+
+platform::DWORD AliveStopTimeout() { return Milliseconds("QV_KEEPALIVE_STOP_TIMEOUT", kDefaultStopTimeout); }
