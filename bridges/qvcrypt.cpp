@@ -97,6 +97,8 @@ TQVCrypt::TQVCrypt(void* module, const std::string& appName) : appName_(appName)
   pLoginThreadInit(appName_.c_str());
 }
 
+platform::HMODULE TQVCrypt::Module() const { return module_; }
+
 void TQVCrypt::Init(void* module) {
   module_ = static_cast<platform::HMODULE>(module);
   // In the order of QVCrypt's ordinal table.

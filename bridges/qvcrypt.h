@@ -67,6 +67,8 @@ class QV_API TQVCrypt {
 
   // Binds every entry point, in QVCrypt's order; throws when a required one is missing.
   void Init(void* module);
+  // The module the entry points are bound in (null before Init).
+  platform::HMODULE Module() const;
 
   // The card number of the card in the reader; empty without a card.
   std::string GetICNO();

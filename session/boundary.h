@@ -4,18 +4,14 @@
 // with WriteErrorText, bounded to QVBASE_ERR_SIZE - 1 bytes and a NUL (session/qvbase_api.h).
 // Guarded runs a body under the boundary rule, so that no exception leaves an export: a
 // TException gives its text, a class-library exception its message, anything else the fixed
-// text "[QVBase <export>]Unspecified error!"; each gives -9. A body's onFailure (the
-// initialisation's teardown) runs first in every clause. QVBase only.
+// text "[<library> <export>]Unspecified error!" (QVBase or QVBaseV1); each gives -9. A body's
+// onFailure (the initialisation's teardown) runs first in every clause. Both editions.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the host API belongs to QVBase only"
-#endif
-
 #include "edition/exception.h"
 #include "vcl/sysutils.h"
 

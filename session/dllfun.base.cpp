@@ -1,10 +1,6 @@
-// What the bodies share: the initialisation check, the result buffers, the process-wide objects
-// and their teardown.
+// QVBase's initialisation check, coded texts, process-wide objects and their teardown.
 #include "session/dllfun.h"
 
-#include <climits>
-#include <cstring>
-#include <new>
 #include <utility>
 
 #include "bridges/dllwrapper.h"
@@ -12,9 +8,7 @@
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
-#include "edition/exception.h"
 #include "session/alivethread.h"
-#include "session/loginlock.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
@@ -61,28 +55,6 @@ std::string CodedText(const char* code) {
   } catch (...) {
     return code;
   }
-}
-
-int CheckLoginLock(const LoginLockHold& hold, std::string& err) {
-  if (hold.Taken()) return kResultOk;
-  err = CodedText("BAS0013");
-  return kResultFailed;
-}
-
-void AllocOutBuffer(char** out, int* outLen, const std::string& text) {
-  char* buffer = nullptr;
-  if (out != nullptr && outLen != nullptr && text.size() < static_cast<size_t>(INT_MAX)) {
-    buffer = new (std::nothrow) char[text.size() + 1]();
-  }
-  if (buffer == nullptr) throw TException(FormatCodedMessage("BAS0009"));
-  std::memcpy(buffer, text.data(), text.size());
-  *out = buffer;
-  *outLen = static_cast<int>(text.size());
-}
-
-int DoFreeBuffer(void* buf) {
-  delete[] static_cast<char*>(buf);
-  return kResultOk;
 }
 
 void SetWrappers(std::shared_ptr<TQVCrypt> crypt, std::shared_ptr<TQVCom> com) {

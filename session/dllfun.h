@@ -1,25 +1,27 @@
 // The bodies of the seven C functions and what they share: the initialisation check, the result
-// buffers, the process-wide objects and their teardown.
+// buffers, the coded texts and, in QVBase, the process-wide objects and their teardown.
 //
 // Each body takes the host's arguments with the error text as a std::string, which the export
-// writes into the host's buffer after MapReturnCode (session/qvbase.base.cpp); a body runs its
-// work under the boundary rule (session/boundary.h) and returns 0 or a result code of
-// session/qvbase_api.h. Null params read as the empty list.
+// writes into the host's buffer after MapReturnCode (session/qvbase.cpp); a body runs its work
+// under the boundary rule (session/boundary.h) and returns 0 or a result code of
+// session/qvbase_api.h. Null params read as the empty list. The bodies reach the objects they
+// work on through session/sessionobjects.h.
 //
-// Process-wide objects: g_QVCrypt and g_QVCom (bridges/globals.h), g_SysInfo, g_SysProperty.
-// InitModule makes them and ReleaseGlobals destroys them, both on the host's thread. The two
-// wrappers are shared: the library holds one share (SetWrappers, SharedCom, SharedCrypt) and a
-// keep-alive thread another, so they outlive a teardown that a running probe would not survive.
-// QVBase only.
+// QVBase's process-wide objects: g_QVCrypt and g_QVCom (bridges/globals.h), g_SysInfo,
+// g_SysProperty. InitModule makes them and ReleaseGlobals destroys them, both on the host's
+// thread. The two wrappers are shared: the library holds one share (SetWrappers, SharedCom,
+// SharedCrypt) and a keep-alive thread another, so they outlive a teardown that a running probe
+// would not survive.
+//
+// QVBaseV1 keeps its objects per thread (sysinfo/threadobjects.h): InitModule fills the calling
+// thread's block, and the other calls work on that block; a thread whose block is empty is not
+// initialised. Its coded texts come from its literal table (sysinfo/messagetext.h).
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the host API belongs to QVBase only"
-#endif
 
 class LoginLockHold;
 class TQVCom;
@@ -32,8 +34,8 @@ inline constexpr int kResultCardUsersOnly = -6;
 inline constexpr int kResultCancelled = -7;
 inline constexpr int kResultFailed = -9;
 
-// The coded text of a message code (sysinfo/messagetext.h); the bare code when the language
-// library cannot give it. Never throws.
+// The coded text of a message code: the code, a blank and its text (QVBase from the language
+// library, QVBaseV1 from its literal table); the bare code when there is no text. Never throws.
 std::string CodedText(const char* code);
 
 // 0: err becomes empty; -4, -6, -7: the coded text of BAS0001, BAS0007, BAS0008 in place of the
@@ -41,10 +43,10 @@ std::string CodedText(const char* code);
 // cannot be read leaves the bare code).
 int MapReturnCode(int code, std::string& err);
 
-// 0 with err empty when the library is initialised (the four objects set and the store ready)
-// and, with needOnline, a user is online (status 1); else -9 with "BAS0000 System has not been
-// inited." or "BAS0000 System TESSERA has not been inited.", or -4 with the coded text of
-// BAS0001.
+// 0 with err empty when the library is initialised (QVBase: the four objects set and the store
+// ready; QVBaseV1: the calling thread's six slots filled) and, with needOnline, a user is online
+// (status 1); else -9 with "BAS0000 System has not been inited." or (QVBase) "BAS0000 System
+// TESSERA has not been inited.", or -4 with the coded text of BAS0001.
 int CheckInited(bool needOnline, std::string& err);
 
 // Hands the text to the host: a buffer of its length plus one byte, zeroed, the text copied in,
@@ -60,6 +62,16 @@ int CheckLoginLock(const LoginLockHold& hold, std::string& err);
 // Releases a buffer of AllocOutBuffer; null is accepted. Returns 0.
 int DoFreeBuffer(void* buf);
 
+// The bodies.
+int DoInitModule(const char* params, char** out, int* outLen, std::string& err);
+int DoLogin(const char* params, char** out, int* outLen, std::string& err);
+int DoLogout(std::string& err);
+int DoGetSysInfo(const char* params, char** out, int* outLen, std::string& err);
+int DoSetAlive(std::string& err);
+int DoSetConfig(int type, std::string& err);
+
+#if !QV_EDITION_V1
+
 // Releases the process-wide objects: ends the keep-alive thread (EndAliveThread, untilEnded at
 // unload), drops the library's share of g_QVCom and g_QVCrypt, deletes g_SysProperty and
 // g_SysInfo and unloads the language library. Leaves the store, QVCom and QVCrypt loaded.
@@ -71,10 +83,4 @@ void SetWrappers(std::shared_ptr<TQVCrypt> crypt, std::shared_ptr<TQVCom> com);
 std::shared_ptr<TQVCom> SharedCom();
 std::shared_ptr<TQVCrypt> SharedCrypt();
 
-// The bodies.
-int DoInitModule(const char* params, char** out, int* outLen, std::string& err);
-int DoLogin(const char* params, char** out, int* outLen, std::string& err);
-int DoLogout(std::string& err);
-int DoGetSysInfo(const char* params, char** out, int* outLen, std::string& err);
-int DoSetAlive(std::string& err);
-int DoSetConfig(int type, std::string& err);
+#endif

@@ -4,15 +4,11 @@
 // while it is held each of them is refused with BAS0013, on the holder's own thread too (a host
 // handler run by a modal login dialog). So no InitModule or Logout destroys or ends what a
 // running login uses, and no login starts under a running InitModule or Logout. The lock lives
-// as long as the process. QVBase only.
+// as long as the library; loading the library starts it free. Both editions (QVBaseV1's
+// login-in-progress flag).
 #pragma once
 
 #include <atomic>
-
-#include "edition/export.h"
-#if QV_EDITION_V1
-#error "the login lock belongs to QVBase only"
-#endif
 
 class LoginLock {
  public:

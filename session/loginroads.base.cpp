@@ -92,12 +92,6 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
   }
 }
 
-int ShowOnlineLogin(std::string& err) {
-  if (const auto launch = dialoglaunchers::Table().ShowOnlineLogin) return launch(err);
-  err = kLoginDialogsMissing;
-  return kResultFailed;
-}
-
 int ShowOfflineLogin(std::string& err) {
   if (const auto launch = dialoglaunchers::Table().ShowOfflineLogin) return launch(err);
   err = kLoginDialogsMissing;
@@ -133,18 +127,10 @@ int LoginCore(const char* params, std::string& err) {
 }
 
 int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
-  LoginLockHold hold;
-  if (!hold.Taken()) {
-    err = CodedText("BAS0013");
-    return kResultFailed;
-  }
+  const LoginLockHold hold;
+  if (const int refused = CheckLoginLock(hold, err)) return refused;
   return boundary::Guarded("Login", err, [&] {
-    if (const int code = CheckInited(false, err)) return code;
-    // No result can be handed out: refused before anything is ended or sent.
-    if (out == nullptr || outLen == nullptr) throw TException(FormatCodedMessage("BAS0009"));
-    DoLogout(err);
-    if (g_SysInfo->UserInfo.GetStatus() == 1) return kResultFailed;  // err: why it was not ended
-    err.clear();
+    if (const int code = BeginLogin(out, outLen, err)) return code;
     if (const int code = LoginCore(params, err)) return code;
 
     // The result is made before the keep-alive thread starts and handed out after, so that

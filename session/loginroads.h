@@ -19,27 +19,43 @@
 // (session/dialoglaunchers.h); while a row is empty its road answers -9 with
 // kLoginDialogsMissing and leaves the status as it is.
 //
+// QVBaseV1 has two roads and the online login dialog: "0" as above, "-1" with the session
+// record's credentials of the last successful login (session/globalvar.h) when name and password
+// are both non-empty, else the dialog, and the dialog for any other type. Its silent road trims
+// the three texts (the literal texts "用户登录名不能为空" and "用户密码不能为空" for an empty
+// name or password) and gives them to the record after the login.
+//
 // DoLogin (session/dllfun.h) runs LoginCore inside the login lock. Everything runs on the
-// host's thread. QVBase only.
+// host's thread.
 #pragma once
 
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the login roads belong to QVBase only"
-#endif
 
+#if QV_EDITION_V1
+inline constexpr char kLoginDialogsMissing[] =
+    "[QVBaseV1 Login]The login dialogs are not available in this build of the library; use LGNTYP=0.";
+#else
 inline constexpr char kLoginDialogsMissing[] =
     "[QVBase Login]The login dialogs are not available in this build of the library; use LGNTYP=0.";
+#endif
+
+// The start of the Login body, inside the login lock: 0 when the library is initialised, a
+// result buffer can be handed out (else TException BAS0009) and no online session remains (one
+// is logged out first); else the code, with its text in err.
+int BeginLogin(char** out, int* outLen, std::string& err);
 
 // The chosen road's result: 0, -7 (the user left a dialog) or -9 with its text in err.
 int LoginCore(const char* params, std::string& err);
 
 // 0 with the user logged on, or -9 with the failure's text in err (empty when a step stopped
-// after telling the user). BAS0010: the trimmed name is empty; BAS0011: the trimmed password is.
+// after telling the user). BAS0010: the trimmed name is empty; BAS0011: the trimmed password is
+// (QVBaseV1: the two literal texts).
 int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
                 std::string& err);
 
 int ShowOnlineLogin(std::string& err);
+#if !QV_EDITION_V1
 int ShowOfflineLogin(std::string& err);
+#endif

@@ -1,6 +1,6 @@
 /*
- * QVBase's C interface: the seven functions a host program calls, and the only header it
- * includes. Plain C; a host loads the library at run time and binds the functions by name, or
+ * The C interface of QVBase and of its earlier edition QVBaseV1: the seven functions a host
+ * program calls, and the only header it includes. Plain C; a host loads the library at run time and binds the functions by name, or
  * by ordinal through the platform's ordinal scheme (entry point N is the symbol qv_ordinal_N).
  *
  * Texts are bytes in the system's code page (GBK by default). A parameter list is one
@@ -20,6 +20,12 @@
  * does not count); -6 only for users who log in with a certificate card; -7 the user cancelled
  * a dialog; -9 any other failure. Before a successful InitModule every call but InitModule and
  * FreeBuffer answers -9 "BAS0000 System has not been inited.".
+ *
+ * QVBaseV1 keeps a session for each host thread: InitModule initialises the calling thread, and
+ * the other calls work on the calling thread's session. Its InitModule answers QVCOM and QVCRYPT;
+ * its Login answers the session's information as sections of KEY=VALUE lines, among them the
+ * user's password and certificate (the host keeps the text to itself), and knows the login types
+ * "0" and "-1" without a dialog.
  *
  *   InitModule (100)  params APPNAM (application name), CONTYP (connection type), PARENT (the
  *                     host's window, decimal or 0x hexadecimal). Ends an earlier session, loads

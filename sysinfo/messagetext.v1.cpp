@@ -12,6 +12,16 @@ namespace {
 // the parameter.
 const std::map<std::string_view, std::string_view>& LiteralTexts() {
   static const std::map<std::string_view, std::string_view> texts = {
+      {"BAS0001", "当前没有联机登录的用户。"},      // the call needs a user logged in online
+      {"BAS0007", "非证书卡用户不能进行该操作"},    // only for certificate-card users
+      {"BAS0008", "用户取消操作"},                  // the user cancelled a dialog
+      {"BAS0009", "无法为结果分配内存。"},          // no result buffer
+      {"BAS0010", "用户登录名不能为空"},            // the login name is empty
+      {"BAS0011", "用户密码不能为空"},              // the login password is empty
+      {"BAS0013", "另一个登录正在进行，请等待其结束。"},  // a login runs
+      {"BAS0014", "没有此类系统信息。"},            // GetSysInfo of another type
+      {"BAS0015", "无法连接到服务器。"},            // the probe failed
+      {"BAS0016", "没有此类设置窗口。"},            // no settings dialog of the type
       {"BAS0018", "读证书版本错误"},                // a certificate without a version
       {"QVFR003", "请确认"},                        // the caption of a question
       {"QVMF006", "密码只允许%1位以上的数字。"},    // digits only, at least %1

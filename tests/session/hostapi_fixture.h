@@ -1,13 +1,14 @@
-// The host API's tests: a whole installation of the application QVDemo in a temporary folder
-// (store, language library and database, QVCrypt and QVCom, the scripted bank of data/bank, the
-// folder SysData for the log),
-// on which the tests call the seven C functions as a host does, and the bank's test control.
+// The host API's tests: the seven C functions called as a host does, and the scripted bank's test
+// control. QVBase's tests run on a whole installation of the application QVDemo in a temporary
+// folder (store, language library and database, QVCrypt and QVCom, the scripted bank of
+// data/bank, the folder SysData for the log).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "edition/export.h"
 #include "session/qvbase_api.h"
 #include "tests/support/installation.h"
 
@@ -43,6 +44,7 @@ class Bank {
   static int OutstandingBuffers();
 };
 
+#if !QV_EDITION_V1
 class HostApiTest : public ::testing::Test {
  protected:
   HostApiTest();
@@ -56,5 +58,6 @@ class HostApiTest : public ::testing::Test {
 
   testsupport::Installation install_;
 };
+#endif
 
 }  // namespace hostapi_test

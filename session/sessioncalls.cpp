@@ -1,16 +1,14 @@
-// The bodies of the calls on a session: Logout, GetSysInfo, SetAlive, SetConfig.
+// The bodies of the calls on a session, both editions: Logout, GetSysInfo, SetAlive, SetConfig.
 #include <string>
 
-#include "bridges/globals.h"
 #include "bridges/qvcom.h"
 #include "edition/exception.h"
-#include "session/alivethread.h"
 #include "session/boundary.h"
 #include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
 #include "session/logouttransaction.h"
-#include "sysinfo/messagetext.h"
+#include "session/sessionobjects.h"
 #include "sysinfo/sysinfo.h"
 
 namespace {
@@ -27,8 +25,8 @@ std::string ItemOf(const STLUtil::StringMap& map, const std::string& key) {
 
 // The user information of the session, as GetSysInfo answers it.
 STLUtil::StringMap UserInformation() {
-  TUserInfo& user = g_SysInfo->UserInfo;
-  TCorpInfo& corp = g_SysInfo->CorpInfo;
+  TUserInfo& user = SessionSysInfo().UserInfo;
+  TCorpInfo& corp = SessionSysInfo().CorpInfo;
   const STLUtil::StringMap corps = corp.GetPropCorps();
   STLUtil::StringMap info{{"LGNNAM", user.GetLoginName()},
                           {"USRNAM", user.GetUseName()},
@@ -51,8 +49,8 @@ STLUtil::StringMap UserInformation() {
 int DoLogout(std::string& err) {
   return boundary::Guarded("Logout", err, [&] {
     if (const int code = CheckInited(true, err)) return code;
-    if (g_SysInfo->UserInfo.GetStatus() == 1) {
-      StopAliveThread();
+    if (SessionSysInfo().UserInfo.GetStatus() == 1) {
+      StopSessionAlive();
       SendLogoutTransaction();
     }
     err.clear();
@@ -64,7 +62,7 @@ int DoGetSysInfo(const char* params, char** out, int* outLen, std::string& err) 
   return boundary::Guarded("GetSysInfo", err, [&] {
     if (const int code = CheckInited(true, err)) return code;
     if (hostparams::Value(hostparams::Parse(params), "SYSTYP") != kUserInformation) {
-      throw TException(FormatCodedMessage("BAS0014"));
+      throw TException(CodedText("BAS0014"));
     }
     AllocOutBuffer(out, outLen, hostparams::ResultList(UserInformation()));
     err.clear();
@@ -75,7 +73,7 @@ int DoGetSysInfo(const char* params, char** out, int* outLen, std::string& err) 
 int DoSetAlive(std::string& err) {
   return boundary::Guarded("SetAlive", err, [&] {
     if (const int code = CheckInited(true, err)) return code;
-    if (!g_QVCom->TestCom(kProbeText)) throw TException(FormatCodedMessage("BAS0015"));
+    if (!SessionCom().TestCom(kProbeText)) throw TException(CodedText("BAS0015"));
     err.clear();
     return kResultOk;
   });
@@ -94,12 +92,16 @@ int DoSetConfig(int type, std::string& err) {
         break;
       case 2:
         if (launchers.ShowModifyLoginName) {
-          return launchers.ShowModifyLoginName(g_SysInfo->UserInfo.GetLoginName(), err, nullptr);
+#if QV_EDITION_V1
+          return launchers.ShowModifyLoginName(SessionSysInfo().UserInfo.GetLoginName(), err);
+#else
+          return launchers.ShowModifyLoginName(SessionSysInfo().UserInfo.GetLoginName(), err, nullptr);
+#endif
         }
         break;
       case 3:
         if (launchers.ShowOnlinePwdModify) {
-          return launchers.ShowOnlinePwdModify(g_SysInfo->UserInfo.GetLoginName(), err);
+          return launchers.ShowOnlinePwdModify(SessionSysInfo().UserInfo.GetLoginName(), err);
         }
         break;
       case 4:
@@ -111,7 +113,7 @@ int DoSetConfig(int type, std::string& err) {
       default:
         break;
     }
-    throw TException(FormatCodedMessage("BAS0016"));
+    throw TException(CodedText("BAS0016"));
     return kResultFailed;
   });
 }

@@ -2,17 +2,20 @@
 // what loading and unloading the library do.
 //
 // Each export calls its body with the host's arguments, lets MapReturnCode settle the error
-// text and writes it into the host's buffer, bounded (session/boundary.h). Loading creates
-// nothing (the dialogs fill the launcher table, dialogs/launchers.h); unloading releases the
-// process-wide objects, waiting for a keep-alive thread to end, since its code is the library's
-// own.
+// text and writes it into the host's buffer, bounded (session/boundary.h). Both editions.
+// Loading creates nothing (the dialogs fill the launcher table, dialogs/launchers.h). Unloading
+// releases, in QVBase, the process-wide objects, in QVBaseV1 every thread's object block
+// (ReleaseEveryThreadObjects), each waiting for a keep-alive thread to end, since its code is
+// the library's own.
 #include <string>
 
-#include "bridges/storeclient.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/loginlock.h"
 #include "session/qvbase_api.h"
+#if !QV_EDITION_V1
+#include "bridges/storeclient.h"
+#endif
 
 namespace {
 
@@ -25,6 +28,7 @@ int Export(char* err, Body&& body) {
   return code;
 }
 
+#if !QV_EDITION_V1
 // Unloading the library (the loader's process detach) releases the process-wide objects. The
 // teardown is made at the first InitModule as a static object of this library, so that the C
 // run-time destroys it when the library is unloaded or the process ends, before the static
@@ -40,6 +44,7 @@ struct UnloadTeardown {
 };
 
 void RegisterUnload() { static const UnloadTeardown teardown; }
+#endif
 
 }  // namespace
 
@@ -66,7 +71,9 @@ int MapReturnCode(int code, std::string& err) {
 extern "C" {
 
 QVBASE_EXPORT int QVBASE_CALL InitModule(const char* params, char** out, int* outLen, char* err) {
+#if !QV_EDITION_V1
   RegisterUnload();
+#endif
   return Export(err, [&](std::string& text) { return DoInitModule(params, out, outLen, text); });
 }
 

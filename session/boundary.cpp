@@ -21,7 +21,8 @@ void WriteErrorText(char* err, std::string_view text) {
 }
 
 std::string UnspecifiedError(const char* exportName) {
-  return std::string("[QVBase ") + exportName + "]Unspecified error!";
+  constexpr const char* kLibrary = QV_EDITION_V1 ? "[QVBaseV1 " : "[QVBase ";
+  return std::string(kLibrary) + exportName + "]Unspecified error!";
 }
 
 }  // namespace boundary

@@ -1,0 +1,36 @@
+// What the bodies of both editions share: the login lock's refusal and the result buffers.
+#include "session/dllfun.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+
+#include "edition/exception.h"
+#include "session/loginlock.h"
+
+int CheckLoginLock(const LoginLockHold& hold, std::string& err) {
+  if (hold.Taken()) return kResultOk;
+  err = CodedText("BAS0013");
+  return kResultFailed;
+}
+
+void AllocOutBuffer(char** out, int* outLen, const std::string& text) {
+  char* buffer = nullptr;
+  if (out != nullptr && outLen != nullptr && text.size() < static_cast<size_t>(INT_MAX)) {
+    buffer = new (std::nothrow) char[text.size() + 1]();
+  }
+  if (buffer == nullptr) throw TException(CodedText("BAS0009"));
+  std::memcpy(buffer, text.data(), text.size());
+  *out = buffer;
+  *outLen = static_cast<int>(text.size());
+}
+
+int DoFreeBuffer(void* buf) {
+  // A result may hold the user's password (QVBaseV1's login result): its bytes are wiped first.
+  if (buf != nullptr) {
+    volatile char* bytes = static_cast<char*>(buf);
+    for (size_t i = 0; bytes[i] != '\0'; ++i) bytes[i] = '\0';
+  }
+  delete[] static_cast<char*>(buf);
+  return kResultOk;
+}

@@ -1,0 +1,79 @@
+// QVBaseV1's Login body and its roads.
+#include "session/loginroads.h"
+
+#include <memory>
+
+#include "edition/exception.h"
+#include "session/boundary.h"
+#include "session/dllfun.h"
+#include "session/globalvar.h"
+#include "session/hostparams.h"
+#include "session/loginlock.h"
+#include "session/sessionobjects.h"
+#include "sysinfo/infoprop.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/threadobjects.h"
+#include "util/strutil.h"
+#include "vcl/application.h"
+
+namespace {
+
+constexpr char kLoginRoadMissing[] = "[QVBaseV1 Login]The login road is not available in this build of the library.";
+
+}  // namespace
+
+int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
+                std::string& err) {
+  try {
+    const std::string trimmedName = StrUtil::Trim(name);
+    const std::string trimmedPassword = StrUtil::Trim(password);
+    const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
+    if (trimmedName.empty()) throw TException(MessageOf("BAS0010"));
+    if (trimmedPassword.empty()) throw TException(MessageOf("BAS0011"));
+    throw TException(kLoginRoadMissing);
+  } catch (const TException& e) {
+    err = e.message;
+    return kResultFailed;
+  }
+}
+
+int LoginCore(const char* params, std::string& err) {
+  const STLUtil::StringMap items = hostparams::Parse(params);
+  const std::string parent = hostparams::Value(items, "PARENT");
+  if (!parent.empty()) vcl::Application->SetHandle(hostparams::WindowOf(parent));
+
+  const std::string type = hostparams::Value(items, "LGNTYP");
+  if (type == "0") {
+    return SilentLogin(hostparams::Value(items, "LGNNAM"), hostparams::Value(items, "LGNPWD"),
+                       hostparams::Value(items, "ICCPWD"), err);
+  }
+  const TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
+  if (type == "-1" && !record.m_LoginName.empty() && !record.m_Password.empty()) {
+    return SilentLogin(record.m_LoginName, record.m_Password, record.m_CardPassword, err);
+  }
+  return ShowOnlineLogin(err);
+}
+
+int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
+  const LoginLockHold hold;
+  if (const int refused = CheckLoginLock(hold, err)) return refused;
+  return boundary::Guarded("Login", err, [&] {
+    if (const int code = BeginLogin(out, outLen, err)) return code;
+    if (const int code = LoginCore(params, err)) return code;
+
+    SysInfo& info = SessionSysInfo();
+    // The result is made before the keep-alive thread starts and handed out after, so that no
+    // buffer is handed out with -9.
+    TInfoProp prop;
+    info.ToInfoProp(prop);
+    char* result = nullptr;
+    int resultLength = 0;
+    AllocOutBuffer(&result, &resultLength, prop.ToString());
+    std::unique_ptr<char[]> owned(result);
+    if (info.UserInfo.GetStatus() == 1) CurrentThreadObjects().globalVar.Required().StartAlive();
+    *out = owned.release();
+    *outLen = resultLength;
+    return kResultOk;
+  });
+}

@@ -1,0 +1,37 @@
+#include "session/logouttransaction.h"
+
+#include <exception>
+
+#include "bridges/qvcom.h"
+#include "core/iniplus.h"
+#include "session/sessionobjects.h"
+#include "sysinfo/sysinfo.h"
+
+namespace {
+
+constexpr int kLogoutKind = 2001;
+constexpr char kLogoutCode[] = "NTUSREXT";
+
+}  // namespace
+
+bool SendLogoutTransaction() {
+  SysInfo& sys = SessionSysInfo();
+  if (sys.UserInfo.GetStatus() != 1) return true;
+  TQVCom& com = SessionCom();
+  std::exception_ptr failure;
+  try {
+    TIniPlus request, reply;
+    com.Comm(kLogoutKind, kLogoutCode, request, reply);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  try {
+    CloseSession();
+  } catch (...) {
+    // The session is closed all the same: the status says so before the failure goes on.
+    if (!failure) failure = std::current_exception();
+  }
+  sys.UserInfo.SetStatus(0);
+  if (failure) std::rethrow_exception(failure);
+  return true;
+}

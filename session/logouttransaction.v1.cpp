@@ -1,0 +1,23 @@
+#include "session/logouttransaction.h"
+
+#include <exception>
+
+#include "bridges/qvcom.h"
+#include "bridges/qvcrypt.h"
+#include "session/globalvar.h"
+#include "session/sessionobjects.h"
+#include "sysinfo/sysproperty.h"
+#include "sysinfo/threadobjects.h"
+
+void CloseSession() {
+  std::exception_ptr failure;
+  try {
+    CurrentThreadObjects().globalVar.Required().ResetSessionInfo();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  SessionCrypt().pReleaseFSE();
+  SessionCom().pUninitCom();
+  SessionSysProperty().Clear();
+  if (failure) std::rethrow_exception(failure);
+}

@@ -1,0 +1,13 @@
+#include "session/sessionobjects.h"
+
+#include "bridges/globals.h"
+#include "session/alivethread.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/sysproperty.h"
+
+SysInfo& SessionSysInfo() { return globals::Required(g_SysInfo); }
+TQVCom& SessionCom() { return globals::Required(g_QVCom); }
+TQVCrypt& SessionCrypt() { return globals::Required(g_QVCrypt); }
+TSysProperty& SessionSysProperty() { return globals::Required(g_SysProperty); }
+
+void StopSessionAlive() { StopAliveThread(); }

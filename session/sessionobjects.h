@@ -1,0 +1,22 @@
+// The objects the host calls and the login steps work on, reached the same way in both
+// editions: QVBase's process-wide objects (g_SysInfo, g_QVCom, g_QVCrypt, g_SysProperty),
+// QVBaseV1's calling thread's block (sysinfo/threadobjects.h). Each throws TException "BAS0000
+// System has not been inited." when its object does not exist. Also the stop of the session's
+// keep-alive thread, which each edition keeps in its own place.
+#pragma once
+
+#include "edition/export.h"
+
+class SysInfo;
+class TQVCom;
+class TQVCrypt;
+class TSysProperty;
+
+SysInfo& SessionSysInfo();
+TQVCom& SessionCom();
+TQVCrypt& SessionCrypt();
+TSysProperty& SessionSysProperty();
+
+// Stops the session's keep-alive thread before the logout transaction. QVBase: StopAliveThread
+// (which throws when the thread does not end in time); QVBaseV1: the session record's StopAlive.
+void StopSessionAlive();

@@ -1,0 +1,11 @@
+#include "session/sessionobjects.h"
+
+#include "session/globalvar.h"
+#include "sysinfo/threadobjects.h"
+
+SysInfo& SessionSysInfo() { return CurrentThreadObjects().sysInfo.Required(); }
+TQVCom& SessionCom() { return CurrentThreadObjects().com.Required(); }
+TQVCrypt& SessionCrypt() { return CurrentThreadObjects().crypt.Required(); }
+TSysProperty& SessionSysProperty() { return CurrentThreadObjects().sysProperty.Required(); }
+
+void StopSessionAlive() { CurrentThreadObjects().globalVar.Required().StopAlive(); }

@@ -1,0 +1,221 @@
+// QVBaseV1's host API on a whole installation against the scripted bank: each call on the
+// calling thread's objects, the not-initialised and not-online answers, the session calls on an
+// online session, and the login roads' refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "bridges/qvcom.h"
+#include "core/iniplus.h"
+#include "platform/codepage.h"
+#include "session/globalvar.h"
+#include "session/hostparams.h"
+#include "session/loginroads.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/threadobjects.h"
+#include "tests/session/hostapi_fixture.h"
+#include "vcl/application.h"
+
+namespace hostapi_test {
+namespace {
+
+std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
+
+constexpr char kNotInited[] = "BAS0000 System has not been inited.";
+
+class V1HostApiTest : public ::testing::Test {
+ protected:
+  V1HostApiTest() : install_(kApp) {
+    install_.WithCrypt().WithComm().WithReferenceFiles().Set("User", {}).Set("Other", {});
+    Bank::Reset();
+  }
+  ~V1HostApiTest() override {
+    Bank::Release();
+    CurrentThreadObjects().Release();
+    Bank::Reset();
+    vcl::Application->SetHandle(nullptr);
+  }
+
+  std::string Init() {
+    const Answer answer = CallList(InitModule, kInitParams);
+    EXPECT_EQ(answer.code, 0) << answer.err;
+    return answer.out;
+  }
+  // What a login leaves: a session at the bank opened by this thread with the user logged in
+  // there, the user's name and the status 1.
+  void LogIn() {
+    TQVCom& com = CurrentThreadObjects().com.Required();
+    char err[128] = {};
+    ASSERT_TRUE(com.pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) << err;
+    TIniPlus request, reply;
+    request.PutProperty("NTUSRLGNX", {{"LGNNAM", "demo"}, {"LGNPWD", "demo1234"}}, 0);
+    com.Comm(2000, "NTUSRLGN", request, reply);
+    SysInfo& info = Info();
+    info.UserInfo.SetLoginName("demo");
+    info.UserInfo.SetUseName(reply.GetField("NTUSRLGNZ", "USRNAM", 0));
+    info.UserInfo.SetStatus(1);
+  }
+  SysInfo& Info() { return CurrentThreadObjects().sysInfo.Required(); }
+
+  testsupport::Installation install_;
+};
+
+TEST_F(V1HostApiTest, EveryCallButInitModuleAndFreeBufferNeedsTheThreadsObjects) {
+  EXPECT_EQ(CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234").err, kNotInited);
+  EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").err, kNotInited);
+  EXPECT_EQ(CallErr(Logout).err, kNotInited);
+  EXPECT_EQ(CallErr(SetAlive).err, kNotInited);
+  char err[QVBASE_ERR_SIZE];
+  EXPECT_EQ(SetConfig(1, err), -9);
+  EXPECT_STREQ(err, kNotInited);
+  EXPECT_EQ(FreeBuffer(nullptr, err), 0);
+  EXPECT_STREQ(err, "");
+}
+
+TEST_F(V1HostApiTest, InitModuleFillsTheThreadsSixSlotsAndAnswersTheModules) {
+  install_.Set("Other", {{"Pattern", ""}});
+  const STLUtil::StringMap answer = hostparams::Parse(Init().c_str());
+  ASSERT_EQ(answer.size(), 2u);
+  EXPECT_NE(answer.at("QVCOM"), "0");
+  EXPECT_NE(answer.at("QVCRYPT"), "0");
+  EXPECT_NE(answer.at("QVCOM"), answer.at("QVCRYPT"));
+
+  const ThreadObjects& objects = CurrentThreadObjects();
+  EXPECT_NE(objects.com.Get(), nullptr);
+  EXPECT_NE(objects.crypt.Get(), nullptr);
+  EXPECT_NE(objects.sysProperty.Get(), nullptr);
+  EXPECT_NE(objects.translate.Get(), nullptr);
+  EXPECT_NE(objects.globalVar.Get(), nullptr);
+  EXPECT_EQ(Info().BaseInfo.GetAppNam(), "QVDemo");
+  EXPECT_EQ(Info().BaseInfo.GetConnTyp(), 1);
+  EXPECT_EQ(Info().LocalFile.GetRootDir(), install_.Folder());
+  // The default skin's section of pattern.ini reached the style tables.
+  EXPECT_EQ(Info().SysPattern.GetColor("ftForm"), -2147483640);
+
+  // A second InitModule releases the block and fills it anew.
+  Info().CorpInfo.SetRelNbr("R1");
+  Init();
+  EXPECT_EQ(Info().CorpInfo.GetRelNbr(), "");
+}
+
+TEST_F(V1HostApiTest, ABadInitModuleLeavesTheThreadNotInitialised) {
+  const struct {
+    const char* params;
+    const char* text;
+  } cases[] = {
+      {"CONTYP=1", "BAS0002 Invalid application name."},
+      {"APPNAM=../QVDemo ;CONTYP=1", "BAS0002 Invalid application name."},
+      {"APPNAM=QVDemo", "BAS0003 Invalid connection method."},
+      {"APPNAM=NoSuchApp ;CONTYP=1", nullptr},  // the registry has no installation of it
+  };
+  for (const auto& c : cases) {
+    Init();
+    const Answer answer = CallList(InitModule, c.params);
+    EXPECT_EQ(answer.code, -9) << c.params;
+    EXPECT_FALSE(answer.buffer) << c.params;
+    if (c.text != nullptr) {
+      EXPECT_EQ(answer.err, c.text);
+    }
+    EXPECT_FALSE(answer.err.empty()) << c.params;
+    EXPECT_TRUE(CurrentThreadObjects().Empty()) << c.params;
+  }
+}
+
+TEST_F(V1HostApiTest, WithoutAnOnlineUserTheSessionCallsAnswerNotOnline) {
+  Init();
+  const std::string notOnline = "BAS0001 " + Gbk("当前没有联机登录的用户。");
+  EXPECT_EQ(CallErr(Logout).code, -4);
+  EXPECT_EQ(CallErr(Logout).err, notOnline);
+  EXPECT_EQ(CallErr(SetAlive).err, notOnline);
+  const Answer info = CallList(GetSysInfo, "SYSTYP=USRINF");
+  EXPECT_EQ(info.code, -4);
+  EXPECT_FALSE(info.buffer);
+
+  // SetConfig: types 2 and 3 need an online user; no type has a dialog in this edition yet.
+  const std::string noDialog = "BAS0016 " + Gbk("没有此类设置窗口。");
+  const struct {
+    int type;
+    int code;
+  } cases[] = {{2, -4}, {3, -4}, {0, -9}, {1, -9}, {4, -9}, {5, -9}, {6, -9}, {-1, -9}};
+  for (const auto& c : cases) {
+    char err[QVBASE_ERR_SIZE];
+    EXPECT_EQ(SetConfig(c.type, err), c.code) << c.type;
+    EXPECT_EQ(err, c.code == -4 ? notOnline : noDialog) << c.type;
+  }
+}
+
+TEST_F(V1HostApiTest, AnOnlineSessionAnswersItsInformationAndProbes) {
+  Init();
+  LogIn();
+  const Answer info = CallList(GetSysInfo, "SYSTYP=USRINF");
+  ASSERT_EQ(info.code, 0) << info.err;
+  const STLUtil::StringMap items = hostparams::Parse(info.out.c_str());
+  EXPECT_EQ(items.at("LGNNAM"), "demo");
+  EXPECT_EQ(items.at("USRNAM"), Info().UserInfo.GetUseName());
+  EXPECT_EQ(items.at("ICCLGN"), "N");
+  EXPECT_EQ(items.count("ICCNBR"), 0u);
+  EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=CORINF").err, "BAS0014 " + Gbk("没有此类系统信息。"));
+
+  const int probes = Bank::Calls(7);
+  EXPECT_EQ(CallErr(SetAlive).code, 0);
+  EXPECT_EQ(Bank::Calls(7), probes + 1);
+  EXPECT_EQ(Bank::Field(7, probes, "TEXT"), " ");
+}
+
+TEST_F(V1HostApiTest, LogoutEndsTheSessionAndResetsItsParts) {
+  Init();
+  LogIn();
+  TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
+  record.SetLoginInfo("demo", "demo1234", "");
+  record.StartAlive();
+  Info().CorpInfo.SetRelNbr("R1");
+
+  const Answer answer = CallErr(Logout);
+  EXPECT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(answer.err, "");
+  EXPECT_FALSE(record.AliveRunning());
+  EXPECT_EQ(Bank::Calls(22), 2);  // the login and NTUSREXT
+  EXPECT_EQ(Bank::Field(22, 1, "CODE"), "NTUSREXT");
+  EXPECT_EQ(Bank::Calls(2), 1);  // the session closed
+  EXPECT_EQ(Info().UserInfo.GetStatus(), 0);
+  EXPECT_EQ(Info().CorpInfo.GetRelNbr(), "");
+  EXPECT_EQ(Info().BaseInfo.GetAppNam(), "QVDemo");
+  EXPECT_EQ(record.m_Password, "demo1234");  // kept for the login of type -1
+  EXPECT_EQ(CallErr(Logout).code, -4);
+}
+
+TEST_F(V1HostApiTest, LoginRefusalsBeforeAnyRoad) {
+  Init();
+  const struct {
+    const char* params;
+    std::string text;
+  } cases[] = {
+      {"LGNTYP=0 ;LGNNAM= ;LGNPWD=demo1234", Gbk("用户登录名不能为空")},
+      {"LGNTYP=0 ;LGNNAM=demo ;LGNPWD=  ", Gbk("用户密码不能为空")},
+      {"LGNTYP=-1", kLoginDialogsMissing},  // no credentials kept yet: the online dialog
+      {"LGNTYP=2 ;LGNNAM=demo ;LGNPWD=demo1234", kLoginDialogsMissing},
+      {"", kLoginDialogsMissing},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = CallList(Login, c.params);
+    EXPECT_EQ(answer.code, -9) << c.params;
+    EXPECT_EQ(answer.err, c.text) << c.params;
+    EXPECT_FALSE(answer.buffer) << c.params;
+  }
+  EXPECT_EQ(Bank::Calls(1), 0);  // no session opened
+  char err[QVBASE_ERR_SIZE];
+  EXPECT_EQ(Login("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234", nullptr, nullptr, err), -9);
+  EXPECT_STREQ(err, ("BAS0009 " + Gbk("无法为结果分配内存。")).c_str());
+}
+
+TEST_F(V1HostApiTest, EachThreadHasItsOwnSession) {
+  Init();
+  Answer other;
+  std::thread([&] { other = CallList(GetSysInfo, "SYSTYP=USRINF"); }).join();
+  EXPECT_EQ(other.err, kNotInited);
+  EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").code, -4);  // this thread's: initialised
+}
+
+}  // namespace
+}  // namespace hostapi_test
