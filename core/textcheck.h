@@ -1,6 +1,6 @@
 // Byte-pair tests for the Chinese double-byte code pages, the display length that the input
 // components compare with their limits, and the search for a byte that must not travel in a
-// request to the bank's servers. QVBase only.
+// request to the bank's servers. Both editions.
 //
 // A byte of 0x80 or above is taken as the first byte of a double-byte character.
 #pragma once
@@ -9,10 +9,6 @@
 #include <string>
 
 #include "edition/export.h"
-
-#if QV_EDITION_V1
-#error "the text checks belong to QVBase only"
-#endif
 
 // Lead 0x81-0xFE and trail 0x40-0x7E or 0x80-0xFE.
 bool IsGbkChar(unsigned char lead, unsigned char trail);

@@ -1,6 +1,7 @@
 // qvhost: a host program of QVBase. It loads the library the way a host does (at run time, the
 // seven functions bound by name, or by ordinal), runs the calls given on its command line in
 // order in one process, and prints what each answered. See Usage below.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -199,18 +200,23 @@ std::string ForTerminal(std::string_view text) {
   return std::string(text);
 }
 
-// Prints one call's answer: name and code, error text, result items.
+// Prints one call's answer: name and code, error text, result items. A result of sections (the
+// earlier edition's login result: lines "[NAME]" and lines of items) is printed a line or an
+// item at a time; an empty last line is left out.
 void Report(const std::string& name, int code, const char* err, const char* out, int outLen) {
   std::printf("%s: %d\n", name.c_str(), code);
   if (err[0] != '\0') std::printf("  error: %s\n", ForTerminal(err).c_str());
   if (out == nullptr || outLen <= 0) return;
   const std::string_view list(out, static_cast<size_t>(outLen));
   constexpr std::string_view kSeparator = " ;";
-  for (size_t start = 0;;) {
-    const size_t end = list.find(kSeparator, start);
+  constexpr std::string_view kLineBreak = "\r\n";
+  for (size_t start = 0; start < list.size();) {
+    const size_t item = list.find(kSeparator, start);
+    const size_t line = list.find(kLineBreak, start);
+    const size_t end = std::min(item, line);
     std::printf("  %s\n", ForTerminal(list.substr(start, end - start)).c_str());
     if (end == std::string_view::npos) break;
-    start = end + kSeparator.size();
+    start = end + (end == line ? kLineBreak.size() : kSeparator.size());
   }
 }
 

@@ -14,9 +14,26 @@ struct LastError {
   std::string detail;
 };
 
+// Set when the thread's record has been destroyed with the thread's other thread_local objects.
+thread_local bool t_recordEnded = false;
+// What the thread uses after that: made on first use, never freed.
+thread_local LastError* t_lateRecord = nullptr;
+
+struct ThreadRecord {
+  LastError error;
+  ~ThreadRecord() { t_recordEnded = true; }
+};
+
+// The calling thread's record. Code that runs after the thread's thread_local objects are gone
+// (an exit handler: the process's exit destroys the main thread's before it runs them) gets a
+// record of its own instead of the destroyed one.
 LastError& ThreadLastError() {
-  thread_local LastError error;
-  return error;
+  if (t_recordEnded) {
+    if (t_lateRecord == nullptr) t_lateRecord = new LastError;
+    return *t_lateRecord;
+  }
+  thread_local ThreadRecord record;
+  return record.error;
 }
 
 std::string_view MessageOf(DWORD code) {

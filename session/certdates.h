@@ -7,16 +7,12 @@
 // (QVCrypt gives four digits): no two-digit-year window moves a short year into a century. A
 // text that is no such number, or a date that does not exist (month 13, 31 April, 29 February
 // of a common year, year 0), raises EConvertError "'Y-M-N' is not a valid date".
-// QVBase only.
+// Both editions.
 #pragma once
 
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the login steps belong to QVBase only"
-#endif
-
 #include "vcl/sysutils.h"
 
 namespace certdates {

@@ -1,41 +1,19 @@
 #include "session/commroute.h"
 
-#include <cstdint>
-
-#include "bridges/basedlls.h"
-#include "bridges/globals.h"
-#include "bridges/qvcom.h"
-#include "bridges/qvcrypt.h"
-#include "bridges/resultbuffer.h"
-#include "edition/exception.h"
-#include "core/iniplus.h"
 #include "core/qvproperty.h"
-#include "session/steplog.h"
-#include "sysinfo/builtinaddresses.h"
-#include "sysinfo/internal/loadrules.h"
+#include "edition/exception.h"
 #include "sysinfo/settingsstore.h"
-#include "sysinfo/sysinfo.h"
 #include "util/strutil.h"
-#include "util/sysdatetime.h"
 
 namespace loginsteps {
 
-std::string g_AppName;
-
 namespace {
 
-constexpr char kRouteContext[] = "CreateCommRoute()";
-constexpr char kNamesContext[] = "GetLoginNames()";
-constexpr char kCertContext[] = "ReadCert()";
-constexpr char kCreateFseFailed[] = "g_QVCrypt->pCreateFSE failed.";
-constexpr char kNoServerTime[] = "QVSM064";
-constexpr char kNoCertificate[] = "QVSM065";
 constexpr char kNoServer[] =
     "No bank server is configured: \"selected\" of [connect] is blank and [hosts] has no record.";
-constexpr int kCardNamesKind = 2005;
-constexpr char kCardNamesCode[] = "NTRTVNIC";
 
-// The server the settings choose, as the settings hold it.
+}  // namespace
+
 std::string ChosenServer() {
   const std::string selected = GetSetting("connect", "selected");
   if (!StrUtil::Trim(selected).empty()) return selected;
@@ -43,111 +21,6 @@ std::string ChosenServer() {
   LoadSettingsSection("hosts", hosts);
   if (hosts.empty()) throw TException(kNoServer);
   return hosts[0].GetValue("host");
-}
-
-}  // namespace
-
-void ReleaseRoute() noexcept {
-  if (g_QVCrypt != nullptr) g_QVCrypt->pReleaseFSE();
-  if (g_QVCom != nullptr) g_QVCom->pUninitCom();
-}
-
-bool PrepareConnection(STLUtil::StringList& loginNames, std::string& error, StepMap& steps) {
-  g_AppName = steps["APPNAM"];
-  try {
-    CreateCommRoute(steps);
-    GetLoginNames(loginNames);
-    ReadCert();
-    return true;
-  } catch (const TException& e) {
-    ReleaseRoute();
-    error = e.message;
-    return false;
-  } catch (...) {
-    ReleaseRoute();
-    throw;
-  }
-}
-
-void CreateCommRoute(StepMap& steps) {
-  SysInfo& sys = globals::Required(g_SysInfo);
-  TQVCrypt& crypt = globals::Required(g_QVCrypt);
-  TQVCom& com = globals::Required(g_QVCom);
-  steplog::Info(kRouteContext, "开始创建安全通道");
-  outsidebuffers::Buffer<128> err;
-
-  const std::string server = StrUtil::LowerCase(ChosenServer());
-  const int32_t certSystem =
-      loadrules::CertSystemOf(server, builtinaddresses::DevelopmentHost(), builtinaddresses::TestHost());
-  steps["URL"] = server;
-
-  if (!crypt.pCreateFSE(sys.LocalFile.GetChainFile().c_str(), certSystem)) {
-    steplog::Error("", kCreateFseFailed);
-    throw TException(kCreateFseFailed);
-  }
-  steplog::Info("", "g_QVCrypt->pCreateFSE()完毕");
-  UpdateCardNumber();
-
-  steplog::Info(kRouteContext, "g_QVCom->pInitCom()...");
-  const std::string params = STLUtil::ToString(steps, " ;", false);
-  const bool opened = com.pInitCom(g_hQVCrypt, sys.UserInfo.GetCertLogin(), params.c_str(), err.data());
-  steplog::Info(kRouteContext, "g_QVCom->pInitCom()完毕");
-  if (!opened) {
-    const std::string text = err.Text();
-    steplog::Error(kRouteContext, "InitCom错:", text);
-    throw TException(text);
-  }
-
-  steplog::Info(kRouteContext, "g_QVCom->pGetSvrDateTime(&svrTime)...");
-  int64_t serverTime = 0;
-  if (!com.pGetSvrDateTime(&serverTime)) throw TException(kNoServerTime);
-  steplog::Info(kRouteContext, "g_QVCom->pGetSvrDateTime(&svrTime)完毕");
-  TSysDateTime clock;
-  clock.SetDifferent(serverTime);
-  sys.BaseInfo.SetServerTimeDifferent(clock.GetOffset());
-  steplog::Info(kRouteContext, "创建安全通道完毕");
-}
-
-void UpdateCardNumber() {
-  TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
-  user.SetIcNo(globals::Required(g_QVCrypt).GetICNO());
-  user.SetCertLogin(!user.GetIcNo().empty());
-}
-
-void GetLoginNames(STLUtil::StringList& loginNames) {
-  TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
-  if (!user.GetCertLogin()) return;
-  steplog::Info(kNamesContext, "证书卡用户登录，准备获取关联登录名");
-  try {
-    TIniPlus request, reply;
-    request.PutField("NTRTVNICX", "ICCNBR", user.GetIcNo(), 0);
-    globals::Required(g_QVCom).Comm(kCardNamesKind, kCardNamesCode, request, reply);
-    const int32_t count = reply.GetSectionSize("NTRTVNICY");
-    for (int32_t i = 0; i < count; ++i) {
-      TIniPlus::Record record;
-      reply.GetProperty(record, "NTRTVNICY", i);
-      loginNames.push_back(record["LGNNAM"]);
-    }
-    steplog::Info(kNamesContext, "获取关联登录名完毕");
-  } catch (const TException& e) {
-    // The names only fill the login dialog's list: the login goes on without them.
-    steplog::Error(kNamesContext, "NTRTVNIC:", e.message);
-  }
-}
-
-void ReadCert() {
-  TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
-  if (!user.GetCertLogin()) {
-    user.SetCert("");
-    return;
-  }
-  steplog::Info(kCertContext, "读证书卡信息");
-  user.SetCert(globals::Required(g_QVCrypt).ReadCert());
-  steplog::Info(kCertContext, "读证书卡信息完毕");
-  if (user.GetCert().empty()) {
-    steplog::Error(kCertContext, kNoCertificate);
-    throw TException(kNoCertificate);
-  }
 }
 
 }  // namespace loginsteps

@@ -1,23 +1,20 @@
-// The communication route of a login: the server chosen from the settings store, the secure
+// The communication route of a login: the server chosen from the settings, the secure
 // channel (QVCrypt), the session with the bank (QVCom), the server's clock, the card in the
 // reader, the login names the bank has bound to it and the card's certificate.
 //
-// Everything learned is left in the shared store ("SYS:USER:ICNO", "SYS:USER:CERTLOGIN",
-// "SYS:USER:CERT", "SYS:BASE:SERVERTIMEDIFFERENT") and in the step map, the caller's ordered map
-// of KEY=VALUE items that every login step reads and adds to (here: URL, the chosen server). The
-// channel and the session live inside QVCrypt and QVCom; the logout, a login dialog closed
-// without a login or the next failed PrepareConnection releases them.
+// Everything learned is left in the system information (QVBase: the shared store's
+// "SYS:USER:ICNO", "SYS:USER:CERTLOGIN", "SYS:USER:CERT", "SYS:BASE:SERVERTIMEDIFFERENT";
+// QVBaseV1: the thread's user part and its session record's clock) and in the step map, the
+// caller's ordered map of KEY=VALUE items that every login step reads and adds to (here: URL,
+// the chosen server). The channel and the session live inside QVCrypt and QVCom; the logout, a
+// login dialog closed without a login or the next failed PrepareConnection releases them.
 //
-// All run on the host's thread (the silent login inside the login lock). QVBase only.
+// All run on the host's thread (the silent login inside the login lock). Both editions.
 #pragma once
 
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the login steps belong to QVBase only"
-#endif
-
 #include "util/stlutil.h"
 
 namespace loginsteps {
@@ -31,15 +28,22 @@ extern std::string g_AppName;
 
 // Sets g_AppName, then CreateCommRoute, GetLoginNames (appending to loginNames) and ReadCert.
 // True when the route is ready. On a TException: QVCrypt's channel and QVCom's session are
-// released (pReleaseFSE, pUninitCom, also when they were not opened yet), error receives the
-// text, false. Any other exception releases both as well and passes on.
+// released (pReleaseFSE, pUninitCom, also when they were not opened yet; QVBaseV1 resets the
+// session record's parts first), error receives the text, false. Any other exception releases
+// both as well and passes on.
 bool PrepareConnection(STLUtil::StringList& loginNames, std::string& error, StepMap& steps);
 
-// Chooses the server ("selected" of section "connect"; when that is blank, "host" of the first
-// record of "hosts", and none at all is a TException before any library call), lower-cased into
-// URL; prepares the channel (pCreateFSE with the chain file and the certificate system of the
+// The server to connect to, as the settings hold it. QVBase: "selected" of section "connect" of
+// the settings store; when that is blank, "host" of the first record of "hosts" (none at all is
+// a TException). QVBaseV1, which has no settings store: the value XQBHost0 of the application's
+// registry key "Comm" (TException when it is blank or the key cannot be read).
+std::string ChosenServer();
+
+// Chooses the server (ChosenServer; a failure there comes before any library call), lower-cased
+// into URL; prepares the channel (pCreateFSE with the chain file and the certificate system of the
 // server), reads the card number (UpdateCardNumber), opens the session (pInitCom with the step
-// map's text "APPNAM=... ;URL=...") and stores the server clock's offset. Throws TException:
+// map's text "APPNAM=... ;URL=...") and stores the server clock's offset (QVBase in the base part,
+// QVBaseV1 in the session record's clock). Throws TException:
 // "g_QVCrypt->pCreateFSE failed.", QVCom's error text, "QVSM064" (no server time). Releases
 // nothing when it fails.
 void CreateCommRoute(StepMap& steps);

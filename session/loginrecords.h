@@ -11,16 +11,12 @@
 // line-break token or a byte that may not travel is refused (TException "请求消息包含非法字符！",
 // GBK; the log names the field, never its value), on the card path too.
 //
-// Runs on the host's thread inside the login steps (session/loginsequence.h). QVBase only.
+// Runs on the host's thread inside the login steps (session/loginsequence.h). Both editions.
 #pragma once
 
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the login steps belong to QVBase only"
-#endif
-
 #include "core/iniplus.h"
 #include "session/commroute.h"
 

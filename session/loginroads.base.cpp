@@ -39,21 +39,6 @@ int CheckStoredCardPassword(const std::string& cardPassword, std::string& err) {
   return kResultFailed;
 }
 
-// Ends what a login opened (loginsteps::ReleaseFailedLogin) when the scope is left before Done.
-class LoginRelease {
- public:
-  explicit LoginRelease(bool armed = true) : armed_(armed) {}
-  ~LoginRelease() {
-    if (armed_) loginsteps::ReleaseFailedLogin();
-  }
-  LoginRelease(const LoginRelease&) = delete;
-  LoginRelease& operator=(const LoginRelease&) = delete;
-  void Done() { armed_ = false; }
-
- private:
-  bool armed_;
-};
-
 }  // namespace
 
 int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
@@ -65,27 +50,13 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
     if (StrUtil::Trim(password).empty()) throw TException(FormatCodedMessage("BAS0011"));
     EndOfflineSession();
 
-    SysInfo& sys = globals::Required(g_SysInfo);
-    loginsteps::StepMap steps{{"APPNAM", sys.BaseInfo.GetAppNam()}};
-    STLUtil::StringList loginNames;
-    std::string failure;
-    if (!loginsteps::PrepareConnection(loginNames, failure, steps)) throw TException(failure);
-    LoginRelease release;
-
-    sys.UserInfo.SetCertLogin(!trimmedCardPassword.empty());
-    steps["LGNNAM"] = trimmedName;
-    steps["ICCPWD"] = trimmedCardPassword;
-    steps["LGNPWD"] = password;
-    if (loginsteps::Login(steps, vcl::Application) != 0) {
-      err.clear();
-      return kResultFailed;
-    }
-    sys.UserInfo.SetLoginName(name);
-    sys.UserInfo.SetOnlinePwd(password);
-    sys.UserInfo.SetIccPwd(trimmedCardPassword);
-    sys.UserInfo.SetStatus(1);
-    release.Done();
-    return kResultOk;
+    TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
+    return RunSilentRoad(trimmedName, password, trimmedCardPassword, err, [&] {
+      user.SetLoginName(name);
+      user.SetOnlinePwd(password);
+      user.SetIccPwd(trimmedCardPassword);
+      user.SetStatus(1);
+    });
   } catch (const TException& e) {
     err = e.message;
     return kResultFailed;
@@ -133,18 +104,8 @@ int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
     if (const int code = BeginLogin(out, outLen, err)) return code;
     if (const int code = LoginCore(params, err)) return code;
 
-    // The result is made before the keep-alive thread starts and handed out after, so that
-    // nothing can fail once the thread runs.
-    const bool online = g_SysInfo->UserInfo.GetStatus() == 1;
-    LoginRelease release(online);
-    char* result = nullptr;
-    int resultLength = 0;
-    AllocOutBuffer(&result, &resultLength, TInfoProp().ToString());
-    std::unique_ptr<char[]> owned(result);
-    if (online && !StartAliveThread(SharedCom(), SharedCrypt())) throw TException(kAliveFailed);
-    *out = owned.release();
-    *outLen = resultLength;
-    release.Done();
-    return kResultOk;
+    return EndLogin(TInfoProp().ToString(), out, outLen, [] {
+      if (!StartAliveThread(SharedCom(), SharedCrypt())) throw TException(kAliveFailed);
+    });
   });
 }

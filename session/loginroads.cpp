@@ -2,11 +2,15 @@
 // dialog through its launcher.
 #include "session/loginroads.h"
 
+#include <memory>
+
 #include "edition/exception.h"
 #include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
+#include "session/loginsequence.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/sysinfo.h"
+#include "vcl/application.h"
 
 int BeginLogin(char** out, int* outLen, std::string& err) {
   if (const int code = CheckInited(false, err)) return code;
@@ -15,6 +19,42 @@ int BeginLogin(char** out, int* outLen, std::string& err) {
   DoLogout(err);
   if (SessionSysInfo().UserInfo.GetStatus() == 1) return kResultFailed;  // err: why it was not ended
   err.clear();
+  return kResultOk;
+}
+
+int EndLogin(const std::string& result, char** out, int* outLen, const std::function<void()>& startAlive) {
+  const bool online = SessionSysInfo().UserInfo.GetStatus() == 1;
+  loginsteps::LoginRelease release(online);
+  char* buffer = nullptr;
+  int length = 0;
+  AllocOutBuffer(&buffer, &length, result);
+  std::unique_ptr<char[]> owned(buffer);
+  if (online) startAlive();
+  *out = owned.release();
+  *outLen = length;
+  release.Done();
+  return kResultOk;
+}
+
+int RunSilentRoad(const std::string& name, const std::string& password, const std::string& cardPassword,
+                  std::string& err, const std::function<void()>& keep) {
+  SysInfo& sys = SessionSysInfo();
+  loginsteps::StepMap steps{{"APPNAM", sys.BaseInfo.GetAppNam()}};
+  STLUtil::StringList loginNames;
+  std::string failure;
+  if (!loginsteps::PrepareConnection(loginNames, failure, steps)) throw TException(failure);
+  loginsteps::LoginRelease release;
+
+  sys.UserInfo.SetCertLogin(!cardPassword.empty());
+  steps["LGNNAM"] = name;
+  steps["ICCPWD"] = cardPassword;
+  steps["LGNPWD"] = password;
+  if (loginsteps::Login(steps, vcl::Application) != 0) {
+    err.clear();
+    return kResultFailed;
+  }
+  keep();
+  release.Done();
   return kResultOk;
 }
 

@@ -29,6 +29,7 @@
 // host's thread.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "edition/export.h"
@@ -46,6 +47,12 @@ inline constexpr char kLoginDialogsMissing[] =
 // is logged out first); else the code, with its text in err.
 int BeginLogin(char** out, int* outLen, std::string& err);
 
+// The end of the Login body after a successful road: the result text handed out through out and
+// outLen, and for an online session (status 1) startAlive run first. The buffer is made before
+// the keep-alive thread starts and handed out after, so that nothing can fail once the thread
+// runs; a failure (startAlive throws) releases what the login opened and hands nothing out.
+int EndLogin(const std::string& result, char** out, int* outLen, const std::function<void()>& startAlive);
+
 // The chosen road's result: 0, -7 (the user left a dialog) or -9 with its text in err.
 int LoginCore(const char* params, std::string& err);
 
@@ -54,6 +61,15 @@ int LoginCore(const char* params, std::string& err);
 // (QVBaseV1: the two literal texts).
 int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
                 std::string& err);
+
+// The silent road after the name and password checks, both editions: the route prepared
+// (PrepareConnection; its failure a TException with its text), the login steps with the name,
+// password and card password given (the card password decides a certificate login), then keep
+// (what the edition keeps of a successful login), and the road's release disarmed. 0, or -9
+// with err empty when a step stopped after telling the user; every failing exit after the
+// preparation releases what the login opened.
+int RunSilentRoad(const std::string& name, const std::string& password, const std::string& cardPassword,
+                  std::string& err, const std::function<void()>& keep);
 
 int ShowOnlineLogin(std::string& err);
 #if !QV_EDITION_V1

@@ -1,8 +1,6 @@
 // QVBaseV1's Login body and its roads.
 #include "session/loginroads.h"
 
-#include <memory>
-
 #include "edition/exception.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"
@@ -17,12 +15,6 @@
 #include "util/strutil.h"
 #include "vcl/application.h"
 
-namespace {
-
-constexpr char kLoginRoadMissing[] = "[QVBaseV1 Login]The login road is not available in this build of the library.";
-
-}  // namespace
-
 int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
                 std::string& err) {
   try {
@@ -31,7 +23,11 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
     const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
     if (trimmedName.empty()) throw TException(MessageOf("BAS0010"));
     if (trimmedPassword.empty()) throw TException(MessageOf("BAS0011"));
-    throw TException(kLoginRoadMissing);
+    TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
+    return RunSilentRoad(trimmedName, trimmedPassword, trimmedCardPassword, err, [&] {
+      SessionSysInfo().UserInfo.SetStatus(1);
+      record.SetLoginInfo(trimmedName, trimmedPassword, trimmedCardPassword);
+    });
   } catch (const TException& e) {
     err = e.message;
     return kResultFailed;
@@ -62,18 +58,13 @@ int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
     if (const int code = BeginLogin(out, outLen, err)) return code;
     if (const int code = LoginCore(params, err)) return code;
 
-    SysInfo& info = SessionSysInfo();
-    // The result is made before the keep-alive thread starts and handed out after, so that no
-    // buffer is handed out with -9.
-    TInfoProp prop;
-    info.ToInfoProp(prop);
-    char* result = nullptr;
-    int resultLength = 0;
-    AllocOutBuffer(&result, &resultLength, prop.ToString());
-    std::unique_ptr<char[]> owned(result);
-    if (info.UserInfo.GetStatus() == 1) CurrentThreadObjects().globalVar.Required().StartAlive();
-    *out = owned.release();
-    *outLen = resultLength;
-    return kResultOk;
+    TInfoProp result;
+    SessionSysInfo().ToInfoProp(result);
+    return EndLogin(result.ToString(), out, outLen, [] {
+      // At the process's end the thread is stopped before the exit handlers of what the login
+      // made in the outside libraries.
+      RegisterReleaseAtExit();
+      CurrentThreadObjects().globalVar.Required().StartAlive();
+    });
   });
 }

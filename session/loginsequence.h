@@ -10,13 +10,11 @@
 // so that a failed login leaves neither an online session nor an open route behind.
 //
 // Runs on the host's thread (the silent login inside the login lock); boxes are modal on it.
-// QVBase only.
+// Both editions.
 #pragma once
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the login steps belong to QVBase only"
-#endif
+#include <string>
 
 #include "session/commroute.h"
 
@@ -45,10 +43,28 @@ bool PrepareCertificate();
 // installed, and QVCrypt's error text when the installation fails.
 void InstallNewCertificate(const std::string& cardNo);
 
+// The text the steps show for a message code: QVBase's from the language database
+// (GetMessageText with the flag true), QVBaseV1's from its literal table (MessageOf).
+std::string StepText(const std::string& text);
+
 // Ends what a failed login left, each part once: a session that became online by the logout
-// transaction (NTUSREXT, QVCom's session closed, the system information reloaded, status 0;
-// SendLogoutTransaction), else QVCom's session closed; then QVCrypt's channel released. Never
-// throws.
+// transaction (SendLogoutTransaction), else QVCom's session closed; then QVCrypt's channel
+// released (by QVBaseV1's logout itself). Never throws.
 void ReleaseFailedLogin() noexcept;
+
+// Ends what a login opened (ReleaseFailedLogin) when the scope is left before Done.
+class LoginRelease {
+ public:
+  explicit LoginRelease(bool armed = true) : armed_(armed) {}
+  ~LoginRelease() {
+    if (armed_) ReleaseFailedLogin();
+  }
+  LoginRelease(const LoginRelease&) = delete;
+  LoginRelease& operator=(const LoginRelease&) = delete;
+  void Done() { armed_ = false; }
+
+ private:
+  bool armed_;
+};
 
 }  // namespace loginsteps

@@ -9,5 +9,8 @@ SysInfo& SessionSysInfo() { return globals::Required(g_SysInfo); }
 TQVCom& SessionCom() { return globals::Required(g_QVCom); }
 TQVCrypt& SessionCrypt() { return globals::Required(g_QVCrypt); }
 TSysProperty& SessionSysProperty() { return globals::Required(g_SysProperty); }
+SysInfo* SessionSysInfoIfAny() { return g_SysInfo; }
+TQVCom* SessionComIfAny() { return g_QVCom; }
+TQVCrypt* SessionCryptIfAny() { return g_QVCrypt; }
 
 void StopSessionAlive() { StopAliveThread(); }

@@ -16,6 +16,10 @@ SysInfo& SessionSysInfo();
 TQVCom& SessionCom();
 TQVCrypt& SessionCrypt();
 TSysProperty& SessionSysProperty();
+// The same objects, null when they do not exist (the release of what a login opened).
+SysInfo* SessionSysInfoIfAny();
+TQVCom* SessionComIfAny();
+TQVCrypt* SessionCryptIfAny();
 
 // Stops the session's keep-alive thread before the logout transaction. QVBase: StopAliveThread
 // (which throws when the thread does not end in time); QVBaseV1: the session record's StopAlive.

@@ -1,16 +1,13 @@
 // The login steps' log lines: their fixed texts are written in the source as UTF-8 and go to
 // the log (bridges/logfile.h) as GBK bytes, with the step's context ("CreateCommRoute()") or
-// without one. Logging never fails its caller. QVBase only.
+// without one. Logging never fails its caller. Both editions; QVBaseV1, which has no log, writes
+// nothing.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the login steps belong to QVBase only"
-#endif
-
 namespace steplog {
 
 // Information and error lines: the fixed text, then the tail as it stands (a name, a library's

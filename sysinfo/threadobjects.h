@@ -107,3 +107,10 @@ QV_V1_API ThreadObjects& CurrentThreadObjects();
 // run-time when the first block is made, so that it runs when the library is unloaded or the
 // process ends.
 void ReleaseEveryThreadObjects();
+
+// Registers ReleaseEveryThreadObjects with the C run-time once more, so that at the process's
+// end it runs before the exit handlers of every library loaded until now: the outside libraries'
+// static objects go in those (also those they make on first use), and a keep-alive thread still
+// running uses them. The host API's InitModule calls it after loading them, its Login before it
+// starts the keep-alive thread (one more registration each time).
+void RegisterReleaseAtExit();

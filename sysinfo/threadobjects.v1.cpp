@@ -65,3 +65,5 @@ void ReleaseEveryThreadObjects() {
   }
   for (ThreadObjects* block : all) block->Release();
 }
+
+void RegisterReleaseAtExit() { std::atexit(ReleaseEveryThreadObjects); }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Runs qvhost against the sample installation, as the README's main job does, and checks what
-# it prints and its exit status; also binding by ordinal, the usage errors and --help.
-# Usage: tests/host/qvhost_test.sh QVHOST SAMPLE_FOLDER QVBASE_LIBRARY
+# it prints and its exit status; also binding by ordinal, the usage errors and --help; with the
+# earlier edition's library given, the same host with it.
+# Usage: tests/host/qvhost_test.sh QVHOST SAMPLE_FOLDER QVBASE_LIBRARY [QVBASEV1_LIBRARY]
 set -uo pipefail
 qvhost=$1
 sample=$2
 library=$3
+libraryV1=${4:-}
 export QV_REGISTRY=$sample/registry.reg
 failures=0
 
@@ -62,13 +64,17 @@ expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
 expect_line "$out" '^  error: BAS0003 Invalid connection method\.$'
 expect_line "$out" '^  error: BAS0000 System has not been inited\.$'
 
-# Every ordinal is the function of that name.
-for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
-  name=${pair%:*}
-  named=$(nm -D --defined-only "$library" | awk -v s="$name" '$3 == s { print $1 }')
-  ordinal=$(nm -D --defined-only "$library" | awk -v s="qv_ordinal_${pair#*:}" '$3 == s { print $1 }')
-  [ -n "$named" ] && [ "$named" = "$ordinal" ] || fail "ordinal ${pair#*:} is not $name"
-done
+# Every ordinal of the library is the function of that name.
+check_ordinals() {
+  local pair name named ordinal
+  for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
+    name=${pair%:*}
+    named=$(nm -D --defined-only "$1" | awk -v s="$name" '$3 == s { print $1 }')
+    ordinal=$(nm -D --defined-only "$1" | awk -v s="qv_ordinal_${pair#*:}" '$3 == s { print $1 }')
+    [ -n "$named" ] && [ "$named" = "$ordinal" ] || fail "$(basename "$1"): ordinal ${pair#*:} is not $name"
+  done
+}
+check_ordinals "$library"
 
 # Usage errors: nothing runs, status 2.
 for args in "" "Nothing" "Logout:x" "SetConfig" "SetConfig:one" "--bogus Logout" "--library" "--print-module" \
@@ -85,6 +91,45 @@ out=$("$qvhost" --help)
 [ $? -eq 0 ] || fail "--help: exit status not 0"
 expect_line "$out" '^Usage: qvhost '
 expect_line "$out" '--by-ordinal'
+
+# The earlier edition: both sample users, the login of type -1 with the kept credentials, the
+# session calls, the settings call without dialogs, a failed login, and its ordinals.
+if [ -n "$libraryV1" ]; then
+  library=$libraryV1
+  out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
+    'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
+    'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
+    'Login:LGNTYP=-1' Logout 2>/dev/null)
+  status=$?
+  expect_line "$out" '^InitModule: 0$'
+  expect_line "$out" '^  QVCOM=-?[0-9]+$'
+  expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
+  grep -q '^  QVTESSERA=' <<<"$out" && fail "this edition has no store to answer"
+  [ "$(grep -c '^Login: 0$' <<<"$out")" -eq 3 ] || fail "the three logins should answer 0:"$'\n'"$out"
+  [ "$(grep -c '^GetSysInfo: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer GetSysInfo"
+  [ "$(grep -c '^SetAlive: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer SetAlive"
+  [ "$(grep -c '^Logout: 0$' <<<"$out")" -eq 3 ] || fail "every session should log out"
+  # The login result's sections, a line at a time; the type -1 login is carddemo's again.
+  expect_line "$out" '^  \[USERINFO\]$'
+  [ "$(grep -c '^  LOGINNAME=carddemo$' <<<"$out")" -eq 2 ] || fail "login -1 should reuse carddemo's credentials"
+  expect_line "$out" '^  LGNNAM=demo$'
+  expect_line "$out" '^  ICCLGN=N$'
+  expect_line "$out" '^  ICCNBR=6229000000000001$'
+  [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
+
+  # A failed login leaves no session; no settings dialog in this edition; by ordinal.
+  out=$("$qvhost" --by-ordinal --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' \
+    'GetSysInfo:SYSTYP=USRINF' 'SetConfig:1' 'Login:LGNTYP=0 ;LGNNAM= ;LGNPWD=x' 2>/dev/null)
+  status=$?
+  expect_line "$out" '^Login: -9$'
+  expect_line "$out" '^GetSysInfo: -4$'
+  expect_line "$out" '^  error: BAS0001 当前没有联机登录的用户。$'
+  expect_line "$out" '^SetConfig: -9$'
+  expect_line "$out" '^  error: BAS0016 没有此类设置窗口。$'
+  expect_line "$out" '^  error: 用户登录名不能为空$'
+  [ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
+  check_ordinals "$libraryV1"
+fi
 
 if [ $failures -ne 0 ]; then
   echo "qvhost: $failures checks failed"

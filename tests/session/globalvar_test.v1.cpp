@@ -81,7 +81,7 @@ TEST_F(GlobalVarAliveTest, OneThreadProbesUntilStopped) {
 }
 
 TEST_F(GlobalVarAliveTest, AStopOutlastedByAHeldProbeReturnsWithinItsBound) {
-  ASSERT_TRUE(bank_.InjectFault("ORD=7 ;FAULT=HOLD ;TIMES=1 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=7 ;FAULT=HOLD ;TIMES=1 ;"));
   Record().StartAlive();
   ASSERT_TRUE(Eventually([&] { return bank_.HeldCalls() == 1; }));
 
@@ -98,7 +98,7 @@ TEST_F(GlobalVarAliveTest, AStopOutlastedByAHeldProbeReturnsWithinItsBound) {
 // The block's release stops the record before any wrapper goes: the held probe returns into a
 // live wrapper, and the thread is joined first.
 TEST_F(GlobalVarAliveTest, ReleasingTheBlockWaitsForAHeldProbe) {
-  ASSERT_TRUE(bank_.InjectFault("ORD=7 ;FAULT=HOLD ;TIMES=1 ;"));
+  ASSERT_TRUE(bank_.FailNext("ORD=7 ;FAULT=HOLD ;TIMES=1 ;"));
   Record().StartAlive();
   ASSERT_TRUE(Eventually([&] { return bank_.HeldCalls() == 1; }));
   // The probe is let go a moment after the release has begun to wait for it.

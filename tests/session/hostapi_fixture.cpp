@@ -54,9 +54,9 @@ Answer CallErr(QVBaseErrCall call) {
   return answer;
 }
 
-void Bank::Reset() {
+void Bank::Reset(const std::string& folder) {
   char err[256] = {};
-  if (!Control<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(QV_BANK_FIXTURE, err, sizeof err)) {
+  if (!Control<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(folder.c_str(), err, sizeof err)) {
     throw std::runtime_error(std::string("bank fixture: ") + err);
   }
 }
@@ -67,6 +67,8 @@ void Bank::FailNext(const std::string& record) {
     throw std::runtime_error(std::string("bank fault: ") + err);
   }
 }
+
+void Bank::SetInstallation(const char* folder) { Control<void (*)(const char*)>("QVComTestSetInstallation")(folder); }
 
 void Bank::Release() { Control<void (*)()>("QVComTestRelease")(); }
 

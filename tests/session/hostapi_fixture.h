@@ -32,11 +32,14 @@ Answer CallErr(QVBaseErrCall call);
 // The scripted bank's test control, over the QVCom the library loaded.
 class Bank {
  public:
-  // Reads the fixture again and forgets sessions, faults and the call record.
-  static void Reset();
+  // Reads the fixture again (the sample bank, or the bank folder given) and forgets sessions,
+  // faults and the call record.
+  static void Reset(const std::string& folder = QV_BANK_FIXTURE);
   // Adds a fault record ("ORD=7 ;FAULT=HOLD ;").
   static void FailNext(const std::string& record);
   static void Release();
+  // The installation whose SysProp/ the property download fills (null: beside the library).
+  static void SetInstallation(const char* folder);
   static int HeldCalls();
   // The calls recorded of the entry point, and a field of the index-th of them.
   static int Calls(int ordinal);

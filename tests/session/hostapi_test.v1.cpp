@@ -13,8 +13,12 @@
 #include "session/hostparams.h"
 #include "session/loginroads.h"
 #include "sysinfo/sysinfo.h"
+#include "sysinfo/sysproperty.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/session/hostapi_fixture.h"
+#include "platform/clock.h"
+#include "tests/support/qvcrypt_standin.h"
+#include "tests/support/writefile.h"
 #include "vcl/application.h"
 
 namespace hostapi_test {
@@ -49,7 +53,7 @@ class V1HostApiTest : public ::testing::Test {
     char err[128] = {};
     ASSERT_TRUE(com.pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) << err;
     TIniPlus request, reply;
-    request.PutProperty("NTUSRLGNX", {{"LGNNAM", "demo"}, {"LGNPWD", "demo1234"}}, 0);
+    request.PutProperty("NTUSRLGNX", {{"LGNNAM", "demo"}, {"LGNPWD", "31415926"}}, 0);
     com.Comm(2000, "NTUSRLGN", request, reply);
     SysInfo& info = Info();
     info.UserInfo.SetLoginName("demo");
@@ -62,7 +66,7 @@ class V1HostApiTest : public ::testing::Test {
 };
 
 TEST_F(V1HostApiTest, EveryCallButInitModuleAndFreeBufferNeedsTheThreadsObjects) {
-  EXPECT_EQ(CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234").err, kNotInited);
+  EXPECT_EQ(CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926").err, kNotInited);
   EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").err, kNotInited);
   EXPECT_EQ(CallErr(Logout).err, kNotInited);
   EXPECT_EQ(CallErr(SetAlive).err, kNotInited);
@@ -167,7 +171,7 @@ TEST_F(V1HostApiTest, LogoutEndsTheSessionAndResetsItsParts) {
   Init();
   LogIn();
   TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
-  record.SetLoginInfo("demo", "demo1234", "");
+  record.SetLoginInfo("demo", "31415926", "");
   record.StartAlive();
   Info().CorpInfo.SetRelNbr("R1");
 
@@ -181,7 +185,7 @@ TEST_F(V1HostApiTest, LogoutEndsTheSessionAndResetsItsParts) {
   EXPECT_EQ(Info().UserInfo.GetStatus(), 0);
   EXPECT_EQ(Info().CorpInfo.GetRelNbr(), "");
   EXPECT_EQ(Info().BaseInfo.GetAppNam(), "QVDemo");
-  EXPECT_EQ(record.m_Password, "demo1234");  // kept for the login of type -1
+  EXPECT_EQ(record.m_Password, "31415926");  // kept for the login of type -1
   EXPECT_EQ(CallErr(Logout).code, -4);
 }
 
@@ -191,10 +195,10 @@ TEST_F(V1HostApiTest, LoginRefusalsBeforeAnyRoad) {
     const char* params;
     std::string text;
   } cases[] = {
-      {"LGNTYP=0 ;LGNNAM= ;LGNPWD=demo1234", Gbk("用户登录名不能为空")},
+      {"LGNTYP=0 ;LGNNAM= ;LGNPWD=31415926", Gbk("用户登录名不能为空")},
       {"LGNTYP=0 ;LGNNAM=demo ;LGNPWD=  ", Gbk("用户密码不能为空")},
       {"LGNTYP=-1", kLoginDialogsMissing},  // no credentials kept yet: the online dialog
-      {"LGNTYP=2 ;LGNNAM=demo ;LGNPWD=demo1234", kLoginDialogsMissing},
+      {"LGNTYP=2 ;LGNNAM=demo ;LGNPWD=31415926", kLoginDialogsMissing},
       {"", kLoginDialogsMissing},
   };
   for (const auto& c : cases) {
@@ -205,7 +209,7 @@ TEST_F(V1HostApiTest, LoginRefusalsBeforeAnyRoad) {
   }
   EXPECT_EQ(Bank::Calls(1), 0);  // no session opened
   char err[QVBASE_ERR_SIZE];
-  EXPECT_EQ(Login("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234", nullptr, nullptr, err), -9);
+  EXPECT_EQ(Login("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926", nullptr, nullptr, err), -9);
   EXPECT_STREQ(err, ("BAS0009 " + Gbk("无法为结果分配内存。")).c_str());
 }
 
@@ -215,6 +219,114 @@ TEST_F(V1HostApiTest, EachThreadHasItsOwnSession) {
   std::thread([&] { other = CallList(GetSysInfo, "SYSTYP=USRINF"); }).join();
   EXPECT_EQ(other.err, kNotInited);
   EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").code, -4);  // this thread's: initialised
+}
+
+// A bank server named by the registry, the chain file in place and the thread initialised; the
+// property download fills the installation's SysProp/.
+class V1LoginTest : public V1HostApiTest {
+ protected:
+  V1LoginTest() {
+    // The process clock stands still, so that the bank's clock reads the same however long the
+    // test takes.
+    platform::SetClock([now = platform::NowMs()] { return now; });
+    install_.WithBank().WithFolder("SysData").Set("Comm", {{"XQBHost0", "Demo.Quorvane.Test:80"}});
+    Bank::Reset(install_.BankFolder());
+    testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
+    Bank::SetInstallation(install_.Folder().c_str());
+    qvcrypt_test::Crypt().reset();
+    qvcrypt_test::Crypt().setCardFolder("");
+    Init();
+  }
+  ~V1LoginTest() override {
+    Bank::Release();
+    CurrentThreadObjects().Release();
+    Bank::SetInstallation(nullptr);
+    qvcrypt_test::Crypt().reset();
+    platform::SetClock(nullptr);
+  }
+  TGlobalVar& Record() { return CurrentThreadObjects().globalVar.Required(); }
+};
+
+TEST_F(V1LoginTest, SilentLoginFillsThePartsAndAnswersTheSessionsSections) {
+  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM= demo ;LGNPWD=31415926 ");
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(Bank::Field(1, 0, "PARAMS"), "APPNAM=QVDemo ;URL=demo.quorvane.test:80");
+  EXPECT_EQ(Info().UserInfo.GetStatus(), 1);
+  EXPECT_EQ(Info().UserInfo.GetLoginName(), "demo");
+  EXPECT_EQ(Info().UserInfo.GetUserNo(), "U0001");
+  EXPECT_EQ(Info().UserInfo.GetAdmType(), 'A');
+  EXPECT_EQ(Record().m_LoginName, "demo");
+  EXPECT_EQ(Record().m_Password, "31415926");
+  EXPECT_TRUE(Record().AliveRunning());
+  // The properties were downloaded and loaded into the thread's reference data.
+  EXPECT_EQ(Bank::Calls(24), 1);
+  EXPECT_FALSE(CurrentThreadObjects().sysProperty.Required().fldDef.ListSection().empty());
+  // The result: the session's sections, the user's among them.
+  EXPECT_NE(answer.out.find("[USERINFO]"), std::string::npos);
+  EXPECT_NE(answer.out.find("LOGINNAME=demo ;"), std::string::npos);
+  EXPECT_NE(answer.out.find("[BASEINFO]"), std::string::npos);
+
+  // Login "-1" logs in again with the record's credentials.
+  ASSERT_EQ(CallErr(Logout).code, 0);
+  EXPECT_FALSE(Record().AliveRunning());
+  const Answer again = CallList(Login, "LGNTYP=-1");
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(Bank::Calls(1), 2);
+  EXPECT_EQ(Info().UserInfo.GetStatus(), 1);
+  EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").code, 0);
+}
+
+TEST_F(V1LoginTest, TwoHostThreadsHoldTheirOwnSessions) {
+  ASSERT_EQ(CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926").code, 0);
+  Answer otherLogin, otherInfo, otherLogout;
+  std::thread([&] {
+    CallList(InitModule, kInitParams);
+    otherLogin = CallList(Login, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926");
+    otherInfo = CallList(GetSysInfo, "SYSTYP=USRINF");
+    otherLogout = CallErr(Logout);
+    CurrentThreadObjects().Release();
+  }).join();
+  EXPECT_EQ(otherLogin.code, 0) << otherLogin.err;
+  EXPECT_EQ(hostparams::Parse(otherInfo.out.c_str())["LGNNAM"], "carddemo");
+  EXPECT_EQ(otherLogout.code, 0) << otherLogout.err;
+  // This thread's session record and parts went on through the other's login and logout (the
+  // connection to the bank is QVCom's, one for the process).
+  const Answer info = CallList(GetSysInfo, "SYSTYP=USRINF");
+  EXPECT_EQ(hostparams::Parse(info.out.c_str())["LGNNAM"], "demo");
+  EXPECT_EQ(Record().m_LoginName, "demo");
+}
+
+TEST_F(V1LoginTest, AFailedLoginLeavesNoSession) {
+  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong");
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_FALSE(answer.err.empty());
+  EXPECT_FALSE(answer.buffer);
+  EXPECT_EQ(Info().UserInfo.GetStatus(), 0);
+  EXPECT_FALSE(Record().AliveRunning());
+  EXPECT_EQ(Bank::Calls(2), 1);  // the session closed
+  EXPECT_TRUE(Record().m_Password.empty());
+}
+
+TEST_F(V1LoginTest, AFailedPreparationResetsTheSession) {
+  const struct {
+    const char* name;
+    const char* host;  // XQBHost0
+    const char* fault;
+  } cases[] = {
+      {"no server", "", nullptr},
+      {"the bank refuses the session", "demo.quorvane.test:80", "ORD=1 ;FAULT=ERROR ;TEXT=NCB0101 refused ;"},
+  };
+  for (const auto& c : cases) {
+    install_.Set("Comm", {{"XQBHost0", c.host}});
+    if (c.fault != nullptr) Bank::FailNext(c.fault);
+    Info().CorpInfo.SetRelNbr("R1");
+    const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926");
+    EXPECT_EQ(answer.code, -9) << c.name;
+    EXPECT_FALSE(answer.err.empty()) << c.name;
+    EXPECT_EQ(Info().CorpInfo.GetRelNbr(), "") << c.name;
+    EXPECT_EQ(Info().UserInfo.GetStatus(), 0) << c.name;
+    Bank::Reset(install_.BankFolder());
+  }
 }
 
 }  // namespace

@@ -167,6 +167,9 @@ Installation& HostInstallation() {
   static Installation installation("QVDemo");
   static const bool made = [] {
     installation.Whole().HoldLanguageLibrary();
+    // The earlier edition reads these keys at its initialisation and takes the bank's server
+    // from Comm.
+    installation.Set("User", {}).Set("Other", {}).Set("Comm", {{"XQBHost0", "demo.quorvane.test:80"}});
     setenv("QV_BANK", built::kBankFixture, 1);
     return true;
   }();

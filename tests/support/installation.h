@@ -90,8 +90,9 @@ class Installation {
 };
 
 // The whole installation of QVDemo (Whole), made on the first call and kept for the process's
-// life, with the sample bank (QV_BANK names data/bank) and the language library held: what the
-// fuzz targets that call the library as a host does run on.
+// life, with the sample bank (QV_BANK names data/bank), the language library held and the
+// registry's User, Other and Comm keys (the bank's server as XQBHost0): what the fuzz targets
+// that call the library as a host does run on, in either edition.
 Installation& HostInstallation();
 
 }  // namespace testsupport

@@ -2,7 +2,12 @@
 
 #include <string>
 
-#include "bridges/globals.h"
+#include "session/sessionobjects.h"
+#if QV_EDITION_V1
+#include "session/globalvar.h"
+#include "sysinfo/threadobjects.h"
+#include "sysinfo/translate.h"
+#endif
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/resultbuffer.h"
@@ -11,7 +16,7 @@
 #include "session/steplog.h"
 #include "sysinfo/datestrings.h"
 #include "sysinfo/messageboxes.h"
-#include "sysinfo/messagetext.h"
+#include "session/loginsequence.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
 
@@ -28,20 +33,20 @@ constexpr char kBadRenewRequest[] =
 // Whether the certificate is due for renewal.
 bool RenewalDue(const std::string& serverDate, const std::string& cert, int32_t window,
                 const std::string& year, const std::string& month, const std::string& day) {
-  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  TQVCrypt& crypt = SessionCrypt();
   if (!crypt.IsNewCA()) {
     return crypt.pCheckCertDays(serverDate.c_str(), window, cert.c_str(), static_cast<int>(cert.size()));
   }
   const vcl::TDateTime end = certdates::EndDate(year, month, day);
   const vcl::TDateTime serverDay = ParseYmdDate(serverDate);
   if (!(static_cast<double>(serverDay) + window > static_cast<double>(end))) return false;
-  const std::string state = globals::Required(g_QVCom).NeedRenewCert(crypt.GetICNO());
+  const std::string state = SessionCom().NeedRenewCert(crypt.GetICNO());
   return state == "FRMINIDNL" || state == "FRMUPTDNL";
 }
 
 // The renewal request QVCrypt makes; its buffer is given back also when it is null.
 std::string RenewRequest() {
-  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  TQVCrypt& crypt = SessionCrypt();
   char* data = nullptr;
   int length = 0;
   crypt.pGetRenewData(&data, &length);
@@ -59,30 +64,40 @@ std::string RenewRequest() {
 void GetPropFile() {
   steplog::Info(kPropContext, "开始取属性信息");
   outsidebuffers::Buffer<256> err;
-  if (!globals::Required(g_QVCom).pDownloadProp(err.data())) {
+  if (!SessionCom().pDownloadProp(err.data())) {
     const std::string text = err.Text();
     steplog::Error(kPropContext, "pDownloadProp:", text);
     throw TException(text);
   }
-  TSysProperty& property = globals::Required(g_SysProperty);
+  TSysProperty& property = SessionSysProperty();
   if (!property.LoadWithKey()) {
     property.Clear();
     steplog::Error(kPropContext,
                    "从本地读系统属性文件时出错！QVSM070(g_SysProperty->LoadWithKey()返回false)");
     throw TException(kPropNotLoaded);
   }
+#if QV_EDITION_V1
+  // The thread's language object and style tables follow the files just loaded.
+  CurrentThreadObjects().translate.Required().Prepare();
+  SysInfo& sys = SessionSysInfo();
+  sys.SysPattern.SetColors(property.pattern[sys.BaseInfo.GetPattern()]);
+#endif
   steplog::Info(kPropContext, "取属性信息完毕");
 }
 
 void RequestUpdateCert() {
-  SysInfo& sys = globals::Required(g_SysInfo);
+  SysInfo& sys = SessionSysInfo();
   if (!sys.UserInfo.GetCertLogin()) return;
-  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  TQVCrypt& crypt = SessionCrypt();
   steplog::Info(kRenewContext, "开始检查是否需要更新证书...");
 
+#if QV_EDITION_V1
+  const std::string serverDate = CurrentThreadObjects().globalVar.Required().m_SysDateTime.GetDate();
+#else
   const std::string serverDate = sys.BaseInfo.GetServerTime().GetDate();
+#endif
   const std::string cert = sys.UserInfo.GetCert();
-  const int32_t window = CertRenewWindow(globals::Required(g_SysProperty));
+  const int32_t window = CertRenewWindow(SessionSysProperty());
   const std::string year = crypt.GetCertField("endDate", "year");
   const std::string month = crypt.GetCertField("endDate", "month");
   const std::string day = crypt.GetCertField("endDate", "day");
@@ -93,8 +108,8 @@ void RequestUpdateCert() {
 
   steplog::Info(kRenewContext, "开始更新证书...");
   crypt.ReadCert();
-  const int answer = ShowQuestionBox("QVSM011  ;" + year + GetMessageText("QVSM153", true) + month +
-                                     GetMessageText("QVSM154", true) + day + GetMessageText("QVSM155", true));
+  const int answer = ShowQuestionBox("QVSM011  ;" + year + StepText("QVSM153") + month + StepText("QVSM154") + day +
+                                     StepText("QVSM155"));
   if (answer != 1) {
     steplog::Info(kRenewContext, "用户取消了证书更新");
     return;
@@ -104,7 +119,7 @@ void RequestUpdateCert() {
   const std::string cardNo = sys.UserInfo.GetIcNo();
   const std::string current = sys.UserInfo.GetCert();
   outsidebuffers::Buffer<256> err;
-  if (!globals::Required(g_QVCom).pRenewCert(cardNo.c_str(), current.c_str(),
+  if (!SessionCom().pRenewCert(cardNo.c_str(), current.c_str(),
                                              static_cast<int>(current.size()),
                                              static_cast<int>(request.size()), request.data(), err.data())) {
     steplog::Error(kRenewContext, "更新证书时遇到错误");

@@ -2,21 +2,24 @@
 // with a session open at the scripted bank: the bank answers the input (after its first byte) as
 // the reply of the login transaction NTUSRLGN (first byte even) or of NTRTVNIC, the card's login
 // names (odd). SendLogin either stores the session (status 1, the login name as entered) or
-// throws a TException; GetLoginNames appends one name per reply record and never throws.
+// throws a TException; GetLoginNames appends one name per reply record and never throws. Both
+// editions (QVBaseV1 stores into the fuzzing thread's system information).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-#include "bridges/basedlls.h"
-#include "bridges/globals.h"
 #include "bridges/qvcom.h"
 #include "edition/exception.h"
 #include "core/iniplus.h"
 #include "platform/module.h"
+#if !QV_EDITION_V1
+#include "bridges/basedlls.h"
+#endif
 #include "session/commroute.h"
 #include "session/loginrecords.h"
 #include "session/qvbase_api.h"
+#include "session/sessionobjects.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/installation.h"
 
@@ -35,16 +38,25 @@ struct BankControl {
   ResetFn reset;
 };
 
+// The QVCom the library loaded.
+platform::HMODULE SessionComModule() {
+#if QV_EDITION_V1
+  return SessionCom().ownLibrary;
+#else
+  return g_hQVCom;
+#endif
+}
+
 template <class Fn>
 Fn Entry(const char* name) {
-  auto entry = reinterpret_cast<Fn>(platform::GetProcAddress(g_hQVCom, name));
+  auto entry = reinterpret_cast<Fn>(platform::GetProcAddress(SessionComModule(), name));
   if (entry == nullptr) std::abort();
   return entry;
 }
 
 void OpenSession() {
   char initErr[128] = {};
-  if (!g_QVCom->pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", initErr)) std::abort();
+  if (!SessionCom().pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", initErr)) std::abort();
 }
 
 // InitModule on the installation and a session at the bank.
@@ -71,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const SetReplyFn setReply = bank.setReply;
   if (size == 0) return 0;
   const std::string reply(reinterpret_cast<const char*>(data) + 1, size - 1);
-  TUserInfo& user = g_SysInfo->UserInfo;
+  TUserInfo& user = SessionSysInfo().UserInfo;
   user.SetStatus(0);
   if (data[0] % 2 == 0) {
     setReply("NTUSRLGN", reply.data(), static_cast<int>(reply.size()));

@@ -3,23 +3,25 @@
 #include <map>
 #include <string_view>
 
-#include "bridges/globals.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
-#include "bridges/storeclient.h"
+#include "core/textcheck.h"
 #include "edition/exception.h"
 #include "platform/codepage.h"
-#include "core/textcheck.h"
-#include "platform/registry.h"
 #include "session/dialoglaunchers.h"
+#include "session/sessionobjects.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
-#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
-#include "util/appregistry.h"
 #include "util/linebreak.h"
-#include "util/registryutil.h"
 #include "util/sysutil.h"
+#if !QV_EDITION_V1
+#include "bridges/storeclient.h"
+#include "bridges/storekeys.h"
+#include "platform/registry.h"
+#include "util/appregistry.h"
+#include "util/registryutil.h"
+#endif
 
 namespace loginsteps {
 
@@ -48,7 +50,7 @@ bool MayTravel(std::string_view value) {
 
 // The session's records of the login reply, in the order the session is built.
 void StoreSession(StepMap& steps, TIniPlus& reply) {
-  SysInfo& sys = globals::Required(g_SysInfo);
+  SysInfo& sys = SessionSysInfo();
   TUserInfo& user = sys.UserInfo;
   TCorpInfo& corp = sys.CorpInfo;
 
@@ -68,8 +70,10 @@ void StoreSession(StepMap& steps, TIniPlus& reply) {
   user.SetAdmType(FirstByte(login["USRTYP"]));
   user.SetUserCtrl(login["USRCTL"]);
   user.SetRltDpt(login["RLTDPT"]);
+#if !QV_EDITION_V1
   user.SetVerInf(login["VERINF"]);
   user.SetRsv43Z(login["RSV43Z"]);
+#endif
   corp.SetCorNbr(login["CORNBR"]);
   corp.SetRelNbr(login["RELNBR"]);
   corp.SetCorpType(FirstByte(login["CORTYP"]));
@@ -77,12 +81,18 @@ void StoreSession(StepMap& steps, TIniPlus& reply) {
   corp.SetCorpCtrl(login["CORCTL"]);
 
   const int32_t corporations = reply.GetSectionSize("NTCORINFY");
-  StoreResetMap(storekeys::kCorpPropCorps);
+  STLUtil::StringMap corps;
   for (int32_t i = 0; i < corporations; ++i) {
     const std::string relNbr = reply.GetField("NTCORINFY", "RELNBR", i);
-    StoreSetMapItem(storekeys::kCorpPropCorps, relNbr, reply.GetField("NTCORINFY", "CORNAM", i));
+    corps[relNbr] = reply.GetField("NTCORINFY", "CORNAM", i);
     if (reply.GetField("NTCORINFY", "CORTYP", i) == "G") corp.SetGrpRelNbr(relNbr);
   }
+#if QV_EDITION_V1
+  corp.SetPropCorps(corps);
+#else
+  StoreResetMap(storekeys::kCorpPropCorps);
+  for (const auto& [relNbr, name] : corps) StoreSetMapItem(storekeys::kCorpPropCorps, relNbr, name);
+#endif
 
   user.SetVpAuty(reply["NTUSRAUTY"]);
   user.SetLoginName(steps["LGNNAM"]);
@@ -90,19 +100,21 @@ void StoreSession(StepMap& steps, TIniPlus& reply) {
   user.SetLastLogin(login["LGNTIM"]);
 }
 
+#if !QV_EDITION_V1
 // The login is remembered for the login dialog's next opening; a registry that cannot be
 // written changes nothing.
 void RememberLogin() {
-  const TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
+  const TUserInfo& user = SessionSysInfo().UserInfo;
   WriteReg(platform::HKEY_LOCAL_MACHINE, AppRegistryKey(g_AppName, "User"),
            {{"LoginName", user.GetLoginName()}, {"CertLogin", Yes(user.GetCertLogin())}});
 }
+#endif
 
 // The certificate login; a card not bound to the login name is bound and the login sent again.
 void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, TIniPlus& request,
                TIniPlus& reply) {
-  TQVCom& com = globals::Required(g_QVCom);
-  const std::string cardNo = globals::Required(g_SysInfo).UserInfo.GetIcNo();
+  TQVCom& com = SessionCom();
+  const std::string cardNo = SessionSysInfo().UserInfo.GetIcNo();
   steplog::Info(kContext, "证书卡登录");
   bool bound = false;
   try {
@@ -141,10 +153,10 @@ void CheckLoginFields(const TIniPlus::Record& record, const char* context) {
 }
 
 void SendLogin(StepMap& steps, vcl::TComponent* owner) {
-  SysInfo& sys = globals::Required(g_SysInfo);
+  SysInfo& sys = SessionSysInfo();
   TUserInfo& user = sys.UserInfo;
   const std::string cert = user.GetCert();
-  const std::string keyId = user.GetCertLogin() ? globals::Required(g_QVCrypt).GetKYID(cert) : std::string();
+  const std::string keyId = user.GetCertLogin() ? SessionCrypt().GetKYID(cert) : std::string();
   steplog::Info(kContext, "g_QVCrypt->GetKYID()完毕");
 
   TIniPlus request, reply;
@@ -159,26 +171,28 @@ void SendLogin(StepMap& steps, vcl::TComponent* owner) {
     CardLogin(steps, owner, cert, request, reply);
   } else {
     steplog::Info(kContext, "非数字证书登录");
-    globals::Required(g_QVCom).Comm(kLoginKind, kLoginCode, request, reply);
+    SessionCom().Comm(kLoginKind, kLoginCode, request, reply);
   }
 
   steplog::Info(kContext, "开始获取登录信息");
   StoreSession(steps, reply);
+#if !QV_EDITION_V1
   RememberLogin();
+#endif
   steplog::Info(kContext, "获取登录信息完毕");
 }
 
 int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string password) {
-  const TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
+  const TUserInfo& user = SessionSysInfo().UserInfo;
   const std::string cert = user.GetCert();
   const std::string cardNo = user.GetIcNo();
   TIniPlus request, reply;
   request.PutField(kBindRequest, "LGNNAM", loginName, 0);
   request.PutField(kBindRequest, "LGNPWD", password, 0);
-  request.PutField(kBindRequest, "KEYIDT", globals::Required(g_QVCrypt).GetKYID(cert), 0);
+  request.PutField(kBindRequest, "KEYIDT", SessionCrypt().GetKYID(cert), 0);
   request.PutField(kBindRequest, "ICCNBR", cardNo, 0);
   CheckLoginFields(request[kBindRequest][0], kContext);
-  globals::Required(g_QVCom).SetCertRelation(cardNo, cert, request, reply);
+  SessionCom().SetCertRelation(cardNo, cert, request, reply);
 
   const std::string state = reply.GetField("NTSETRLTZ", "AUTSTS", 0);
   if (state == "F") return 0;

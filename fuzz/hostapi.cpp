@@ -1,6 +1,6 @@
 // Fuzz target over the seven C functions with arbitrary parameter lists, on a whole installation
 // (store, language library, QVCrypt, QVCom with the scripted bank of data/bank) made once in a
-// temporary folder.
+// temporary folder; in both editions (QVBaseV1 on the fuzzing thread's objects).
 //
 // Input: calls separated by '\n'; a call's first byte chooses the function (InitModule, Login,
 // Logout, GetSysInfo, SetAlive, SetConfig with the next byte as its type, FreeBuffer of null,
@@ -19,6 +19,10 @@
 
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
+#if QV_EDITION_V1
+#include "platform/module.h"
+#include "sysinfo/threadobjects.h"
+#endif
 #include "tests/support/installation.h"
 
 namespace {
@@ -106,16 +110,39 @@ void RunCall(std::string_view line) {
   }
 }
 
+#if QV_EDITION_V1
+// The earlier edition's wrappers load and free QVCrypt and QVCom themselves, so each input's
+// release would unload them under the fuzzer's coverage counters: the target holds one load of
+// each for the run.
+void HoldOutsideLibraries() {
+  static const bool held = [] {
+    const testsupport::Installation& installation = testsupport::HostInstallation();
+    for (const char* library : {"bin/QVCrypt.so", "bin/QVCom.so"}) {
+      if (platform::LoadLibrary(installation.Path(library).c_str()) == nullptr) std::abort();
+    }
+    return true;
+  }();
+  static_cast<void>(held);
+}
+#endif
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testsupport::HostInstallation();
+#if QV_EDITION_V1
+  HoldOutsideLibraries();
+#endif
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   for (size_t start = 0; start <= input.size();) {
     const size_t end = std::min(input.find('\n', start), input.size());
     RunCall(input.substr(start, end - start));
     start = end + 1;
   }
+#if QV_EDITION_V1
+  CurrentThreadObjects().Release();
+#else
   ReleaseGlobals();
+#endif
   return 0;
 }

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "bridges/globals.h"
-#include "bridges/logfile.h"
+#include "session/sessionobjects.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/resultbuffer.h"
@@ -22,6 +21,10 @@ namespace loginsteps {
 
 namespace {
 
+// What the two editions do differently here: QVBaseV1's logout (CloseSession) releases the
+// secure channel itself.
+constexpr bool kLogoutReleasesChannel = QV_EDITION_V1;
+
 constexpr char kContext[] = "Login()";
 constexpr char kNoCardNumber[] = "QVSM023";
 constexpr char kInstalled[] = "QVSM068  ;";
@@ -31,8 +34,8 @@ constexpr char kNoDoubleDownload[] = "QVFR036";
 }  // namespace
 
 void InstallNewCertificate(const std::string& cardNo) {
-  TQVCrypt& crypt = globals::Required(g_QVCrypt);
-  TQVCom& com = globals::Required(g_QVCom);
+  TQVCrypt& crypt = SessionCrypt();
+  TQVCom& com = SessionCom();
   outsidebuffers::Buffer<256> err;
   bool installed = false;
   if (crypt.IsNewCA()) {
@@ -49,35 +52,43 @@ void InstallNewCertificate(const std::string& cardNo) {
   if (!installed) throw TException(err.Text());
 }
 
+std::string StepText(const std::string& text) {
+#if QV_EDITION_V1
+  return MessageOf(text);
+#else
+  return GetMessageText(text, true);
+#endif
+}
+
 int Login(StepMap& steps, vcl::TComponent* owner) {
   steplog::Info(kContext, "开始登录...", steps["LGNNAM"]);
   try {
     outsidebuffers::Buffer<128> err;
-    const bool certLogin = globals::Required(g_SysInfo).UserInfo.GetCertLogin();
-    if (!globals::Required(g_QVCrypt).pCheckCardPwd(certLogin, steps["ICCPWD"].c_str(), err.data())) {
+    const bool certLogin = SessionSysInfo().UserInfo.GetCertLogin();
+    if (!SessionCrypt().pCheckCardPwd(certLogin, steps["ICCPWD"].c_str(), err.data())) {
       throw TException(err.Text());
     }
     if (!PrepareCertificate()) throw TException("");
     SendLogin(steps, owner);
     GetPropFile();
     RequestUpdateCert();
-    LogInfoAt(steps["LGNNAM"] + platform::GbkText("成功登录"), kContext);
+    steplog::Info(kContext, "", steps["LGNNAM"] + platform::GbkText("成功登录"));
     return 0;
   } catch (const TException& e) {
     std::string text = StrUtil::Trim(e.message);
     if (text.empty()) return 1;
-    if (GetMessageText("QVSM066", true) == GetMessageText(text, true)) text = "QVSM067";
+    if (StepText("QVSM066") == StepText(text)) text = "QVSM067";
     throw TException(text);
   }
 }
 
 bool PrepareCertificate() {
-  TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
+  TUserInfo& user = SessionSysInfo().UserInfo;
   if (!user.GetCertLogin()) {
     user.SetIcNo("");
     return true;
   }
-  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  TQVCrypt& crypt = SessionCrypt();
   const std::string cardNo = crypt.GetICNO();
   if (cardNo.empty()) {
     ShowErrorBox(kNoCardNumber, "");
@@ -94,14 +105,15 @@ bool PrepareCertificate() {
     return true;
   }
   InstallNewCertificate(user.GetIcNo());
-  ShowInfoBox(kInstalled + GetMessageText(loadError, true), "");
+  ShowInfoBox(kInstalled + StepText(loadError), "");
   return false;
 }
 
 void ReleaseFailedLogin() noexcept {
   bool sessionClosed = false;
   try {
-    if (g_SysInfo != nullptr && g_SysInfo->UserInfo.GetStatus() == 1) {
+    const SysInfo* sys = SessionSysInfoIfAny();
+    if (sys != nullptr && sys->UserInfo.GetStatus() == 1) {
       sessionClosed = true;
       SendLogoutTransaction();
     }
@@ -110,8 +122,8 @@ void ReleaseFailedLogin() noexcept {
   }
   if (!sessionClosed) {
     ReleaseRoute();
-  } else if (g_QVCrypt != nullptr) {
-    g_QVCrypt->pReleaseFSE();
+  } else if (TQVCrypt* crypt = SessionCryptIfAny(); crypt != nullptr && !kLogoutReleasesChannel) {
+    crypt->pReleaseFSE();
   }
 }
 
