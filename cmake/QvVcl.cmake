@@ -8,4 +8,7 @@ function(qv_add_vcl)
   target_include_directories(qvvcl PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(qvvcl PUBLIC qv_platform PRIVATE qv_text)
   qv_shared_library_options(qvvcl)
+  # Loaded once, it stays for the process: its Application and Screen are the process's and may
+  # hold what a library unloaded since put there, so a host's dlclose of QVBase does not take it.
+  target_link_options(qvvcl PRIVATE "LINKER:-z,nodelete")
 endfunction()

@@ -103,13 +103,13 @@ struct ThreadObjects {
 // The calling thread's block, made empty at the thread's first call.
 QV_V1_API ThreadObjects& CurrentThreadObjects();
 
-// Releases the block of every thread that has one (the library's unload). Registered with the C
-// run-time when the first block is made, so that it runs when the library is unloaded or the
-// process ends.
+// Releases the block of every thread that has one (the library's unload). Registered as an exit
+// handler of this library when the first block is made, so that it runs when the library is
+// unloaded or the process ends.
 void ReleaseEveryThreadObjects();
 
-// Registers ReleaseEveryThreadObjects with the C run-time once more, so that at the process's
-// end it runs before the exit handlers of every library loaded until now: the outside libraries'
+// Registers ReleaseEveryThreadObjects as an exit handler of this library once more, so that at
+// the process's end it runs before the exit handlers of every library loaded until now: the outside libraries'
 // static objects go in those (also those they make on first use), and a keep-alive thread still
 // running uses them. The host API's InitModule calls it after loading them, its Login before it
 // starts the keep-alive thread (one more registration each time).
