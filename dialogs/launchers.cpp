@@ -11,6 +11,7 @@
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/offlinelogin.h"
+#include "dialogs/onlinelogin.h"
 #include "dialogs/onlinepwdmodify.h"
 #endif
 
@@ -46,6 +47,7 @@ void FillLauncherTable() {
   table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
   table.ShowCertView = &ShowCertView;
   table.ShowContactTip = &ShowContactTipDialog;
+  table.ShowOnlineLogin = &ShowOnlineLoginDialog;
   table.ShowOfflineLogin = &ShowOfflineLoginDialog;
 #endif
 }

@@ -9,10 +9,10 @@
 #include "components/qvedit.h"
 #include "components/qvlabel.h"
 #include "components/qvspeedbutton.h"
+#include "dialogs/logindialog.h"
 #include "dialogs/inputcheck.h"
 #include "dialogs/layout.h"
 #include "edition/exception.h"
-#include "platform/com.h"
 #include "session/dialoglaunchers.h"
 #include "sysinfo/controlchecks.h"
 #include "sysinfo/messageboxes.h"
@@ -29,7 +29,6 @@ namespace {
 constexpr size_t kPinLength = 8;
 constexpr size_t kErrorSize = 128;
 constexpr int kEnter = 13;
-constexpr int kResultFailed = -9;
 constexpr int32_t kOffline = 2;
 
 TQVSpeedButton* PlaceButton(vcl::TComponent* owner, const char* name, const char* caption, const char* hint,
@@ -40,20 +39,6 @@ TQVSpeedButton* PlaceButton(vcl::TComponent* owner, const char* name, const char
   button->SetHint(layout::Design(hint));
   return button;
 }
-
-// COM for the dialog's lifetime on this thread, given back only when it was taken.
-class ComScope {
- public:
-  ComScope() : initialised_(platform::SUCCEEDED(platform::CoInitialize(nullptr))) {}
-  ~ComScope() {
-    if (initialised_) platform::CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  bool initialised_;
-};
 
 }  // namespace
 
@@ -154,17 +139,4 @@ void TOfflineLoginFrm::IccPwdEdExit(vcl::TObject* /*Sender*/) {
 
 void TOfflineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(vcl::mrCancel); }
 
-int ShowOfflineLoginDialog(std::string& err) {
-  const ComScope com;
-  try {
-    const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
-    const int result = form->ShowModal();
-    err = form->ResultMessage;
-    if (result == vcl::mrOk) return dialoglaunchers::kCompleted;
-    if (result == vcl::mrCancel) return dialoglaunchers::kCancelled;
-    return kResultFailed;
-  } catch (const TException& e) {
-    err = e.message;
-    return kResultFailed;
-  }
-}
+int ShowOfflineLoginDialog(std::string& err) { return logindialog::Show<TOfflineLoginFrm>(err); }

@@ -64,6 +64,14 @@ expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
 expect_line "$out" '^  error: BAS0003 Invalid connection method\.$'
 expect_line "$out" '^  error: BAS0000 System has not been inited\.$'
 
+# The main job's dialog road (tools/run.sh --dialog): headless, the online login dialog closes at
+# once as cancelled and names its form on stderr.
+errors=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>&1 >/dev/null)
+out=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>/dev/null)
+expect_line "$out" '^Login: -7$'
+expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
+grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
+
 # Every ordinal of the library is the function of that name.
 check_ordinals() {
   local pair name named ordinal

@@ -1,0 +1,290 @@
+// The online login dialog through the host API's login roads, on a whole installation with the
+// secure field's stand-in registered, played by the scripted session against the scripted bank:
+// the preparation (names of the card, the remembered name, a failure and a new preparation after
+// a server change), the field checks and the click's order, password and card logins, the
+// release of the prepared channel, and the roads that open the dialog.
+#include "dialogs/onlinelogin.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bridges/globals.h"
+#include "components/qvcomboboxex.h"
+#include "components/qvlabel.h"
+#include "components/qvshieldpad.h"
+#include "components/qvspeedbutton.h"
+#include "dialogs/launchers.h"
+#include "outside/qvsafelib/qvsafelib.h"
+#include "platform/comserver.h"
+#include "platform/registry.h"
+#include "platform/ui.h"
+#include "session/alivethread.h"
+#include "sysinfo/appregistry.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/settingsstore.h"
+#include "sysinfo/sysinfo.h"
+#include "tests/session/login_fixture.h"
+#include "tests/support/qvcrypt_standin.h"
+#include "tests/support/scripted_session.h"
+#include "vcl/input.h"
+
+namespace {
+
+using vcl::user::Click;
+using vcl::user::Press;
+using vcl::user::Type;
+
+constexpr char kCardPin[] = "27182818";
+constexpr char kPassword[] = "31415926";
+constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
+constexpr char kUsers[] =
+    "LGNNAM=demo ;LGNPWD=31415926 ;USRNAM=Demo User ;USRNBR=U0001 ;USRTYP=A ;\n"
+    "LGNNAM=ToyBox ;LGNPWD=31415926 ;USRNAM=Toy User ;USRNBR=U0005 ;USRTYP=A ;\n"
+    "LGNNAM=carddemo ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card User ;USRNBR=U0002 ;USRTYP=A ;\n"
+    "LGNNAM=cardtwo ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card Two ;USRNBR=U0006 ;USRTYP=A ;\n"
+    "LGNNAM=cardthree ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card Three ;USRNBR=U0007 ;USRTYP=A ;\n";
+
+class OnlineLoginTest : public login_test::LoginTest {
+ protected:
+  OnlineLoginTest() {
+    UseBank(login_test::kCards, login_test::kBankTime, kUsers);
+    install_.WithReferenceFiles();
+    Start();
+    EXPECT_EQ(platform::RegisterInprocServer(qvsafelib::kProgId, qvsafelib::kFieldClass, QV_QVSAFELIB),
+              platform::S_OK);
+    launchers::FillLauncherTable();
+  }
+
+  void WithCard() {
+    install_.WithCard(login_test::kCardNumber, kCardPin);
+    qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
+  }
+  static void Remember(const std::string& name, const char* certLogin) {
+    STLUtil::StringMap values{{"LoginName", name}};
+    if (certLogin != nullptr) values["CertLogin"] = certLogin;
+    ASSERT_TRUE(WriteAppRegistry("User", values));
+  }
+  void ErrorBox(const std::string& text) {
+    session_.Box(GetMessageText(text, false), platform::MB_OK | platform::MB_ICONERROR);
+  }
+  // The dialog once its preparation has run, then script.
+  void Dialog(std::function<void(TOnlineLoginFrm&)> script) {
+    session_.Form<TOnlineLoginFrm>([script](TOnlineLoginFrm& form) {
+      vcl::user::Wait(50);
+      script(form);
+    });
+  }
+  static void Cancel(TOnlineLoginFrm& form) { Click(form.ExitBtn); }
+  static login_test::Answer Road(const char* params = "LGNTYP=1") { return LogIn(params); }
+  static int Released() { return qvcrypt_test::Crypt().callCount(kReleaseChannel); }
+
+  testsupport::ScriptedSession session_;
+};
+
+TEST_F(OnlineLoginTest, ThePreparationFillsTheNamesOfTheCardAndSelectsTheRememberedOne) {
+  WithCard();
+  struct Case {
+    const char* remembered;
+    const char* selected;
+  };
+  for (const Case& c : {Case{"cardtwo", "cardtwo"}, Case{"nobody", "carddemo"}}) {
+    SCOPED_TRACE(c.remembered);
+    Remember(c.remembered, "Y");
+    Dialog([&](TOnlineLoginFrm& form) {
+      EXPECT_EQ(form.LgnNamCbx->Items()->Count(), 3);
+      EXPECT_EQ(form.LgnNamCbx->Text(), c.selected);
+      EXPECT_EQ(form.ActiveControl(), form.LgnPwdEd);
+      EXPECT_TRUE(form.IccPwdEd->Visible());
+      EXPECT_EQ(form.Height(), 210);
+      EXPECT_EQ(form.PreparedServer, login_test::kServer);
+      EXPECT_EQ(form.ResultMessage, "BAS0069");
+      Cancel(form);
+    });
+    const login_test::Answer answer = Road();
+    EXPECT_EQ(answer.code, -7);
+    EXPECT_EQ(answer.err, FormatCodedMessage("BAS0008"));
+  }
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OnlineLoginTest, APasswordUserFindsTheLastNameTypedInOnlyAfterAPasswordLogin) {
+  struct Case {
+    const char* certLogin;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"N", "abc"}, Case{"Y", ""}, Case{nullptr, ""}}) {
+    SCOPED_TRACE(c.certLogin == nullptr ? "missing" : c.certLogin);
+    ASSERT_TRUE(WriteAppRegistry("User", {{"LoginName", ""}, {"CertLogin", ""}}));
+    Remember("abc", c.certLogin);
+    Dialog([&](TOnlineLoginFrm& form) {
+      EXPECT_EQ(form.LgnNamCbx->Text(), c.shown);
+      EXPECT_FALSE(form.IccPwdEd->Visible());
+      EXPECT_FALSE(form.IccPwdLb->Visible());
+      EXPECT_EQ(form.LoginBtn->Top(), 100);
+      EXPECT_EQ(form.Height(), 180);
+      // The switch toggles the view and the session's card flag.
+      Click(form.LgnTyp);
+      EXPECT_TRUE(g_SysInfo->UserInfo.GetCertLogin());
+      EXPECT_EQ(form.ExitBtn->Top(), 124);
+      EXPECT_TRUE(form.IccPwdEd->Visible());
+      Click(form.LgnTyp);
+      EXPECT_FALSE(g_SysInfo->UserInfo.GetCertLogin());
+      Cancel(form);
+    });
+    EXPECT_EQ(Road().code, -7);
+  }
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OnlineLoginTest, AFailedPreparationKeepsItsTextAndAServerChangePreparesAgain) {
+  constexpr char kNoConnection[] = "NCB0101 Cannot connect to the server.";
+  login_test::Bank::InjectFault("ORD=1 ;FAULT=NOCONN ;TIMES=1 ;");
+  int released = 0;
+  Dialog([&](TOnlineLoginFrm& form) {
+    EXPECT_EQ(form.ResultMessage, kNoConnection);
+    EXPECT_EQ(form.PreparedServer, "");
+    EXPECT_EQ(form.LgnNamCbx->Items()->Count(), 0);
+    released = Released();
+    // Closing the settings prepares again: the empty prepared server differs from any.
+    Click(form.btnCommConfig);
+    EXPECT_EQ(form.PreparedServer, login_test::kServer);
+    EXPECT_EQ(form.ResultMessage, kNoConnection);
+    Cancel(form);
+  });
+  ErrorBox(kNoConnection);
+  ErrorBox("NCB0404 No such address.");  // the settings ask the list server, which the bank lacks
+  session_.FormEndsWith("TComParmCfgFrm", vcl::mrCancel);
+  const login_test::Answer answer = Road("LGNTYP=");
+  EXPECT_EQ(answer.code, -7);
+  EXPECT_EQ(answer.err, FormatCodedMessage("BAS0008"));
+  // The second preparation's channel, released once when the dialog goes.
+  EXPECT_EQ(Released(), released + 1);
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OnlineLoginTest, TheClickChecksTheSecureFieldsThenTheNameThePasswordAndThePin) {
+  struct Case {
+    const char* name;
+    const char* typedName;
+    const char* password;
+    const char* pin;  // typed after switching to the card view; null: the password-only view
+    std::string box;
+  };
+  const std::string tooShort = "QVMF006  ;8";
+  const std::vector<Case> cases = {
+      {"seven digits", "", "1234567", nullptr, tooShort},
+      {"a letter", "demo", "1234567a", nullptr, tooShort},
+      {"an inner blank", "demo", "1234 5678", nullptr, tooShort},
+      {"no name", " \t ", "31415926", nullptr, "BAS0010"},
+      {"no password", "demo", "", nullptr, "BAS0011"},
+      {"blanks only", "demo", "   ", nullptr, "BAS0011"},
+      {"a short PIN", "demo", "31415926", "2718", tooShort},
+      {"no PIN", "carddemo", "31415926", "", "BAS0070"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Dialog([&](TOnlineLoginFrm& form) {
+      form.LgnNamCbx->SetText(c.typedName);
+      Type(form.LgnPwdEd, c.password);
+      if (c.pin != nullptr) {
+        Click(form.LgnTyp);
+        Type(form.IccPwdEd, c.pin);
+      }
+      Press(13);  // Enter runs the click from the field
+      EXPECT_EQ(form.ModalResult(), 0);
+      // The exit button would run the field's exit check again; the close box cancels.
+      vcl::user::CloseBox(&form);
+    });
+    ErrorBox(c.box);
+    EXPECT_EQ(Road().code, -7);
+    EXPECT_TRUE(session_.Done());
+  }
+  EXPECT_EQ(login_test::Bank::Calls(15), 0);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+}
+
+TEST_F(OnlineLoginTest, APasswordLoginRecordsTheSessionAndKeepsTheChannel) {
+  g_SysInfo->UserInfo.SetStatus(2);  // an offline session, ended by the login
+  const int released = Released();
+  Dialog([&](TOnlineLoginFrm& form) {
+    // The name is the edit text whole: a name ending in "Box" keeps it.
+    form.LgnNamCbx->SetText("ToyBox\r\n");
+    Type(form.LgnPwdEd, kPassword);
+    Click(form.LoginBtn);
+    EXPECT_EQ(form.ModalResult(), vcl::mrOk);
+    EXPECT_EQ(form.ResultMessage, "");
+  });
+  const login_test::Answer answer = Road("LGNTYP=00");
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  const TUserInfo& user = g_SysInfo->UserInfo;
+  EXPECT_EQ(user.GetStatus(), 1);
+  EXPECT_EQ(user.GetLoginName(), "ToyBox");
+  EXPECT_EQ(user.GetOnlinePwd(), kPassword);
+  EXPECT_EQ(user.GetIccPwd(), "");
+  EXPECT_FALSE(user.GetCertLogin());
+  EXPECT_NE(g_AliveThread, nullptr);
+  EXPECT_EQ(Released(), released);
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpen) {
+  WithCard();
+  Remember("carddemo", "Y");
+  Dialog([&](TOnlineLoginFrm& form) {
+    Type(form.LgnPwdEd, "27182817");
+    Type(form.IccPwdEd, kCardPin);
+    Click(form.LoginBtn);  // the bank refuses the password: the dialog stays
+    EXPECT_EQ(form.ModalResult(), 0);
+    EXPECT_EQ(form.StatusBar->SimpleText(), "");
+    form.LgnPwdEd->SetFocus();
+    for (int i = 0; i < 8; ++i) Press(8);  // backspaces empty the field
+    Type(form.LgnPwdEd, kPassword);
+    Click(form.LoginBtn);
+    EXPECT_EQ(form.ModalResult(), vcl::mrOk);
+  });
+  ErrorBox("NCB1001 Wrong login name or password.");
+  const login_test::Answer answer = Road("LGNTYP= 0");
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  const TUserInfo& user = g_SysInfo->UserInfo;
+  EXPECT_EQ(user.GetLoginName(), "carddemo");
+  EXPECT_EQ(user.GetIccPwd(), kCardPin);
+  EXPECT_TRUE(user.GetCertLogin());
+  EXPECT_EQ(user.GetStatus(), 1);
+  EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OnlineLoginTest, TheRoadsOpenTheDialogAndAMissingSecureFieldAnswersWithItsName) {
+  // No login type, and "-1" with no stored password (right after the initialisation).
+  for (const char* params : {"PARENT=0x10", "LGNTYP=-1"}) {
+    SCOPED_TRACE(params);
+    Dialog(Cancel);
+    const login_test::Answer answer = Road(params);
+    EXPECT_EQ(answer.code, -7);
+    EXPECT_EQ(answer.err, FormatCodedMessage("BAS0008"));
+    EXPECT_TRUE(session_.Done());
+  }
+  const std::string key = std::string("CLSID\\") + platform::GuidText(qvsafelib::kFieldClass);
+  ASSERT_EQ(platform::RegDeleteKey(platform::HKEY_CLASSES_ROOT, (key + "\\InprocServer32").c_str()), 0);
+  const login_test::Answer answer = Road();
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_EQ(answer.err, "The secure password field (Qvsafelib) is not registered");
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+}
+
+TEST(OnlineLoginTrimTest, EachPassRemovesOnlyItsOwnCharacters) {
+  struct Case {
+    const char* text;
+    const char* name;
+  };
+  // The blank pass meets tabs at both ends and removes nothing; the tab pass then keeps blanks.
+  for (const Case& c : {Case{"\t  ab  \t", "  ab  "}, Case{" ab\r\n", "ab"}, Case{" \t ", ""}, Case{"", ""}}) {
+    std::string name = c.text;
+    for (const char* chars : {" ", "\t", "\n", "\r"}) name = TOnlineLoginFrm::TrimChars(name, chars);
+    EXPECT_EQ(name, c.name) << c.text;
+  }
+}
+
+}  // namespace
