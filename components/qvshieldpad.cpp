@@ -4,19 +4,15 @@
 #include <string>
 
 #include "edition/exception.h"
+#include "outside/qvsafelib/secureinput.h"
 #include "platform/com.h"
 #include "platform/oleauto.h"
 
 namespace {
 
-// The Qvsafelib field's class and the interface through which its window takes typed characters.
-// {6B1D4E27-93A0-4C58-B7E2-0F5A3C9D8E14}
-constexpr platform::CLSID kFieldClass{0x6B1D4E27, 0x93A0, 0x4C58, {0xB7, 0xE2, 0x0F, 0x5A, 0x3C, 0x9D, 0x8E, 0x14}};
-// {C2A7F318-5E64-4B0D-9A1F-7D83E26B4C05}
-constexpr platform::IID kSecureInput{0xC2A7F318, 0x5E64, 0x4B0D, {0x9A, 0x1F, 0x7D, 0x83, 0xE2, 0x6B, 0x4C, 0x05}};
-
-constexpr platform::DISPID kMaxLength = 1;
-constexpr platform::DISPID kValue = 2;
+using qvsafelib::kFieldClass;
+using qvsafelib::kMaxLength;
+using qvsafelib::kValue;
 
 platform::IDispatch* CreateField() {
   platform::IDispatch* field = nullptr;
@@ -81,8 +77,8 @@ void TQVShieldpad::DefaultKeyPress(char key) {
 void TQVShieldpad::DefaultImeChar(std::string_view character) { Type(vcl::AnsiToWide(character)); }
 
 void TQVShieldpad::Type(std::u16string_view characters) {
-  qvshieldpad::ISecureInput* input = nullptr;
-  if (field_->QueryInterface(kSecureInput, reinterpret_cast<void**>(&input)) != platform::S_OK) return;
+  qvsafelib::ISecureInput* input = nullptr;
+  if (field_->QueryInterface(qvsafelib::IID_ISecureInput, reinterpret_cast<void**>(&input)) != platform::S_OK) return;
   for (const char16_t c : characters) input->TypeChar(c);
   input->Release();
 }

@@ -12,19 +12,6 @@
 #include "vcl/controls.h"
 #include "vcl/sysutils.h"
 
-namespace qvshieldpad {
-
-// The field's keyboard side, as its own window would receive it: one typed character (UTF-16),
-// to which the field applies its own rule.
-struct ISecureInput : platform::IUnknown {
-  virtual platform::HRESULT TypeChar(char16_t character) = 0;
-
- protected:
-  ~ISecureInput() = default;
-};
-
-}  // namespace qvshieldpad
-
 class QV_API TQVShieldpad : public vcl::TWinControl {
   VCL_CLASS(TQVShieldpad, vcl::TWinControl)
   // Creates the field on the calling thread's COM; TException naming the secure field when the

@@ -141,7 +141,7 @@ TEST_F(OnlineLoginTest, APasswordUserFindsTheLastNameTypedInOnlyAfterAPasswordLo
 
 TEST_F(OnlineLoginTest, AFailedPreparationKeepsItsTextAndAServerChangePreparesAgain) {
   constexpr char kNoConnection[] = "NCB0101 Cannot connect to the server.";
-  login_test::Bank::InjectFault("ORD=1 ;FAULT=NOCONN ;TIMES=1 ;");
+  login_test::Bank::FailNext("ORD=1 ;FAULT=NOCONN ;TIMES=1 ;");
   int released = 0;
   Dialog([&](TOnlineLoginFrm& form) {
     EXPECT_EQ(form.ResultMessage, kNoConnection);

@@ -6,6 +6,8 @@
 #include "bridges/qvcom.h"
 #include "bridges/storeclient.h"
 #include "core/iniplus.h"
+#include "outside/qvsafelib/qvsafelib.h"
+#include "platform/comserver.h"
 #include "session/dllfun.h"
 #include "sysinfo/sysinfo.h"
 #include "vcl/application.h"
@@ -15,6 +17,9 @@ namespace hostapi_test {
 HostApiTest::HostApiTest() : install_(kApp) {
   install_.WithStore().WithLanguage().WithCrypt().WithComm().WithFolder("SysData");
   Bank::Reset();
+  // The secure password field the login dialog creates, as the installation registers it.
+  EXPECT_EQ(platform::RegisterInprocServer(qvsafelib::kProgId, qvsafelib::kFieldClass, QV_QVSAFELIB),
+            platform::S_OK);
 }
 
 // Every keep-alive thread has ended when a test ends (its held probe released first): none may

@@ -288,11 +288,11 @@ TEST_F(HostApiTest, SetAliveProbesTheConnectionOnce) {
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
 }
 
-TEST_F(HostApiTest, TheLoginDialogsAreRefusedWithAClearText) {
+TEST_F(HostApiTest, TheLoginDialogWithNobodyToAnswerItEndsAsCancelled) {
   Init();
   const Answer answer = CallList(Login, "LGNTYP=1");
-  EXPECT_EQ(answer.code, -9);
-  EXPECT_EQ(answer.err, kLoginDialogsMissing);
+  EXPECT_EQ(answer.code, -7);
+  EXPECT_TRUE(IsCoded(answer.err, "BAS0008"));
   EXPECT_FALSE(answer.buffer);
   EXPECT_FALSE(g_LoginLock().Held());
 }

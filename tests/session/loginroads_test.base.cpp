@@ -457,10 +457,11 @@ TEST_F(LoginRoadTest, FieldsTheBankWouldReadOtherwiseAreRefusedBeforeSending) {
 
 TEST_F(LoginRoadTest, StoredCredentialsLogOnSilentlyAfterALogin) {
   Start();
-  // Right after the initialisation the passwords are empty: the dialog road.
+  // Right after the initialisation the passwords are empty: the dialog road, which with nobody
+  // to answer the dialog ends as cancelled.
   const Answer dialog = LogIn("LGNTYP=-1");
-  EXPECT_EQ(dialog.code, -9);
-  EXPECT_EQ(dialog.err, kLoginDialogsMissing);
+  EXPECT_EQ(dialog.code, -7);
+  EXPECT_TRUE(IsCoded(dialog.err, "BAS0008"));
   ASSERT_EQ(LogIn(kDemo).code, 0);
   // A new login ends the session first, then logs on with what the store kept.
   const Answer again = LogIn("LGNTYP=-1");
@@ -474,8 +475,8 @@ TEST_F(LoginRoadTest, OnlyAnOnlineLoginStartsTheKeepAliveThread) {
   // The offline road's session starts none either (tests/dialogs/).
   for (const char* params : {"LGNTYP=1", "LGNTYP= 0", "PARENT=0x10"}) {
     const Answer answer = LogIn(params);
-    EXPECT_EQ(answer.code, -9) << params;
-    EXPECT_EQ(answer.err, kLoginDialogsMissing) << params;
+    EXPECT_EQ(answer.code, -7) << params;
+    EXPECT_TRUE(IsCoded(answer.err, "BAS0008")) << params;
   }
   EXPECT_EQ(vcl::Application->Handle(), reinterpret_cast<platform::HWND>(16));
   // Type 3 answers 0 when the stored card password did not change, with nobody online.
@@ -490,10 +491,14 @@ TEST_F(LoginRoadTest, OnlyAnOnlineLoginStartsTheKeepAliveThread) {
 TEST_F(LoginRoadTest, AnOfflineSessionIsEndedByAnOnlineLoginOnly) {
   Start();
   g_SysInfo->UserInfo.SetStatus(2);
-  // Roads that never reach the bank leave it.
-  for (const char* params : {"LGNTYP=1", "LGNTYP=0 ;LGNNAM=  ;LGNPWD=demo1234", "LGNTYP=0 ;LGNNAM=demo"}) {
-    EXPECT_EQ(LogIn(params).code, -9) << params;
-    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2) << params;
+  // Roads that never reach the bank leave it: the dialog closed unanswered, the refused names.
+  const struct {
+    const char* params;
+    int code;
+  } roads[] = {{"LGNTYP=1", -7}, {"LGNTYP=0 ;LGNNAM=  ;LGNPWD=demo1234", -9}, {"LGNTYP=0 ;LGNNAM=demo", -9}};
+  for (const auto& road : roads) {
+    EXPECT_EQ(LogIn(road.params).code, road.code) << road.params;
+    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2) << road.params;
   }
   ASSERT_EQ(LogIn(kDemo).code, 0);
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
