@@ -46,4 +46,13 @@ TQVBitBtn* Button(vcl::TComponent* owner, vcl::TWinControl* parent, const char* 
   return button;
 }
 
+TQVSpeedButton* FlatButton(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
+                           const char* hint, int left, int top, int width, int height) {
+  auto* button = Place<TQVSpeedButton>(owner, parent, name, left, top, width, height);
+  button->SetFlat(true);
+  button->SetCaption(Design(caption));
+  if (hint != nullptr) button->SetHint(Design(hint));
+  return button;
+}
+
 }  // namespace layout

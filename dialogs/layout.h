@@ -14,6 +14,7 @@
 #include "components/qvbitbtn.h"
 #include "components/qvedit.h"
 #include "components/qvlabel.h"
+#include "components/qvspeedbutton.h"
 #include "vcl/controls.h"
 
 namespace layout {
@@ -52,5 +53,9 @@ TQVEdit* PasswordEdit(vcl::TComponent* owner, vcl::TWinControl* parent, const ch
 // A button with a glyph, of the given size.
 TQVBitBtn* Button(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption, int left,
                   int top, int width, int height, int tabOrder);
+
+// A flat speed button with its caption and, when given, its hint.
+TQVSpeedButton* FlatButton(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
+                           const char* hint, int left, int top, int width, int height);
 
 }  // namespace layout

@@ -33,11 +33,7 @@ constexpr int32_t kOffline = 2;
 
 TQVSpeedButton* PlaceButton(vcl::TComponent* owner, const char* name, const char* caption, const char* hint,
                             int left) {
-  auto* button = layout::Place<TQVSpeedButton>(owner, dynamic_cast<vcl::TWinControl*>(owner), name, left, 67, 65, 22);
-  button->SetFlat(true);
-  button->SetCaption(layout::Design(caption));
-  button->SetHint(layout::Design(hint));
-  return button;
+  return layout::FlatButton(owner, dynamic_cast<vcl::TWinControl*>(owner), name, caption, hint, left, 67, 65, 22);
 }
 
 }  // namespace

@@ -41,10 +41,7 @@ constexpr int kFormHeight[] = {180, 210};
 
 TQVSpeedButton* PlaceButton(TOnlineLoginFrm* form, const char* name, const char* caption, const char* hint, int left,
                             int width, int tabOrder) {
-  auto* button = layout::Place<TQVSpeedButton>(form, form, name, left, 114, width, 22);
-  button->SetFlat(true);
-  button->SetCaption(layout::Design(caption));
-  if (hint != nullptr) button->SetHint(layout::Design(hint));
+  auto* button = layout::FlatButton(form, form, name, caption, hint, left, 114, width, 22);
   button->SetTabOrder(tabOrder);
   return button;
 }
