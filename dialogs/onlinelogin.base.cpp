@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "bridges/globals.h"
-#include "bridges/qvcom.h"
-#include "bridges/qvcrypt.h"
 #include "components/qvcomboboxex.h"
 #include "components/qvimage.h"
 #include "components/qvlabel.h"
@@ -60,10 +58,7 @@ std::string TrimmedValue(const TQVShieldpad* field) { return StrUtil::Trim(field
 
 TOnlineLoginFrm::TOnlineLoginFrm(vcl::TComponent* Owner) : TTemplateFrm(Owner), ResultMessage("BAS0069") {}
 
-TOnlineLoginFrm::~TOnlineLoginFrm() {
-  // After a login the channel is the session's.
-  if (globals::Required(g_SysInfo).UserInfo.GetStatus() != kOnline) ReleaseChannel();
-}
+TOnlineLoginFrm::~TOnlineLoginFrm() { ReleaseChannel(); }
 
 void TOnlineLoginFrm::ReadDescription() {
   TTemplateFrm::ReadDescription();
@@ -117,8 +112,9 @@ void TOnlineLoginFrm::Constructed() {
 void TOnlineLoginFrm::ReleaseChannel() {
   if (!prepared_) return;
   prepared_ = false;
-  globals::Required(g_QVCrypt).pReleaseFSE();
-  globals::Required(g_QVCom).pUninitCom();
+  // A refused login may have left its session online (the steps failed after the login
+  // transaction): that session is logged out with the channel.
+  loginsteps::ReleaseFailedLogin();
 }
 
 void TOnlineLoginFrm::AfterShow() {
@@ -252,6 +248,7 @@ void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
   user.SetOnlinePwd(steps["LGNPWD"]);
   user.SetIccPwd(steps["ICCPWD"]);
   user.SetStatus(kOnline);
+  prepared_ = false;  // the channel is the session's now
   ResultMessage.clear();
   SetModalResult(vcl::mrOk);
 }

@@ -24,8 +24,10 @@
 // name that still equals the user number, stores the session (status 1) and closes with mrOk. A
 // failure of the steps leaves the dialog open with the status line cleared.
 //
-// The destructor, with no login done, releases the prepared channel (QVCrypt's pReleaseFSE, then
-// QVCom's pUninitCom). Runs on the thread of the windows, which holds the login lock. QVBase only.
+// The destructor, with no login done, releases the channel the dialog prepared (QVCrypt's
+// pReleaseFSE, QVCom's session closed), logging out first a session that a refused login left
+// online (loginsteps::ReleaseFailedLogin). Runs on the thread of the windows, which holds the
+// login lock. QVBase only.
 #pragma once
 
 #include <string>
@@ -91,7 +93,8 @@ class TOnlineLoginFrm : public TTemplateFrm {
  private:
   void ReleaseChannel();
 
-  bool prepared_ = false;  // a channel of this dialog's preparation is open
+  // A channel of this dialog's preparation is open and not yet the session's.
+  bool prepared_ = false;
 };
 
 // The form variable the library exports; nothing sets or reads it.

@@ -9,14 +9,18 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bridges/globals.h"
+#include "components/qvbitbtn.h"
 #include "components/qvcomboboxex.h"
+#include "components/qvedit.h"
 #include "components/qvlabel.h"
 #include "components/qvshieldpad.h"
 #include "components/qvspeedbutton.h"
 #include "dialogs/launchers.h"
+#include "dialogs/modifyloginname.h"
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/comserver.h"
 #include "platform/registry.h"
@@ -45,7 +49,8 @@ constexpr char kUsers[] =
     "LGNNAM=ToyBox ;LGNPWD=31415926 ;USRNAM=Toy User ;USRNBR=U0005 ;USRTYP=A ;\n"
     "LGNNAM=carddemo ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card User ;USRNBR=U0002 ;USRTYP=A ;\n"
     "LGNNAM=cardtwo ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card Two ;USRNBR=U0006 ;USRTYP=A ;\n"
-    "LGNNAM=cardthree ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card Three ;USRNBR=U0007 ;USRTYP=A ;\n";
+    "LGNNAM=cardthree ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card Three ;USRNBR=U0007 ;USRTYP=A ;\n"
+    "LGNNAM=N0009 ;LGNPWD=31415926 ;USRNAM=New User ;USRNBR=N0009 ;USRTYP=A ;\n";
 
 class OnlineLoginTest : public login_test::LoginTest {
  protected:
@@ -78,6 +83,12 @@ class OnlineLoginTest : public login_test::LoginTest {
     });
   }
   static void Cancel(TOnlineLoginFrm& form) { Click(form.ExitBtn); }
+  // The name and password typed, the login button clicked.
+  static void LogOn(TOnlineLoginFrm& form, const char* name, const char* password) {
+    form.LgnNamCbx->SetText(name);
+    Type(form.LgnPwdEd, password);
+    Click(form.LoginBtn);
+  }
   static login_test::Answer Road(const char* params = "LGNTYP=1") { return LogIn(params); }
   static int Released() { return qvcrypt_test::Crypt().callCount(kReleaseChannel); }
 
@@ -254,6 +265,99 @@ TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpe
   EXPECT_TRUE(user.GetCertLogin());
   EXPECT_EQ(user.GetStatus(), 1);
   EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(OnlineLoginTest, EveryWayOutWithoutALoginReleasesThePreparedChannelOnce) {
+  constexpr char kDownloadFailed[] = "NCB2001 download failed";
+  struct Case {
+    const char* name;
+    const char* fault;  // the bank's, for the login
+    std::function<void(TOnlineLoginFrm&)> script;
+    const char* box;
+    int transactions;  // 2: the refused login left its session online, logged out as the dialog goes
+  };
+  const auto refused = [](const char* password) {
+    return [password](TOnlineLoginFrm& form) {
+      LogOn(form, "demo", password);
+      EXPECT_EQ(form.ModalResult(), 0);
+      Cancel(form);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"the exit button", nullptr, Cancel, nullptr, 0},
+      {"the close box", nullptr, [](TOnlineLoginFrm& form) { vcl::user::CloseBox(&form); }, nullptr, 0},
+      {"a refused password", nullptr, refused("27182817"), "NCB1001 Wrong login name or password.", 1},
+      {"a failure after the login transaction", "ORD=24 ;FAULT=ERROR ;TEXT=NCB2001 download failed ;",
+       refused(kPassword), kDownloadFailed, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int released = Released();
+    const int closed = login_test::Bank::Calls(2);
+    const int sent = login_test::Bank::Calls(22);
+    if (c.fault != nullptr) login_test::Bank::FailNext(c.fault);
+    Dialog(c.script);
+    if (c.box != nullptr) ErrorBox(c.box);
+    const login_test::Answer answer = Road();
+    EXPECT_EQ(answer.code, -7);
+    EXPECT_TRUE(session_.Done());
+    EXPECT_EQ(Released(), released + 1);
+    EXPECT_EQ(login_test::Bank::Calls(2), closed + 1);
+    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
+    ASSERT_EQ(login_test::Bank::Calls(22), sent + c.transactions);
+    if (c.transactions == 2) {
+      EXPECT_EQ(login_test::Bank::Field(22, sent + 1, "CODE"), "NTUSREXT");
+    }
+  }
+}
+
+TEST_F(OnlineLoginTest, ALoginNameStillTheUserNumberIsChangedOrKeptAndTheLoginCompletes) {
+  struct Case {
+    const char* name;
+    bool confirmed;
+    const char* stored;
+  };
+  // Cancelled first: the bank keeps the name it changed.
+  for (const Case& c : {Case{"cancelled", false, "N0009"}, Case{"confirmed", true, "alice"}}) {
+    SCOPED_TRACE(c.name);
+    const int released = Released();
+    Dialog([](TOnlineLoginFrm& form) {
+      LogOn(form, "N0009", kPassword);
+      EXPECT_EQ(form.ModalResult(), vcl::mrOk);
+    });
+    session_.Form<TModifyLoginNameFrm>([&](TModifyLoginNameFrm& form) {
+      EXPECT_EQ(form.CurName->Caption(), "N0009");
+      if (!c.confirmed) {
+        Click(form.CancelBtn);
+        return;
+      }
+      Type(form.NewNameEd, "alice");
+      Type(form.ConfNewNameEd, "alice");
+      Click(form.OkBtn);
+    });
+    if (c.confirmed) session_.Box(GetMessageText("BAS0066", true), platform::MB_OK | platform::MB_ICONINFORMATION);
+    const login_test::Answer answer = Road();
+    ASSERT_EQ(answer.code, 0) << answer.err;
+    EXPECT_TRUE(session_.Done());
+    EXPECT_EQ(g_SysInfo->UserInfo.GetLoginName(), c.stored);
+    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
+    EXPECT_EQ(Released(), released);
+  }
+}
+
+TEST_F(OnlineLoginTest, WhileTheDialogIsOpenAnOfflineSessionStaysAndOtherThreadsAreRefused) {
+  g_SysInfo->UserInfo.SetStatus(2);
+  Dialog([](TOnlineLoginFrm& form) {
+    EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2);
+    login_test::Answer other;
+    std::thread([&] { other = Road("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926"); }).join();
+    EXPECT_EQ(other.code, -9);
+    EXPECT_EQ(other.err, FormatCodedMessage("BAS0013"));
+    Cancel(form);
+  });
+  EXPECT_EQ(Road().code, -7);
+  EXPECT_TRUE(session_.Done());
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2);
 }
 
 TEST_F(OnlineLoginTest, TheRoadsOpenTheDialogAndAMissingSecureFieldAnswersWithItsName) {
