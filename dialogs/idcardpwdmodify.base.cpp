@@ -1,10 +1,10 @@
 #include "dialogs/idcardpwdmodify.h"
 
-#include <array>
 #include <memory>
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
+#include "bridges/resultbuffer.h"
 #include "components/qvbevel.h"
 #include "components/qvbitbtn.h"
 #include "components/qvedit.h"
@@ -75,7 +75,7 @@ void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   const std::string pin = inputcheck::Trimmed(newPwdEd);
 
   // The library's error text is not shown.
-  std::array<char, kErrorSize> err{};
+  outsidebuffers::Buffer<kErrorSize> err;
   if (!globals::Required(g_QVCrypt).pChangeCardPwd(old.c_str(), pin.c_str(), err.data())) {
     ShowErrorBox(MessageOf("BAS0060"), "");
     return;

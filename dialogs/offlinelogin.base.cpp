@@ -1,11 +1,10 @@
 #include "dialogs/offlinelogin.h"
 
-#include <array>
-#include <cstring>
 #include <memory>
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
+#include "bridges/resultbuffer.h"
 #include "components/qvedit.h"
 #include "components/qvlabel.h"
 #include "components/qvspeedbutton.h"
@@ -94,9 +93,9 @@ bool TOfflineLoginFrm::ProveCard(const std::string& pin, std::string& cardNumber
     ShowErrorBox(MessageOf("QVSM048"), "");
     return false;
   }
-  std::array<char, kErrorSize> err{};
+  outsidebuffers::Buffer<kErrorSize> err;
   if (!crypt.pCheckCardPwd(true, pin.c_str(), err.data())) {
-    ShowErrorBox(std::string(err.data(), strnlen(err.data(), err.size())), "");
+    ShowErrorBox(err.Text(), "");
     return false;
   }
   std::string loadError;
