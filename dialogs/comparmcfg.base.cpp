@@ -52,7 +52,9 @@ std::string StoredProxy() {
   return STLUtil::GetValue(values, kProxyValue);
 }
 
-std::string DecodePassword(const std::string& text) { return globals::Required(g_QVCrypt).DecodeRC4Base64(text); }
+std::string DecodePassword(const std::string& text) {
+  return globals::Required(g_QVCrypt).DecodeRC4Base64(text);
+}
 
 std::string StoredSetting() { return proxyvalue::PlainSetting(StoredProxy(), DecodePassword); }
 
@@ -62,16 +64,6 @@ TQVEdit* PlaceEdit(vcl::TComponent* owner, vcl::TWinControl* parent, const char*
   auto* edit = layout::Edit(owner, parent, name, left, top, width, maxLength, helpContext, tabOrder);
   edit->SetEnabled(false);
   return edit;
-}
-
-template <class Box>
-Box* PlaceBox(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
-              int left, int top, int width, int helpContext, int tabOrder) {
-  auto* box = Place<Box>(owner, parent, name, left, top, width);
-  box->SetCaption(Design(caption));
-  box->SetHelpContext(helpContext);
-  box->SetTabOrder(tabOrder);
-  return box;
 }
 
 }  // namespace
@@ -99,14 +91,16 @@ void TComParmCfgFrm::ReadDescription() {
   ProxyGrp->SetCaption(Design(" 代理服务器参数 "));
   ProxyGrp->SetTabOrder(1);
 
-  AutoRbtn = PlaceBox<TQVRadioButton>(this, ProxyGrp, "AutoRbtn", "系统自动检测（推荐）", 17, 27, 209, 11020101, 0);
+  AutoRbtn = layout::Box<TQVRadioButton>(this, ProxyGrp, "AutoRbtn", "系统自动检测（推荐）", 17, 27, 209,
+                                         11020101, 0);
   AutoRbtn->SetChecked(true);
   AutoRbtn->OnClick = vcl::Handler(this, &TComParmCfgFrm::AutoRbtnClick);
-  ManualRbtn = PlaceBox<TQVRadioButton>(this, ProxyGrp, "ManualRbtn", "用户手工配置", 230, 27, 162, 11020102, 1);
+  ManualRbtn =
+      layout::Box<TQVRadioButton>(this, ProxyGrp, "ManualRbtn", "用户手工配置", 230, 27, 162, 11020102, 1);
   ManualRbtn->OnClick = vcl::Handler(this, &TComParmCfgFrm::ManualRbtnClick);
   Bevel1 = Place<TQVBevel>(this, ProxyGrp, "Bevel1", 2, 52, 399, 2);
 
-  ProxyChk = PlaceBox<TQVCheckBox>(this, ProxyGrp, "ProxyChk", "使用代理服务器", 17, 62, 107, 11020103, 2);
+  ProxyChk = layout::Box<TQVCheckBox>(this, ProxyGrp, "ProxyChk", "使用代理服务器", 17, 62, 107, 11020103, 2);
   ProxyChk->SetEnabled(false);
   ProxyChk->OnClick = vcl::Handler(this, &TComParmCfgFrm::ProxyChkClick);
   Label3 = layout::Label(this, ProxyGrp, "Label3", "地址:", 38, 90);
@@ -118,7 +112,8 @@ void TComParmCfgFrm::ReadDescription() {
   ProxyPortEd->OnExit = vcl::Handler(this, &TComParmCfgFrm::ProxyPortEdExit);
   Label4->SetFocusControl(ProxyPortEd);
 
-  VerifyChk = PlaceBox<TQVCheckBox>(this, ProxyGrp, "VerifyChk", "代理服务器需要身份认证", 17, 126, 216, 11020106, 5);
+  VerifyChk = layout::Box<TQVCheckBox>(this, ProxyGrp, "VerifyChk", "代理服务器需要身份认证", 17, 126, 216,
+                                       11020106, 5);
   VerifyChk->SetEnabled(false);
   VerifyChk->OnClick = vcl::Handler(this, &TComParmCfgFrm::VerifyChkClick);
   UserNameLb = layout::Label(this, ProxyGrp, "UserNameLb", "用户名:", 38, 154);
@@ -159,7 +154,8 @@ void TComParmCfgFrm::Constructed() {
 void TComParmCfgFrm::ShowServers() {
   QVPropertyVector connect;
   LoadSettingsSection(kConnectSection, connect);
-  const std::string selected = connect.empty() ? std::string() : GetMappedText(connect.front().GetValue(kSelectedKey));
+  const std::string selected =
+      connect.empty() ? std::string() : GetMappedText(connect.front().GetValue(kSelectedKey));
   QVPropertyVector hosts;
   LoadSettingsSection(kHostsSection, hosts);
   for (size_t i = 0; i < hosts.size(); ++i) {

@@ -39,8 +39,8 @@ int ShowModal(vcl::TCustomForm& form, std::string& err) {
 }
 
 void FillLauncherTable() {
+  [[maybe_unused]] dialoglaunchers::Launchers& table = dialoglaunchers::Table();
 #if !QV_EDITION_V1
-  dialoglaunchers::Launchers& table = dialoglaunchers::Table();
   table.ShowComParmConfig = &ShowComParmConfig;
   table.ShowModifyLoginName = &ShowModifyLoginName;
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;

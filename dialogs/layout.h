@@ -1,23 +1,68 @@
-// The dialogs' layout helpers: each makes one control as a form resource describes it, owned by
-// the dialog, on its parent, at its place, with its design text. The design texts are written
-// here in UTF-8 and stored as the form resource holds them, in GBK; the form texts of the
-// language database replace them at run time. QVBase only.
+// The dialogs' layout helpers, one set for both editions. How to use them:
+//   1. Declare a dialog's controls with this header's class names: layout::TLabel* NoteLb.
+//      QVBase takes the library's components (TQVLabel), QVBaseV1 the class library's plain
+//      controls (vcl::TLabel); a dialog written on these names builds in both.
+//   2. Make each control in ReadDescription with a helper below (Label, Edit, Button, Box...) or,
+//      for any other class, Place<layout::TBevel>(this, parent, "Bevel1", left, top, w, h).
+//   3. Design texts go in as UTF-8 literals; the helpers store them in GBK (Design).
+//   4. A class a dialog needs that is not listed: add its alias pair here, nowhere else.
+//
+// Each helper makes one control as a form resource describes it, owned by the dialog, on its
+// parent, at its place, with its design text. QVBase's form-text localisation, QVBaseV1's style
+// engine then replace or translate the texts at run time.
 #pragma once
 
 #include <string>
 
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "the layout helpers place QVBase's components"
-#endif
-
-#include "components/qvbitbtn.h"
-#include "components/qvedit.h"
-#include "components/qvlabel.h"
-#include "components/qvspeedbutton.h"
 #include "vcl/controls.h"
 
+#if QV_EDITION_V1
+#include "vcl/buttons.h"
+#include "vcl/extctrls.h"
+#include "vcl/stdctrls.h"
+#else
+#include "components/qvbevel.h"
+#include "components/qvbitbtn.h"
+#include "components/qvcheckbox.h"
+#include "components/qvedit.h"
+#include "components/qvgroupbox.h"
+#include "components/qvimage.h"
+#include "components/qvlabel.h"
+#include "components/qvmemo.h"
+#include "components/qvpanel.h"
+#include "components/qvradiobutton.h"
+#include "components/qvspeedbutton.h"
+#endif
+
 namespace layout {
+
+// The edition's control classes.
+#if QV_EDITION_V1
+using TLabel = vcl::TLabel;
+using TEdit = vcl::TEdit;
+using TMemo = vcl::TMemo;
+using TBitBtn = vcl::TBitBtn;
+using TSpeedButton = vcl::TSpeedButton;
+using TCheckBox = vcl::TCheckBox;
+using TRadioButton = vcl::TRadioButton;
+using TGroupBox = vcl::TGroupBox;
+using TBevel = vcl::TBevel;
+using TImage = vcl::TImage;
+using TPanel = vcl::TPanel;
+#else
+using TLabel = TQVLabel;
+using TEdit = TQVEdit;
+using TMemo = TQVMemo;
+using TBitBtn = TQVBitBtn;
+using TSpeedButton = TQVSpeedButton;
+using TCheckBox = TQVCheckBox;
+using TRadioButton = TQVRadioButton;
+using TGroupBox = TQVGroupBox;
+using TBevel = TQVBevel;
+using TImage = TQVImage;
+using TPanel = TQVPanel;
+#endif
 
 // A design text, UTF-8 here, as the form resource holds it: GBK.
 std::string Design(const char* text);
@@ -25,8 +70,8 @@ std::string Design(const char* text);
 // A control of the dialog, named, on its parent, at its place (a height of 0 keeps the
 // control's own).
 template <class Control>
-Control* Place(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top, int width,
-               int height = 0) {
+Control* Place(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top,
+               int width, int height = 0) {
   auto* control = new Control(owner);
   control->SetName(name);
   control->SetParent(parent);
@@ -34,28 +79,39 @@ Control* Place(vcl::TComponent* owner, vcl::TWinControl* parent, const char* nam
   return control;
 }
 
+// A check box or radio button with its caption, help context and tab order.
+template <class Control>
+Control* Box(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
+             int left, int top, int width, int helpContext, int tabOrder) {
+  auto* box = Place<Control>(owner, parent, name, left, top, width);
+  box->SetCaption(Design(caption));
+  box->SetHelpContext(helpContext);
+  box->SetTabOrder(tabOrder);
+  return box;
+}
+
 // A label that sizes itself to its caption.
-TQVLabel* Label(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption, int left,
-                int top);
+TLabel* Label(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
+              int left, int top);
 
 // A label of the given size that keeps it.
-TQVLabel* FixedLabel(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
-                     int left, int top, int width, int height);
+TLabel* FixedLabel(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
+                   int left, int top, int width, int height);
 
 // An edit taking at most maxLength characters.
-TQVEdit* Edit(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top, int width,
-              int maxLength, int helpContext, int tabOrder);
+TEdit* Edit(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top, int width,
+            int maxLength, int helpContext, int tabOrder);
 
 // A password edit: Edit showing '*' for each character.
-TQVEdit* PasswordEdit(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top,
-                      int width, int maxLength, int helpContext, int tabOrder);
+TEdit* PasswordEdit(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int left, int top,
+                    int width, int maxLength, int helpContext, int tabOrder);
 
 // A button with a glyph, of the given size.
-TQVBitBtn* Button(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption, int left,
-                  int top, int width, int height, int tabOrder);
+TBitBtn* Button(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
+                int left, int top, int width, int height, int tabOrder);
 
 // A flat speed button with its caption and, when given, its hint.
-TQVSpeedButton* FlatButton(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
-                           const char* hint, int left, int top, int width, int height);
+TSpeedButton* FlatButton(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name,
+                         const char* caption, const char* hint, int left, int top, int width, int height);
 
 }  // namespace layout

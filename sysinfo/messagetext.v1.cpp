@@ -23,6 +23,42 @@ const std::map<std::string_view, std::string_view>& LiteralTexts() {
       {"BAS0015", "无法连接到服务器。"},            // the probe failed
       {"BAS0016", "没有此类设置窗口。"},            // no settings dialog of the type
       {"BAS0018", "读证书版本错误"},                // a certificate without a version
+      // The contact tip: the user and login name the card was bound to.
+      {"BAS0054",
+       "您是第一次使用数字证书卡，请通知系统管理员 \"%1\" 对您使用该卡进行批准。"
+       "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。"},
+      // The card-PIN change.
+      {"BAS0055", "旧密码必须输入！"},
+      {"BAS0056", "新密码必须输入！"},
+      {"BAS0057", "确认新密码必须输入！"},
+      {"BAS0058", "新密码和确认的新密码不相符！"},
+      {"BAS0059", "修改数字证书卡密码成功！"},
+      {"BAS0060", "修改数字证书卡密码失败！"},
+      // The login-name change.
+      {"BAS0061", "请输入新用户名！"},
+      {"BAS0062", "请确认新用户名！"},
+      {"BAS0063", "输入的新用户名与确认的新用户名不相符！"},
+      {"BAS0064", "新用户名与当前用户名相同，无须修改！"},
+      {"BAS0065", "正在修改用户名..."},
+      {"BAS0066", "修改用户名成功！"},
+      {"BAS0067", "新的用户名不能是“N + 数字”的格式！"},
+      {"BAS0068", "新的用户名不能包含以下字符：~`!@#$%^&*()|\\{}[]:;\"'<>,/?"},
+      // The user cancelled a settings dialog.
+      {"BAS0069", "用户取消操作"},
+      // The online password change.
+      {"BAS0074", "请输入原密码！"},
+      {"BAS0075", "请输入新密码！"},
+      {"BAS0076", "请确认新密码！"},
+      {"BAS0077", "输入的新密码与确认的新密码不符！"},
+      {"BAS0078", "正在修改用户联机登录密码..."},
+      {"BAS0079", "修改用户联机登录密码完毕！"},
+      // The communication settings.
+      {"QVSM017", "代理服务器地址不能空！"},
+      {"QVSM018", "代理服务器端口不能空！"},
+      {"QVSM019", "写注册表时出错！"},
+      {"QVSM020", "为了使新的通讯设置有效，请重登录岚桥网银系统！"},
+      {"QVSM021", "代理服务器地址格式错误！"},
+      {"QVSM022", "代理服务器端口非法！"},
       {"QVFR003", "请确认"},                        // the caption of a question
       {"QVMF006", "密码只允许%1位以上的数字。"},    // digits only, at least %1
       {"QVMF007", "请不要使用简单密码！"},          // equal, ascending or descending digits

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/codepage.h"
 #include "sysinfo/datestrings.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/thrown.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using testsupport::Hex;
+
+std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
 TEST(V1MessageTextTest, LiteralTextsAreGbkWithTheirParameterPlaced) {
   const struct {
@@ -32,6 +35,14 @@ TEST(V1MessageTextTest, LiteralTextsAreGbkWithTheirParameterPlaced) {
       {"BAS9999", "x", Hex("BAS9999  ;x")},
   };
   for (const auto& c : cases) EXPECT_EQ(Hex(MessageOf(c.code, c.parameter)), c.hex) << c.code;
+}
+
+TEST(V1MessageTextTest, TheContactTipsParameterStandsQuotedInsideItsText) {
+  const std::string text = MessageOf("BAS0054", "Alice(alice)");
+  const std::string before = Gbk("您是第一次使用数字证书卡，请通知系统管理员");
+  EXPECT_EQ(text.substr(0, before.size()), before);
+  EXPECT_EQ(text.substr(before.size(), 16), " \"Alice(alice)\" ");
+  EXPECT_EQ(text.find("%1"), std::string::npos);
 }
 
 TEST(V1MessageTextTest, TheDateParserThrowsItsLiteralTexts) {
