@@ -1,10 +1,10 @@
 // The certificate viewer's actions: the renewal, the download and the state query, each over a
 // communication session of its own that it closes once.
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "bridges/globals.h"
+#include "bridges/resultbuffer.h"
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "dialogs/certview.h"
@@ -53,11 +53,6 @@ const CertState& StateOf(const std::string& state) {
 }
 
 std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
-template <size_t N>
-std::string TextOf(const std::array<char, N>& buffer) {
-  return std::string(buffer.data(), strnlen(buffer.data(), N));
-}
 
 // The card in the reader is the session's; else the error box BAS0017.
 bool SessionCardInReader() {
@@ -138,10 +133,10 @@ void TCertViewFrm::SendRenewalRequest() {
   const TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
   const std::string cardNo = user.GetIcNo();
   const std::string cert = user.GetCert();
-  std::array<char, kErrorSize> err{};
+  outsidebuffers::Buffer<kErrorSize> err;
   if (!globals::Required(g_QVCom).pRenewCert(cardNo.c_str(), cert.c_str(), static_cast<int>(cert.size()),
                                              static_cast<int>(request.size()), request.data(), err.data())) {
-    throw TException(TextOf(err));
+    throw TException(err.Text());
   }
   ShowInfoBox("BAS0045", "");
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "bridges/globals.h"
+#include "bridges/qvcom.h"
+#include "bridges/qvcrypt.h"
 #include "components/qvlistview.h"
 #include "dialogs/certview.h"
 #include "platform/codepage.h"
@@ -134,6 +136,15 @@ TEST_F(CertActionsTest, ARenewalLoadsTheCertificateAndSendsTheCardsRequest) {
   form_->RenewBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kSendRenewal), 1);
   EXPECT_EQ(Bank::Calls(kUninitCom), 2);
+
+  // The bank refuses the request: its text in the error box.
+  Bank::FailNext("ORD=17 ;FAULT=ERROR ;TEXT=NCB3001 request refused ;");
+  Question(Text("BAS0033"), platform::IDOK);
+  Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
+  Error(GetMessageText("NCB3001 request refused", false));
+  form_->RenewBtnClick(nullptr);
+  EXPECT_EQ(Bank::Calls(kSendRenewal), 2);
+  EXPECT_EQ(Bank::Calls(kUninitCom), 3);
   EXPECT_EQ(qvcrypt_test::Crypt().outstandingBuffers(), 0);
   EXPECT_TRUE(session_.Done());
 }
@@ -165,16 +176,56 @@ TEST_F(CertActionsTest, ADownloadStoresTheBanksCertificateAndShowsTheSessionsAga
   EXPECT_TRUE(session_.Done());
 }
 
-// A new-authority card: the bank's three parts refused, nothing installed, the session closed once.
-TEST_F(CertActionsTest, ARefusedNewAuthorityDownloadInstallsNothing) {
-  Open("FRMINIFIN", k93Days, true);
-  Bank::FailNext("ORD=31 ;FAULT=ERROR ;TEXT=NCB2003 nothing issued ;");
-  Error(GetMessageText("NCB2003 nothing issued", false));
-  form_->DownloadBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(31), 1);
-  EXPECT_EQ(qvcrypt_test::Crypt().callCount(36), 0);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
-  EXPECT_TRUE(session_.Done());
+// A new-authority card: the bank's three parts installed, or refused before or by the bank (a
+// QVCrypt without the three-part installation, a QVCom without the download, the bank refusing),
+// nothing installed then; the session closed once on every path.
+TEST_F(CertActionsTest, ANewAuthorityDownloadInstallsTheBanksThreePartsOrNothing) {
+  PutBankFile("sign.pem", qvcrypt::softcard::ReissueCert(qvcrypt_test::TestCa(), qvcrypt_test::Holder(),
+                                                         qvcrypt_test::HolderOptions())
+                              .certPem);
+  PutBankFile("enc.pem", qvcrypt_test::OtherHolder().certPem);
+  PutBankFile("enc.key", "encryption key data");
+  struct Case {
+    const char* name;
+    std::string box;
+    int downloads;  // QVCom 31
+    int installs;   // QVCrypt 36
+    bool withDownload = true;
+    bool withInstall = true;
+    const char* bankFault = "";
+  };
+  const std::vector<Case> cases = {
+      {"installed", Text("BAS0047"), 1, 1},
+      {"QVCrypt without 36", GetMessageText("QVFR037", false), 0, 0, true, false},
+      {"QVCom without 31", GetMessageText("QVFR036", false), 0, 0, false, true},
+      {"refused by the bank", GetMessageText("NCB2003 nothing issued", false), 1, 0, true, true,
+       "ORD=31 ;FAULT=ERROR ;TEXT=NCB2003 nothing issued ;"},
+  };
+  const auto download = g_QVCom->pGetDoubleCert.proc;
+  const auto install = g_QVCrypt->pWriteDoubleCert.proc;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("FRMINIFIN", k93Days, true, "CERT1=sign.pem ;CERT2=enc.pem ;CERT3=enc.key ;");
+    g_QVCom->pGetDoubleCert.proc = c.withDownload ? download : nullptr;
+    g_QVCrypt->pWriteDoubleCert.proc = c.withInstall ? install : nullptr;
+    if (*c.bankFault != 0) Bank::FailNext(c.bankFault);
+    const int downloads = Bank::Calls(31);
+    const int installs = qvcrypt_test::Crypt().callCount(36);
+    const int closed = Bank::Calls(kUninitCom);
+    if (c.installs == 1) {
+      Info(c.box);
+    } else {
+      Error(c.box);
+    }
+    form_->DownloadBtnClick(nullptr);
+    EXPECT_EQ(Bank::Calls(31) - downloads, c.downloads);
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(36) - installs, c.installs);
+    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_TRUE(session_.Done());
+    form_.reset();
+  }
+  g_QVCom->pGetDoubleCert.proc = download;
+  g_QVCrypt->pWriteDoubleCert.proc = install;
 }
 
 TEST_F(CertActionsTest, AnotherCardInTheReaderStopsRenewalAndDownloadButNotTheStateQuery) {
@@ -190,6 +241,36 @@ TEST_F(CertActionsTest, AnotherCardInTheReaderStopsRenewalAndDownloadButNotTheSt
   form_->StatusBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kUninitCom), 1);
   EXPECT_TRUE(session_.Done());
+}
+
+// The state query: the bank's state in words under "当前状态" ("未知证书状态" from a QVCom without
+// the state query), the status bar left empty, the session closed once.
+TEST_F(CertActionsTest, TheStateQueryShowsTheStateUnderItsCaption) {
+  struct Case {
+    const char* state;
+    bool withQuery;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"FRMINIREQ", true, "证书申请中"},
+      {"FRMUPTFIN", true, "证书等待下载"},
+      {"FRMINIDNL", false, "未知证书状态"},
+  };
+  const auto query = g_QVCom->pNeedRenewCert.proc;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Open(c.state, k93Days);
+    g_QVCom->pNeedRenewCert.proc = c.withQuery ? query : nullptr;
+    const int closed = Bank::Calls(kUninitCom);
+    session_.Box(Gbk(c.shown), platform::MB_OK | platform::MB_ICONINFORMATION);
+    form_->StatusBtnClick(nullptr);
+    EXPECT_EQ(session_.Ui().CallAt<platform::MessageBoxCall>(-1).caption, Gbk("当前状态"));
+    EXPECT_EQ(form_->StatusBar->SimpleText(), "");
+    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_TRUE(session_.Done());
+    form_.reset();
+  }
+  g_QVCom->pNeedRenewCert.proc = query;
 }
 
 }  // namespace
