@@ -19,7 +19,9 @@
 
 #if QV_EDITION_V1
 #include "vcl/buttons.h"
+#include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "vcl/listview.h"
 #include "vcl/stdctrls.h"
 #else
 #include "components/qvbevel.h"
@@ -29,7 +31,9 @@
 #include "components/qvgroupbox.h"
 #include "components/qvimage.h"
 #include "components/qvlabel.h"
+#include "components/qvlistview.h"
 #include "components/qvmemo.h"
+#include "components/qvpagecontrol.h"
 #include "components/qvpanel.h"
 #include "components/qvradiobutton.h"
 #include "components/qvspeedbutton.h"
@@ -50,6 +54,8 @@ using TGroupBox = vcl::TGroupBox;
 using TBevel = vcl::TBevel;
 using TImage = vcl::TImage;
 using TPanel = vcl::TPanel;
+using TPageControl = vcl::TPageControl;
+using TListView = vcl::TListView;
 #else
 using TLabel = TQVLabel;
 using TEdit = TQVEdit;
@@ -62,6 +68,8 @@ using TGroupBox = TQVGroupBox;
 using TBevel = TQVBevel;
 using TImage = TQVImage;
 using TPanel = TQVPanel;
+using TPageControl = TQVPageControl;
+using TListView = TQVListView;
 #endif
 
 // A design text, UTF-8 here, as the form resource holds it: GBK.
