@@ -46,8 +46,7 @@ void Put(platform::IDispatch* field, platform::DISPID member, platform::ComVaria
 
 }  // namespace
 
-TQVShieldpad::TQVShieldpad(vcl::TComponent* owner) : TWinControl(owner), field_(CreateField()) {
-  SetTabStop(true);
+TQVShieldpad::TQVShieldpad(vcl::TComponent* owner) : TSecretField(owner), field_(CreateField()) {
   SetBounds(Left(), Top(), 121, 21);
 }
 
@@ -59,12 +58,24 @@ int TQVShieldpad::MaxLength() const {
   return value.lVal;
 }
 
-void TQVShieldpad::SetMaxLength(int length) { Put(field_, kMaxLength, platform::ComVariant(platform::LONG{length})); }
+void TQVShieldpad::SetMaxLength(int length) {
+  Put(field_, kMaxLength, platform::ComVariant(platform::LONG{length}));
+  Changed("SecretLength");  // a lower limit cuts the value
+}
 
 vcl::AnsiString TQVShieldpad::Value() const {
   const platform::ComVariant value = Get(field_, kValue);
   if (value.vt != platform::VT_BSTR) vcl::OleCheck(platform::DISP_E_TYPEMISMATCH);
   return vcl::WideToAnsi(platform::BStrView(value.bstrVal));
+}
+
+int TQVShieldpad::SecretLength() const {
+  qvsafelib::ISecureInput* input = Input();
+  if (input == nullptr) return 0;
+  platform::LONG length = 0;
+  if (input->GetLength(&length) != platform::S_OK) length = 0;
+  input->Release();
+  return static_cast<int>(length);
 }
 
 void TQVShieldpad::DefaultKeyPress(char key) {
@@ -77,8 +88,17 @@ void TQVShieldpad::DefaultKeyPress(char key) {
 void TQVShieldpad::DefaultImeChar(std::string_view character) { Type(vcl::AnsiToWide(character)); }
 
 void TQVShieldpad::Type(std::u16string_view characters) {
-  qvsafelib::ISecureInput* input = nullptr;
-  if (field_->QueryInterface(qvsafelib::IID_ISecureInput, reinterpret_cast<void**>(&input)) != platform::S_OK) return;
+  qvsafelib::ISecureInput* input = Input();
+  if (input == nullptr) return;
   for (const char16_t c : characters) input->TypeChar(c);
   input->Release();
+  Changed("SecretLength");
+}
+
+qvsafelib::ISecureInput* TQVShieldpad::Input() const {
+  qvsafelib::ISecureInput* input = nullptr;
+  if (field_->QueryInterface(qvsafelib::IID_ISecureInput, reinterpret_cast<void**>(&input)) != platform::S_OK) {
+    return nullptr;
+  }
+  return input;
 }

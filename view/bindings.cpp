@@ -8,6 +8,7 @@
 #include "vcl/forms.h"
 #include "vcl/listview.h"
 #include "vcl/richedit.h"
+#include "vcl/secretfield.h"
 #include "vcl/stdctrls.h"
 #include "view/binding.h"
 #include "view/buttonbindings.h"
@@ -44,6 +45,7 @@ std::unique_ptr<Binding> MakeBinding(View& view, vcl::TControl* control, QWidget
       Try<vcl::TCustomForm, FormBinding>,
       Try<vcl::TCustomMemo, MemoBinding>,  // the rich edit too
       Try<vcl::TCustomEdit, EditBinding>,
+      Try<vcl::TSecretField, SecretFieldBinding>,
       Try<vcl::TCustomComboBox, ComboBinding>,
       Try<vcl::TCustomListView, ListViewBinding>,
       Try<vcl::TCustomListBox, ListBoxBinding>,

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <cstring>
 #include <string>
 
 #include "vcl/forms.h"
@@ -100,6 +101,8 @@ void InputRouter::Type(const QString& text) {
     } else {
       QApplication::beep();
     }
+    // What was typed may be a secret's character (vcl/secretfield.h): the router keeps no copy.
+    explicit_bzero(bytes.data(), bytes.size());
     i += length;
   }
 }

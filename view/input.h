@@ -5,7 +5,8 @@
 // - Keys go to the focused control of the active form: a typed text through user::Type after
 //   its conversion to the code page (a character the code page cannot hold is refused at the
 //   keystroke: a beep, nothing typed), any other key through user::Press. An input method's
-//   committed text is typed the same way. Key releases are part of Press.
+//   committed text is typed the same way. Key releases are part of Press. The converted bytes
+//   are wiped once typed: a secret field's characters (vcl/secretfield.h) stay with the field.
 // - Mouse buttons go to the binding of the widget (view/binding.h).
 // - Closing a form's window (its close box) is user::CloseBox; the window stays until the model
 //   hides the form. A move or resize the window system reports (not one the view made) is

@@ -6,7 +6,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <algorithm>
+
 #include "vcl/richedit.h"
+#include "vcl/secretfield.h"
 #include "vcl/stdctrls.h"
 #include "view/viewtext.h"
 
@@ -72,6 +75,26 @@ void EditBinding::SyncOwn(std::string_view property) {
   } else {
     line->setCursorPosition(start);
   }
+}
+
+// Secret field
+
+SecretFieldBinding::SecretFieldBinding(View& view, vcl::TSecretField* field, QWidget* parent)
+    : Binding(view, field, new QLineEdit(parent)) {
+  // Password mode also tells input methods that the text is hidden and turns copying off.
+  LineEdit()->setEchoMode(QLineEdit::Password);
+}
+
+vcl::TSecretField* SecretFieldBinding::Field() const { return static_cast<vcl::TSecretField*>(Control()); }
+
+QLineEdit* SecretFieldBinding::LineEdit() const { return static_cast<QLineEdit*>(Widget()); }
+
+void SecretFieldBinding::SyncOwn(std::string_view property) {
+  if (!Is(property, "SecretLength")) return;
+  const int length = std::max(0, Field()->SecretLength());
+  QLineEdit* line = LineEdit();
+  if (line->text().size() != length) line->setText(QString(length, QLatin1Char('*')));
+  line->setCursorPosition(length);
 }
 
 // Memo and rich edit

@@ -1,5 +1,6 @@
 // The bindings of the text controls: edits (a line edit showing the model's text, its password
-// character and caret or selection), memos (their lines, caret or selection, word wrap), rich
+// character and caret or selection), secret fields (a password entry of one mask character per
+// character the field holds, never the characters), memos (their lines, caret or selection, word wrap), rich
 // edits (each character in the model's font name, size, colour and style, each paragraph in its
 // alignment) and labels (caption, alignment, layout, word wrap).
 #pragma once
@@ -15,6 +16,7 @@ class TCustomEdit;
 class TCustomLabel;
 class TCustomMemo;
 class TCustomRichEdit;
+class TSecretField;
 }  // namespace vcl
 
 namespace qvview {
@@ -29,6 +31,21 @@ class EditBinding : public Binding {
 
  private:
   vcl::TCustomEdit* Edit() const;
+  QLineEdit* LineEdit() const;
+};
+
+// A secret field (vcl/secretfield.h): the line edit in password mode holds as many filler
+// characters as the field holds characters, so it draws the mask and nothing of the secret.
+class SecretFieldBinding : public Binding {
+ public:
+  SecretFieldBinding(View& view, vcl::TSecretField* field, QWidget* parent);
+
+ protected:
+  void SyncOwn(std::string_view property) override;
+  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+
+ private:
+  vcl::TSecretField* Field() const;
   QLineEdit* LineEdit() const;
 };
 

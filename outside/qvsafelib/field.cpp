@@ -48,6 +48,13 @@ class Field final : public platform::DispatchObject, public ISecureInput {
     return platform::S_OK;
   }
 
+  platform::HRESULT GetLength(platform::LONG* length) override {
+    if (length == nullptr) return platform::E_POINTER;
+    std::lock_guard lock(mutex_);
+    *length = static_cast<platform::LONG>(value_.size());
+    return platform::S_OK;
+  }
+
  protected:
   ~Field() override {
     OPENSSL_cleanse(value_.data(), value_.size() * sizeof(char16_t));

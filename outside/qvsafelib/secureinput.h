@@ -1,7 +1,7 @@
 // What a host of the secure field relies on: the field's class id, the dispatch ids of its
-// members, and the interface through which its window takes the characters typed into it. The
-// stand-in implements it; TQVShieldpad (components/qvshieldpad.h) creates and drives the field
-// through it.
+// members, and the interface through which its window takes the characters typed into it and
+// learns how many mask characters to draw. The stand-in implements it; TQVShieldpad
+// (components/qvshieldpad.h) creates and drives the field through it.
 #pragma once
 
 #include "platform/oleauto.h"
@@ -20,10 +20,12 @@ inline constexpr platform::DISPID kPasswdCtrl = 3;
 inline constexpr platform::IID IID_ISecureInput{
     0xC2A7F318, 0x5E64, 0x4B0D, {0x9A, 0x1F, 0x7D, 0x83, 0xE2, 0x6B, 0x4C, 0x05}};
 
-// The keyboard side of a field, as its window would receive it: a character typed (UTF-16).
-// The field applies its own rule; the caller keeps nothing.
+// The window side of a field: a character typed (UTF-16), to which the field applies its own
+// rule, the caller keeping nothing; and the count of characters the field holds, which is all a
+// window draws of them (one mask character each).
 struct ISecureInput : platform::IUnknown {
   virtual platform::HRESULT TypeChar(char16_t character) = 0;
+  virtual platform::HRESULT GetLength(platform::LONG* length) = 0;
 
  protected:
   ~ISecureInput() = default;

@@ -54,13 +54,17 @@ TEST_F(ShieldpadTest, TypedCharactersReachTheFieldUpToItsLimitAndTheControlFrees
 
   vcl::user::Type(pad, "1234\t");  // the tab moves on and types nothing
   EXPECT_EQ(pad->Value(), "1234");
+  EXPECT_EQ(pad->SecretLength(), 4);
   EXPECT_TRUE(other->Focused());
   vcl::user::Type(pad, "5678\b9X0");  // backspace takes the 8 back; past eight nothing is kept
   EXPECT_EQ(pad->Value(), "12345679");
+  EXPECT_EQ(pad->SecretLength(), 8);
   EXPECT_EQ(other->Text(), "");  // nothing leaked into the focused neighbour
+  EXPECT_EQ(pad->Text(), "");    // nor into the control's own text
 
   pad->SetMaxLength(4);  // a lower limit cuts the secret
   EXPECT_EQ(pad->Value(), "1234");
+  EXPECT_EQ(pad->SecretLength(), 4);
   delete pad;
   EXPECT_EQ(LiveFields(), 0);
 }

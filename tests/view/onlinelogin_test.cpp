@@ -1,0 +1,78 @@
+// The online login dialog drawn by the view in its initial state (before its after-show step
+// prepares the connection), in the card view and the password-only view: every control has its
+// widget (the secure fields as empty password entries), the Chinese texts are drawn as
+// characters, and a screenshot of each view is written to the test's output folder. The
+// password typed into the dialog's secure field reaches the field, the entry showing the mask.
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "components/qvlabel.h"
+#include "components/qvshieldpad.h"
+#include "components/qvspeedbutton.h"
+#include "dialogs/onlinelogin.h"
+#include "outside/qvsafelib/qvsafelib.h"
+#include "platform/com.h"
+#include "platform/comserver.h"
+#include "tests/view/viewfixture.h"
+#include "vcl/application.h"
+
+namespace viewtest {
+namespace {
+
+class OnlineLoginViewTest : public InstalledViewFixture {
+ protected:
+  OnlineLoginViewTest() {
+    EXPECT_EQ(platform::CoInitialize(nullptr), platform::S_OK);
+    registered_ = platform::RegisterInprocServer(qvsafelib::kProgId, qvsafelib::kFieldClass, QV_QVSAFELIB) ==
+                  platform::S_OK;
+  }
+  ~OnlineLoginViewTest() override {
+    Settle();
+    platform::CoUninitialize();
+  }
+
+  static QLineEdit* Entry(const TQVShieldpad* field) { return qobject_cast<QLineEdit*>(W(field)); }
+
+  bool registered_ = false;
+};
+
+TEST_F(OnlineLoginViewTest, BothViewsAreDrawnWithTheirTextsAndTheSecureFieldsAsPasswordEntries) {
+  ASSERT_TRUE(initialised_);
+  ASSERT_TRUE(registered_);
+  TOnlineLoginFrm* form = vcl::Create<TOnlineLoginFrm>(vcl::Application);
+  form->Show();
+  Settle();
+  QWidget* window = W(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Shown(window).startsWith(U("联机登录"))) << Shown(window).toStdString();
+  ExpectEveryControlDrawn(form);
+  EXPECT_EQ(Shown(W(form->LgnNamLb)), U("用户名:"));
+  EXPECT_EQ(Shown(W(form->LgnPwdLb)), U("登录密码:"));
+  EXPECT_EQ(Shown(W(form->IccPwdLb)), U("卡密码:"));
+  EXPECT_EQ(Shown(W(form->LoginBtn)), U("登录[&L]"));
+  for (const TQVShieldpad* field : {form->LgnPwdEd, form->IccPwdEd}) {
+    ASSERT_NE(Entry(field), nullptr) << field->Name();
+    EXPECT_EQ(Entry(field)->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Entry(field)->text(), QString());
+    EXPECT_TRUE(Entry(field)->isVisible());
+  }
+  EXPECT_TRUE(Screenshot(window, "onlinelogin.png"));
+
+  form->SetLoginTypeView(false);
+  Settle();
+  EXPECT_EQ(Shown(W(form->LgnTyp)), U("切换到：证书卡登录"));
+  EXPECT_FALSE(Entry(form->IccPwdEd)->isVisible());
+  EXPECT_FALSE(W(form->IccPwdLb)->isVisible());
+  EXPECT_EQ(W(form->LoginBtn)->y(), 100);
+  EXPECT_TRUE(Screenshot(window, "onlinelogin_password.png"));
+
+  // The sample's password typed into the dialog's password field.
+  QTest::mouseClick(W(form->LgnPwdEd), Qt::LeftButton);
+  QTest::keyClicks(W(form->LgnPwdEd), "31415926");
+  EXPECT_EQ(form->LgnPwdEd->Value(), "31415926");
+  EXPECT_EQ(Entry(form->LgnPwdEd)->text(), QString(8, QLatin1Char('*')));
+  delete form;
+}
+
+}  // namespace
+}  // namespace viewtest
