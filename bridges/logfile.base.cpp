@@ -3,7 +3,6 @@
 #include <pthread.h>
 
 #include <atomic>
-#include <cstdio>
 #include <mutex>
 #include <memory>
 
@@ -25,7 +24,12 @@ std::mutex& LogLock() {
   return lock;
 }
 
-std::string LogItem(const char* item) { return StoreGetMapItem(storekeys::kBaseLogCfg, item); }
+// The configuration's item, empty when the map has none.
+const std::string& Item(const STLUtil::StringMap& config, const char* item) {
+  static const std::string kNone;
+  const auto it = config.find(item);
+  return it == config.end() ? kNone : it->second;
+}
 
 // Counts the forks of the process: a child shares its parent's open log, and with it the
 // lock on the file, so it opens the log again for itself.
@@ -72,14 +76,32 @@ platform::AppendFile* LockedLog(const std::string& path, uint64_t& size) {
   return nullptr;
 }
 
+// Two decimal digits of value at to.
+char* TwoDigits(char* to, int value) {
+  to[0] = static_cast<char>('0' + value / 10 % 10);
+  to[1] = static_cast<char>('0' + value % 10);
+  return to + 2;
+}
+
 // The line before encryption: "[YYYY:MM:DD: hh:mm:ss][" id "]" text.
 std::string LineText(const platform::SYSTEMTIME& time, const std::string& id, const std::string& text) {
-  char stamp[64];
-  std::snprintf(stamp, sizeof stamp, "[%04d:%02d:%02d: %02d:%02d:%02d]", int{time.wYear}, int{time.wMonth},
-                int{time.wDay}, int{time.wHour}, int{time.wMinute}, int{time.wSecond});
-  std::string line = stamp;
-  line.reserve(line.size() + id.size() + text.size() + 2);
-  line += '[';
+  char stamp[] = "[0000:00:00: 00:00:00][";
+  const int year = time.wYear;
+  TwoDigits(TwoDigits(stamp + 1, year / 100), year % 100);
+  // A year past 9999 keeps all its digits.
+  const std::string longYear = year > 9999 ? std::to_string(year) : std::string();
+  TwoDigits(stamp + 6, time.wMonth);
+  TwoDigits(stamp + 9, time.wDay);
+  TwoDigits(stamp + 13, time.wHour);
+  TwoDigits(stamp + 16, time.wMinute);
+  TwoDigits(stamp + 19, time.wSecond);
+  std::string line;
+  line.reserve(sizeof stamp + longYear.size() + id.size() + 1 + text.size());
+  if (longYear.empty()) {
+    line.append(stamp, sizeof stamp - 1);
+  } else {
+    line.append("[").append(longYear).append(stamp + 5, sizeof stamp - 6);
+  }
   line += id;
   line += ']';
   line += text;
@@ -111,8 +133,7 @@ size_t TrimPoint(std::string_view contents, uint32_t maxSize) {
 
 }  // namespace logfile
 
-std::string EncryptLogLine(const std::string& line) {
-  const std::string password = LogItem(storekeys::kLogCfgPassword);
+std::string EncryptLogLine(const std::string& line, const std::string& password) {
   if (password.empty()) return line;
   // Read once: a teardown on another thread may clear it meanwhile.
   TQVCrypt* const crypt = g_QVCrypt;
@@ -130,12 +151,14 @@ bool TrimLogFile(const std::string& path, uint32_t maxSize) {
 
 void WriteLogLine(const std::string& text) noexcept {
   try {
-    const std::string path = LogItem(storekeys::kLogCfgLogPath);
-    const auto maxSize = static_cast<uint32_t>(StrUtil::ToInt(LogItem(storekeys::kLogCfgMaxSize)));
-    const std::string id = LogItem(storekeys::kLogCfgId);
+    // The whole configuration in one read of the store: the items of one moment.
+    const STLUtil::StringMap config = StoreGetMap(storekeys::kBaseLogCfg);
+    const std::string& path = Item(config, storekeys::kLogCfgLogPath);
+    const auto maxSize = static_cast<uint32_t>(StrUtil::ToInt(Item(config, storekeys::kLogCfgMaxSize)));
     platform::SYSTEMTIME now;
     platform::GetLocalTime(&now);
-    std::string stored = Base64::Encode(EncryptLogLine(LineText(now, id, text)));
+    std::string stored = Base64::Encode(EncryptLogLine(LineText(now, Item(config, storekeys::kLogCfgId), text),
+                                                       Item(config, storekeys::kLogCfgPassword)));
     stored += "\r\n";
     std::lock_guard<std::mutex> hold(LogLock());
     // However the line ends, the file's lock is given back before the process's.

@@ -1,8 +1,8 @@
 // The log: one text file per installation into which the login steps, the keep-alive thread,
 // the request check, the reference-data loader and the base form write one line per event.
 //
-// Every line takes its configuration from the shared store at the moment it is written, item by
-// item from the map "SYS:BASE:LOGCFG" (bridges/storekeys.h): ID (written into the line), LOGPATH
+// Every line takes its configuration from the shared store at the moment it is written, in one
+// read of the map "SYS:BASE:LOGCFG" (bridges/storekeys.h): ID (written into the line), LOGPATH
 // (the file, a path text), PASSWORD (the mode-513 key of the lines; empty: not encrypted) and
 // MAXSIZE (the size limit in bytes, read with StrUtil::ToInt and taken as an unsigned 32-bit
 // number, so "-1" is no limit and a text without digits is 0). Nothing is cached: a change of
@@ -57,10 +57,9 @@ void LogErrorAt(const std::string& message, const std::string& step) noexcept;
 // (time, ID, encrypted, Base64, CR LF), takes the file for appending (nothing is written when it
 // cannot be opened), cuts it when it is over the limit, and appends the line in one write.
 void WriteLogLine(const std::string& text) noexcept;
-// The line unchanged when PASSWORD is empty, else its mode-513 ciphertext under PASSWORD, of the
-// same length. Throws the store client's TException, and TException when a password is set
-// while g_QVCrypt is null.
-std::string EncryptLogLine(const std::string& line);
+// The line unchanged when password (the item PASSWORD) is empty, else its mode-513 ciphertext
+// under it, of the same length. Throws TException when a password is set while g_QVCrypt is null.
+std::string EncryptLogLine(const std::string& line, const std::string& password);
 // Cuts the log file at path (a path text) at its TrimPoint. True when it was cut; false when it
 // stays as it was (missing, not over the limit, no place to cut, read or rewrite failed).
 bool TrimLogFile(const std::string& path, uint32_t maxSize);

@@ -1,9 +1,12 @@
 #include "outside/qvcrypt/digests.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 #include <climits>
+#include <cstring>
+#include <mutex>
 
 #include "outside/qvcrypt/ossl.h"
 
@@ -46,26 +49,82 @@ std::string Hmac(HmacKind kind, std::string_view key, std::string_view data) {
   return std::string(reinterpret_cast<const char*>(out), n);
 }
 
+namespace {
+
+// The cipher of mode 513 fetched from libcrypto once (an implicit fetch at every call costs more
+// than the cipher of a log line), and the cipher of the last key text with its key schedule
+// made, so that the lines of one log password (one key text, called again and again) derive
+// the key and expand it once; each call starts it again at the initial counter. The key text
+// is wiped when another replaces it. Its users take turns.
+class LastKey {
+ public:
+  // The fetch makes libcrypto ready before this object is complete, so that at the process's
+  // end this goes before libcrypto's own cleanup.
+  LastKey() : cipher_(EVP_CIPHER_fetch(nullptr, "AES-256-CTR", nullptr)) {}
+  LastKey(const LastKey&) = delete;
+  LastKey& operator=(const LastKey&) = delete;
+  ~LastKey() {
+    Forget();
+    EVP_CIPHER_free(cipher_);
+  }
+
+  bool Run(std::string_view keyText, const uint8_t* in, uint8_t* out, size_t n) {
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (cipher_ == nullptr) return false;
+    if (!ctx_ || keyText != text_) {
+      Forget();
+      if (!Prepare(keyText)) {
+        Forget();
+        return false;
+      }
+    }
+    if (EVP_EncryptInit_ex(ctx_.get(), nullptr, nullptr, nullptr, counter_) != 1) return false;
+    // Counter mode keeps the length; the update runs in pieces that fit its int count.
+    while (n > 0) {
+      const int piece = n > (1u << 30) ? (1 << 30) : static_cast<int>(n);
+      int written = 0;
+      if (EVP_EncryptUpdate(ctx_.get(), out, &written, in, piece) != 1 || written != piece) return false;
+      in += piece;
+      out += piece;
+      n -= static_cast<size_t>(piece);
+    }
+    return true;
+  }
+
+ private:
+  bool Prepare(std::string_view keyText) {
+    std::string key = Sha256("QVCrypt mode 513 key:", keyText);
+    const std::string counter = Sha256("QVCrypt mode 513 counter:", keyText);
+    ctx_.reset(EVP_CIPHER_CTX_new());
+    const bool ready = ctx_ && key.size() == 32 && counter.size() == sizeof counter_ &&
+                       EVP_EncryptInit_ex(ctx_.get(), cipher_, nullptr,
+                                          reinterpret_cast<const unsigned char*>(key.data()), nullptr) == 1;
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!ready) return false;
+    std::memcpy(counter_, counter.data(), sizeof counter_);
+    text_.assign(keyText);
+    return true;
+  }
+
+  void Forget() {
+    ctx_.reset();
+    OPENSSL_cleanse(text_.data(), text_.size());
+    OPENSSL_cleanse(counter_, sizeof counter_);
+    text_.clear();
+  }
+
+  std::mutex mutex_;
+  EVP_CIPHER* const cipher_;
+  Owned<EVP_CIPHER_CTX> ctx_;
+  std::string text_;
+  unsigned char counter_[32] = {};
+};
+
+}  // namespace
+
 bool Mode513(std::string_view keyText, const uint8_t* in, uint8_t* out, size_t n) {
-  const std::string key = Sha256("QVCrypt mode 513 key:", keyText);
-  const std::string counter = Sha256("QVCrypt mode 513 counter:", keyText);
-  Owned<EVP_CIPHER_CTX> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || key.size() != 32 ||
-      EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_ctr(), nullptr,
-                         reinterpret_cast<const unsigned char*>(key.data()),
-                         reinterpret_cast<const unsigned char*>(counter.data())) != 1) {
-    return false;
-  }
-  // Counter mode keeps the length; the update runs in pieces that fit its int count.
-  while (n > 0) {
-    const int piece = n > (1u << 30) ? (1 << 30) : static_cast<int>(n);
-    int written = 0;
-    if (EVP_EncryptUpdate(ctx.get(), out, &written, in, piece) != 1 || written != piece) return false;
-    in += piece;
-    out += piece;
-    n -= static_cast<size_t>(piece);
-  }
-  return true;
+  static LastKey last;
+  return last.Run(keyText, in, out, n);
 }
 
 }  // namespace qvcrypt
