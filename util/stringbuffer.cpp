@@ -52,30 +52,6 @@ void TStringBuffer::OpenNextBlock() {
   StartTail(tail_->next.get(), step_);
 }
 
-namespace {
-
-// The longest run that Put copies in line.
-constexpr size_t kShortRun = 32;
-
-}  // namespace
-
-inline TStringBuffer& TStringBuffer::Put(const char* bytes, size_t count) {
-  // The common case: a short run that leaves room in the tail block and the length within 32
-  // bits, copied without a call.
-  char* const at = write_;
-  if (count <= kShortRun && count < static_cast<size_t>(limit_ - at)) {
-    textbuild::CopyBytes(at, bytes, count);
-    write_ = at + count;
-    return *this;
-  }
-  // Out of line and returning the buffer, so that the common case saves no register and the
-  // rest is a jump.
-  return [](TStringBuffer& self, const char* run, size_t length) __attribute__((noinline)) -> TStringBuffer& {
-    self.AppendBytes(run, length);
-    return self;
-  }(*this, bytes, count);
-}
-
 void TStringBuffer::AppendBytes(const char* bytes, size_t count) {
   // The length is counted in 32 bits: a text that would pass that is refused before a byte of
   // it is stored, so the length never overflows and the buffer keeps what it held.
@@ -95,21 +71,6 @@ void TStringBuffer::AppendBytes(const char* bytes, size_t count) {
 void TStringBuffer::Append(char c) { Put(&c, 1); }
 
 void TStringBuffer::Append(const std::string& text) { Put(text.data(), text.size()); }
-
-// The operators call Put themselves: exported members calling each other are not inlined.
-TStringBuffer& TStringBuffer::operator<<(char c) {
-  char* const at = write_;
-  if (limit_ - at > 1) {
-    *at = c;
-    write_ = at + 1;
-    return *this;
-  }
-  return Put(&c, 1);
-}
-
-TStringBuffer& TStringBuffer::operator<<(const std::string& text) { return Put(text.data(), text.size()); }
-
-void TStringBuffer::operator+=(const std::string& text) { Put(text.data(), text.size()); }
 
 int32_t TStringBuffer::GetLength() const { return StoredLength(); }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "edition/export.h"
+#include "text/textbuilder.h"
 
 class QV_V1_API TStringBuffer {
  public:
@@ -69,8 +70,20 @@ class QV_V1_API TStringBuffer {
   int32_t StoredLength() const {
     return tail_ == nullptr ? 0 : before_ + static_cast<int32_t>(write_ - tail_->data);
   }
-  // Appends a short run that fits below limit_, or hands the run to AppendBytes.
-  inline TStringBuffer& Put(const char* bytes, size_t count);
+  // The longest run that Put copies in line.
+  static constexpr size_t kShortRun = 32;
+  // Appends a short run that fits below limit_ in line (the operators are in this header so
+  // that a caller's loop holds them), or hands the run to AppendBytes.
+  TStringBuffer& Put(const char* bytes, size_t count) {
+    char* const at = write_;
+    if (count <= kShortRun && count < static_cast<size_t>(limit_ - at)) {
+      textbuild::CopyBytes(at, bytes, count);
+      write_ = at + count;
+      return *this;
+    }
+    AppendBytes(bytes, count);
+    return *this;
+  }
   void AppendBytes(const char* bytes, size_t count);
   void OpenNextBlock();
   // Makes block the tail, of the given size, with write_ at its start and limit_ set.
@@ -87,6 +100,21 @@ class QV_V1_API TStringBuffer {
   int32_t initialSize_ = 0;
   int32_t step_ = 0;
 };
+
+inline TStringBuffer& TStringBuffer::operator<<(char c) {
+  char* const at = write_;
+  if (limit_ - at > 1) {
+    *at = c;
+    write_ = at + 1;
+    return *this;
+  }
+  AppendBytes(&c, 1);
+  return *this;
+}
+
+inline TStringBuffer& TStringBuffer::operator<<(const std::string& text) { return Put(text.data(), text.size()); }
+
+inline void TStringBuffer::operator+=(const std::string& text) { Put(text.data(), text.size()); }
 
 inline void TStringBuffer::FreeBlock::operator()(Block* block) const {
   block->~Block();
