@@ -4,9 +4,10 @@
 #include "sysinfo/messagetext.h"
 #include "vcl/forms.h"
 
+#include "dialogs/comparmcfg.h"
+
 #if !QV_EDITION_V1
 #include "dialogs/certview.h"
-#include "dialogs/comparmcfg.h"
 #include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/modifyloginname.h"
@@ -39,9 +40,9 @@ int ShowModal(vcl::TCustomForm& form, std::string& err) {
 }
 
 void FillLauncherTable() {
-  [[maybe_unused]] dialoglaunchers::Launchers& table = dialoglaunchers::Table();
-#if !QV_EDITION_V1
+  dialoglaunchers::Launchers& table = dialoglaunchers::Table();
   table.ShowComParmConfig = &ShowComParmConfig;
+#if !QV_EDITION_V1
   table.ShowModifyLoginName = &ShowModifyLoginName;
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
   table.ShowIDCardPwdModify = &ShowIDCardPwdModify;

@@ -32,6 +32,7 @@
 #include "sysinfo/messagetext.h"
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
+#include "tests/dialogs/comparmcfg_describe.h"
 #include "tests/session/hostapi_fixture.h"
 #include "tests/support/filefault.h"
 #include "tests/support/scripted_session.h"
@@ -40,6 +41,9 @@
 
 namespace {
 
+using comparmcfg_test::Describe;
+using comparmcfg_test::kAutomatic;
+using comparmcfg_test::kDirect;
 using hostapi_test::Bank;
 using vcl::user::Click;
 using vcl::user::Type;
@@ -51,28 +55,6 @@ constexpr int kRequestUrl = 33;  // QVCom's ordinal
 std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
 
 std::string Encoded(const std::string& password) { return g_QVCrypt->EncodeRC4Base64(password); }
-
-std::string Check(const vcl::TCustomCheckBox* box) {
-  return std::string(box->Checked() ? "[x]" : "[ ]") + (box->Enabled() ? "" : " off");
-}
-std::string Check(const vcl::TRadioButton* button) {
-  return std::string(button->Checked() ? "[x]" : "[ ]") + (button->Enabled() ? "" : " off");
-}
-std::string Edit(const vcl::TCustomEdit* edit) {
-  return "'" + edit->Text() + "'" + (edit->Enabled() ? "" : " off");
-}
-
-// The proxy controls' states in one line: each box checked [x] or not [ ], each edit's text,
-// "off" after a disabled control.
-std::string Describe(const TComParmCfgFrm& form) {
-  return "Auto" + Check(form.AutoRbtn) + " Manual" + Check(form.ManualRbtn) + " Proxy" + Check(form.ProxyChk) +
-         " Addr" + Edit(form.ProxyAddrEd) + " Port" + Edit(form.ProxyPortEd) + " Verify" + Check(form.VerifyChk) +
-         " User" + Edit(form.UserNameEd) + " Pw" + Edit(form.PasswdEd);
-}
-
-constexpr char kAutomatic[] =
-    "Auto[x] Manual[ ] Proxy[ ] off Addr'' off Port'' off Verify[ ] off User'' off Pw'' off";
-constexpr char kDirect[] = "Auto[ ] Manual[x] Proxy[ ] Addr'' off Port'' off Verify[ ] off User'' off Pw'' off";
 
 class ComParmCfgTest : public hostapi_test::HostApiTest {
  protected:

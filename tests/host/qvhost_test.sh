@@ -125,13 +125,16 @@ if [ -n "$libraryV1" ]; then
   expect_line "$out" '^  ICCNBR=6229000000000001$'
   [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
 
-  # A failed login leaves no session; no settings dialog in this edition; by ordinal.
+  # A failed login leaves no session; the communication settings close at once without a display,
+  # a type without a dialog is refused; by ordinal.
   out=$("$qvhost" --by-ordinal --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' \
-    'GetSysInfo:SYSTYP=USRINF' 'SetConfig:1' 'Login:LGNTYP=0 ;LGNNAM= ;LGNPWD=x' 2>/dev/null)
+    'GetSysInfo:SYSTYP=USRINF' 'SetConfig:1' 'SetConfig:6' 'Login:LGNTYP=0 ;LGNNAM= ;LGNPWD=x' 2>/dev/null)
   status=$?
   expect_line "$out" '^Login: -9$'
   expect_line "$out" '^GetSysInfo: -4$'
   expect_line "$out" '^  error: BAS0001 当前没有联机登录的用户。$'
+  expect_line "$out" '^SetConfig: -7$'
+  expect_line "$out" '^  error: BAS0008 用户取消操作$'
   expect_line "$out" '^SetConfig: -9$'
   expect_line "$out" '^  error: BAS0016 没有此类设置窗口。$'
   expect_line "$out" '^  error: 用户登录名不能为空$'

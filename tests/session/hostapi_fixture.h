@@ -1,7 +1,7 @@
 // The host API's tests: the seven C functions called as a host does, and the scripted bank's test
-// control. QVBase's tests run on a whole installation of the application QVDemo in a temporary
-// folder (store, language library and database, QVCrypt and QVCom, the scripted bank of
-// data/bank, the folder SysData for the log).
+// control. The tests run on a whole installation of the application QVDemo in a temporary folder
+// (QVCrypt and QVCom, the scripted bank of data/bank; QVBase's also the store, the language
+// library and database and the folder SysData for the log; QVBaseV1's the reference files).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ class Bank {
   static int OutstandingBuffers();
 };
 
-#if !QV_EDITION_V1
+// The installation of the application and the bank; QVBaseV1's without store and language
+// library, its objects released with the calling thread's block when the test ends.
 class HostApiTest : public ::testing::Test {
  protected:
   HostApiTest();
@@ -56,11 +57,10 @@ class HostApiTest : public ::testing::Test {
   // InitModule with kInitParams; expects 0 and returns the result list.
   std::string Init();
   // What the login leaves: a session at the bank opened by this thread with the user logged in
-  // there, and the status 1.
+  // there (QVBaseV1: the user's name from the reply too), and the status 1.
   void LogIn(const std::string& name = "demo", const std::string& password = "31415926");
 
   testsupport::Installation install_;
 };
-#endif
 
 }  // namespace hostapi_test

@@ -28,41 +28,9 @@ std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCod
 
 constexpr char kNotInited[] = "BAS0000 System has not been inited.";
 
-class V1HostApiTest : public ::testing::Test {
+class V1HostApiTest : public HostApiTest {
  protected:
-  V1HostApiTest() : install_(kApp) {
-    install_.WithCrypt().WithComm().WithReferenceFiles().Set("User", {}).Set("Other", {});
-    Bank::Reset();
-  }
-  ~V1HostApiTest() override {
-    Bank::Release();
-    CurrentThreadObjects().Release();
-    Bank::Reset();
-    vcl::Application->SetHandle(nullptr);
-  }
-
-  std::string Init() {
-    const Answer answer = CallList(InitModule, kInitParams);
-    EXPECT_EQ(answer.code, 0) << answer.err;
-    return answer.out;
-  }
-  // What a login leaves: a session at the bank opened by this thread with the user logged in
-  // there, the user's name and the status 1.
-  void LogIn() {
-    TQVCom& com = CurrentThreadObjects().com.Required();
-    char err[128] = {};
-    ASSERT_TRUE(com.pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) << err;
-    TIniPlus request, reply;
-    request.PutProperty("NTUSRLGNX", {{"LGNNAM", "demo"}, {"LGNPWD", "31415926"}}, 0);
-    com.Comm(2000, "NTUSRLGN", request, reply);
-    SysInfo& info = Info();
-    info.UserInfo.SetLoginName("demo");
-    info.UserInfo.SetUseName(reply.GetField("NTUSRLGNZ", "USRNAM", 0));
-    info.UserInfo.SetStatus(1);
-  }
   SysInfo& Info() { return CurrentThreadObjects().sysInfo.Required(); }
-
-  testsupport::Installation install_;
 };
 
 TEST_F(V1HostApiTest, EveryCallButInitModuleAndFreeBufferNeedsTheThreadsObjects) {
@@ -136,16 +104,20 @@ TEST_F(V1HostApiTest, WithoutAnOnlineUserTheSessionCallsAnswerNotOnline) {
   EXPECT_EQ(info.code, -4);
   EXPECT_FALSE(info.buffer);
 
-  // SetConfig: types 2 and 3 need an online user; no type has a dialog in this edition yet.
+  // SetConfig: types 2 and 3 need an online user; the communication settings close at once
+  // without a display; the types without a dialog in this edition are refused.
   const std::string noDialog = "BAS0016 " + Gbk("没有此类设置窗口。");
+  const std::string cancelled = "BAS0008 " + Gbk("用户取消操作");
   const struct {
     int type;
     int code;
-  } cases[] = {{2, -4}, {3, -4}, {0, -9}, {1, -9}, {4, -9}, {5, -9}, {6, -9}, {-1, -9}};
+    const std::string& text;
+  } cases[] = {{2, -4, notOnline}, {3, -4, notOnline}, {1, -7, cancelled}, {0, -9, noDialog},
+               {4, -9, noDialog},  {5, -9, noDialog},  {6, -9, noDialog},  {-1, -9, noDialog}};
   for (const auto& c : cases) {
     char err[QVBASE_ERR_SIZE];
     EXPECT_EQ(SetConfig(c.type, err), c.code) << c.type;
-    EXPECT_EQ(err, c.code == -4 ? notOnline : noDialog) << c.type;
+    EXPECT_EQ(err, c.text) << c.type;
   }
 }
 

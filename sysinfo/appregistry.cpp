@@ -1,13 +1,23 @@
 #include "sysinfo/appregistry.h"
 
-#include "bridges/storeclient.h"
 #include "platform/registry.h"
-#include "bridges/storekeys.h"
 #include "util/registryutil.h"
+
+#if QV_EDITION_V1
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/threadobjects.h"
+#else
+#include "bridges/storeclient.h"
+#include "bridges/storekeys.h"
+#endif
 
 namespace {
 
+#if QV_EDITION_V1
+std::string CurrentAppName() { return CurrentThreadObjects().sysInfo.Required().BaseInfo.GetAppNam(); }
+#else
 std::string CurrentAppName() { return StoreGetString(storekeys::kBaseAppNam); }
+#endif
 
 }  // namespace
 

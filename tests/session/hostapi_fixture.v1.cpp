@@ -1,0 +1,46 @@
+#include "tests/session/hostapi_fixture.h"
+
+#include <stdexcept>
+
+#include "bridges/qvcom.h"
+#include "core/iniplus.h"
+#include "sysinfo/sysinfo.h"
+#include "sysinfo/threadobjects.h"
+#include "vcl/application.h"
+
+namespace hostapi_test {
+
+HostApiTest::HostApiTest() : install_(kApp) {
+  install_.WithCrypt().WithComm().WithReferenceFiles().Set("User", {}).Set("Other", {});
+  Bank::Reset();
+}
+
+HostApiTest::~HostApiTest() {
+  Bank::Release();
+  CurrentThreadObjects().Release();
+  Bank::Reset();
+  vcl::Application->SetHandle(nullptr);
+}
+
+std::string HostApiTest::Init() {
+  const Answer answer = CallList(InitModule, kInitParams);
+  EXPECT_EQ(answer.code, 0) << answer.err;
+  return answer.out;
+}
+
+void HostApiTest::LogIn(const std::string& name, const std::string& password) {
+  TQVCom& com = CurrentThreadObjects().com.Required();
+  char err[128] = {};
+  if (!com.pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) {
+    throw std::runtime_error(std::string("pInitCom: ") + err);
+  }
+  TIniPlus request, reply;
+  request.PutProperty("NTUSRLGNX", {{"LGNNAM", name}, {"LGNPWD", password}}, 0);
+  com.Comm(2000, "NTUSRLGN", request, reply);
+  SysInfo& info = CurrentThreadObjects().sysInfo.Required();
+  info.UserInfo.SetLoginName(name);
+  info.UserInfo.SetUseName(reply.GetField("NTUSRLGNZ", "USRNAM", 0));
+  info.UserInfo.SetStatus(1);
+}
+
+}  // namespace hostapi_test
