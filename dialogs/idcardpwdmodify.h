@@ -11,41 +11,36 @@
 // changes its PIN: done, BAS0059 and mrOk; refused, the error box BAS0060 and the dialog stays
 // open. Leaving the old PIN with a text that is not empty and not at least eight digits shows
 // QVMF006 and takes the focus back, unless the user is leaving towards Cancel. Cancel, Esc and
-// the close box give mrCancel. Runs on the thread of the windows. QVBase only.
+// the close box give mrCancel. Runs on the thread of the windows.
+//
+// Both editions. QVBaseV1's controls are the class library's plain ones, its message texts the
+// edition's literals (MessageOf), and its launcher's texts too.
 #pragma once
 
 #include <string>
 
+#include "dialogs/layout.h"
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "this PIN dialog belongs to QVBase"
-#endif
 
 #include "forms/basetemplatefrm.h"
-
-class TQVBevel;
-class TQVBitBtn;
-class TQVEdit;
-class TQVImage;
-class TQVLabel;
 
 class TIDCardPwdModifyFrm : public TBaseTemplateFrm {
   VCL_CLASS(TIDCardPwdModifyFrm, TBaseTemplateFrm)
   explicit TIDCardPwdModifyFrm(vcl::TComponent* Owner);
   ~TIDCardPwdModifyFrm() override;
 
-  TQVImage* BaseImg = nullptr;
-  TQVLabel* BaseLb = nullptr;
-  TQVBevel* BaseBev = nullptr;
-  TQVLabel* oldPwdLb = nullptr;
-  TQVLabel* newPwdLb = nullptr;
-  TQVLabel* confNewPwdLb = nullptr;
-  TQVEdit* oldPwdEd = nullptr;
-  TQVEdit* newPwdEd = nullptr;
-  TQVEdit* confNewPwdEd = nullptr;
-  TQVLabel* NoteLb = nullptr;
-  TQVBitBtn* OkBtn = nullptr;
-  TQVBitBtn* CancelBtn = nullptr;
+  layout::TImage* BaseImg = nullptr;
+  layout::TLabel* BaseLb = nullptr;
+  layout::TBevel* BaseBev = nullptr;
+  layout::TLabel* oldPwdLb = nullptr;
+  layout::TLabel* newPwdLb = nullptr;
+  layout::TLabel* confNewPwdLb = nullptr;
+  layout::TEdit* oldPwdEd = nullptr;
+  layout::TEdit* newPwdEd = nullptr;
+  layout::TEdit* confNewPwdEd = nullptr;
+  layout::TLabel* NoteLb = nullptr;
+  layout::TBitBtn* OkBtn = nullptr;
+  layout::TBitBtn* CancelBtn = nullptr;
 
   void OkBtnClick(vcl::TObject* Sender);
   void oldPwdEdExit(vcl::TObject* Sender);

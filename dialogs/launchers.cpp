@@ -5,15 +5,15 @@
 #include "vcl/forms.h"
 
 #include "dialogs/comparmcfg.h"
+#include "dialogs/idcardpwdmodify.h"
+#include "dialogs/modifyloginname.h"
+#include "dialogs/onlinepwdmodify.h"
 
 #if !QV_EDITION_V1
 #include "dialogs/certview.h"
 #include "dialogs/contacttip.h"
-#include "dialogs/idcardpwdmodify.h"
-#include "dialogs/modifyloginname.h"
 #include "dialogs/offlinelogin.h"
 #include "dialogs/onlinelogin.h"
-#include "dialogs/onlinepwdmodify.h"
 #endif
 
 namespace launchers {
@@ -42,10 +42,10 @@ int ShowModal(vcl::TCustomForm& form, std::string& err) {
 void FillLauncherTable() {
   dialoglaunchers::Launchers& table = dialoglaunchers::Table();
   table.ShowComParmConfig = &ShowComParmConfig;
-#if !QV_EDITION_V1
   table.ShowModifyLoginName = &ShowModifyLoginName;
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
   table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
+#if !QV_EDITION_V1
   table.ShowCertView = &ShowCertView;
   table.ShowContactTip = &ShowContactTipDialog;
   table.ShowOnlineLogin = &ShowOnlineLoginDialog;

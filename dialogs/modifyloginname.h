@@ -12,42 +12,40 @@
 // it sends {LGNNAM = current, NEWLGN = new} (kind 2002), shows BAS0066, stores the new name and
 // closes with mrOk; a TException on the way shows its text and keeps the dialog open with nothing
 // changed. The status line is cleared either way. Cancel, Esc and the close box give mrCancel.
-// Runs on the thread of the windows. QVBase only.
+// Runs on the thread of the windows.
+//
+// Both editions. QVBaseV1's controls are the class library's plain ones, its message and status
+// texts the edition's literals (MessageOf), and the session it records to is the thread's user
+// part and session record (SetSessionLoginName, SetSessionOnlinePwd).
 #pragma once
 
 #include <string>
 
+#include "dialogs/layout.h"
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "this login-name dialog belongs to QVBase"
-#endif
 
 #include "forms/templatefrm.h"
-
-class TQVBitBtn;
-class TQVEdit;
-class TQVLabel;
 
 class TModifyLoginNameFrm : public TTemplateFrm {
   VCL_CLASS(TModifyLoginNameFrm, TTemplateFrm)
   TModifyLoginNameFrm(vcl::TComponent* Owner, std::string loginName);
   ~TModifyLoginNameFrm() override;
 
-  TQVLabel* Label2 = nullptr;
-  TQVLabel* CurName = nullptr;  // the current login name
-  TQVLabel* Label1 = nullptr;
-  TQVEdit* NewNameEd = nullptr;
-  TQVLabel* Label4 = nullptr;
-  TQVEdit* ConfNewNameEd = nullptr;
-  TQVBitBtn* OkBtn = nullptr;
-  TQVBitBtn* CancelBtn = nullptr;
+  layout::TLabel* Label2 = nullptr;
+  layout::TLabel* CurName = nullptr;  // the current login name
+  layout::TLabel* Label1 = nullptr;
+  layout::TEdit* NewNameEd = nullptr;
+  layout::TLabel* Label4 = nullptr;
+  layout::TEdit* ConfNewNameEd = nullptr;
+  layout::TBitBtn* OkBtn = nullptr;
+  layout::TBitBtn* CancelBtn = nullptr;
 
   void OkBtnClick(vcl::TObject* Sender);
 
   // The edit's name (trimmed) as a login name: "N" followed by ASCII digits only (or nothing) is
   // refused with BAS0067, a name holding one of ~ ` ! @ # $ % ^ & * ( ) | \ { } [ ] : ; " ' < > ,
   // / ? with BAS0068; a refusal shows its error box and focuses the edit.
-  bool CheckNewLoginName(TQVEdit* edit);
+  bool CheckNewLoginName(layout::TEdit* edit);
 
  protected:
   void ReadDescription() override;
@@ -60,7 +58,11 @@ class TModifyLoginNameFrm : public TTemplateFrm {
 // The form variable the library exports; nothing sets or reads it.
 extern QV_API TModifyLoginNameFrm* ModifyLoginNameFrm;
 
-// SetConfig type 2: the dialog for loginName, owned by owner (the application object when null),
-// shown modally and deleted. 0 after OK; -7 after any other way out, with the text of BAS0069 in
-// err.
+// SetConfig type 2: the dialog for loginName, owned by owner (the application object when null;
+// QVBaseV1 takes no owner), shown modally and deleted. 0 after OK; -7 after any other way out,
+// with the text of BAS0069 in err.
+#if QV_EDITION_V1
+int ShowModifyLoginName(const std::string& loginName, std::string& err);
+#else
 int ShowModifyLoginName(const std::string& loginName, std::string& err, vcl::TComponent* owner);
+#endif

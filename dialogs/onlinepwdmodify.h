@@ -16,40 +16,36 @@
 //
 // Leaving the old password with a text that is not empty and not at least eight digits shows
 // QVMF006 and takes the focus back, unless the user is leaving towards Cancel. Cancel, Esc and
-// the close box give mrCancel. Runs on the thread of the windows. QVBase only.
+// the close box give mrCancel. Runs on the thread of the windows.
+//
+// Both editions. QVBaseV1's controls are the class library's plain ones, its message and status
+// texts the edition's literals (MessageOf), and the session it records to is the thread's user
+// part and session record (SetSessionLoginName, SetSessionOnlinePwd).
 #pragma once
 
 #include <string>
 
+#include "dialogs/layout.h"
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "this password dialog belongs to QVBase"
-#endif
 
 #include "forms/templatefrm.h"
-
-class TQVBevel;
-class TQVBitBtn;
-class TQVEdit;
-class TQVImage;
-class TQVLabel;
 
 class TOnlinePwdModifyFrm : public TTemplateFrm {
   VCL_CLASS(TOnlinePwdModifyFrm, TTemplateFrm)
   TOnlinePwdModifyFrm(vcl::TComponent* Owner, std::string loginName);
   ~TOnlinePwdModifyFrm() override;
 
-  TQVImage* Image1 = nullptr;
-  TQVLabel* Label1 = nullptr;
-  TQVBevel* Bevel1 = nullptr;
-  TQVLabel* oldPwdLb = nullptr;
-  TQVEdit* PwdEd = nullptr;  // the old password
-  TQVLabel* newPwdLb = nullptr;
-  TQVEdit* NewPwdEd = nullptr;
-  TQVLabel* confNewPwdLb = nullptr;
-  TQVEdit* ConfNewPwdEd = nullptr;
-  TQVBitBtn* OkBtn = nullptr;
-  TQVBitBtn* CancelBtn = nullptr;
+  layout::TImage* Image1 = nullptr;
+  layout::TLabel* Label1 = nullptr;
+  layout::TBevel* Bevel1 = nullptr;
+  layout::TLabel* oldPwdLb = nullptr;
+  layout::TEdit* PwdEd = nullptr;  // the old password
+  layout::TLabel* newPwdLb = nullptr;
+  layout::TEdit* NewPwdEd = nullptr;
+  layout::TLabel* confNewPwdLb = nullptr;
+  layout::TEdit* ConfNewPwdEd = nullptr;
+  layout::TBitBtn* OkBtn = nullptr;
+  layout::TBitBtn* CancelBtn = nullptr;
 
   // The login name the change is sent for.
   std::string AccountName;

@@ -13,4 +13,7 @@ SysInfo* SessionSysInfoIfAny() { return g_SysInfo; }
 TQVCom* SessionComIfAny() { return g_QVCom; }
 TQVCrypt* SessionCryptIfAny() { return g_QVCrypt; }
 
+void SetSessionLoginName(const std::string& name) { SessionSysInfo().UserInfo.SetLoginName(name); }
+void SetSessionOnlinePwd(const std::string& password) { SessionSysInfo().UserInfo.SetOnlinePwd(password); }
+
 void StopSessionAlive() { StopAliveThread(); }

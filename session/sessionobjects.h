@@ -5,6 +5,8 @@
 // keep-alive thread, which each edition keeps in its own place.
 #pragma once
 
+#include <string>
+
 #include "edition/export.h"
 
 class SysInfo;
@@ -20,6 +22,12 @@ TSysProperty& SessionSysProperty();
 SysInfo* SessionSysInfoIfAny();
 TQVCom* SessionComIfAny();
 TQVCrypt* SessionCryptIfAny();
+
+// A login name or online password the user changed, recorded in the session: QVBase in the user
+// part ("SYS:USER:LOGINNAME", "SYS:USER:ONLINEPWD"); QVBaseV1 in the thread's user part and in
+// the session record's credentials, which a login of type "-1" reuses.
+void SetSessionLoginName(const std::string& name);
+void SetSessionOnlinePwd(const std::string& password);
 
 // Stops the session's keep-alive thread before the logout transaction. QVBase: StopAliveThread
 // (which throws when the thread does not end in time); QVBaseV1: the session record's StopAlive.

@@ -1,6 +1,7 @@
 #include "session/sessionobjects.h"
 
 #include "session/globalvar.h"
+#include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 
 SysInfo& SessionSysInfo() { return CurrentThreadObjects().sysInfo.Required(); }
@@ -10,5 +11,15 @@ TSysProperty& SessionSysProperty() { return CurrentThreadObjects().sysProperty.R
 SysInfo* SessionSysInfoIfAny() { return CurrentThreadObjects().sysInfo.Get(); }
 TQVCom* SessionComIfAny() { return CurrentThreadObjects().com.Get(); }
 TQVCrypt* SessionCryptIfAny() { return CurrentThreadObjects().crypt.Get(); }
+
+void SetSessionLoginName(const std::string& name) {
+  SessionSysInfo().UserInfo.SetLoginName(name);
+  CurrentThreadObjects().globalVar.Required().m_LoginName = name;
+}
+
+void SetSessionOnlinePwd(const std::string& password) {
+  SessionSysInfo().UserInfo.SetOnlinePwd(password);
+  CurrentThreadObjects().globalVar.Required().m_Password = password;
+}
 
 void StopSessionAlive() { CurrentThreadObjects().globalVar.Required().StopAlive(); }

@@ -2,18 +2,13 @@
 
 #include <memory>
 
-#include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/resultbuffer.h"
-#include "components/qvbevel.h"
-#include "components/qvbitbtn.h"
-#include "components/qvedit.h"
-#include "components/qvimage.h"
-#include "components/qvlabel.h"
 #include "dialogs/inputcheck.h"
 #include "dialogs/launchers.h"
 #include "dialogs/layout.h"
 #include "session/dialoglaunchers.h"
+#include "session/sessionobjects.h"
 #include "sysinfo/controlchecks.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
@@ -40,9 +35,9 @@ void TIDCardPwdModifyFrm::ReadDescription() {
   SetHelpContext(11030300);
   SetOldCreateOrder(true);
 
-  BaseImg = layout::Place<TQVImage>(this, this, "BaseImg", 19, 5, 18, 18);
+  BaseImg = layout::Place<layout::TImage>(this, this, "BaseImg", 19, 5, 18, 18);
   BaseLb = layout::Label(this, this, "BaseLb", "数字证书卡密码", 43, 11);
-  BaseBev = layout::Place<TQVBevel>(this, this, "BaseBev", 8, 29, 129, 2);
+  BaseBev = layout::Place<layout::TBevel>(this, this, "BaseBev", 8, 29, 129, 2);
   oldPwdLb = layout::Label(this, this, "oldPwdLb", "旧密码:", 21, 45);
   newPwdLb = layout::Label(this, this, "newPwdLb", "新密码:", 21, 70);
   confNewPwdLb = layout::Label(this, this, "confNewPwdLb", "确认新密码:", 21, 95);
@@ -76,7 +71,7 @@ void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
 
   // The library's error text is not shown.
   outsidebuffers::Buffer<kErrorSize> err;
-  if (!globals::Required(g_QVCrypt).pChangeCardPwd(old.c_str(), pin.c_str(), err.data())) {
+  if (!SessionCrypt().pChangeCardPwd(old.c_str(), pin.c_str(), err.data())) {
     ShowErrorBox(MessageOf("BAS0060"), "");
     return;
   }
@@ -85,7 +80,7 @@ void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
 }
 
 int ShowIDCardPwdModify(std::string& err) {
-  if (!globals::Required(g_SysInfo).UserInfo.GetCertLogin()) {
+  if (!SessionSysInfo().UserInfo.GetCertLogin()) {
     err = launchers::CodeText("BAS0007");
     return dialoglaunchers::kCardUsersOnly;
   }

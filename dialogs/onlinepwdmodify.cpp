@@ -3,19 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "bridges/globals.h"
 #include "bridges/qvcom.h"
-#include "components/qvbevel.h"
-#include "components/qvbitbtn.h"
-#include "components/qvedit.h"
-#include "components/qvimage.h"
-#include "components/qvlabel.h"
 #include "core/iniplus.h"
 #include "dialogs/inputcheck.h"
 #include "dialogs/launchers.h"
 #include "dialogs/layout.h"
 #include "edition/exception.h"
 #include "session/loginrecords.h"
+#include "session/sessionobjects.h"
 #include "sysinfo/controlchecks.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
@@ -48,10 +43,10 @@ void TOnlinePwdModifyFrm::ReadDescription() {
   SetHelpContext(12020500);
   SetOldCreateOrder(true);
 
-  Image1 = layout::Place<TQVImage>(this, this, "Image1", 22, 11, 18, 18);
+  Image1 = layout::Place<layout::TImage>(this, this, "Image1", 22, 11, 18, 18);
   Image1->SetTransparent(true);
   Label1 = layout::Label(this, this, "Label1", "在此修改联机登录密码", 46, 16);
-  Bevel1 = layout::Place<TQVBevel>(this, this, "Bevel1", 15, 33, 170, 2);
+  Bevel1 = layout::Place<layout::TBevel>(this, this, "Bevel1", 15, 33, 170, 2);
 
   oldPwdLb = layout::FixedLabel(this, this, "oldPwdLb", "旧密码:", 27, 51, 105, 12);
   PwdEd = layout::PasswordEdit(this, this, "PwdEd", 133, 48, 120, kPasswordLength, 12020501, 0);
@@ -80,21 +75,21 @@ void TOnlinePwdModifyFrm::PwdEdExit(vcl::TObject* /*Sender*/) {
 }
 
 void TOnlinePwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
-  if (!inputcheck::CheckSecretChange({PwdEd, "BAS0074", NewPwdEd, "BAS0075", ConfNewPwdEd, "BAS0076", "BAS0077"},
-                                     kPasswordLength)) {
+  if (!inputcheck::CheckSecretChange(
+          {PwdEd, "BAS0074", NewPwdEd, "BAS0075", ConfNewPwdEd, "BAS0076", "BAS0077"}, kPasswordLength)) {
     return;
   }
   const std::string old = inputcheck::Trimmed(PwdEd);
   const std::string password = inputcheck::Trimmed(NewPwdEd);
   try {
-    ShowStatusMessage("BAS0078");
+    ShowStatusMessage(MessageOf("BAS0078"));
     TIniPlus request, reply;
     request.PutField(kRequest, "LGNNAM", AccountName, 0);
     request.PutField(kRequest, "LGNPWD", old, 0);
     request.PutField(kRequest, "NEWPWD", password, 0);
     loginsteps::CheckLoginFields(request[kRequest][0], kContext);
-    globals::Required(g_QVCom).Comm(kKind, kCode, request, reply);
-    globals::Required(g_SysInfo).UserInfo.SetOnlinePwd(password);
+    SessionCom().Comm(kKind, kCode, request, reply);
+    SetSessionOnlinePwd(password);
     ShowInfoBox(MessageOf("BAS0079"), "");
     SetModalResult(vcl::mrOk);
   } catch (const TException& e) {
@@ -104,6 +99,7 @@ void TOnlinePwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
 }
 
 int ShowOnlinePwdModify(const std::string& loginName, std::string& err) {
-  const std::unique_ptr<TOnlinePwdModifyFrm> form(vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, loginName));
+  const std::unique_ptr<TOnlinePwdModifyFrm> form(
+      vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, loginName));
   return launchers::ShowModal(*form, err);
 }

@@ -3,17 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "bridges/globals.h"
 #include "bridges/qvcom.h"
-#include "components/qvbitbtn.h"
-#include "components/qvedit.h"
-#include "components/qvlabel.h"
 #include "core/iniplus.h"
 #include "dialogs/inputcheck.h"
 #include "dialogs/launchers.h"
 #include "dialogs/layout.h"
 #include "edition/exception.h"
 #include "session/loginrecords.h"
+#include "session/sessionobjects.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
@@ -30,7 +27,9 @@ constexpr char kRequest[] = "NTMDFLGNX";
 constexpr char kContext[] = "ModifyLoginName";
 
 // "N" followed by ASCII digits only, or by nothing: the form of a user number.
-bool LooksLikeUserNumber(const std::string& name) { return !name.empty() && name[0] == 'N' && IsAllDigit(name.substr(1)); }
+bool LooksLikeUserNumber(const std::string& name) {
+  return !name.empty() && name[0] == 'N' && IsAllDigit(name.substr(1));
+}
 
 }  // namespace
 
@@ -69,7 +68,7 @@ void TModifyLoginNameFrm::Constructed() {
   CurName->SetCaption(loginName_);
 }
 
-bool TModifyLoginNameFrm::CheckNewLoginName(TQVEdit* edit) {
+bool TModifyLoginNameFrm::CheckNewLoginName(layout::TEdit* edit) {
   const std::string name = inputcheck::Trimmed(edit);
   if (LooksLikeUserNumber(name)) return inputcheck::Refuse("BAS0067", edit);
   if (!IsName(name)) return inputcheck::Refuse("BAS0068", edit);
@@ -86,15 +85,15 @@ void TModifyLoginNameFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   if (name == current) return (void)inputcheck::Refuse("BAS0064", NewNameEd);
   if (!CheckNewLoginName(NewNameEd)) return;
 
-  ShowStatusMessage("BAS0065");
+  ShowStatusMessage(MessageOf("BAS0065"));
   try {
     TIniPlus request, reply;
     request.PutField(kRequest, "LGNNAM", current, 0);
     request.PutField(kRequest, "NEWLGN", name, 0);
     loginsteps::CheckLoginFields(request[kRequest][0], kContext);
-    globals::Required(g_QVCom).Comm(kKind, kCode, request, reply);
+    SessionCom().Comm(kKind, kCode, request, reply);
     ShowInfoBox(MessageOf("BAS0066"), "");
-    globals::Required(g_SysInfo).UserInfo.SetLoginName(name);
+    SetSessionLoginName(name);
     SetModalResult(vcl::mrOk);
   } catch (const TException& e) {
     ShowErrorBox(e.message, "");
@@ -102,8 +101,16 @@ void TModifyLoginNameFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   StatusBar->SetSimpleText("");
 }
 
+#if QV_EDITION_V1
+int ShowModifyLoginName(const std::string& loginName, std::string& err) {
+  const std::unique_ptr<TModifyLoginNameFrm> form(
+      vcl::Create<TModifyLoginNameFrm>(vcl::Application, loginName));
+  return launchers::ShowModal(*form, err);
+}
+#else
 int ShowModifyLoginName(const std::string& loginName, std::string& err, vcl::TComponent* owner) {
   const std::unique_ptr<TModifyLoginNameFrm> form(
       vcl::Create<TModifyLoginNameFrm>(owner != nullptr ? owner : vcl::Application, loginName));
   return launchers::ShowModal(*form, err);
 }
+#endif
