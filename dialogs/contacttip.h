@@ -8,36 +8,31 @@
 // construction (whose form texts replace the design texts) NoteLb shows the text of "BAS0054"
 // with text as its parameter: text is the reply's user name followed by the login name in
 // parentheses. OK closes with mrOk, the close box with mrCancel; the caller ignores which.
-// Runs on the thread of the windows. QVBase only.
+// Runs on the thread of the windows.
+//
+// Both editions. QVBaseV1's controls are the class library's plain ones, and its notice is the
+// edition's literal text around the parameter (MessageOf).
 #pragma once
 
 #include <string>
 
+#include "dialogs/layout.h"
 #include "edition/export.h"
-#if QV_EDITION_V1
-#error "this contact tip belongs to QVBase"
-#endif
-
 #include "forms/basetemplatefrm.h"
-
-class TQVBitBtn;
-class TQVImage;
-class TQVLabel;
-class TQVPanel;
 
 class TContactTipFrm : public TBaseTemplateFrm {
   VCL_CLASS(TContactTipFrm, TBaseTemplateFrm)
   TContactTipFrm(vcl::TComponent* Owner, const std::string& text);
   ~TContactTipFrm() override;
 
-  TQVImage* Image1 = nullptr;
-  TQVLabel* NoteLb = nullptr;
-  TQVLabel* Label1 = nullptr;
-  TQVPanel* Panel1 = nullptr;  // holds Label2 to Label4, the administrator's steps
-  TQVLabel* Label2 = nullptr;
-  TQVLabel* Label3 = nullptr;
-  TQVLabel* Label4 = nullptr;
-  TQVBitBtn* OkBtn = nullptr;
+  layout::TImage* Image1 = nullptr;
+  layout::TLabel* NoteLb = nullptr;
+  layout::TLabel* Label1 = nullptr;
+  layout::TPanel* Panel1 = nullptr;  // holds Label2 to Label4, the administrator's steps
+  layout::TLabel* Label2 = nullptr;
+  layout::TLabel* Label3 = nullptr;
+  layout::TLabel* Label4 = nullptr;
+  layout::TBitBtn* OkBtn = nullptr;
 
  protected:
   void ReadDescription() override;

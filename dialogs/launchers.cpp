@@ -5,13 +5,13 @@
 #include "vcl/forms.h"
 
 #include "dialogs/comparmcfg.h"
+#include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/onlinepwdmodify.h"
 
 #if !QV_EDITION_V1
 #include "dialogs/certview.h"
-#include "dialogs/contacttip.h"
 #include "dialogs/offlinelogin.h"
 #include "dialogs/onlinelogin.h"
 #endif
@@ -45,9 +45,9 @@ void FillLauncherTable() {
   table.ShowModifyLoginName = &ShowModifyLoginName;
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
   table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
+  table.ShowContactTip = &ShowContactTipDialog;
 #if !QV_EDITION_V1
   table.ShowCertView = &ShowCertView;
-  table.ShowContactTip = &ShowContactTipDialog;
   table.ShowOnlineLogin = &ShowOnlineLoginDialog;
   table.ShowOfflineLogin = &ShowOfflineLoginDialog;
 #endif

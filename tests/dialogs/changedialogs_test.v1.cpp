@@ -1,7 +1,8 @@
 // The earlier edition's login-name, online-password and card-PIN dialogs on an installation
 // against the scripted bank and the soft card, played by the scripted session: what differs from
 // QVBase's (plain controls, the literal texts, the new name or password in the thread's user part
-// and in the session record's credentials, the launchers' literals), SetConfig's types 2 to 4.
+// and in the session record's credentials, the launchers' literals), SetConfig's types 2 to 4;
+// and the contact tip's literal notice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "bridges/qvcrypt.h"
 #include "bridges/resultbuffer.h"
+#include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/launchers.h"
 #include "dialogs/modifyloginname.h"
@@ -169,6 +171,16 @@ TEST_F(V1ChangeDialogTest, LaunchersAnswerWithTheLiterals) {
   EXPECT_EQ(SetConfig(3, err), -7);
   EXPECT_EQ(err, "BAS0008 " + MessageOf("BAS0008"));
   EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(V1ChangeDialogTest, TheContactTipsNoticeIsTheLiteralAroundTheUserAndLoginName) {
+  for (const std::string text : {"Alice(alice)", "(alice)"}) {
+    SCOPED_TRACE(text);
+    const std::unique_ptr<TContactTipFrm> tip(vcl::Create<TContactTipFrm>(vcl::Application, text));
+    EXPECT_EQ(tip->NoteLb->ClassName(), "TLabel");
+    EXPECT_EQ(tip->NoteLb->Caption(), MessageOf("BAS0054", text));
+    EXPECT_NE(tip->NoteLb->Caption().find(" \"" + text + "\" "), std::string::npos);
+  }
 }
 
 }  // namespace

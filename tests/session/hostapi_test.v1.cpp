@@ -3,6 +3,8 @@
 // online session, and the login roads' refusals.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -12,14 +14,17 @@
 #include "session/globalvar.h"
 #include "session/hostparams.h"
 #include "session/loginroads.h"
+#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/session/hostapi_fixture.h"
 #include "platform/clock.h"
 #include "tests/support/qvcrypt_standin.h"
+#include "tests/support/scripted_session.h"
 #include "tests/support/writefile.h"
 #include "vcl/application.h"
+#include "vcl/input.h"
 
 namespace hostapi_test {
 namespace {
@@ -267,6 +272,32 @@ TEST_F(V1LoginTest, TwoHostThreadsHoldTheirOwnSessions) {
   const Answer info = CallList(GetSysInfo, "SYSTYP=USRINF");
   EXPECT_EQ(hostparams::Parse(info.out.c_str())["LGNNAM"], "demo");
   EXPECT_EQ(Record().m_LoginName, "demo");
+}
+
+// A card presented for the first time whose binding awaits an administrator: the contact tip,
+// owned by the application object on the silent road, then -9 without a text.
+TEST_F(V1LoginTest, ABindingAwaitingApprovalShowsTheContactTip) {
+  std::ifstream sample(std::string(QV_BANK_FIXTURE) + "/bank.txt", std::ios::binary);
+  std::string bank((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+  bank.insert(bank.find("[CARDS]"),
+              "LGNNAM=cardwait ;LGNPWD=31415926 ;AUTSTS=A ;USRNAM=Wait User ;USRNBR=U0004 ;USRTYP=A ;\n");
+  install_.WithBank(bank).WithCard("6229000000000001", "27182818");
+  Bank::Reset(install_.BankFolder());
+  qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  testsupport::ScriptedSession session;
+  std::string note;
+  session.Form("TContactTipFrm", [&](vcl::TCustomForm& tip) {
+    EXPECT_EQ(tip.Owner(), vcl::Application);
+    note = dynamic_cast<vcl::TControl&>(*tip.FindComponent("NoteLb")).Caption();
+    vcl::user::Click(dynamic_cast<vcl::TControl*>(tip.FindComponent("OkBtn")));
+  });
+  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=cardwait ;LGNPWD=31415926 ;ICCPWD=27182818");
+  EXPECT_EQ(answer.code, -9);
+  EXPECT_EQ(answer.err, "");
+  EXPECT_TRUE(session.Done());
+  EXPECT_EQ(note, MessageOf("BAS0054", "Wait User(cardwait)"));
+  EXPECT_EQ(Bank::Calls(16), 1);  // the binding
+  EXPECT_EQ(Info().UserInfo.GetStatus(), 0);
 }
 
 TEST_F(V1LoginTest, AFailedLoginLeavesNoSession) {

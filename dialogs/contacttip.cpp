@@ -2,20 +2,15 @@
 
 #include <memory>
 
-#include "components/qvbitbtn.h"
-#include "components/qvimage.h"
-#include "components/qvlabel.h"
-#include "components/qvpanel.h"
 #include "dialogs/layout.h"
 #include "sysinfo/messagetext.h"
 #include "vcl/application.h"
 
 namespace {
 
-constexpr char kNoteCode[] = "BAS0054  ;";
-
 // A step of the administrator's: a fixed, word-wrapped label in the panel.
-TQVLabel* Step(vcl::TComponent* owner, vcl::TWinControl* panel, const char* name, const char* caption, int top) {
+layout::TLabel* Step(vcl::TComponent* owner, vcl::TWinControl* panel, const char* name, const char* caption,
+                     int top) {
   auto* label = layout::FixedLabel(owner, panel, name, caption, 16, top, 302, 25);
   label->SetWordWrap(true);
   return label;
@@ -37,7 +32,7 @@ void TContactTipFrm::ReadDescription() {
   SetHelpContext(10110300);
   SetOldCreateOrder(true);
 
-  Image1 = layout::Place<TQVImage>(this, this, "Image1", 8, 8, 17, 18);
+  Image1 = layout::Place<layout::TImage>(this, this, "Image1", 8, 8, 17, 18);
   NoteLb = layout::FixedLabel(this, this, "NoteLb",
                               "您是第一次使用数字证书卡，请通知系统管理员对您使用该卡进行批准。"
                               "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。",
@@ -46,13 +41,14 @@ void TContactTipFrm::ReadDescription() {
   NoteLb->SetTag(1);
   Label1 = layout::Label(this, this, "Label1", "批准步骤:", 12, 69);
 
-  Panel1 = layout::Place<TQVPanel>(this, this, "Panel1", 10, 85, 329, 105);
+  Panel1 = layout::Place<layout::TPanel>(this, this, "Panel1", 10, 85, 329, 105);
   Panel1->SetBevelInner(vcl::bvLowered);
   Panel1->SetBevelOuter(vcl::bvNone);
   Panel1->SetCaption("");
   Panel1->SetTabOrder(0);
   Label2 = layout::Label(this, Panel1, "Label2", "* 系统管理员登录进入系统。", 16, 10);
-  Label3 = Step(this, Panel1, "Label3", "* 选择菜单“系统管理”->“用户管理”->“审批”，进入用户管理审批界面。", 33);
+  Label3 =
+      Step(this, Panel1, "Label3", "* 选择菜单“系统管理”->“用户管理”->“审批”，进入用户管理审批界面。", 33);
   Label4 = Step(this, Panel1, "Label4", "* 选择审批种类为“证书卡关联”的系统管理请求，按“同意”批准。", 68);
 
   OkBtn = layout::Button(this, this, "OkBtn", "确定[&O]", 248, 205, 68, 23, 1);
@@ -62,7 +58,11 @@ void TContactTipFrm::ReadDescription() {
 
 void TContactTipFrm::Constructed() {
   TBaseTemplateFrm::Constructed();
-  NoteLb->SetCaption(GetMessageText(kNoteCode + text_, false));
+#if QV_EDITION_V1
+  NoteLb->SetCaption(MessageOf("BAS0054", text_));
+#else
+  NoteLb->SetCaption(GetMessageText("BAS0054  ;" + text_, false));
+#endif
 }
 
 void ShowContactTipDialog(vcl::TComponent* owner, const std::string& text) {
