@@ -20,6 +20,9 @@
 
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
+#if QV_EDITION_V1
+#include "sysinfo/threadobjects.h"
+#endif
 #include "tests/support/installation.h"
 #include "vcl/application.h"
 #include "vcl/forms.h"
@@ -130,18 +133,27 @@ class ViewFixture : public ::testing::Test {
 };
 
 // The view on a whole installation of the sample application (the language database's form
-// texts, the scripted bank), the library initialised.
+// texts, the scripted bank), the library initialised; QVBaseV1's on the calling thread, whose
+// objects go when the test ends.
 class InstalledViewFixture : public ViewFixture {
  protected:
   InstalledViewFixture() {
+#if QV_EDITION_V1
+    install_.WithCrypt().WithComm().WithReferenceFiles().WithBank().Set("User", {}).Set("Other", {});
+#else
     install_.Whole().WithBank();
+#endif
     char* out = nullptr;
     int outLen = 0;
     char err[QVBASE_ERR_SIZE] = {};
     initialised_ = InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) == 0;
     FreeBuffer(out, err);
   }
+#if QV_EDITION_V1
+  ~InstalledViewFixture() override { CurrentThreadObjects().Release(); }
+#else
   ~InstalledViewFixture() override { ReleaseGlobals(); }
+#endif
 
   testsupport::Installation install_{"QVDemo"};
   bool initialised_ = false;
