@@ -78,9 +78,11 @@ class QV_API TBaseTemplateFrm : public vcl::TForm {
   void FormKeyPress(vcl::TObject* Sender, char& Key);
   virtual void FormShow(vcl::TObject* Sender);
 
-#if !QV_EDITION_V1
-  // The form's input-check flag, true once InitForm ran; the dialogs' checks write it.
+  // The form's input-check flag, which the dialogs' exit checks write and CheckEditControls
+  // takes (QVBase: true once InitForm ran).
   bool InputValid = false;
+
+#if !QV_EDITION_V1
   // The form's own balloon tip, made by InitForm, at the disposal of derived forms.
   std::unique_ptr<BalloonTip> Tip;
 
