@@ -8,12 +8,12 @@
 #include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/modifyloginname.h"
+#include "dialogs/onlinelogin.h"
 #include "dialogs/onlinepwdmodify.h"
 
 #if !QV_EDITION_V1
 #include "dialogs/certview.h"
 #include "dialogs/offlinelogin.h"
-#include "dialogs/onlinelogin.h"
 #endif
 
 namespace launchers {
@@ -46,9 +46,9 @@ void FillLauncherTable() {
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
   table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
   table.ShowContactTip = &ShowContactTipDialog;
+  table.ShowOnlineLogin = &ShowOnlineLoginDialog;
 #if !QV_EDITION_V1
   table.ShowCertView = &ShowCertView;
-  table.ShowOnlineLogin = &ShowOnlineLoginDialog;
   table.ShowOfflineLogin = &ShowOfflineLoginDialog;
 #endif
 }

@@ -27,6 +27,7 @@
 #include "components/qvbevel.h"
 #include "components/qvbitbtn.h"
 #include "components/qvcheckbox.h"
+#include "components/qvcomboboxex.h"
 #include "components/qvedit.h"
 #include "components/qvgroupbox.h"
 #include "components/qvimage.h"
@@ -56,6 +57,7 @@ using TImage = vcl::TImage;
 using TPanel = vcl::TPanel;
 using TPageControl = vcl::TPageControl;
 using TListView = vcl::TListView;
+using TComboBoxEx = vcl::TComboBoxEx;
 #else
 using TLabel = TQVLabel;
 using TEdit = TQVEdit;
@@ -70,6 +72,7 @@ using TImage = TQVImage;
 using TPanel = TQVPanel;
 using TPageControl = TQVPageControl;
 using TListView = TQVListView;
+using TComboBoxEx = TQVComboBoxEx;
 #endif
 
 // A design text, UTF-8 here, as the form resource holds it: GBK.

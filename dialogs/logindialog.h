@@ -1,4 +1,5 @@
-// What QVBase's login dialogs' launchers share: COM for the dialog's lifetime on the calling
+// What the login dialogs' launchers share (QVBase's online and offline dialogs, QVBaseV1's online
+// one): COM for the dialog's lifetime on the calling
 // thread (uninitialised once after it, when the initialisation succeeded), the dialog owned by
 // the application object, shown modally and deleted; err gets its ResultMessage. 0 for mrOk, -7
 // for mrCancel, -9 for any other result and for a TException on the way (its text in err).

@@ -2,6 +2,7 @@
 #include "session/loginroads.h"
 
 #include "edition/exception.h"
+#include "platform/codepage.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/globalvar.h"
@@ -9,11 +10,18 @@
 #include "session/loginlock.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/infoprop.h"
-#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 #include "util/strutil.h"
 #include "vcl/application.h"
+
+namespace {
+
+// The silent road's own texts (the login dialog's for the same checks differ).
+std::string NoName() { return platform::CodePageText(platform::kCodePageGbk, "用户登录名不能为空"); }
+std::string NoPassword() { return platform::CodePageText(platform::kCodePageGbk, "用户密码不能为空"); }
+
+}  // namespace
 
 int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
                 std::string& err) {
@@ -21,8 +29,8 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
     const std::string trimmedName = StrUtil::Trim(name);
     const std::string trimmedPassword = StrUtil::Trim(password);
     const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
-    if (trimmedName.empty()) throw TException(MessageOf("BAS0010"));
-    if (trimmedPassword.empty()) throw TException(MessageOf("BAS0011"));
+    if (trimmedName.empty()) throw TException(NoName());
+    if (trimmedPassword.empty()) throw TException(NoPassword());
     TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
     return RunSilentRoad(trimmedName, trimmedPassword, trimmedCardPassword, err, [&] {
       SessionSysInfo().UserInfo.SetStatus(1);

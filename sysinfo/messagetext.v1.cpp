@@ -16,13 +16,14 @@ const std::map<std::string_view, std::string_view>& LiteralTexts() {
       {"BAS0007", "非证书卡用户不能进行该操作"},    // only for certificate-card users
       {"BAS0008", "用户取消操作"},                  // the user cancelled a dialog
       {"BAS0009", "无法为结果分配内存。"},          // no result buffer
-      {"BAS0010", "用户登录名不能为空"},            // the login name is empty
-      {"BAS0011", "用户密码不能为空"},              // the login password is empty
+      {"BAS0010", "用户名不能为空！"},              // the login dialog: the login name is empty
+      {"BAS0011", "用户密码不能为空！"},            // and the login password
       {"BAS0013", "另一个登录正在进行，请等待其结束。"},  // a login runs
       {"BAS0014", "没有此类系统信息。"},            // GetSysInfo of another type
       {"BAS0015", "无法连接到服务器。"},            // the probe failed
       {"BAS0016", "没有此类设置窗口。"},            // no settings dialog of the type
       {"BAS0018", "读证书版本错误"},                // a certificate without a version
+      {"BAS0034", "正在构造安全通道..."},           // preparing the connection
       // The contact tip: the user and login name the card was bound to.
       {"BAS0054",
        "您是第一次使用数字证书卡，请通知系统管理员 \"%1\" 对您使用该卡进行批准。"
@@ -45,6 +46,11 @@ const std::map<std::string_view, std::string_view>& LiteralTexts() {
       {"BAS0068", "新的用户名不能包含以下字符：~`!@#$%^&*()|\\{}[]:;\"'<>,/?"},
       // The user cancelled a settings dialog.
       {"BAS0069", "用户取消操作"},
+      // The online login dialog: no card PIN, logging in, the view switch.
+      {"BAS0070", "证书卡密码不能为空！"},
+      {"BAS0071", "正在登录岚桥网银系统..."},
+      {"BAS0072", "切换到：证书卡登录"},
+      {"BAS0073", "切换到：非证书卡登录"},
       // The online password change.
       {"BAS0074", "请输入原密码！"},
       {"BAS0075", "请输入新密码！"},

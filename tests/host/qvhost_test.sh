@@ -101,7 +101,8 @@ expect_line "$out" '^Usage: qvhost '
 expect_line "$out" '--by-ordinal'
 
 # The earlier edition: both sample users, the login of type -1 with the kept credentials, the
-# session calls, the settings call without dialogs, a failed login, and its ordinals.
+# session calls, the settings call without dialogs, a failed login, the dialog road, and its
+# ordinals.
 if [ -n "$libraryV1" ]; then
   library=$libraryV1
   out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
@@ -139,6 +140,13 @@ if [ -n "$libraryV1" ]; then
   expect_line "$out" '^  error: BAS0016 没有此类设置窗口。$'
   expect_line "$out" '^  error: 用户登录名不能为空$'
   [ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
+
+  # Its dialog road: headless, the online login dialog closes at once as cancelled.
+  errors=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=1' 2>&1 >/dev/null)
+  out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=1' 2>/dev/null)
+  expect_line "$out" '^Login: -7$'
+  expect_line "$out" '^  error: BAS0008 用户取消操作$'
+  grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
   check_ordinals "$libraryV1"
 fi
 

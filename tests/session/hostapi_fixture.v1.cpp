@@ -4,6 +4,8 @@
 
 #include "bridges/qvcom.h"
 #include "core/iniplus.h"
+#include "outside/qvsafelib/qvsafelib.h"
+#include "platform/comserver.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 #include "vcl/application.h"
@@ -13,6 +15,9 @@ namespace hostapi_test {
 HostApiTest::HostApiTest() : install_(kApp) {
   install_.WithCrypt().WithComm().WithReferenceFiles().Set("User", {}).Set("Other", {});
   Bank::Reset();
+  // The secure password field the login dialog creates, as the installation registers it.
+  EXPECT_EQ(platform::RegisterInprocServer(qvsafelib::kProgId, qvsafelib::kFieldClass, QV_QVSAFELIB),
+            platform::S_OK);
 }
 
 HostApiTest::~HostApiTest() {

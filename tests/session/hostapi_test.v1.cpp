@@ -175,10 +175,7 @@ TEST_F(V1HostApiTest, LoginRefusalsBeforeAnyRoad) {
   } cases[] = {
       {"LGNTYP=0 ;LGNNAM= ;LGNPWD=31415926", Gbk("用户登录名不能为空")},
       {"LGNTYP=0 ;LGNNAM=demo ;LGNPWD=  ", Gbk("用户密码不能为空")},
-      {"LGNTYP=-1", kLoginDialogsMissing},  // no credentials kept yet: the online dialog
-      {"LGNTYP=2 ;LGNNAM=demo ;LGNPWD=31415926", kLoginDialogsMissing},
-      {"", kLoginDialogsMissing},
-  };
+  };  // the other types open the online login dialog (tests/dialogs/)
   for (const auto& c : cases) {
     const Answer answer = CallList(Login, c.params);
     EXPECT_EQ(answer.code, -9) << c.params;
