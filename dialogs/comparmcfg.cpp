@@ -24,13 +24,6 @@ using layout::Place;
 
 constexpr char kCommKey[] = "Comm";
 constexpr char kProxyValue[] = "Proxy";
-constexpr char kConnectSection[] = "connect";
-constexpr char kUrlKey[] = "url";
-constexpr char kSelectedKey[] = "selected";
-constexpr char kHostsSection[] = "hosts";
-constexpr char kHostKey[] = "host";
-constexpr char kNameKey[] = "name";
-constexpr char kHelpTopic[] = "System/Communication parameters setting";
 constexpr char kUnexpectedFailure[] = "Exception!";
 constexpr int32_t kOnline = 1;
 
