@@ -5,8 +5,8 @@
 //
 // Made by vcl::Create<TOnlineLoginFrm>(owner), shown with ShowModal and deleted by its caller,
 // ShowOnlineLoginDialog (the login roads' online dialog). Construction limits both secure fields
-// to 8 characters, ResultMessage the text of "BAS0069"; a secure field that cannot be created
-// raises its TException.
+// to 8 characters, ResultMessage MessageOf("BAS0069") (QVBase the code, QVBaseV1 its literal); a
+// secure field that cannot be created raises its TException.
 //
 // AfterShow (50 ms after showing) prepares the connection (session/commroute.h): on success the
 // name list of the card is filled, the remembered name (registry value User\LoginName) selected,
@@ -70,7 +70,7 @@ class TOnlineLoginFrm : public TTemplateFrm {
 #endif
   layout::TSpeedButton* ExitBtn = nullptr;
 
-  // The text of "BAS0069" until a preparation fails (its text) or a login succeeds (empty).
+  // MessageOf("BAS0069") until a preparation fails (its text) or a login succeeds (empty).
   std::string ResultMessage;
 #if !QV_EDITION_V1
   // The server of the last successful preparation.
