@@ -332,24 +332,29 @@ std::string TLzw::Compress() {
   uint32_t width = kFirstWidth;
   uint32_t next = kFirstCode;
   uint32_t bump = kFirstBumpCode;
-  uint32_t stringCode = in == inEnd ? kEndOfStream : *in++;
+  uint32_t stringCode = in == inEnd ? kEndOfStream : *in;
+  // The hash of the current string, made from its bytes rather than from its code: the hash of
+  // a string and a byte is (hash + byte + 1) * kGolden, its top bits the slot (Fibonacci
+  // hashing). So the next slot never waits for the code a lookup reads, and the lookups of a
+  // long match overlap; the code is only compared with the key the slot's string holds.
+  uint64_t stringHash = in == inEnd ? 0 : (uint64_t{*in++} + 1) * kGolden;
   while (in != inEnd) {
     const uint32_t character = *in++;
     const uint32_t key = ((stringCode << 8) | character) + 1;
-    // Fibonacci hashing: the top bits of key * kGolden, taken as stringCode * (kGolden << 8)
-    // plus (character + 1) * kGolden, so that only one product waits for the previous lookup.
-    const uint64_t product = uint64_t{stringCode} * (kGolden << 8) + (uint64_t{character} + 1) * kGolden;
-    uint32_t slot = static_cast<uint32_t>(product >> hashShift);
+    const uint64_t longerHash = (stringHash + character + 1) * kGolden;
+    uint32_t slot = static_cast<uint32_t>(longerHash >> hashShift);
     uint32_t code = 0;
     while ((code = hash[slot]) != 0 && keyOf[code] != key) slot = (slot + 1) & lastSlot;
     if (code != 0) {
       stringCode = code;
+      stringHash = longerHash;
       continue;
     }
     keyOf[next] = key;
     hash[slot] = static_cast<uint16_t>(next++);
     put(stringCode, width);
     stringCode = character;
+    stringHash = (uint64_t{character} + 1) * kGolden;
     if (next > kMaxCode) {
       put(kFlushCode, width);
       hashInUse_ = true;
