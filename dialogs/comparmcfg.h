@@ -108,8 +108,8 @@ class TComParmCfgFrm : public TBaseTemplateFrm {
   void Constructed() override;
 
  private:
-  // The edition's part of the description: the server list (QVBase) and the form's size; the
-  // distance the proxy group and the buttons lie below the places the proxy's description gives.
+  // The edition's part of the description: the server list (QVBase) and the form's size. Returns
+  // the vertical shift of the proxy group and the buttons from their places in QVBase's form.
   int DescribeServers();
   // Construction steps 1-3: QVBase's; QVBaseV1 has none.
   void ShowServers();
