@@ -28,16 +28,15 @@ NameParts ReadName(const FieldReader& field, const char* name) {
   return parts;
 }
 
-// The refusal of a certificate without a version: QVBase the coded text, QVBaseV1 its literal.
-std::string UnreadableVersion() {
+}  // namespace
+
+std::string RefusalText(const char* code) {
 #if QV_EDITION_V1
-  return MessageOf("BAS0018");
+  return MessageOf(code);
 #else
-  return FormatCodedMessage("BAS0018");
+  return FormatCodedMessage(code);
 #endif
 }
-
-}  // namespace
 
 std::string VersionText(const std::string& version) {
   return "V" + std::to_string(static_cast<int64_t>(StrUtil::ToInt(version)) + 1);
@@ -90,7 +89,7 @@ CertTexts ReadCertificate(const FieldReader& field,
     stored(row, texts.lines[row]);
   };
   const std::string version = field("version", "");
-  if (version.empty()) throw TException(UnreadableVersion());
+  if (version.empty()) throw TException(RefusalText("BAS0018"));
   const std::string versionText = VersionText(version);
   put(kVersion, versionText, {versionText});
   const std::string serial = HexGroups(field("serialNumber", ""));

@@ -40,6 +40,10 @@ std::string NameSummary(const NameParts& name);
 // byte; empty when it decodes to fewer than eight bytes.
 std::string EnterpriseCode(const std::string& base64);
 
+// The text of a refusal the viewer raises for a message code: QVBase its coded text (the code, a
+// blank and its text), QVBaseV1 its literal.
+std::string RefusalText(const char* code);
+
 // The viewer's list rows, in list order.
 enum Row { kVersion, kSerial, kIssuer, kEnterprise, kBegin, kEnd, kSubject, kPublicKey, kRowCount };
 
@@ -56,7 +60,7 @@ struct CertTexts {
 // Reads the fields and forms the texts in the field order: version, serial number, begin date,
 // end date, public key, issuer, subject, bank extension; stored(row, lines) runs for each row as
 // soon as its texts are formed. The public key's value is "RSA (1024 Bits)" whatever the key.
-// Throws TException with the coded text of "BAS0018" (QVBaseV1: its literal) for an empty version (nothing else read), and
+// Throws TException with RefusalText("BAS0018") for an empty version (nothing else read), and
 // ParseYmdDate's TException when the end date's year, month and day do not join into an
 // eight-digit date (the rows before it already stored).
 CertTexts ReadCertificate(const FieldReader& field,

@@ -1,18 +1,17 @@
 #include "dialogs/launchers.h"
 
-#include "session/dialoglaunchers.h"
-#include "sysinfo/messagetext.h"
-#include "vcl/forms.h"
-
+#include "dialogs/certview.h"
 #include "dialogs/comparmcfg.h"
 #include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/onlinelogin.h"
 #include "dialogs/onlinepwdmodify.h"
+#include "session/dialoglaunchers.h"
+#include "sysinfo/messagetext.h"
+#include "vcl/forms.h"
 
 #if !QV_EDITION_V1
-#include "dialogs/certview.h"
 #include "dialogs/offlinelogin.h"
 #endif
 
@@ -41,6 +40,7 @@ int ShowModal(vcl::TCustomForm& form, std::string& err) {
 
 void FillLauncherTable() {
   dialoglaunchers::Launchers& table = dialoglaunchers::Table();
+  table.ShowCertView = &ShowCertView;
   table.ShowComParmConfig = &ShowComParmConfig;
   table.ShowModifyLoginName = &ShowModifyLoginName;
   table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
@@ -48,7 +48,6 @@ void FillLauncherTable() {
   table.ShowContactTip = &ShowContactTipDialog;
   table.ShowOnlineLogin = &ShowOnlineLoginDialog;
 #if !QV_EDITION_V1
-  table.ShowCertView = &ShowCertView;
   table.ShowOfflineLogin = &ShowOfflineLoginDialog;
 #endif
 }

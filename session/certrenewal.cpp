@@ -4,7 +4,6 @@
 
 #include "session/sessionobjects.h"
 #if QV_EDITION_V1
-#include "session/globalvar.h"
 #include "sysinfo/threadobjects.h"
 #include "sysinfo/translate.h"
 #endif
@@ -91,11 +90,7 @@ void RequestUpdateCert() {
   TQVCrypt& crypt = SessionCrypt();
   steplog::Info(kRenewContext, "开始检查是否需要更新证书...");
 
-#if QV_EDITION_V1
-  const std::string serverDate = CurrentThreadObjects().globalVar.Required().m_SysDateTime.GetDate();
-#else
-  const std::string serverDate = sys.BaseInfo.GetServerTime().GetDate();
-#endif
+  const std::string serverDate = SessionServerDate();
   const std::string cert = sys.UserInfo.GetCert();
   const int32_t window = CertRenewWindow(SessionSysProperty());
   const std::string year = crypt.GetCertField("endDate", "year");

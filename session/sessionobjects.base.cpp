@@ -16,4 +16,6 @@ TQVCrypt* SessionCryptIfAny() { return g_QVCrypt; }
 void SetSessionLoginName(const std::string& name) { SessionSysInfo().UserInfo.SetLoginName(name); }
 void SetSessionOnlinePwd(const std::string& password) { SessionSysInfo().UserInfo.SetOnlinePwd(password); }
 
+std::string SessionServerDate() { return SessionSysInfo().BaseInfo.GetServerTime().GetDate(); }
+
 void StopSessionAlive() { StopAliveThread(); }

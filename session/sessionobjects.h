@@ -1,8 +1,8 @@
 // The objects the host calls and the login steps work on, reached the same way in both
 // editions: QVBase's process-wide objects (g_SysInfo, g_QVCom, g_QVCrypt, g_SysProperty),
 // QVBaseV1's calling thread's block (sysinfo/threadobjects.h). Each throws TException "BAS0000
-// System has not been inited." when its object does not exist. Also the stop of the session's
-// keep-alive thread, which each edition keeps in its own place.
+// System has not been inited." when its object does not exist. Also the server's day and the
+// stop of the session's keep-alive thread, which each edition keeps in its own place.
 #pragma once
 
 #include <string>
@@ -28,6 +28,10 @@ TQVCrypt* SessionCryptIfAny();
 // the session record's credentials, which a login of type "-1" reuses.
 void SetSessionLoginName(const std::string& name);
 void SetSessionOnlinePwd(const std::string& password);
+
+// The server's day, "yyyymmdd": QVBase from the base part's server clock, QVBaseV1 from the
+// session record's.
+std::string SessionServerDate();
 
 // Stops the session's keep-alive thread before the logout transaction. QVBase: StopAliveThread
 // (which throws when the thread does not end in time); QVBaseV1: the session record's StopAlive.

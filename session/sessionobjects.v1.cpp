@@ -22,4 +22,6 @@ void SetSessionOnlinePwd(const std::string& password) {
   CurrentThreadObjects().globalVar.Required().m_Password = password;
 }
 
+std::string SessionServerDate() { return CurrentThreadObjects().globalVar.Required().m_SysDateTime.GetDate(); }
+
 void StopSessionAlive() { CurrentThreadObjects().globalVar.Required().StopAlive(); }

@@ -22,8 +22,37 @@ const std::map<std::string_view, std::string_view>& LiteralTexts() {
       {"BAS0014", "没有此类系统信息。"},            // GetSysInfo of another type
       {"BAS0015", "无法连接到服务器。"},            // the probe failed
       {"BAS0016", "没有此类设置窗口。"},            // no settings dialog of the type
-      {"BAS0018", "读证书版本错误"},                // a certificate without a version
-      {"BAS0034", "正在构造安全通道..."},           // preparing the connection
+      // The certificate viewer: the card check, the general text, the rows' captions (which also
+      // key their detail lines), the renewal and the download.
+      {"BAS0017", "请检查证书卡是否正确插入或该卡与登录时的卡是否一致！"},
+      {"BAS0018", "读证书版本错误"},
+      {"BAS0019", " 证书信息"},
+      {"BAS0020", " 颁发给："},
+      {"BAS0021", " 颁发者："},
+      {"BAS0022", " 有效期起始日期："},
+      {"BAS0023", " 有效期终止日期："},
+      {"BAS0024", " 您有一个与该证书对应的私钥。"},
+      {"BAS0025", "版本"},
+      {"BAS0026", "序列号"},
+      {"BAS0027", "颁发者"},
+      {"BAS0028", "企业代码"},
+      {"BAS0029", "有效期起始日期"},
+      {"BAS0030", "有效期终止日期"},
+      {"BAS0031", "主题"},
+      {"BAS0032", "公钥"},
+      {"BAS0033", "您确定要更新您的证书卡中的数字证书？"},
+      {"BAS0034", "正在构造安全通道..."},
+      {"BAS0038", "正在检查是否需要更新证书..."},
+      {"BAS0039", "您的数字证书在%1后过期,"},
+      {"BAS0040", "暂时不需要更新。"},
+      {"BAS0041", "已申请更新请求正在处理中，暂时不需要更新。"},
+      {"BAS0042", "是否发送更新数字证书请求？"},
+      {"BAS0043", "正在装载数字证书..."},
+      {"BAS0044", "正在发送数字证书更新请求..."},
+      {"BAS0045", "证书更新完毕！"},
+      {"BAS0046", "正在下载数字证书..."},
+      {"BAS0047", "已经更新证书，请重新登录。"},
+      {"BAS0089", "证书卡没有生成更新请求数据。"},  // the card gave no renewal request
       // The contact tip: the user and login name the card was bound to.
       {"BAS0054",
        "您是第一次使用数字证书卡，请通知系统管理员 \"%1\" 对您使用该卡进行批准。"

@@ -109,8 +109,8 @@ TEST_F(V1HostApiTest, WithoutAnOnlineUserTheSessionCallsAnswerNotOnline) {
   EXPECT_EQ(info.code, -4);
   EXPECT_FALSE(info.buffer);
 
-  // SetConfig: types 2 and 3 need an online user, type 4 a card user; the communication settings
-  // close at once without a display; the types without a dialog in this edition are refused.
+  // SetConfig: types 2 and 3 need an online user, types 4 and 5 a card user; the communication
+  // settings close at once without a display; the types without a dialog are refused.
   const std::string noDialog = "BAS0016 " + Gbk("没有此类设置窗口。");
   const std::string cancelled = "BAS0008 " + Gbk("用户取消操作");
   const std::string notCardUser = "BAS0007 " + Gbk("非证书卡用户不能进行该操作");
@@ -119,7 +119,7 @@ TEST_F(V1HostApiTest, WithoutAnOnlineUserTheSessionCallsAnswerNotOnline) {
     int code;
     const std::string& text;
   } cases[] = {{2, -4, notOnline}, {3, -4, notOnline}, {1, -7, cancelled}, {4, -6, notCardUser},
-               {0, -9, noDialog},  {5, -9, noDialog},  {6, -9, noDialog},  {-1, -9, noDialog}};
+               {5, -6, notCardUser}, {0, -9, noDialog}, {6, -9, noDialog}, {-1, -9, noDialog}};
   for (const auto& c : cases) {
     char err[QVBASE_ERR_SIZE];
     EXPECT_EQ(SetConfig(c.type, err), c.code) << c.type;

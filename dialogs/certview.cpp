@@ -2,21 +2,15 @@
 
 #include <memory>
 
-#include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
-#include "components/qvbitbtn.h"
-#include "components/qvlistview.h"
-#include "components/qvmemo.h"
-#include "components/qvpagecontrol.h"
-#include "components/qvspeedbutton.h"
 #include "dialogs/certfields.h"
 #include "dialogs/launchers.h"
-#include "dialogs/layout.h"
 #include "edition/exception.h"
 #include "session/dialoglaunchers.h"
+#include "session/loginsequence.h"
+#include "session/sessionobjects.h"
 #include "sysinfo/listviewrow.h"
 #include "sysinfo/messageboxes.h"
-#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "vcl/application.h"
 #include "vcl/comctrls.h"
@@ -25,8 +19,11 @@ namespace {
 
 constexpr int kOfflineSession = 2;
 
-// The text of a message code as the dialog shows it, without the code.
-std::string ShownText(const char* code) { return GetMessageText(code, true); }
+// The text of a message code as the dialog shows it, without the code (QVBaseV1: its literal).
+std::string ShownText(const char* code) { return loginsteps::StepText(code); }
+
+// The viewer's showing of its actions: QVBaseV1 opens it without them.
+constexpr bool kShowActions = QV_EDITION_V1 == 0;
 // The caption codes of the list's rows, in certfields::Row order.
 constexpr std::array<const char*, certfields::kRowCount> kRowCaptions = {
     "BAS0025", "BAS0026", "BAS0027", "BAS0028", "BAS0029", "BAS0030", "BAS0031", "BAS0032"};
@@ -39,17 +36,17 @@ vcl::TTabSheet* Sheet(vcl::TComponent* owner, vcl::TPageControl* pages, const ch
   return sheet;
 }
 
-TQVMemo* Memo(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int top, int height,
+layout::TMemo* Memo(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int top, int height,
               int helpContext) {
-  auto* memo = layout::Place<TQVMemo>(owner, parent, name, 4, top, 390, height);
+  auto* memo = layout::Place<layout::TMemo>(owner, parent, name, 4, top, 390, height);
   memo->SetReadOnly(true);
   memo->SetHelpContext(helpContext);
   return memo;
 }
 
-TQVSpeedButton* Action(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
+layout::TSpeedButton* Action(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
                        const char* hint, int left, int width) {
-  auto* button = layout::Place<TQVSpeedButton>(owner, parent, name, left, 340, width, 25);
+  auto* button = layout::Place<layout::TSpeedButton>(owner, parent, name, left, 340, width, 25);
   button->SetCaption(layout::Design(caption));
   button->SetHint(layout::Design(hint));
   button->SetShowHint(true);
@@ -73,16 +70,18 @@ void TCertViewFrm::ReadDescription() {
   SetHelpContext(11020200);
   SetOldCreateOrder(true);
 
-  CertPctrl = layout::Place<TQVPageControl>(this, this, "CertPctrl", 8, 8, 406, 323);
+  CertPctrl = layout::Place<layout::TPageControl>(this, this, "CertPctrl", 8, 8, 406, 323);
   NormalSht = Sheet(this, CertPctrl, "NormalSht", "常规");
   NormalMo = Memo(this, NormalSht, "NormalMo", 4, 286, 11020201);
-  NormalMo->SetLanguage(ltAnsi);
-  NormalMo->SetCheckWhenExit(false);
   DetailSht = Sheet(this, CertPctrl, "DetailSht", "详细信息");
-  DetailLview = layout::Place<TQVListView>(this, DetailSht, "DetailLview", 4, 4, 390, 190);
+  DetailLview = layout::Place<layout::TListView>(this, DetailSht, "DetailLview", 4, 4, 390, 190);
   DetailLview->SetRowSelect(true);
   DetailLview->SetHelpContext(11020202);
+#if !QV_EDITION_V1
+  NormalMo->SetLanguage(ltAnsi);
+  NormalMo->SetCheckWhenExit(false);
   DetailLview->SetLanguage(ltAnsi);
+#endif
   vcl::TListColumn* field = DetailLview->Columns()->Add();
   field->SetCaption(layout::Design("字符域"));
   field->SetWidth(100);
@@ -97,7 +96,10 @@ void TCertViewFrm::ReadDescription() {
 
   RenewBtn = Action(this, this, "RenewBtn", "更新[&U]", "更新数字证书", 8, 72);
   DownloadBtn = Action(this, this, "DownloadBtn", "下载[&D]", "下载数字证书", 84, 72);
+#if !QV_EDITION_V1
   StatusBtn = Action(this, this, "StatusBtn", "状态查看[&S]", "查看证书卡当前状态", 160, 96);
+  StatusBtn->OnClick = [this](vcl::TObject* sender) { StatusBtnClick(sender); };
+#endif
   OkBtn = layout::Button(this, this, "OkBtn", "退出[&X]", 268, 340, 70, 25, 1);
   OkBtn->SetCancel(true);
   OkBtn->SetModalResult(vcl::mrOk);
@@ -105,27 +107,31 @@ void TCertViewFrm::ReadDescription() {
   HelpBtn->OnClick = [this](vcl::TObject* sender) { HelpBtnClick(sender); };
   RenewBtn->OnClick = [this](vcl::TObject* sender) { RenewBtnClick(sender); };
   DownloadBtn->OnClick = [this](vcl::TObject* sender) { DownloadBtnClick(sender); };
-  StatusBtn->OnClick = [this](vcl::TObject* sender) { StatusBtnClick(sender); };
 }
 
 void TCertViewFrm::Constructed() {
   TTemplateFrm::Constructed();
   if (showActions_) return;
   OkBtn->SetLeft(HelpBtn->Left());
-  for (vcl::TControl* button : std::initializer_list<vcl::TControl*>{HelpBtn, RenewBtn, DownloadBtn, StatusBtn}) {
+  for (vcl::TControl* button : std::initializer_list<vcl::TControl*>{HelpBtn, RenewBtn, DownloadBtn}) {
     button->SetVisible(false);
   }
+#if !QV_EDITION_V1
+  StatusBtn->SetVisible(false);
+#endif
 }
 
 void TCertViewFrm::AfterShow() {
   try {
-    TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
-    if (globals::Required(g_QVCrypt).GetICNO() != user.GetIcNo()) throw TException(FormatCodedMessage("BAS0017"));
+    TUserInfo& user = SessionSysInfo().UserInfo;
+    if (SessionCrypt().GetICNO() != user.GetIcNo()) throw TException(certfields::RefusalText("BAS0017"));
     ShowCertificate();
     if (user.GetStatus() == kOfflineSession) {
       RenewBtn->SetEnabled(true);
       DownloadBtn->SetEnabled(true);
+#if !QV_EDITION_V1
       StatusBtn->SetEnabled(true);
+#endif
     }
   } catch (const TException& e) {
     ShowErrorBox(e.message, "");
@@ -134,7 +140,7 @@ void TCertViewFrm::AfterShow() {
 }
 
 void TCertViewFrm::ShowCertificate() {
-  TQVCrypt& crypt = globals::Required(g_QVCrypt);
+  TQVCrypt& crypt = SessionCrypt();
   const certfields::CertTexts texts = certfields::ReadCertificate(
       [&crypt](const std::string& field, const std::string& item) { return crypt.GetCertField(field, item); },
       [this](certfields::Row row, const std::vector<std::string>& lines) {
@@ -176,10 +182,10 @@ void TCertViewFrm::DetailLviewSelectItem(vcl::TObject* /*Sender*/, vcl::TListIte
 void TCertViewFrm::HelpBtnClick(vcl::TObject* /*Sender*/) {}
 
 int ShowCertView(std::string& err) {
-  if (!globals::Required(g_SysInfo).UserInfo.GetCertLogin()) {
+  if (!SessionSysInfo().UserInfo.GetCertLogin()) {
     err = launchers::CodeText("BAS0007");
     return dialoglaunchers::kCardUsersOnly;
   }
-  const std::unique_ptr<TCertViewFrm> form(vcl::Create<TCertViewFrm>(vcl::Application, true));
+  const std::unique_ptr<TCertViewFrm> form(vcl::Create<TCertViewFrm>(vcl::Application, kShowActions));
   return launchers::ShowModal(*form, err);
 }
