@@ -75,6 +75,7 @@ void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
     ShowErrorBox(MessageOf("BAS0060"), "");
     return;
   }
+  SetSessionCardPwd(pin);
   ShowInfoBox(MessageOf("BAS0059"), "");
   SetModalResult(vcl::mrOk);
 }

@@ -8,7 +8,8 @@
 // focus in the edit named: no old PIN (BAS0055, oldPwdEd), no new one (BAS0056, newPwdEd), no
 // confirmation (BAS0057, confNewPwdEd), the two new ones differ (BAS0058, newPwdEd), the new one
 // not eight digits or simple (QVMF006, QVMF007: CheckNumericPassword, strict). Then the card
-// changes its PIN: done, BAS0059 and mrOk; refused, the error box BAS0060 and the dialog stays
+// changes its PIN: done, the new PIN recorded in the session (SetSessionCardPwd, so that a
+// later login of type "-1" presents it), BAS0059 and mrOk; refused, the error box BAS0060 and the dialog stays
 // open. Leaving the old PIN with a text that is not empty and not at least eight digits shows
 // QVMF006 and takes the focus back, unless the user is leaving towards Cancel. Cancel, Esc and
 // the close box give mrCancel. Runs on the thread of the windows.

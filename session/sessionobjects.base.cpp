@@ -15,6 +15,7 @@ TQVCrypt* SessionCryptIfAny() { return g_QVCrypt; }
 
 void SetSessionLoginName(const std::string& name) { SessionSysInfo().UserInfo.SetLoginName(name); }
 void SetSessionOnlinePwd(const std::string& password) { SessionSysInfo().UserInfo.SetOnlinePwd(password); }
+void SetSessionCardPwd(const std::string& pin) { SessionSysInfo().UserInfo.SetIccPwd(pin); }
 
 std::string SessionServerDate() { return SessionSysInfo().BaseInfo.GetServerTime().GetDate(); }
 

@@ -28,6 +28,10 @@ TQVCrypt* SessionCryptIfAny();
 // the session record's credentials, which a login of type "-1" reuses.
 void SetSessionLoginName(const std::string& name);
 void SetSessionOnlinePwd(const std::string& password);
+// A card PIN the user changed on the card, recorded where the login stored the old one (QVBase
+// "SYS:USER:ICCPWD"; QVBaseV1 the session record's credentials), so that a later
+// login of type "-1" does not present the PIN the card no longer takes.
+void SetSessionCardPwd(const std::string& pin);
 
 // The server's day, "yyyymmdd": QVBase from the base part's server clock, QVBaseV1 from the
 // session record's.

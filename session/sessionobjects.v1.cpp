@@ -24,4 +24,8 @@ void SetSessionOnlinePwd(const std::string& password) {
 
 std::string SessionServerDate() { return CurrentThreadObjects().globalVar.Required().m_SysDateTime.GetDate(); }
 
+void SetSessionCardPwd(const std::string& pin) {
+  CurrentThreadObjects().globalVar.Required().m_CardPassword = pin;
+}
+
 void StopSessionAlive() { CurrentThreadObjects().globalVar.Required().StopAlive(); }

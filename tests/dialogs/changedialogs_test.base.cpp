@@ -333,6 +333,8 @@ TEST_F(ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
   EXPECT_EQ(SetConfig(4, err), 0) << err;
   std::array<char, 128> cardErr{};
   EXPECT_TRUE(g_QVCrypt->pCheckCardPwd(true, kNewSecret, cardErr.data()));
+  // A later login with the stored credentials presents the PIN the card now takes.
+  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), kNewSecret);
   EXPECT_TRUE(session_.Done());
 }
 

@@ -150,6 +150,8 @@ TEST_F(V1ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
   EXPECT_EQ(SetConfig(4, err), 0) << err;
   outsidebuffers::Buffer<128> cardErr;
   EXPECT_TRUE(CurrentThreadObjects().crypt.Required().pCheckCardPwd(true, kNewSecret, cardErr.data()));
+  // A later login of type "-1" presents the PIN the card now takes.
+  EXPECT_EQ(Record().m_CardPassword, kNewSecret);
   EXPECT_TRUE(session_.Done());
 }
 
