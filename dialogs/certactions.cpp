@@ -29,8 +29,8 @@ constexpr size_t kErrorSize = 256;
 // The check's question, true on OK. The earlier edition captions it "提示".
 bool AskRenewal(const std::string& message) {
 #if QV_EDITION_V1
-  return ShowMessageBox(message, platform::GbkText("提示"), platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
-         platform::IDOK;
+  return ShowMessageBox(message, platform::GbkText("提示"),
+                        platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
 #else
   return ShowQuestionBox(message) == platform::IDOK;
 #endif
@@ -80,7 +80,8 @@ bool TCertViewFrm::CheckRenewal() {
   TQVCrypt& crypt = SessionCrypt();
   const std::string today = SessionServerDate();
   // The window includes its last day: only an end date after it is outside.
-  const bool beyondWindow = static_cast<double>(FEndDate) > static_cast<double>(ParseYmdDate(today)) + kRenewWindowDays;
+  const bool beyondWindow =
+      static_cast<double>(FEndDate) > static_cast<double>(ParseYmdDate(today)) + kRenewWindowDays;
   ShowStatusMessage(MessageOf("BAS0038"));
 #if !QV_EDITION_V1
   if (crypt.IsNewCA()) return NewAuthorityRenewal(beyondWindow);
@@ -107,7 +108,8 @@ void TCertViewFrm::SendRenewalRequest() {
   int length = 0;
   crypt.pGetRenewData(&data, &length);
   // A null buffer is no data, and only a buffer the library handed out goes back to it.
-  const std::string request = data != nullptr && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
+  const std::string request =
+      data != nullptr && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
   if (data != nullptr) crypt.pFreeBuffer(data);
   if (request.empty()) throw TException(MessageOf("BAS0089"));
 

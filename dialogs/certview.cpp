@@ -28,7 +28,8 @@ constexpr bool kShowActions = QV_EDITION_V1 == 0;
 constexpr std::array<const char*, certfields::kRowCount> kRowCaptions = {
     "BAS0025", "BAS0026", "BAS0027", "BAS0028", "BAS0029", "BAS0030", "BAS0031", "BAS0032"};
 
-vcl::TTabSheet* Sheet(vcl::TComponent* owner, vcl::TPageControl* pages, const char* name, const char* caption) {
+vcl::TTabSheet* Sheet(vcl::TComponent* owner, vcl::TPageControl* pages, const char* name,
+                      const char* caption) {
   auto* sheet = new vcl::TTabSheet(owner);
   sheet->SetName(name);
   sheet->SetPageControl(pages);
@@ -37,15 +38,15 @@ vcl::TTabSheet* Sheet(vcl::TComponent* owner, vcl::TPageControl* pages, const ch
 }
 
 layout::TMemo* Memo(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int top, int height,
-              int helpContext) {
+                    int helpContext) {
   auto* memo = layout::Place<layout::TMemo>(owner, parent, name, 4, top, 390, height);
   memo->SetReadOnly(true);
   memo->SetHelpContext(helpContext);
   return memo;
 }
 
-layout::TSpeedButton* Action(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
-                       const char* hint, int left, int width) {
+layout::TSpeedButton* Action(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name,
+                             const char* caption, const char* hint, int left, int width) {
   auto* button = layout::Place<layout::TSpeedButton>(owner, parent, name, left, 340, width, 25);
   button->SetCaption(layout::Design(caption));
   button->SetHint(layout::Design(hint));
@@ -174,7 +175,8 @@ void TCertViewFrm::DetailLviewSelectItem(vcl::TObject* /*Sender*/, vcl::TListIte
     return;
   }
   const auto found = FDetailLines.find(Item->Caption());
-  const std::vector<std::string> lines = found != FDetailLines.end() ? found->second : std::vector<std::string>{};
+  const std::vector<std::string> lines =
+      found != FDetailLines.end() ? found->second : std::vector<std::string>{};
   detail->Clear();
   for (const std::string& line : lines) detail->Add(line);
 }

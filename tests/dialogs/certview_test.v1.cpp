@@ -48,7 +48,12 @@ class V1CertViewTest : public ::testing::Test {
   V1CertViewTest() : install_(hostapi_test::kApp) {
     // The bank's clock reads the same however long the test takes.
     platform::SetClock([now = platform::NowMs()] { return now; });
-    install_.WithCrypt().WithComm().WithReferenceFiles().WithFolder("SysData").Set("User", {}).Set("Other", {});
+    install_.WithCrypt()
+        .WithComm()
+        .WithReferenceFiles()
+        .WithFolder("SysData")
+        .Set("User", {})
+        .Set("Other", {});
     install_.Set("Comm", {{"XQBHost0", "demo.quorvane.test:80"}});
     testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
     qvcrypt_test::Crypt().reset();
@@ -83,7 +88,8 @@ class V1CertViewTest : public ::testing::Test {
   void InsertCard(bool newCa) {
     install_.WithCard(kCardNumber, "123456", newCa);
     qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
-    CurrentThreadObjects().sysInfo.Required().UserInfo.SetCert(CurrentThreadObjects().crypt.Required().ReadCert());
+    CurrentThreadObjects().sysInfo.Required().UserInfo.SetCert(
+        CurrentThreadObjects().crypt.Required().ReadCert());
   }
   // The viewer showing the session's certificate.
   void Open() {
@@ -119,15 +125,18 @@ TEST_F(V1CertViewTest, SetConfigOpensTheViewerWithoutActionsInTheEditionsTexts) 
   EXPECT_TRUE(session_.Done());
   EXPECT_TRUE(onlyExit);
   std::vector<std::string> expected;
-  for (const char* caption : {"版本", "序列号", "颁发者", "企业代码", "有效期起始日期", "有效期终止日期", "主题", "公钥"}) {
+  for (const char* caption :
+       {"版本", "序列号", "颁发者", "企业代码", "有效期起始日期", "有效期终止日期", "主题", "公钥"}) {
     expected.push_back(Gbk(caption));
   }
   EXPECT_EQ(captions, expected);
-  EXPECT_TRUE(general.starts_with(Gbk(" 证书信息\r\n\r\n ----------------------------------\r\n 颁发给：carddemo")))
+  EXPECT_TRUE(
+      general.starts_with(Gbk(" 证书信息\r\n\r\n ----------------------------------\r\n 颁发给：carddemo")))
       << general;
   EXPECT_NE(general.find(Gbk(" 您有一个与该证书对应的私钥。")), std::string::npos);
   // The literal caption keys the row's detail lines.
-  EXPECT_EQ(issuerLines, "CN = Quorvane Test CA\r\nOU = \r\nO = Quorvane Test\r\nL = \r\nST = \r\nC = CN\r\n");
+  EXPECT_EQ(issuerLines,
+            "CN = Quorvane Test CA\r\nOU = \r\nO = Quorvane Test\r\nL = \r\nST = \r\nC = CN\r\n");
 
   // Another card in the reader: the literal refusal, the dialog closed as cancelled.
   CurrentThreadObjects().sysInfo.Required().UserInfo.SetIcNo("6229000000000002");
@@ -154,8 +163,8 @@ TEST_F(V1CertViewTest, TheRenewalCheckTakesTheEndDateRuleUnderItsOwnCaptions) {
   const std::vector<Case> cases = {
       {"old, 200 days", false, "FRMINIFIN", k200Days, false, "暂时不需要更新。", false},
       {"new, awaiting download, 200 days", true, "FRMINIFIN", k200Days, false, "暂时不需要更新。", false},
-      {"new, not due at 93 days", true, "FRMINIAPR", k93Days, true, "已申请更新请求正在处理中，暂时不需要更新。",
-       false},
+      {"new, not due at 93 days", true, "FRMINIAPR", k93Days, true,
+       "已申请更新请求正在处理中，暂时不需要更新。", false},
       {"new, updating, due", true, "FRMINIUPT", k93Days, false, "是否发送更新数字证书请求？", true},
   };
   for (const Case& c : cases) {
@@ -165,7 +174,8 @@ TEST_F(V1CertViewTest, TheRenewalCheckTakesTheEndDateRuleUnderItsOwnCaptions) {
     Open();
     if (c.checkFails) qvcrypt_test::Crypt().failNext(kCheckRenew, "");
     const std::string box = Gbk("您的数字证书在2027-03-15后过期,") + Gbk(c.shown);
-    session_.Box(Gbk("您确定要更新您的证书卡中的数字证书？"), platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
+    session_.Box(Gbk("您确定要更新您的证书卡中的数字证书？"),
+                 platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
     if (c.question) {
       session_.Box(box, platform::MB_OKCANCEL | platform::MB_ICONQUESTION, platform::IDCANCEL);
     } else {
