@@ -286,7 +286,7 @@ TEST_F(ExcelappTest, TheStandInAnswersItsMembersOnlyAndCellsFromRowAndColumnOne)
 TEST_F(ExcelappTest, TheStandInsRangesChangeTheirOwnCellsOnly) {
   const AddedWorkbook added;
   const auto& [application, workbooks, workbook, sheets, sheet] = added;
-  const auto range = [&](LONG top, LONG left, LONG bottom, LONG right) {
+  const auto range = [&sheet = sheet](LONG top, LONG left, LONG bottom, LONG right) {
     const ComVariant first = Excelapp::OlePropertyGet(sheet.Get(), "Cells", {ComVariant(top), ComVariant(left)});
     const ComVariant last = Excelapp::OlePropertyGet(sheet.Get(), "Cells", {ComVariant(bottom), ComVariant(right)});
     return Excelapp::DispatchOf(Excelapp::OlePropertyGet(sheet.Get(), "Range", {first, last}));

@@ -113,7 +113,7 @@ TEST_F(OfflineLoginTest, TheCardsRefusalsReleaseTheChannelTheyFound) {
     std::string box;
   };
   const std::vector<Case> cases = {
-      {"no card", [this] { qvcrypt_test::Crypt().setCardFolder(""); }, kCardPin, "QVSM048"},
+      {"no card", [] { qvcrypt_test::Crypt().setCardFolder(""); }, kCardPin, "QVSM048"},
       // Eight letters pass the dialog's check; the card judges them.
       {"a refused PIN", [this] { qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str()); }, "abcdefgh",
        "Wrong PIN, 2 tries left."},

@@ -206,7 +206,7 @@ TEST_F(FocusTest, FreeingAContainerWhoseChildHoldsTheFocusLeavesNoDanglingFocus)
 
 TEST(TabOrderTest, NextAndPreviousTabStopsOverNestedPanels) {
   TForm form(nullptr);
-  auto add = [&form](TWinControl* control, const char* name, TWinControl* parent, int tabOrder) {
+  auto add = [](TWinControl* control, const char* name, TWinControl* parent, int tabOrder) {
     control->SetName(name);
     control->SetTabOrder(tabOrder);  // before the parent: kept until it has one
     control->SetParent(parent);
