@@ -97,14 +97,16 @@ TEST_F(TemplateFormTest, StatusMessagesShowTheTextOfTheCode) {
 }
 
 TEST_F(TemplateFormTest, AThousandFormsMadeAndDeletedLeaveNoWindow) {
+  // The input components' shared tip, once made, stays for the process: count from what is there.
   const int windows = platform::CountWindows(nullptr);
+  const int tips = platform::CountWindows(platform::TOOLTIPS_CLASS);
   for (int i = 0; i < 1000; ++i) {
     std::unique_ptr<THookDlg> dlg = Make();
     dlg->Show();
     dlg->StatusBar->Handle();
   }
   EXPECT_EQ(platform::CountWindows(nullptr), windows);
-  EXPECT_EQ(platform::CountWindows(platform::TOOLTIPS_CLASS), 0);
+  EXPECT_EQ(platform::CountWindows(platform::TOOLTIPS_CLASS), tips);
 }
 
 }  // namespace

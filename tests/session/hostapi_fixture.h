@@ -11,6 +11,7 @@
 #include "edition/export.h"
 #include "session/qvbase_api.h"
 #include "tests/support/installation.h"
+#include "tests/support/scripted_bank.h"
 
 namespace hostapi_test {
 
@@ -30,22 +31,7 @@ Answer CallList(QVBaseListCall call, const char* params);
 Answer CallErr(QVBaseErrCall call);
 
 // The scripted bank's test control, over the QVCom the library loaded.
-class Bank {
- public:
-  // Reads the fixture again (the sample bank, or the bank folder given) and forgets sessions,
-  // faults and the call record.
-  static void Reset(const std::string& folder = QV_BANK_FIXTURE);
-  // Adds a fault record ("ORD=7 ;FAULT=HOLD ;").
-  static void FailNext(const std::string& record);
-  static void Release();
-  // The installation whose SysProp/ the property download fills (null: beside the library).
-  static void SetInstallation(const char* folder);
-  static int HeldCalls();
-  // The calls recorded of the entry point, and a field of the index-th of them.
-  static int Calls(int ordinal);
-  static std::string Field(int ordinal, int index, const char* field);
-  static int OutstandingBuffers();
-};
+using Bank = testsupport::ScriptedBank;
 
 // The installation of the application and the bank; QVBaseV1's without store and language
 // library, its objects released with the calling thread's block when the test ends.

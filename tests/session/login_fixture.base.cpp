@@ -12,7 +12,6 @@
 #include "core/qvproperty.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
-#include "platform/module.h"
 #include "platform/paths.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
@@ -25,14 +24,6 @@ namespace login_test {
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class Fn>
-Fn BankControl(const char* name) {
-  static const platform::HMODULE module = platform::LoadLibrary(QV_QVCOM);
-  auto entry = reinterpret_cast<Fn>(platform::GetProcAddress(module, name));
-  if (entry == nullptr) throw std::runtime_error(std::string("QVCom has no ") + name);
-  return entry;
-}
 
 std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -54,13 +45,13 @@ LoginTest::LoginTest() {
   install_.WithFolder("SysProp");
   testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
   UseBank();
-  BankControl<void (*)(const char*)>("QVComTestSetInstallation")(install_.Folder().c_str());
+  Bank::SetInstallation(install_.Folder().c_str());
   qvcrypt_test::Crypt().reset();
   RemoveCard();
 }
 
 LoginTest::~LoginTest() {
-  BankControl<void (*)(const char*)>("QVComTestSetInstallation")(nullptr);
+  Bank::SetInstallation(nullptr);
   qvcrypt_test::Crypt().reset();
   platform::SetClock(nullptr);
 }
@@ -74,16 +65,11 @@ void LoginTest::UseBank(const std::string& cards, const std::string& time, const
   }
   text += "[ERRORS]\nCASE=UNBOUND ;TEXT=NCB3101 证书卡未关联 ;\n";
   install_.WithBank(text);
-  char err[256] = {};
-  if (!BankControl<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(install_.BankFolder().c_str(), err,
-                                                                             sizeof err)) {
-    throw std::runtime_error(std::string("bank fixture: ") + err);
-  }
+  Bank::Reset(install_.BankFolder());
 }
 
 void LoginTest::SetReply(const std::string& code, const std::string& bytes) {
-  BankControl<void (*)(const char*, const char*, int)>("QVComTestSetReply")(code.c_str(), bytes.data(),
-                                                                            static_cast<int>(bytes.size()));
+  Bank::SetReply(code, bytes);
 }
 
 void LoginTest::PutBankFile(const std::string& name, const std::string& bytes) const {

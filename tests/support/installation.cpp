@@ -27,11 +27,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The path of the application's registry key under HKEY_LOCAL_MACHINE.
+std::string AppKeyPath(const std::string& app, const std::string& subKey) {
+  return "SOFTWARE\\XQB\\" + app + "\\" + subKey;
+}
+
 // The application's registry key, created when missing, closed when the object goes.
 class AppKey {
  public:
   AppKey(const std::string& app, const std::string& subKey) {
-    const std::string path = "SOFTWARE\\XQB\\" + app + "\\" + subKey;
+    const std::string path = AppKeyPath(app, subKey);
     if (platform::RegCreateKeyEx(platform::HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, 0,
                                  platform::KEY_ALL_ACCESS, nullptr, &key_, nullptr) != platform::ERROR_SUCCESS) {
       throw std::runtime_error("cannot create the registry key " + path);
@@ -137,6 +142,13 @@ Installation& Installation::Set(const std::string& subKey,
                                 const std::map<std::string, std::optional<std::string>>& values) {
   const AppKey key(app_, subKey);
   for (const auto& [name, value] : values) key.Set(name, value);
+  return *this;
+}
+
+Installation& Installation::Remove(const std::string& subKey) {
+  const platform::LONG result = platform::RegDeleteKey(platform::HKEY_LOCAL_MACHINE, AppKeyPath(app_, subKey).c_str());
+  if (result != platform::ERROR_SUCCESS && result != platform::ERROR_FILE_NOT_FOUND)
+    throw std::runtime_error("cannot remove the registry key " + subKey);
   return *this;
 }
 

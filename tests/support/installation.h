@@ -66,6 +66,9 @@ class Installation {
   // Values of the application's registry key "SOFTWARE\XQB\<app>\<subKey>": each written as a
   // text, a null one removed.
   Installation& Set(const std::string& subKey, const std::map<std::string, std::optional<std::string>>& values);
+  // Removes the application's registry key "SOFTWARE\XQB\<app>\<subKey>" with its values (none
+  // is no fault).
+  Installation& Remove(const std::string& subKey);
 
   // Loads the installation's language library once more and never frees it, so that it stays
   // in the process through the library's teardowns (a fuzz target's copy keeps its counters).

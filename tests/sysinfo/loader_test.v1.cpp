@@ -14,7 +14,7 @@
 #include "tests/support/tempdir.h"
 #include "tests/support/installation.h"
 #include "tests/support/thrown.h"
-#include "tests/sysinfo/registry_fixture.h"
+#include "tests/sysinfo/sysinfo_fixture.h"
 #include "tests/sysinfo/threadblock.h"
 
 namespace sysinfo_test {
@@ -30,8 +30,7 @@ constexpr char kClassicSkin[] = "be ad b5 e4 c5 e4 d6 c3";                      
 class V1LoaderTest : public ::testing::Test {
  protected:
   V1LoaderTest() {
-    WriteRegistry("User", {});
-    WriteRegistry("Other", {});
+    install_.Set("User", {}).Set("Other", {});
     info_.BaseInfo.SetAppNam(kApp);
   }
 
@@ -88,10 +87,10 @@ TEST_F(V1LoaderTest, RegistryRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.subKey) + " " + c.name + "=" + c.value.value_or("(absent)"));
-    WriteRegistry(c.subKey, {{c.name, c.value}});
+    install_.Set(c.subKey, {{c.name, c.value}});
     ASSERT_EQ(Load(), "(nothing thrown)");
     EXPECT_EQ(c.read(info_), c.expected);
-    WriteRegistry(c.subKey, {{c.name, std::nullopt}});
+    install_.Set(c.subKey, {{c.name, std::nullopt}});
   }
 }
 
@@ -125,9 +124,8 @@ TEST_F(V1LoaderTest, AMissingSubKeyOrInstallationFolderFails) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.subKey ? c.subKey : "-") + " " + (c.installPath ? c.installPath : "(absent)"));
-    WriteRegistry("User", {});
-    WriteRegistry("Other", {});
-    if (c.subKey != nullptr) DeleteRegistry(c.subKey);
+    install_.Set("User", {}).Set("Other", {});
+    if (c.subKey != nullptr) install_.Remove(c.subKey);
     install_.SetInstallPath(c.installPath);
     EXPECT_EQ(Hex(Load()), c.thrown);
   }

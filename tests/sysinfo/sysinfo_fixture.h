@@ -1,6 +1,7 @@
-// Fixtures of the system information's tests: a store of the test's own, or a whole installation
-// (store, language library with its database, QVCrypt and QVCom) started as the host's
-// initialisation starts it, with g_QVCrypt and g_SysInfo built and the application name set.
+// Fixtures of the system information's tests: the application's name, which both editions' tests
+// install under; QVBase's a store of the test's own, or a whole installation (store, language
+// library with its database, QVCrypt and QVCom) started as the host's initialisation starts it,
+// with g_QVCrypt and g_SysInfo built and the application name set.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,10 @@
 
 #include "tests/support/installation.h"
 #include "tests/support/tessera.h"
-#include "tests/sysinfo/registry_fixture.h"
 
 namespace sysinfo_test {
+
+inline constexpr char kApp[] = "QVDemo";
 
 // A store of the test's own, loaded through the registry of its installation.
 class StoreTest : public ::testing::Test {

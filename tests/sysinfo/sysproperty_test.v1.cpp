@@ -16,7 +16,7 @@
 #include "tests/support/installation.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/thrown.h"
-#include "tests/sysinfo/registry_fixture.h"
+#include "tests/sysinfo/sysinfo_fixture.h"
 
 namespace sysinfo_test {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(V1ReferenceTest, ConstructionFailures) {
   EXPECT_EQ(make(qvcrypt_test::Crypt().module), registry);
   install_.SetInstallPath(nullptr);
   EXPECT_EQ(make(qvcrypt_test::Crypt().module), registry);
-  DeleteRegistry("Application");
+  install_.Remove("Application");
   EXPECT_EQ(make(qvcrypt_test::Crypt().module), registry);
 }
 

@@ -24,6 +24,7 @@
 #include "sysinfo/threadobjects.h"
 #endif
 #include "tests/support/installation.h"
+#include "tests/support/scripted_bank.h"
 #include "vcl/application.h"
 #include "vcl/forms.h"
 #include "view/view.h"
@@ -134,7 +135,8 @@ class ViewFixture : public ::testing::Test {
 
 // The view on a whole installation of the sample application (the language database's form
 // texts, the scripted bank), the library initialised; QVBaseV1's on the calling thread, whose
-// objects go when the test ends.
+// objects go when the test ends. The bank, loaded once for the process, reads this installation's
+// bank/ and is reset to the sample bank when the test ends.
 class InstalledViewFixture : public ViewFixture {
  protected:
   InstalledViewFixture() {
@@ -143,17 +145,21 @@ class InstalledViewFixture : public ViewFixture {
 #else
     install_.Whole().WithBank();
 #endif
+    testsupport::ScriptedBank::Reset(install_.BankFolder());
     char* out = nullptr;
     int outLen = 0;
     char err[QVBASE_ERR_SIZE] = {};
     initialised_ = InitModule("APPNAM=QVDemo ;CONTYP=1", &out, &outLen, err) == 0;
     FreeBuffer(out, err);
   }
+  ~InstalledViewFixture() override {
 #if QV_EDITION_V1
-  ~InstalledViewFixture() override { CurrentThreadObjects().Release(); }
+    CurrentThreadObjects().Release();
 #else
-  ~InstalledViewFixture() override { ReleaseGlobals(); }
+    ReleaseGlobals();
 #endif
+    testsupport::ScriptedBank::Reset();
+  }
 
   testsupport::Installation install_{"QVDemo"};
   bool initialised_ = false;
