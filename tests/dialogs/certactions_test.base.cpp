@@ -29,8 +29,11 @@ using login_test::Bank;
 constexpr int kUninitCom = 2;    // QVCom's ordinals
 constexpr int kGetCert = 14;
 constexpr int kSendRenewal = 17;
-constexpr int kCheckRenew = 15;  // QVCrypt's ordinals
+constexpr int kReleaseFse = 3;  // QVCrypt's ordinals
+constexpr int kFreeBuffer = 4;
 constexpr int kRenewData = 8;
+constexpr int kLoadCert = 13;
+constexpr int kCheckRenew = 15;
 constexpr int kSaveCert = 27;
 // Server days before the certificate's end (2027-03-15).
 constexpr char k200Days[] = "20260827093000";
@@ -80,6 +83,7 @@ TEST_F(CertActionsTest, TheRenewalIsOfferedByTheAuthorityTheStateAndTheDaysLeft)
     bool checkFails;  // the old authority's check answers false
     std::string box;  // the information box, or the question answered Cancel when question
     bool question;
+    bool stateQuery = true;  // QVCom has ordinal 30
   };
   const std::string ends = Text("BAS0039  ;2027-03-15");
   const std::vector<Case> cases = {
@@ -94,12 +98,17 @@ TEST_F(CertActionsTest, TheRenewalIsOfferedByTheAuthorityTheStateAndTheDaysLeft)
       {"new, requested", true, "FRMINIREQ", k93Days, false, Text("BAS0086"), false},
       {"new, being issued", true, "FRMINIAPR", k93Days, false, Text("BAS0087"), false},
       {"new, unknown", true, "XYZ", k93Days, false, Text("BAS0088"), false},
+      {"new, without the state query", true, "FRMINIDNL", k93Days, false, Text("BAS0088"), false, false},
   };
+  const auto query = g_QVCom->pNeedRenewCert.proc;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Open(c.state, c.time, c.newCa);
+    g_QVCom->pNeedRenewCert.proc = c.stateQuery ? query : nullptr;
     if (c.checkFails) qvcrypt_test::Crypt().failNext(kCheckRenew, "");
     const int closed = Bank::Calls(kUninitCom);
+    const int checks = qvcrypt_test::Crypt().callCount(kCheckRenew);
+    const int requests = qvcrypt_test::Crypt().callCount(kRenewData);
     Question(Text("BAS0033"), platform::IDOK);
     if (c.question) {
       Question(c.box, platform::IDCANCEL);
@@ -107,31 +116,53 @@ TEST_F(CertActionsTest, TheRenewalIsOfferedByTheAuthorityTheStateAndTheDaysLeft)
       Info(c.box);
     }
     form_->RenewBtnClick(nullptr);
+    // The card is asked only under the old authority; no request is made or sent.
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(kCheckRenew) - checks, c.newCa ? 0 : 1);
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(kRenewData), requests);
     EXPECT_EQ(Bank::Calls(kSendRenewal), 0);
     EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
     EXPECT_EQ(form_->StatusBar->SimpleText(), "");
     EXPECT_TRUE(session_.Done());
     form_.reset();
   }
+  g_QVCom->pNeedRenewCert.proc = query;
 }
 
 TEST_F(CertActionsTest, ARenewalLoadsTheCertificateAndSendsTheCardsRequest) {
   Open("FRMINIFIN", k93Days);
+  // The card's check is asked for the server's day, 180 days, and no certificate of its own.
+  static std::vector<std::string> checks;
+  static platform::FARPROC check;
+  check = g_QVCrypt->pCheckCertDays.proc;
+  g_QVCrypt->pCheckCertDays.proc =
+      reinterpret_cast<platform::FARPROC>(+[](const char* date, int days, const char* cert, int certLen) {
+        checks.push_back(std::string(date) + "|" + std::to_string(days) + "|" + cert + "|" + std::to_string(certLen));
+        return reinterpret_cast<decltype(g_QVCrypt->pCheckCertDays)::Signature*>(check)(date, days, cert, certLen);
+      });
+  checks.clear();
+  const int released = qvcrypt_test::Crypt().callCount(kReleaseFse);
   Question(Text("BAS0033"), platform::IDOK);
   Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
   Info(Text("BAS0045"));
   form_->RenewBtnClick(nullptr);
+  g_QVCrypt->pCheckCertDays.proc = check;
+  EXPECT_EQ(checks, (std::vector<std::string>{"20261212|180||0"}));
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kRenewData), 1);
   ASSERT_EQ(Bank::Calls(kSendRenewal), 1);
   EXPECT_EQ(Bank::Field(kSendRenewal, 0, "CARD"), login_test::kCardNumber);
   EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+  // The offline session keeps its secure channel.
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kReleaseFse), released);
 
-  // No request data from the card: BAS0089, nothing sent. Cancel at the first question: nothing
-  // opened.
+  // No request data from the card (a null buffer with a length): BAS0089, nothing sent, nothing
+  // given back. Cancel at the first question: nothing opened.
   qvcrypt_test::Crypt().injectBadReply(kRenewData, 2);
+  const int freed = qvcrypt_test::Crypt().callCount(kFreeBuffer);
   Question(Text("BAS0033"), platform::IDOK);
   Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
   Error(GetMessageText("BAS0089", false));
   form_->RenewBtnClick(nullptr);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kFreeBuffer), freed);
   Question(Text("BAS0033"), platform::IDCANCEL);
   form_->RenewBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kSendRenewal), 1);
@@ -147,6 +178,44 @@ TEST_F(CertActionsTest, ARenewalLoadsTheCertificateAndSendsTheCardsRequest) {
   EXPECT_EQ(Bank::Calls(kUninitCom), 3);
   EXPECT_EQ(qvcrypt_test::Crypt().outstandingBuffers(), 0);
   EXPECT_TRUE(session_.Done());
+}
+
+// A renewal whose connection or certificate load fails, and a state query whose connection
+// fails: the error box with the failure's text, nothing sent, the session closed once.
+TEST_F(CertActionsTest, AFailedRenewalOrStateQueryClosesTheSessionOnce) {
+  struct Case {
+    const char* name;
+    bool renewal;
+    const char* bankFault;
+    const char* loadFault;  // QVCrypt refuses to load the certificate with this text
+    const char* box;
+  };
+  const std::vector<Case> cases = {
+      {"renewal, no server", true, "ORD=1 ;FAULT=ERROR ;TEXT=NCB0001 no server ;", "", "NCB0001 no server"},
+      {"renewal, certificate not loadable", true, "", "NC1301 not the card's certificate",
+       "NC1301 not the card's certificate"},
+      {"state query, no server", false, "ORD=1 ;FAULT=ERROR ;TEXT=NCB0001 no server ;", "", "NCB0001 no server"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("FRMINIFIN", k93Days);
+    if (*c.bankFault != 0) Bank::FailNext(c.bankFault);
+    if (*c.loadFault != 0) qvcrypt_test::Crypt().failNext(kLoadCert, c.loadFault);
+    const int closed = Bank::Calls(kUninitCom);
+    if (c.renewal) Question(Text("BAS0033"), platform::IDOK);
+    if (*c.loadFault != 0) Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
+    Error(GetMessageText(c.box, false));
+    if (c.renewal) {
+      form_->RenewBtnClick(nullptr);
+      EXPECT_EQ(form_->StatusBar->SimpleText(), "");
+    } else {
+      form_->StatusBtnClick(nullptr);
+    }
+    EXPECT_EQ(Bank::Calls(kSendRenewal), 0);
+    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_TRUE(session_.Done());
+    form_.reset();
+  }
 }
 
 TEST_F(CertActionsTest, ADownloadStoresTheBanksCertificateAndShowsTheSessionsAgain) {

@@ -16,6 +16,7 @@
 #include "components/qvspeedbutton.h"
 #include "dialogs/certview.h"
 #include "dialogs/launchers.h"
+#include "edition/exception.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "session/qvbase_api.h"
@@ -33,6 +34,7 @@ namespace softcard = qvcrypt::softcard;
 
 constexpr int kOffline = 2;
 constexpr int kOnline = 1;
+constexpr int kCertField = 10;  // QVCrypt's ordinal
 
 // A session of the card user with the card in the reader and the certificate given.
 class CertViewTest : public login_test::LoginTest {
@@ -89,6 +91,11 @@ TEST_F(CertViewTest, TheCardsCertificateIsShownAndTheActionsOfferedOffline) {
     form.ShowCertificate();
     EXPECT_EQ(Rows(form), rows);
     EXPECT_EQ(form.EndDate(), vcl::EncodeDate(2027, 3, 15));
+    // One that fails (the library gives no version) leaves both tabs as they were.
+    qvcrypt_test::Crypt().failNext(kCertField, "");
+    EXPECT_THROW(form.ShowCertificate(), TException);
+    EXPECT_EQ(Rows(form), rows);
+    EXPECT_EQ(form.NormalMo->Lines()->Text(), general);
     vcl::user::Click(form.OkBtn);
   });
   char err[QVBASE_ERR_SIZE];
