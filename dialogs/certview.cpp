@@ -76,6 +76,8 @@ void TCertViewFrm::ReadDescription() {
   NormalMo = Memo(this, NormalSht, "NormalMo", 4, 286, 11020201);
   DetailSht = Sheet(this, CertPctrl, "DetailSht", "详细信息");
   DetailLview = layout::Place<layout::TListView>(this, DetailSht, "DetailLview", 4, 4, 390, 190);
+  // The report view of its two columns (QVBaseV1's plain list would start as icons).
+  DetailLview->SetViewStyle(vcl::vsReport);
   DetailLview->SetRowSelect(true);
   DetailLview->SetHelpContext(11020202);
 #if !QV_EDITION_V1
