@@ -1,7 +1,7 @@
 // The communication settings dialog on a whole installation against the scripted bank, played
 // by the scripted session: what it shows for each stored proxy value and what its list request
-// asks, what OK stores, the server list, the warnings on leaving an edit, the click rules, and
-// SetConfig's type 1 through the launcher table.
+// asks, what OK stores, the server list, the warnings on leaving an edit, the click rules, the
+// set-up's failures, and SetConfig's type 1 through the launcher table.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,9 +10,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "bridges/dllwrapper.h"
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
 #include "components/qvbitbtn.h"
@@ -35,7 +38,9 @@
 #include "tests/dialogs/comparmcfg_describe.h"
 #include "tests/session/hostapi_fixture.h"
 #include "tests/support/filefault.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/scripted_session.h"
+#include "tests/support/scripted_ui.h"
 #include "vcl/application.h"
 #include "vcl/input.h"
 
@@ -51,6 +56,7 @@ using vcl::user::Type;
 constexpr char kListUrl[] = "https://demo.quorvane.test/hostlist";
 constexpr char kDemoHost[] = "demo.quorvane.test:80";
 constexpr int kRequestUrl = 33;  // QVCom's ordinal
+constexpr char kUnexpectedFailure[] = "Exception!";
 
 std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
 
@@ -184,6 +190,8 @@ TEST_F(ComParmCfgTest, OkStoresTheProxyBeforeTheServerChoiceAndClosesOnlyWhenBot
        {"QVSM018"}, "NONEPROXY", old, vcl::mrCancel},
       {"online session", "NONEPROXY", 1, [](TComParmCfgFrm& form) { Click(form.AutoRbtn); }, {"info QVSM020"},
        "PROXYAUTO", "", vcl::mrOk},
+      {"offline session", "NONEPROXY", 2, [](TComParmCfgFrm& form) { Click(form.AutoRbtn); }, {}, "PROXYAUTO", "",
+       vcl::mrOk},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,6 +271,35 @@ TEST_F(ComParmCfgTest, SelectsTheStoredServerByItsExactHost) {
   EXPECT_TRUE(session_.Done());
 }
 
+// A host of Chinese characters shows the mapping: on 950 the stored selection is compared as
+// Big5 text with the host as stored, and matches no longer; the names are shown mapped.
+TEST_F(ComParmCfgTest, TheSelectionIsComparedInTheCurrentLanguageWithTheHostsAsStored) {
+  const std::string host = Gbk("演示.test:80");
+  const std::string name = Gbk("演示服务器");
+  SetSetting("connect", "url", "https://nowhere.example/hostlist");  // the stored servers stay
+  QVPropertyVector hosts;
+  hosts.ParseLines("host=" + host + " ;name=" + name);
+  SaveSettingsSection("hosts", hosts);
+  const WordhoardControl language(g_LibraryHandles.at(kWordhoardKey));
+  for (const int codePage : {936, 950}) {
+    SCOPED_TRACE(codePage);
+    language.SetCurrentLanguage(codePage);
+    SetSetting("connect", "selected", host);
+    ErrorBox("NCB0404 No such address.");
+    session_.Form<TComParmCfgFrm>([&](TComParmCfgFrm& form) {
+      EXPECT_EQ(form.cbxServers->ItemIndex(), codePage == 936 ? 0 : -1);
+      EXPECT_EQ(form.cbxServers->ItemsEx()->Items(0)->Caption(), GetMappedText(name));
+      EXPECT_EQ(form.HostByIndex.at(0), host);
+      Click(form.OkBtn);
+    });
+    EXPECT_EQ(Open()->ShowModal(), vcl::mrOk);
+    EXPECT_EQ(GetSetting("connect", "selected"), codePage == 936 ? host : "");
+  }
+  EXPECT_NE(GetMappedText(name), name);  // 950 maps the name
+  language.SetCurrentLanguage(936);
+  EXPECT_TRUE(session_.Done());
+}
+
 TEST_F(ComParmCfgTest, AFailedListRequestShowsTheBanksTextAndKeepsTheStoredServers) {
   SetSetting("connect", "url", "https://nowhere.example/hostlist");
   SetSetting("connect", "selected", "b.example:80");
@@ -290,9 +327,11 @@ TEST_F(ComParmCfgTest, AConnectSectionWithoutARecordIsAnEmptySelection) {
 }
 
 TEST_F(ComParmCfgTest, AnEmptyServerListEmptiesTheStoredServers) {
+  QVPropertyVector hosts;
+  hosts.ParseLines("host=a.example:80 ;name=A");
+  SaveSettingsSection("hosts", hosts);
   Bank::FailNext("ORD=33 ;FAULT=SHORT ;CUT=0 ;");
   const auto form = Open();
-  QVPropertyVector hosts;
   LoadSettingsSection("hosts", hosts);
   EXPECT_TRUE(hosts.empty());
   EXPECT_EQ(form->cbxServers->ItemsEx()->Count(), 0);
@@ -366,6 +405,22 @@ TEST_F(ComParmCfgTest, AFailingSetUpShowsItsTextAndOpensWithWhatWasSetUp) {
   EXPECT_EQ(Bank::Calls(kRequestUrl), 0);
   EXPECT_EQ(Describe(*form), kAutomatic);  // the stored value was never reached
   EXPECT_TRUE(session_.Done());
+}
+
+TEST_F(ComParmCfgTest, AnyOtherFailureOfTheSetUpShowsExceptionAndOpensWithWhatWasSetUp) {
+  StoreProxy("NONEPROXY");
+  SetSetting("connect", "url", "https://nowhere.example/hostlist");
+  // The list request's error box fails with an exception that is no TException.
+  testsupport::ScriptedUi ui([](const platform::UiRequest& request) -> platform::UiAnswer {
+    if (std::get<platform::MessageBoxCall>(request).text != kUnexpectedFailure)
+      throw std::runtime_error("box");
+    return {platform::IDOK, {}, 0};
+  });
+  const auto form = Open();
+  ASSERT_EQ(ui.calls().size(), 2u);
+  EXPECT_EQ(ui.CallAt<platform::MessageBoxCall>(1).text, kUnexpectedFailure);
+  EXPECT_EQ(ui.CallAt<platform::MessageBoxCall>(1).style, platform::MB_OK | platform::MB_ICONERROR);
+  EXPECT_EQ(Describe(*form), kAutomatic);  // the stored value was never reached
 }
 
 TEST_F(ComParmCfgTest, HelpOpensTheTopic) {

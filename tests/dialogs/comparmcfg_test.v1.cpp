@@ -176,9 +176,14 @@ TEST_F(V1ComParmCfgTest, SetConfigOpensTheDialog) {
   EXPECT_STREQ(err, "");
   EXPECT_EQ(RegistryProxy(), "PROXYAUTO");
 
-  session_.Form<TComParmCfgFrm>([](TComParmCfgFrm& form) { Click(form.CancelBtn); });
-  EXPECT_EQ(SetConfig(1, err), -7);
-  EXPECT_EQ(err, "BAS0008 " + MessageOf("BAS0008"));
+  const std::function<void(TComParmCfgFrm&)> leaves[] = {
+      [](TComParmCfgFrm& form) { Click(form.CancelBtn); },
+      [](TComParmCfgFrm& form) { vcl::user::CloseBox(&form); }};
+  for (const auto& leave : leaves) {
+    session_.Form<TComParmCfgFrm>(leave);
+    EXPECT_EQ(SetConfig(1, err), -7);
+    EXPECT_EQ(err, "BAS0008 " + MessageOf("BAS0008"));
+  }
   // The launcher's own text of a cancellation.
   std::string text;
   session_.FormEndsWith("TComParmCfgFrm", vcl::mrCancel);
