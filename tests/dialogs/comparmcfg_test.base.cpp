@@ -375,6 +375,11 @@ TEST_F(ComParmCfgTest, ClickRulesKeepTheControlsConsistent) {
       {"authentication on keeps the password", "proxy.example.com:3128;;" + Encoded("kept"),
        [](TComParmCfgFrm& form) { Click(form.VerifyChk); },
        "Auto[ ] Manual[x] Proxy[x] Addr'proxy.example.com' Port'3128' Verify[x] User'' Pw'kept'"},
+      {"automatic from none", "NONEPROXY", [](TComParmCfgFrm& form) { Click(form.AutoRbtn); }, kAutomatic},
+      // Authentication was unchecked already: its rule does not run, the password stays behind.
+      {"automatic from manual without a user", "proxy.example.com:3128;;" + Encoded("kept"),
+       [](TComParmCfgFrm& form) { Click(form.AutoRbtn); },
+       "Auto[x] Manual[ ] Proxy[ ] off Addr'' off Port'' off Verify[ ] off User'' off Pw'kept' off"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include "bridges/qvcrypt.h"
 #include "dialogs/comparmcfg.h"
 #include "dialogs/launchers.h"
+#include "platform/codepage.h"
 #include "platform/ui.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/appregistry.h"
@@ -188,7 +189,7 @@ TEST_F(V1ComParmCfgTest, SetConfigOpensTheDialog) {
   std::string text;
   session_.FormEndsWith("TComParmCfgFrm", vcl::mrCancel);
   EXPECT_EQ(ShowComParmConfig(text), -7);
-  EXPECT_EQ(text, MessageOf("BAS0069"));
+  EXPECT_EQ(text, platform::GbkText("用户取消操作"));
   EXPECT_TRUE(session_.Done());
 }
 
