@@ -10,6 +10,7 @@
 #include "bridges/basedlls.h"
 #include "bridges/globals.h"
 #include "bridges/storeclient.h"
+#include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
 #include "session/loginlock.h"
 #include "session/loginroads.h"
@@ -315,8 +316,8 @@ TEST_F(HostApiTest, WhileALoginRunsLoginInitModuleAndLogoutAreRefused) {
   EXPECT_EQ(Bank::Calls(2), 0);
 }
 
-// The dialogs are tested with them (tests/dialogs/); a type without one is answered BAS0016, and
-// the types that need a session ask for it first.
+// The dialogs are tested with them (tests/dialogs/); a type without one, or whose row of the
+// launcher table is empty, is answered BAS0016, and the types that need a session ask for it first.
 TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
   Init();
   char err[QVBASE_ERR_SIZE];
@@ -324,6 +325,13 @@ TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
     EXPECT_EQ(SetConfig(type, err), -9) << type;
     EXPECT_TRUE(IsCoded(err, "BAS0016")) << type;
   }
+  const dialoglaunchers::Launchers filled = dialoglaunchers::Table();
+  dialoglaunchers::Table() = {};
+  for (const int type : {1, 4, 5}) {
+    EXPECT_EQ(SetConfig(type, err), -9) << type;
+    EXPECT_TRUE(IsCoded(err, "BAS0016")) << type;
+  }
+  dialoglaunchers::Table() = filled;
   for (const int type : {2, 3}) {
     EXPECT_EQ(SetConfig(type, err), -4) << type;
     EXPECT_TRUE(IsCoded(err, "BAS0001"));
