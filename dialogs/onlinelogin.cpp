@@ -216,7 +216,12 @@ void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
 }
 
 void TOnlineLoginFrm::FormKeyDown(vcl::TObject* /*Sender*/, vcl::WORD& Key, vcl::TShiftState /*Shift*/) {
-  if (Key == kEnter) LoginBtnClick(nullptr);
+  if (Key != kEnter) return;
+  const bool onLoginButton = ActiveControl() == static_cast<vcl::TControl*>(LoginBtn);
+  LoginBtnClick(nullptr);
+  // A focused button takes Enter as its click: the login button would log in a second time,
+  // the exit button would cancel a login that has just closed the dialog.
+  if (onLoginButton || ModalResult() == vcl::mrOk) Key = 0;
 }
 
 void TOnlineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(vcl::mrCancel); }

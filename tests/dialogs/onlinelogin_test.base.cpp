@@ -19,6 +19,8 @@
 #include "components/qvlabel.h"
 #include "components/qvshieldpad.h"
 #include "components/qvspeedbutton.h"
+#include "core/qvproperty.h"
+#include "dialogs/comparmcfg.h"
 #include "dialogs/launchers.h"
 #include "dialogs/modifyloginname.h"
 #include "outside/qvsafelib/qvsafelib.h"
@@ -33,6 +35,7 @@
 #include "tests/session/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
+#include "util/sysutil.h"
 #include "vcl/input.h"
 
 namespace {
@@ -101,9 +104,10 @@ TEST_F(OnlineLoginTest, ThePreparationFillsTheNamesOfTheCardAndSelectsTheRemembe
     const char* remembered;
     const char* selected;
   };
-  for (const Case& c : {Case{"cardtwo", "cardtwo"}, Case{"nobody", "carddemo"}}) {
-    SCOPED_TRACE(c.remembered);
-    Remember(c.remembered, "Y");
+  // Absent first: nothing has written the value yet.
+  for (const Case& c : {Case{nullptr, "carddemo"}, Case{"cardtwo", "cardtwo"}, Case{"nobody", "carddemo"}}) {
+    SCOPED_TRACE(c.remembered == nullptr ? "absent" : c.remembered);
+    if (c.remembered != nullptr) Remember(c.remembered, "Y");
     Dialog([&](TOnlineLoginFrm& form) {
       EXPECT_EQ(form.LgnNamCbx->Items()->Count(), 3);
       EXPECT_EQ(form.LgnNamCbx->Text(), c.selected);
@@ -182,17 +186,21 @@ TEST_F(OnlineLoginTest, TheClickChecksTheSecureFieldsThenTheNameThePasswordAndTh
     const char* typedName;
     const char* password;
     const char* pin;  // typed after switching to the card view; null: the password-only view
-    std::string box;
+    std::string box;  // empty: none
+    int32_t status = 0;
   };
   const std::string tooShort = "QVMF006  ;8";
+  // Each case also fails every check after the one it names: the order decides the box.
   const std::vector<Case> cases = {
       {"seven digits", "", "1234567", nullptr, tooShort},
       {"a letter", "demo", "1234567a", nullptr, tooShort},
       {"an inner blank", "demo", "1234 5678", nullptr, tooShort},
-      {"no name", " \t ", "31415926", nullptr, "BAS0010"},
-      {"no password", "demo", "", nullptr, "BAS0011"},
+      {"a short PIN", "", "31415926", "2718", tooShort},
+      {"an online session", "", "", "", "", 1},
+      {"an online session, a short password", "", "1234567", nullptr, tooShort, 1},
+      {"no name", " \t ", "", "", "BAS0010"},
+      {"no password", "demo", "", "", "BAS0011"},
       {"blanks only", "demo", "   ", nullptr, "BAS0011"},
-      {"a short PIN", "demo", "31415926", "2718", tooShort},
       {"no PIN", "carddemo", "31415926", "", "BAS0070"},
   };
   for (const Case& c : cases) {
@@ -204,16 +212,18 @@ TEST_F(OnlineLoginTest, TheClickChecksTheSecureFieldsThenTheNameThePasswordAndTh
         Click(form.LgnTyp);
         Type(form.IccPwdEd, c.pin);
       }
+      g_SysInfo->UserInfo.SetStatus(c.status);
       Press(13);  // Enter runs the click from the field
       EXPECT_EQ(form.ModalResult(), 0);
+      g_SysInfo->UserInfo.SetStatus(0);
       // The exit button would run the field's exit check again; the close box cancels.
       vcl::user::CloseBox(&form);
     });
-    ErrorBox(c.box);
+    if (!c.box.empty()) ErrorBox(c.box);
     EXPECT_EQ(Road().code, -7);
     EXPECT_TRUE(session_.Done());
   }
-  EXPECT_EQ(login_test::Bank::Calls(15), 0);
+  EXPECT_EQ(login_test::Bank::Calls(15) + login_test::Bank::Calls(22), 0);
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
 }
 
@@ -223,7 +233,7 @@ TEST_F(OnlineLoginTest, APasswordLoginRecordsTheSessionAndKeepsTheChannel) {
   Dialog([&](TOnlineLoginFrm& form) {
     // The name is the edit text whole: a name ending in "Box" keeps it.
     form.LgnNamCbx->SetText("ToyBox\r\n");
-    Type(form.LgnPwdEd, kPassword);
+    Type(form.LgnPwdEd, std::string(kPassword) + "5");  // the field keeps eight characters
     Click(form.LoginBtn);
     EXPECT_EQ(form.ModalResult(), vcl::mrOk);
     EXPECT_EQ(form.ResultMessage, "");
@@ -239,6 +249,16 @@ TEST_F(OnlineLoginTest, APasswordLoginRecordsTheSessionAndKeepsTheChannel) {
   EXPECT_NE(g_AliveThread, nullptr);
   EXPECT_EQ(Released(), released);
   EXPECT_TRUE(session_.Done());
+  // The dialog's step map: no application name, no server; the steps' read of the PIN adds it empty.
+  ASSERT_EQ(login_test::Bank::Calls(22), 1);
+  EXPECT_EQ(login_test::Bank::Field(22, 0, "REQUEST"),
+            "[NTUSRLGNX]\r\nDRTFLG=Y ;ICCPWD= ;KEYIDT= ;LGNNAM=ToyBox ;LGNPWD=31415926 ;LGNTYP=N ;RSV49Z=" +
+                std::to_string(GetWinVersion()) + " ;\r\n");
+  // What the dialog stored logs on silently, and the secret is in no log line.
+  const login_test::Answer again = Road("LGNTYP=-1");
+  EXPECT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(login_test::Bank::Field(22, 2, "CODE"), "NTUSRLGN");
+  EXPECT_FALSE(Logged(kPassword));
 }
 
 TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpen) {
@@ -246,7 +266,7 @@ TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpe
   Remember("carddemo", "Y");
   Dialog([&](TOnlineLoginFrm& form) {
     Type(form.LgnPwdEd, "27182817");
-    Type(form.IccPwdEd, kCardPin);
+    Type(form.IccPwdEd, std::string(kCardPin) + "1");  // the field keeps eight characters
     Click(form.LoginBtn);  // the bank refuses the password: the dialog stays
     EXPECT_EQ(form.ModalResult(), 0);
     EXPECT_EQ(form.StatusBar->SimpleText(), "");
@@ -265,6 +285,12 @@ TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpe
   EXPECT_TRUE(user.GetCertLogin());
   EXPECT_EQ(user.GetStatus(), 1);
   EXPECT_TRUE(session_.Done());
+  const std::string request = login_test::Bank::Field(15, login_test::Bank::Calls(15) - 1, "REQUEST");
+  EXPECT_NE(request.find(" ;LGNNAM=carddemo ;LGNPWD=31415926 ;"), std::string::npos) << request;
+  EXPECT_NE(request.find("ICCPWD=27182818 ;"), std::string::npos) << request;
+  EXPECT_EQ(request.find("APPNAM="), std::string::npos) << request;
+  EXPECT_EQ(request.find("URL="), std::string::npos) << request;
+  EXPECT_FALSE(Logged(kCardPin));
 }
 
 TEST_F(OnlineLoginTest, EveryWayOutWithoutALoginReleasesThePreparedChannelOnce) {
@@ -358,6 +384,98 @@ TEST_F(OnlineLoginTest, WhileTheDialogIsOpenAnOfflineSessionStaysAndOtherThreads
   EXPECT_EQ(Road().code, -7);
   EXPECT_TRUE(session_.Done());
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2);
+}
+
+TEST_F(OnlineLoginTest, AServerChangeReleasesThePreparedChannelBeforePreparingTheNewServer) {
+  constexpr char kOther[] = "b.example:80";
+  const std::string hosts =
+      std::string("host=") + login_test::kServer + " ;name=A\r\nhost=" + kOther + " ;name=B";
+  SaveSettingsSection("hosts", QVPropertyVector(hosts, " ;", "\r\n"));
+  int released = 0;
+  Dialog([&](TOnlineLoginFrm& form) {
+    released = Released();
+    const int routes = login_test::Bank::Calls(1);
+    const int closed = login_test::Bank::Calls(2);
+    Click(form.btnCommConfig);  // the same server: nothing prepared, nothing released
+    EXPECT_EQ(login_test::Bank::Calls(1), routes);
+    EXPECT_EQ(Released(), released);
+    Click(form.btnCommConfig);  // the other one
+    EXPECT_EQ(Released(), released + 1);
+    EXPECT_EQ(login_test::Bank::Calls(2), closed + 1);
+    ASSERT_EQ(login_test::Bank::Calls(1), routes + 1);
+    EXPECT_EQ(login_test::Bank::Field(1, routes, "PARAMS"), std::string("APPNAM=QVDemo ;URL=") + kOther);
+    EXPECT_EQ(form.PreparedServer, kOther);
+    Cancel(form);
+  });
+  for (const int server : {0, 1}) {
+    ErrorBox("NCB0404 No such address.");  // the settings ask the list server, which the bank lacks
+    session_.Form<TComParmCfgFrm>([server](TComParmCfgFrm& form) {
+      vcl::user::Choose(form.cbxServers, server);
+      Click(form.OkBtn);
+    });
+  }
+  EXPECT_EQ(Road().code, -7);
+  EXPECT_TRUE(session_.Done());
+  EXPECT_EQ(Released(), released + 2);
+}
+
+TEST_F(OnlineLoginTest, LeavingASecureFieldWithABadValueTakesTheFocusBackAndTheCloseBoxStillCancels) {
+  for (const bool pin : {false, true}) {
+    SCOPED_TRACE(pin ? "PIN" : "password");
+    Dialog([pin](TOnlineLoginFrm& form) {
+      if (pin) Click(form.LgnTyp);
+      TQVShieldpad* field = pin ? form.IccPwdEd : form.LgnPwdEd;
+      Type(field, "1234567");
+      Click(form.ExitBtn);  // the click is lost: the exit check took the focus back
+      EXPECT_EQ(form.ActiveControl(), field);
+      EXPECT_FALSE(form.InputValid);
+      EXPECT_EQ(form.ModalResult(), 0);
+      vcl::user::CloseBox(&form);
+    });
+    ErrorBox("QVMF006  ;8");
+    EXPECT_EQ(Road().code, -7);
+    EXPECT_TRUE(session_.Done());
+  }
+}
+
+TEST_F(OnlineLoginTest, AHiddenBadPinStopsTheClickUnlessEnterComesFromTheExitButton) {
+  Dialog([](TOnlineLoginFrm& form) {
+    Click(form.LgnTyp);
+    Type(form.IccPwdEd, "2718");
+    Click(form.LgnTyp);  // the password-only view hides the field, which runs its exit check
+    form.LgnNamCbx->SetText("demo");
+    Type(form.LgnPwdEd, kPassword);
+    Click(form.LoginBtn);  // the hidden field refuses; the focus stays on the button
+    EXPECT_EQ(form.ModalResult(), 0);
+    EXPECT_EQ(form.ActiveControl(), form.LoginBtn);
+    // Enter on the exit button skips the secure fields' checks; the login it runs stays done.
+    form.ExitBtn->SetFocus();
+    Press(13);
+    EXPECT_EQ(form.ModalResult(), vcl::mrOk);
+  });
+  ErrorBox("QVMF006  ;8");
+  ErrorBox("QVMF006  ;8");
+  const login_test::Answer answer = Road();
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_TRUE(session_.Done());
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 1);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), "");
+  EXPECT_NE(g_AliveThread, nullptr);
+}
+
+TEST_F(OnlineLoginTest, EnterOnTheFocusedLoginButtonLogsInOnce) {
+  Dialog([](TOnlineLoginFrm& form) {
+    form.LgnNamCbx->SetText("demo");
+    Type(form.LgnPwdEd, "27182817");
+    form.LoginBtn->SetFocus();
+    Press(13);
+    EXPECT_EQ(form.ModalResult(), 0);
+    EXPECT_EQ(login_test::Bank::Calls(22), 1);
+    Cancel(form);
+  });
+  ErrorBox("NCB1001 Wrong login name or password.");
+  EXPECT_EQ(Road().code, -7);
+  EXPECT_TRUE(session_.Done());
 }
 
 TEST_F(OnlineLoginTest, TheRoadsOpenTheDialogAndAMissingSecureFieldAnswersWithItsName) {
