@@ -41,6 +41,7 @@ constexpr int kComm = 22;  // QVCom's ordinal of a transaction
 // A PIN and passwords that pass the dialogs' rules: eight digits, no simple run.
 constexpr char kCardPin[] = "13572468";
 constexpr char kNewSecret[] = "24681357";
+constexpr char kWrappingSecret[] = "90123456";
 // The bank's users with one whose online password passes them.
 const std::string kUsers = std::string(login_test::kUsers) +
                            "LGNNAM=digits ;LGNPWD=11223344 ;USRNAM=Digit User ;USRNBR=U0005 ;USRTYP=A ;\n";
@@ -80,6 +81,26 @@ struct Refusal {
   std::string parameter;
   std::string focused;
 };
+
+// The dialog's refusals of its fields, then the strict rule's refusals of a new secret (typed
+// twice after old), the focus in newEdit.
+std::vector<Refusal> WithStrictRule(std::vector<Refusal> cases, const std::string& old,
+                                    const std::string& newEdit) {
+  const struct {
+    const char* name;
+    const char* secret;
+    const char* code;
+    const char* parameter;
+  } notStrict[] = {
+      {"eight equal", "88888888", "QVMF007", ""}, {"ascending", "12345678", "QVMF007", ""},
+      {"descending", "87654321", "QVMF007", ""},  {"seven digits", "1234567", "QVMF006", "8"},
+      {"a letter", "1357246a", "QVMF006", "8"},
+  };
+  for (const auto& n : notStrict) {
+    cases.push_back({n.name, {old, n.secret, n.secret}, n.code, n.parameter, newEdit});
+  }
+  return cases;
+}
 
 TEST_F(ChangeDialogTest, TheLoginNameDialogRefusesInItsOrderAndSendsNothing) {
   const std::vector<Refusal> cases = {
@@ -143,18 +164,14 @@ TEST_F(ChangeDialogTest, SetConfigChangesTheLoginNameAtTheBankAndInTheSession) {
 }
 
 TEST_F(ChangeDialogTest, TheOnlinePasswordDialogRefusesInItsOrderAndSendsNothing) {
-  const std::vector<Refusal> cases = {
-      {"no old password", {"", kNewSecret, kNewSecret}, "BAS0074", "", "PwdEd"},
-      {"no new password", {"11223344", " ", kNewSecret}, "BAS0075", "", "NewPwdEd"},
-      {"no confirmation", {"11223344", kNewSecret, ""}, "BAS0076", "", "ConfNewPwdEd"},
-      {"different", {"11223344", kNewSecret, "24681358"}, "BAS0077", "", "NewPwdEd"},
-      // The strict numeric rule on the new password.
-      {"eight equal", {"11223344", "88888888", "88888888"}, "QVMF007", "", "NewPwdEd"},
-      {"ascending", {"11223344", "12345678", "12345678"}, "QVMF007", "", "NewPwdEd"},
-      {"descending", {"11223344", "87654321", "87654321"}, "QVMF007", "", "NewPwdEd"},
-      {"seven digits", {"11223344", "1234567", "1234567"}, "QVMF006", "8", "NewPwdEd"},
-      {"a letter", {"11223344", "1357246a", "1357246a"}, "QVMF006", "8", "NewPwdEd"},
-  };
+  const std::vector<Refusal> cases = WithStrictRule(
+      {
+          {"no old password", {"", kNewSecret, kNewSecret}, "BAS0074", "", "PwdEd"},
+          {"no new password", {"11223344", " ", kNewSecret}, "BAS0075", "", "NewPwdEd"},
+          {"no confirmation", {"11223344", kNewSecret, ""}, "BAS0076", "", "ConfNewPwdEd"},
+          {"different", {"11223344", kNewSecret, "24681358"}, "BAS0077", "", "NewPwdEd"},
+      },
+      "11223344", "NewPwdEd");
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.name);
     std::string focused;
@@ -180,8 +197,8 @@ TEST_F(ChangeDialogTest, SetConfigChangesTheOnlinePasswordAtTheBankAndInTheSessi
   // A run that wraps from 9 to 0 is not simple.
   session_.Form<TOnlinePwdModifyFrm>([&](TOnlinePwdModifyFrm& form) {
     Type(form.PwdEd, "11223344");
-    Type(form.NewPwdEd, "90123456");
-    Type(form.ConfNewPwdEd, "90123456");
+    Type(form.NewPwdEd, kWrappingSecret);
+    Type(form.ConfNewPwdEd, kWrappingSecret);
     Click(form.OkBtn);
   });
   InfoBox("BAS0079");
@@ -192,7 +209,7 @@ TEST_F(ChangeDialogTest, SetConfigChangesTheOnlinePasswordAtTheBankAndInTheSessi
   EXPECT_EQ(Bank::Field(kComm, call, "CODE"), "NTMDFPWD");
   EXPECT_EQ(Bank::Field(kComm, call, "REQUEST"),
             "[NTMDFPWDX]\r\nLGNNAM=digits ;LGNPWD=11223344 ;NEWPWD=90123456 ;\r\n");
-  EXPECT_EQ(g_SysInfo->UserInfo.GetOnlinePwd(), "90123456");
+  EXPECT_EQ(g_SysInfo->UserInfo.GetOnlinePwd(), kWrappingSecret);
   EXPECT_TRUE(session_.Done());
 }
 
@@ -295,15 +312,16 @@ TEST_F(ChangeDialogTest, LeavingTheOldSecretChecksItsFormUnlessTowardsCancel) {
 
 TEST_F(ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
   LogIn(std::string("LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=") + kCardPin);
-  const std::vector<Refusal> refusals = {
-      {"no old PIN", {"", kNewSecret, kNewSecret}, "BAS0055", "", "oldPwdEd"},
-      {"no new PIN", {kCardPin, "", kNewSecret}, "BAS0056", "", "newPwdEd"},
-      {"no confirmation", {kCardPin, kNewSecret, ""}, "BAS0057", "", "confNewPwdEd"},
-      {"different", {kCardPin, kNewSecret, "24681358"}, "BAS0058", "", "newPwdEd"},
-      {"simple", {kCardPin, "11111111", "11111111"}, "QVMF007", "", "newPwdEd"},
-      // The card refuses a wrong old PIN.
-      {"wrong old PIN", {"97531864", kNewSecret, kNewSecret}, "BAS0060", "", ""},
-  };
+  const std::vector<Refusal> refusals = WithStrictRule(
+      {
+          {"no old PIN", {"", kNewSecret, kNewSecret}, "BAS0055", "", "oldPwdEd"},
+          {"no new PIN", {kCardPin, "", kNewSecret}, "BAS0056", "", "newPwdEd"},
+          {"no confirmation", {kCardPin, kNewSecret, ""}, "BAS0057", "", "confNewPwdEd"},
+          {"different", {kCardPin, kNewSecret, "24681358"}, "BAS0058", "", "newPwdEd"},
+          // The card refuses a wrong old PIN.
+          {"wrong old PIN", {"97531864", kNewSecret, kNewSecret}, "BAS0060", "", ""},
+      },
+      kCardPin, "newPwdEd");
   for (const Refusal& c : refusals) {
     SCOPED_TRACE(c.name);
     std::string focused;
@@ -322,19 +340,20 @@ TEST_F(ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
       EXPECT_EQ(focused, c.focused);
     }
   }
+  // A run that wraps from 9 to 0 is not simple.
   session_.Form<TIDCardPwdModifyFrm>([&](TIDCardPwdModifyFrm& form) {
     Type(form.oldPwdEd, kCardPin);
-    Type(form.newPwdEd, kNewSecret);
-    Type(form.confNewPwdEd, kNewSecret);
+    Type(form.newPwdEd, kWrappingSecret);
+    Type(form.confNewPwdEd, kWrappingSecret);
     Click(form.OkBtn);
   });
   InfoBox("BAS0059");
   char err[QVBASE_ERR_SIZE];
   EXPECT_EQ(SetConfig(4, err), 0) << err;
   std::array<char, 128> cardErr{};
-  EXPECT_TRUE(g_QVCrypt->pCheckCardPwd(true, kNewSecret, cardErr.data()));
+  EXPECT_TRUE(g_QVCrypt->pCheckCardPwd(true, kWrappingSecret, cardErr.data()));
   // A later login with the stored credentials presents the PIN the card now takes.
-  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), kNewSecret);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), kWrappingSecret);
   EXPECT_TRUE(session_.Done());
 }
 
