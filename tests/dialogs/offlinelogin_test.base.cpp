@@ -1,10 +1,12 @@
 // The offline login dialog through the host API's login road of type "2", on a whole installation
-// with the soft card, played by the scripted session: the PIN's checks, the card's refusals (each
-// releasing the secure channel it set up), the offline session it records, and a failure to
-// prepare the reference data that still ends in a session.
+// with the soft card, played by the scripted session: the PIN's checks (the click's, and the exit
+// check's), the card's refusals (each releasing the secure channel it set up), the offline session
+// it records with the card's folders (COM the dialog's while it shows), and a failure to prepare
+// the reference data or the folders that still ends in a session.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,8 +17,9 @@
 #include "components/qvspeedbutton.h"
 #include "dialogs/launchers.h"
 #include "dialogs/offlinelogin.h"
-#include "platform/ui.h"
 #include "edition/exception.h"
+#include "platform/com.h"
+#include "platform/ui.h"
 #include "session/alivethread.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
@@ -39,7 +42,7 @@ constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
 class OfflineLoginTest : public login_test::LoginTest {
  protected:
   OfflineLoginTest() {
-    install_.WithReferenceFiles();
+    install_.WithReferenceFiles().WithFolder("Data");
     install_.WithCard(login_test::kCardNumber, kCardPin);
     qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
     Start();
@@ -134,7 +137,13 @@ TEST_F(OfflineLoginTest, TheCardsRefusalsReleaseTheChannelTheyFound) {
 }
 
 TEST_F(OfflineLoginTest, ASuccessfulLoginRecordsAnOfflineSessionWithTheCardsCertificate) {
-  LogInWith(std::string(" ") + kCardPin, false);
+  session_.Form<TOfflineLoginFrm>([](TOfflineLoginFrm& form) {
+    // COM is the dialog's thread's while it shows.
+    EXPECT_EQ(platform::CoInitialize(nullptr), platform::S_FALSE);
+    platform::CoUninitialize();
+    form.IccPwdEd->SetText(std::string(" ") + kCardPin);
+    Press(13);
+  });
   const login_test::Answer answer = LogIn(kOffline);
   ASSERT_EQ(answer.code, 0) << answer.err;
   EXPECT_EQ(answer.err, "");
@@ -148,6 +157,11 @@ TEST_F(OfflineLoginTest, ASuccessfulLoginRecordsAnOfflineSessionWithTheCardsCert
   // An offline session has no keep-alive thread, and its channel stays.
   EXPECT_EQ(g_AliveThread, nullptr);
   EXPECT_EQ(qvcrypt_test::Crypt().callCount(kReleaseChannel), 0);
+  // The card's user folders, and COM given back.
+  EXPECT_TRUE(std::filesystem::is_directory(install_.Path("Data/") + login_test::kCardNumber));
+  EXPECT_TRUE(std::filesystem::is_directory(install_.Path("SysData/") + login_test::kCardNumber));
+  EXPECT_EQ(platform::CoInitialize(nullptr), platform::S_OK);
+  platform::CoUninitialize();
   EXPECT_TRUE(session_.Done());
 }
 
@@ -168,6 +182,34 @@ TEST_F(OfflineLoginTest, AFailureToPrepareTheReferenceDataStillEndsInASession) {
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2);
   // The steps after the failing one are skipped.
   EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), "");
+  EXPECT_TRUE(session_.Done());
+}
+
+// A user folder that cannot be made is logged, and the session stands with the PIN stored.
+TEST_F(OfflineLoginTest, AUserFolderThatCannotBeMadeStillEndsInASession) {
+  std::filesystem::remove_all(install_.Path("Data"));
+  std::ofstream(install_.Path("Data")) << "a file where the folder goes";
+  LogInWith(kCardPin, false);
+  const login_test::Answer answer = LogIn(kOffline);
+  EXPECT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), kCardPin);
+  EXPECT_TRUE(Logged("Cannot create the folder"));
+  EXPECT_TRUE(session_.Done());
+}
+
+// Eight letters pass the click's check (Enter in the field), but leaving the field with them
+// asks for digits and keeps the focus there: the exit button's click is lost.
+TEST_F(OfflineLoginTest, LeavingThePinFieldAsksForDigits) {
+  session_.Form<TOfflineLoginFrm>([](TOfflineLoginFrm& form) {
+    form.IccPwdEd->SetText("abcdefgh");
+    Click(form.ExitBtn);
+    EXPECT_EQ(form.ActiveControl(), form.IccPwdEd);
+    EXPECT_EQ(form.ModalResult(), 0);
+    vcl::user::CloseBox(&form);
+  });
+  ErrorBox("QVMF006  ;8");
+  EXPECT_EQ(LogIn(kOffline).code, -7);
   EXPECT_TRUE(session_.Done());
 }
 
