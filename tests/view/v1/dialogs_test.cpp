@@ -1,8 +1,8 @@
-// The earlier edition's communication settings, password and certificate viewer dialogs drawn by
-// the view: its plain controls each have their widget, the literal Chinese texts are drawn as
-// characters, the settings dialog's Help button stays hidden, the viewer shows its exit button
-// alone, and a screenshot of each dialog in its initial state is written to the test's output
-// folder.
+// The earlier edition's communication settings, change dialogs, contact tip and certificate
+// viewer drawn by the view: its plain controls each have their widget, the literal Chinese texts
+// are drawn as characters, the settings dialog's Help button stays hidden, the viewer shows its
+// exit button alone, and a screenshot of each dialog in its initial state is written to the
+// test's output folder.
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,9 +12,13 @@
 
 #include "dialogs/certview.h"
 #include "dialogs/comparmcfg.h"
+#include "dialogs/contacttip.h"
+#include "dialogs/idcardpwdmodify.h"
+#include "dialogs/modifyloginname.h"
 #include "dialogs/onlinepwdmodify.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
+#include "view/viewtext.h"
 
 namespace viewtest {
 namespace {
@@ -39,18 +43,49 @@ TEST_F(V1DialogsViewTest, TheCommunicationSettingsAreDrawnWithoutServerListOrHel
   delete form;
 }
 
-TEST_F(V1DialogsViewTest, ThePasswordDialogIsDrawnWithItsTexts) {
+// The change dialogs and the contact tip, whose notice is the literal around its parameter.
+TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts) {
   ASSERT_TRUE(initialised_);
-  TOnlinePwdModifyFrm* form = vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo");
-  form->Show();
-  Settle();
-  QWidget* window = W(form);
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Shown(window).startsWith(U(" 修改联机登录密码 "))) << Shown(window).toStdString();
-  ExpectEveryControlDrawn(form);
-  EXPECT_EQ(Shown(W(form->confNewPwdLb)), U("确认新密码:"));
-  EXPECT_TRUE(Screenshot(window, "onlinepwdmodify_v1.png"));
-  delete form;
+  struct Dialog {
+    const char* shot;
+    std::function<vcl::TCustomForm*()> make;
+    const char* title;
+    const char* label;  // a label of the dialog and the text it shows
+    const char* text;
+  };
+  const std::vector<Dialog> dialogs = {
+      {"modifyloginname_v1.png", [] { return vcl::Create<TModifyLoginNameFrm>(vcl::Application, "demo"); },
+       "修改用户名", "CurName", "demo"},
+      {"onlinepwdmodify_v1.png", [] { return vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo"); },
+       " 修改联机登录密码 ", "confNewPwdLb", "确认新密码:"},
+      {"idcardpwdmodify_v1.png", [] { return vcl::Create<TIDCardPwdModifyFrm>(vcl::Application); },
+       "修改数字证书卡密码", "NoteLb", "提示：密码由8位数字组成"},
+      {"contacttip_v1.png",
+       [] {
+         std::string text;
+         viewtext::FromUnicode(U("演示用户(carddemo)"), text);
+         return vcl::Create<TContactTipFrm>(vcl::Application, text);
+       },
+       "关联数字证书卡提示", "NoteLb",
+       "您是第一次使用数字证书卡，请通知系统管理员 \"演示用户(carddemo)\" 对您使用该卡进行批准。"
+       "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。"},
+  };
+  for (const Dialog& d : dialogs) {
+    SCOPED_TRACE(d.shot);
+    vcl::TCustomForm* form = d.make();
+    form->Show();
+    Settle();
+    QWidget* window = W(form);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window).startsWith(U(d.title))) << Shown(window).toStdString();
+    ExpectEveryControlDrawn(form);
+    auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(Shown(W(label)), U(d.text));
+    EXPECT_TRUE(Screenshot(window, d.shot));
+    delete form;
+    Settle();
+  }
 }
 
 TEST_F(V1DialogsViewTest, TheCertificateViewerIsDrawnWithItsExitButtonAlone) {
