@@ -1,7 +1,7 @@
 // What the login dialogs' launchers share (QVBase's online and offline dialogs, QVBaseV1's online
-// one): COM for the dialog's lifetime on the calling
-// thread (uninitialised once after it, when the initialisation succeeded), the dialog owned by
-// the application object, shown modally and deleted; err gets its ResultMessage. 0 for mrOk, -7
+// one): COM for the dialog's lifetime on the calling thread (uninitialised once after it, when the
+// initialisation succeeded), the dialog owned by the application object, shown modally and
+// deleted; err gets its message text (the dialog's getter of its ResultMessage). 0 for mrOk, -7
 // for mrCancel, -9 for any other result and for a TException on the way (its text in err).
 #pragma once
 
@@ -30,12 +30,12 @@ class ComScope {
 };
 
 template <class Form>
-int Show(std::string& err) {
+int Show(std::string& err, std::string (*message)(const Form& form)) {
   const ComScope com;
   try {
     const std::unique_ptr<Form> form(vcl::Create<Form>(vcl::Application));
     const int result = form->ShowModal();
-    err = form->ResultMessage;
+    err = message(*form);
     if (result == vcl::mrOk) return dialoglaunchers::kCompleted;
     if (result == vcl::mrCancel) return dialoglaunchers::kCancelled;
     return -9;

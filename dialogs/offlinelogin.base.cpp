@@ -134,4 +134,6 @@ void TOfflineLoginFrm::IccPwdEdExit(vcl::TObject* /*Sender*/) {
 
 void TOfflineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(vcl::mrCancel); }
 
-int ShowOfflineLoginDialog(std::string& err) { return logindialog::Show<TOfflineLoginFrm>(err); }
+std::string GetOfflineLoginMessage(const TOfflineLoginFrm& form) { return form.ResultMessage; }
+
+int ShowOfflineLoginDialog(std::string& err) { return logindialog::Show(err, GetOfflineLoginMessage); }

@@ -64,6 +64,9 @@ class TOfflineLoginFrm : public TBaseTemplateFrm {
 // The form variable the library exports; nothing sets or reads it.
 extern QV_API TOfflineLoginFrm* OfflineLoginFrm;
 
+// A copy of the dialog's ResultMessage, which its launcher reads after the modal loop.
+std::string GetOfflineLoginMessage(const TOfflineLoginFrm& form);
+
 // The login road of login type "2": COM initialised on the thread for the dialog's lifetime (and
 // uninitialised once after it, when the initialisation succeeded), the dialog owned by the
 // application object, shown modally and deleted; err gets its ResultMessage. 0 for mrOk, -7 for

@@ -226,4 +226,6 @@ void TOnlineLoginFrm::FormKeyDown(vcl::TObject* /*Sender*/, vcl::WORD& Key, vcl:
 
 void TOnlineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(vcl::mrCancel); }
 
-int ShowOnlineLoginDialog(std::string& err) { return logindialog::Show<TOnlineLoginFrm>(err); }
+std::string GetOnlineLoginMessage(const TOnlineLoginFrm& form) { return form.ResultMessage; }
+
+int ShowOnlineLoginDialog(std::string& err) { return logindialog::Show(err, GetOnlineLoginMessage); }

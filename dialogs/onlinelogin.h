@@ -133,6 +133,9 @@ class TOnlineLoginFrm : public TTemplateFrm {
 // The form variable the library exports; nothing sets or reads it.
 extern QV_API TOnlineLoginFrm* OnlineLoginFrm;
 
+// A copy of the dialog's ResultMessage, which its launcher reads after the modal loop.
+std::string GetOnlineLoginMessage(const TOnlineLoginFrm& form);
+
 // The login roads' online dialog: COM initialised on the thread for the dialog's lifetime (and
 // uninitialised once after it, when the initialisation succeeded), the dialog owned by the
 // application object, shown modally and deleted; err gets its ResultMessage. 0 for mrOk, -7 for

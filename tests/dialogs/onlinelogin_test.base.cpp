@@ -46,6 +46,7 @@ using vcl::user::Type;
 
 constexpr char kCardPin[] = "27182818";
 constexpr char kPassword[] = "31415926";
+constexpr char kNoConnection[] = "NCB0101 Cannot connect to the server.";
 constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
 constexpr char kUsers[] =
     "LGNNAM=demo ;LGNPWD=31415926 ;USRNAM=Demo User ;USRNBR=U0001 ;USRTYP=A ;\n"
@@ -155,7 +156,6 @@ TEST_F(OnlineLoginTest, APasswordUserFindsTheLastNameTypedInOnlyAfterAPasswordLo
 }
 
 TEST_F(OnlineLoginTest, AFailedPreparationKeepsItsTextAndAServerChangePreparesAgain) {
-  constexpr char kNoConnection[] = "NCB0101 Cannot connect to the server.";
   login_test::Bank::FailNext("ORD=1 ;FAULT=NOCONN ;TIMES=1 ;");
   int released = 0;
   Dialog([&](TOnlineLoginFrm& form) {
@@ -478,7 +478,7 @@ TEST_F(OnlineLoginTest, EnterOnTheFocusedLoginButtonLogsInOnce) {
   EXPECT_TRUE(session_.Done());
 }
 
-TEST_F(OnlineLoginTest, TheRoadsOpenTheDialogAndAMissingSecureFieldAnswersWithItsName) {
+TEST_F(OnlineLoginTest, TheRoadsOpenTheDialogAndAnswerMinusNineWithItsMessageOrTheMissingFieldsName) {
   // No login type, and "-1" with no stored password (right after the initialisation).
   for (const char* params : {"PARENT=0x10", "LGNTYP=-1"}) {
     SCOPED_TRACE(params);
@@ -488,6 +488,15 @@ TEST_F(OnlineLoginTest, TheRoadsOpenTheDialogAndAMissingSecureFieldAnswersWithIt
     EXPECT_EQ(answer.err, FormatCodedMessage("BAS0008"));
     EXPECT_TRUE(session_.Done());
   }
+  // Another result than OK or Cancel: -9 with the dialog's message, the failed preparation's.
+  login_test::Bank::FailNext("ORD=1 ;FAULT=NOCONN ;TIMES=1 ;");
+  Dialog([](TOnlineLoginFrm& form) { form.SetModalResult(vcl::mrAbort); });
+  ErrorBox(kNoConnection);
+  const login_test::Answer other = Road();
+  EXPECT_EQ(other.code, -9);
+  EXPECT_EQ(other.err, kNoConnection);
+  EXPECT_TRUE(session_.Done());
+
   const std::string key = std::string("CLSID\\") + platform::GuidText(qvsafelib::kFieldClass);
   ASSERT_EQ(platform::RegDeleteKey(platform::HKEY_CLASSES_ROOT, (key + "\\InprocServer32").c_str()), 0);
   const login_test::Answer answer = Road();
