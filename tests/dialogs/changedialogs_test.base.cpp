@@ -244,25 +244,28 @@ TEST_F(ChangeDialogTest, ARefusedChangeKeepsTheInputsAndChangesNothing) {
   EXPECT_TRUE(session_.Done());
 }
 
-// An old password that would add a field to the request is refused before anything is sent and
-// never reaches the log.
+// An old password that would add a field to the request, or break its line, is refused before
+// anything is sent and never reaches the log.
 TEST_F(ChangeDialogTest, AnOldPasswordThatWouldAddAFieldIsNeverSent) {
   LogIn("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234");
   const int before = Bank::Calls(kComm);
-  session_.Form<TOnlinePwdModifyFrm>([&](TOnlinePwdModifyFrm& form) {
-    // Put there without leaving the edit, whose own check would warn.
-    Click(form.NewPwdEd);
-    form.PwdEd->SetText("1 ;X=Y9");
-    Type(form.NewPwdEd, kNewSecret);
-    Type(form.ConfNewPwdEd, kNewSecret);
-    Click(form.OkBtn);
-    Click(form.CancelBtn);
-  });
-  ErrorBox(login_test::Gbk("请求消息包含非法字符！"));
-  std::string err;
-  EXPECT_EQ(ShowOnlinePwdModify("demo", err), -7);
+  for (const std::string old : {"1 ;X=Y9", "1\r\nX=Y9"}) {
+    SCOPED_TRACE(old);
+    session_.Form<TOnlinePwdModifyFrm>([&](TOnlinePwdModifyFrm& form) {
+      // Put there without leaving the edit, whose own check would warn.
+      Click(form.NewPwdEd);
+      form.PwdEd->SetText(old);
+      Type(form.NewPwdEd, kNewSecret);
+      Type(form.ConfNewPwdEd, kNewSecret);
+      Click(form.OkBtn);
+      Click(form.CancelBtn);
+    });
+    ErrorBox(login_test::Gbk("请求消息包含非法字符！"));
+    std::string err;
+    EXPECT_EQ(ShowOnlinePwdModify("demo", err), -7);
+    EXPECT_FALSE(Logged("X=Y9"));
+  }
   EXPECT_EQ(Bank::Calls(kComm), before);
-  EXPECT_FALSE(Logged("1 ;X=Y9"));
   EXPECT_EQ(g_SysInfo->UserInfo.GetOnlinePwd(), "demo1234");
   EXPECT_TRUE(session_.Done());
 }
