@@ -114,6 +114,5 @@ int DoSetConfig(int type, std::string& err) {
         break;
     }
     throw TException(CodedText("BAS0016"));
-    return kResultFailed;
   });
 }
