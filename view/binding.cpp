@@ -5,7 +5,6 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "vcl/menus.h"
 #include "view/menus.h"
 #include "view/view.h"
+#include "view/viewfont.h"
 #include "view/viewtext.h"
 
 namespace qvview {
@@ -49,21 +49,7 @@ constexpr QPalette::ColorRole kSystemRoles[] = {
     QPalette::ToolTipBase,
 };
 
-// The face the model's fonts fall back to, which holds the Chinese characters.
-constexpr char kFallbackFace[] = "WenQuanYi Micro Hei";
-
 }  // namespace
-
-QFont FontOf(const vcl::TFont* font) {
-  QFont qt;
-  qt.setFamilies({viewtext::ToUnicode(font->Name()), QString::fromLatin1(kFallbackFace)});
-  qt.setPixelSize(std::max(1, std::abs(font->Height())));
-  qt.setBold((font->Style() & vcl::fsBold) != 0);
-  qt.setItalic((font->Style() & vcl::fsItalic) != 0);
-  qt.setUnderline((font->Style() & vcl::fsUnderline) != 0);
-  qt.setStrikeOut((font->Style() & vcl::fsStrikeOut) != 0);
-  return qt;
-}
 
 QColor ColorOf(vcl::TColor color) {
   if (color == vcl::clNone || color == vcl::clDefault) return {};
@@ -149,7 +135,7 @@ void Binding::SyncVisible() {
 void Binding::SyncLook() {
   // Set only where the model differs from what the widget has (its parent's, the application's):
   // each font or palette set is passed on to everything inside the widget.
-  const QFont font = FontOf(control_->Font());
+  const QFont font = viewfont::FontOf(control_->Font());
   if (widget_->font() != font) widget_->setFont(font);
   const QPalette& current = widget_->palette();
   QPalette palette = current;

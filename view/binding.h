@@ -83,8 +83,7 @@ class Binding {
 // class without a widget of its own shows as a plain panel (README.md lists those classes).
 std::unique_ptr<Binding> MakeBinding(View& view, vcl::TControl* control, QWidget* parent);
 
-// Widget helpers the bindings share.
-QFont FontOf(const vcl::TFont* font);
+// Widget helpers the bindings share (the model's fonts: view/viewfont.h).
 // The colour of a model colour: a plain one as it is, a system one from the application's palette;
 // an invalid colour for clNone and clDefault.
 QColor ColorOf(vcl::TColor color);

@@ -11,6 +11,7 @@
 #include "vcl/richedit.h"
 #include "vcl/secretfield.h"
 #include "vcl/stdctrls.h"
+#include "view/viewfont.h"
 #include "view/viewtext.h"
 
 namespace qvview {
@@ -34,7 +35,7 @@ QTextCharFormat FormatOf(const vcl::TCharAttributes& attributes) {
   font.SetSize(attributes.size);
   font.SetStyle(attributes.style);
   QTextCharFormat format;
-  format.setFont(FontOf(&font));
+  format.setFont(viewfont::FontOf(&font));
   const QColor color = ColorOf(attributes.color);
   if (color.isValid()) format.setForeground(color);
   return format;

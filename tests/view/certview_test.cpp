@@ -1,6 +1,7 @@
 // The certificate viewer drawn by the view in its initial state (before its after-show step
 // reads the card): every control has its widget, the tabs, list columns and buttons show their
-// Chinese texts as characters, and a screenshot is written to the test's output folder.
+// Chinese texts as characters, each fitting its control, and a screenshot is written to the
+// test's output folder.
 #include <string>
 
 #include "components/qvbitbtn.h"
@@ -24,6 +25,7 @@ TEST_F(CertViewViewTest, EveryControlIsDrawnWithItsTexts) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Shown(window).startsWith(U("证书查看"))) << Shown(window).toStdString();
   ExpectEveryControlDrawn(form);
+  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->StatusBtn)), U("状态查看[&S]"));
   EXPECT_EQ(Shown(W(form->OkBtn)), U("退出[&X]"));
   EXPECT_TRUE(Screenshot(window, "certview.png"));

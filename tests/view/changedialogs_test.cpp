@@ -1,7 +1,7 @@
 // The change dialogs, the contact tip and the offline login dialog drawn by the view: on a whole
 // installation (the language database's form texts), every control of each dialog has its
-// widget, its Chinese texts are drawn as characters, and a screenshot of each dialog in its
-// initial state is written to the test's output folder.
+// widget, its Chinese texts are drawn as characters and fit their controls, and a screenshot of
+// each dialog in its initial state is written to the test's output folder.
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,7 +44,8 @@ TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
        " 修改联机登录密码 ", "Label1", "在此修改联机登录密码"},
       {"idcardpwdmodify.png", [] { return vcl::Create<TIDCardPwdModifyFrm>(vcl::Application); },
        "修改数字证书卡密码", "confNewPwdLb", "确认新密码:"},
-      {"contacttip.png", [] { return vcl::Create<TContactTipFrm>(vcl::Application, Gbk("演示用户(carddemo)")); },
+      {"contacttip.png",
+       [] { return vcl::Create<TContactTipFrm>(vcl::Application, Gbk("演示用户(carddemo)")); },
        "关联数字证书卡提示", "Label1", "批准步骤:"},
       {"offlinelogin.png", [] { return vcl::Create<TOfflineLoginFrm>(vcl::Application); }, "脱机登录",
        "ICPWLb", "证书卡密码:"},
@@ -58,6 +59,7 @@ TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window).startsWith(U(d.title))) << Shown(window).toStdString();
     ExpectEveryControlDrawn(form);
+    ExpectEveryTextFits(form);
     auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Shown(W(label)), U(d.text));

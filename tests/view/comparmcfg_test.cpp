@@ -1,7 +1,7 @@
 // The communication settings dialog drawn by the view: on a whole installation (the language
 // database's form texts, the scripted bank's server list), every control of the dialog has its
-// widget, its Chinese texts are drawn as characters, and a screenshot of the dialog in its
-// initial state is written to the test's output folder.
+// widget, its Chinese texts are drawn as characters and fit their controls, and a screenshot of
+// the dialog in its initial state is written to the test's output folder.
 
 #include <string>
 
@@ -35,6 +35,7 @@ TEST_F(ComParmCfgViewTest, EveryControlIsDrawnWithItsTexts) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Shown(window).startsWith(U("通讯参数设置"))) << Shown(window).toStdString();
   ExpectEveryControlDrawn(form);
+  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->lbServers)), U("服务器:"));
   EXPECT_EQ(Shown(W(form->ProxyGrp)), U(" 代理服务器参数 "));
   EXPECT_EQ(Shown(W(form->AutoRbtn)), U("系统自动检测（推荐）"));

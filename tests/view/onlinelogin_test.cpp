@@ -1,8 +1,9 @@
 // The online login dialog drawn by the view in its initial state (before its after-show step
 // prepares the connection), in the card view and the password-only view: every control has its
 // widget (the secure fields as empty password entries), the Chinese texts are drawn as
-// characters, and a screenshot of each view is written to the test's output folder. The
-// password typed into the dialog's secure field reaches the field, the entry showing the mask.
+// characters and fit their controls, and a screenshot of each view is written to the test's
+// output folder. The password typed into the dialog's secure field reaches the field, the
+// entry showing the mask.
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -46,6 +47,7 @@ TEST_F(OnlineLoginViewTest, BothViewsAreDrawnWithTheirTextsAndTheSecureFieldsAsP
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Shown(window).startsWith(U("联机登录"))) << Shown(window).toStdString();
   ExpectEveryControlDrawn(form);
+  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->LgnNamLb)), U("用户名:"));
   EXPECT_EQ(Shown(W(form->LgnPwdLb)), U("登录密码:"));
   EXPECT_EQ(Shown(W(form->IccPwdLb)), U("卡密码:"));
@@ -64,6 +66,7 @@ TEST_F(OnlineLoginViewTest, BothViewsAreDrawnWithTheirTextsAndTheSecureFieldsAsP
   EXPECT_FALSE(Entry(form->IccPwdEd)->isVisible());
   EXPECT_FALSE(W(form->IccPwdLb)->isVisible());
   EXPECT_EQ(W(form->LoginBtn)->y(), 100);
+  ExpectEveryTextFits(form);
   EXPECT_TRUE(Screenshot(window, "onlinelogin_password.png"));
 
   // The sample's password typed into the dialog's password field.

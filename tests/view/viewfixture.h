@@ -7,10 +7,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -94,6 +101,27 @@ class ViewFixture : public ::testing::Test {
     }
   }
 
+  // Every label, check box, radio button and button that shows on the form holds its whole text
+  // in its widget's rectangle, measured with the widget's font (a word-wrapped label wrapped at
+  // its width, as it draws); a failure names the form, the control and both sizes.
+  static void ExpectEveryTextFits(const vcl::TCustomForm* form) {
+    QWidget* window = W(form);
+    ASSERT_NE(window, nullptr);
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
+      QWidget* widget = control != nullptr ? W(control) : nullptr;
+      if (widget == nullptr || !widget->isVisibleTo(window)) continue;
+      QRect room;
+      QRect needed;
+      if (!TextRoom(widget, room, needed)) continue;
+      EXPECT_TRUE(needed.width() <= room.width() && needed.height() <= room.height())
+          << form->Name() << "." << control->Name() << ": the text \"" << Shown(widget).toStdString()
+          << "\" needs " << needed.width() << "x" << needed.height() << " and has " << room.width() << "x"
+          << room.height() << " (" << QFontInfo(widget->font()).family().toStdString() << ", "
+          << widget->font().pixelSize() << " px)";
+    }
+  }
+
   // Writes the window's picture to the test's output folder; false when it is blank.
   static bool Screenshot(QWidget* window, const char* name) {
     const QImage shot = window->grab().toImage();
@@ -130,6 +158,37 @@ class ViewFixture : public ::testing::Test {
   }
 
  private:
+  // The room a text widget draws its text in and the rectangle its text takes there; false for a
+  // widget of another kind or without a text.
+  static bool TextRoom(QWidget* widget, QRect& room, QRect& needed) {
+    const QFontMetrics metrics(widget->font());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      if (label->text().isEmpty()) return false;
+      room = label->contentsRect();
+      const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+      needed = metrics.boundingRect(room, int(label->alignment()) | wrap, label->text());
+      return true;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (button == nullptr || button->text().isEmpty()) return false;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle* style = button->style();
+    if (qobject_cast<QCheckBox*>(button) != nullptr) {
+      room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    } else if (qobject_cast<QRadioButton*>(button) != nullptr) {
+      room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    } else if (qobject_cast<QPushButton*>(button) != nullptr) {
+      room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    } else {
+      const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+      room = button->rect().adjusted(frame, frame, -frame, -frame);
+    }
+    needed = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
+    return true;
+  }
+
   QTimer watchdog_;
 };
 

@@ -1,8 +1,8 @@
 // The earlier edition's communication settings, change dialogs, contact tip and certificate
 // viewer drawn by the view: its plain controls each have their widget, the literal Chinese texts
-// are drawn as characters, the settings dialog's Help button stays hidden, the viewer shows its
-// exit button alone, and a screenshot of each dialog in its initial state is written to the
-// test's output folder.
+// are drawn as characters and fit their controls, the settings dialog's Help button stays hidden,
+// the viewer shows its exit button alone, and a screenshot of each dialog in its initial state is
+// written to the test's output folder.
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +34,7 @@ TEST_F(V1DialogsViewTest, TheCommunicationSettingsAreDrawnWithoutServerListOrHel
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Shown(window).startsWith(U("通讯参数设置"))) << Shown(window).toStdString();
   ExpectEveryControlDrawn(form);
+  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->ProxyGrp)), U(" 代理服务器参数 "));
   EXPECT_EQ(Shown(W(form->AutoRbtn)), U("系统自动检测（推荐）"));
   EXPECT_EQ(Shown(W(form->VerifyChk)), U("代理服务器需要身份认证"));
@@ -79,6 +80,7 @@ TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window).startsWith(U(d.title))) << Shown(window).toStdString();
     ExpectEveryControlDrawn(form);
+    ExpectEveryTextFits(form);
     auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Shown(W(label)), U(d.text));
@@ -97,13 +99,15 @@ TEST_F(V1DialogsViewTest, TheCertificateViewerIsDrawnWithItsExitButtonAlone) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(Shown(window).startsWith(U("证书查看"))) << Shown(window).toStdString();
   ExpectEveryControlDrawn(form);
+  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->OkBtn)), U("退出[&X]"));
   // The field list shows its two columns under their headers.
   auto* list = static_cast<QTableView*>(W(form->DetailLview));
   EXPECT_EQ(list->model()->columnCount(), 2);
   EXPECT_TRUE(list->horizontalHeader()->isVisible());
-  for (vcl::TControl* hidden : {static_cast<vcl::TControl*>(form->RenewBtn), static_cast<vcl::TControl*>(form->DownloadBtn),
-                                static_cast<vcl::TControl*>(form->HelpBtn)}) {
+  for (vcl::TControl* hidden :
+       {static_cast<vcl::TControl*>(form->RenewBtn), static_cast<vcl::TControl*>(form->DownloadBtn),
+        static_cast<vcl::TControl*>(form->HelpBtn)}) {
     EXPECT_FALSE(W(hidden)->isVisible()) << hidden->Name();
   }
   EXPECT_TRUE(Screenshot(window, "certview_v1.png"));

@@ -1,0 +1,29 @@
+// The model's fonts as Qt fonts. The forms were laid out for the system's Song face (SimSun 9
+// points, 12 pixels, whose lines are 12 pixels apart and whose characters are 6 and 12 pixels
+// wide): a design face of the Song or Ming family is drawn in the installed Ming face of the same
+// metrics (AR PL UMing, its Traditional cut for the Big5 character set), which also draws the
+// Chinese characters of every other face; WenQuanYi Micro Hei is the last resort. The height is
+// read as the class library means it: negative, the character height (the em); positive, the cell
+// height (ascent and descent); zero, the system font's height.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+#include <string>
+
+namespace vcl {
+class TFont;
+}  // namespace vcl
+
+namespace viewfont {
+
+// The families that draw a face of the character set (the face's name in the model's bytes): the
+// Ming face for a Song or Ming design face, else the face itself before the Ming face; the
+// last resort last.
+QStringList FamiliesOf(const std::string& face, unsigned char charset);
+
+// The Qt font that draws the model's font: its families, pixel size and style.
+QFont FontOf(const vcl::TFont* font);
+
+}  // namespace viewfont
