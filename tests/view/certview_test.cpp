@@ -19,13 +19,8 @@ class CertViewViewTest : public InstalledViewFixture {};
 TEST_F(CertViewViewTest, EveryControlIsDrawnWithItsTexts) {
   ASSERT_TRUE(initialised_);
   TCertViewFrm* form = vcl::Create<TCertViewFrm>(vcl::Application, true);
-  form->Show();
-  Settle();
-  QWidget* window = W(form);
+  QWidget* window = ShowDialog(form, "证书查看");
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Shown(window).startsWith(U("证书查看"))) << Shown(window).toStdString();
-  ExpectEveryControlDrawn(form);
-  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->StatusBtn)), U("状态查看[&S]"));
   EXPECT_EQ(Shown(W(form->OkBtn)), U("退出[&X]"));
   EXPECT_TRUE(Screenshot(window, "certview.png"));

@@ -53,13 +53,8 @@ TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
   for (const Dialog& d : dialogs) {
     SCOPED_TRACE(d.shot);
     vcl::TCustomForm* form = d.make();
-    form->Show();
-    Settle();
-    QWidget* window = W(form);
+    QWidget* window = ShowDialog(form, d.title);
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(Shown(window).startsWith(U(d.title))) << Shown(window).toStdString();
-    ExpectEveryControlDrawn(form);
-    ExpectEveryTextFits(form);
     auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Shown(W(label)), U(d.text));

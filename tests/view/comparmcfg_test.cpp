@@ -29,13 +29,8 @@ class ComParmCfgViewTest : public InstalledViewFixture {
 TEST_F(ComParmCfgViewTest, EveryControlIsDrawnWithItsTexts) {
   ASSERT_TRUE(initialised_);
   TComParmCfgFrm* form = vcl::Create<TComParmCfgFrm>(vcl::Application, false);
-  form->Show();
-  Settle();
-  QWidget* window = W(form);
+  QWidget* window = ShowDialog(form, "通讯参数设置");
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Shown(window).startsWith(U("通讯参数设置"))) << Shown(window).toStdString();
-  ExpectEveryControlDrawn(form);
-  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->lbServers)), U("服务器:"));
   EXPECT_EQ(Shown(W(form->ProxyGrp)), U(" 代理服务器参数 "));
   EXPECT_EQ(Shown(W(form->AutoRbtn)), U("系统自动检测（推荐）"));

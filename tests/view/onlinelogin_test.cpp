@@ -41,13 +41,8 @@ TEST_F(OnlineLoginViewTest, BothViewsAreDrawnWithTheirTextsAndTheSecureFieldsAsP
   ASSERT_TRUE(initialised_);
   ASSERT_TRUE(registered_);
   TOnlineLoginFrm* form = vcl::Create<TOnlineLoginFrm>(vcl::Application);
-  form->Show();
-  Settle();
-  QWidget* window = W(form);
+  QWidget* window = ShowDialog(form, "联机登录");
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Shown(window).startsWith(U("联机登录"))) << Shown(window).toStdString();
-  ExpectEveryControlDrawn(form);
-  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->LgnNamLb)), U("用户名:"));
   EXPECT_EQ(Shown(W(form->LgnPwdLb)), U("登录密码:"));
   EXPECT_EQ(Shown(W(form->IccPwdLb)), U("卡密码:"));

@@ -122,6 +122,21 @@ class ViewFixture : public ::testing::Test {
     }
   }
 
+  // Shows the form and checks what every dialog's view must hold: a window whose title starts
+  // with title, a widget for every control, every text fitting its control. Answers the window
+  // (null, with a failure, when the form has none).
+  static QWidget* ShowDialog(vcl::TCustomForm* form, const char* title) {
+    form->Show();
+    Settle();
+    QWidget* window = W(form);
+    EXPECT_NE(window, nullptr) << form->Name();
+    if (window == nullptr) return nullptr;
+    EXPECT_TRUE(Shown(window).startsWith(U(title))) << Shown(window).toStdString();
+    ExpectEveryControlDrawn(form);
+    ExpectEveryTextFits(form);
+    return window;
+  }
+
   // Writes the window's picture to the test's output folder; false when it is blank.
   static bool Screenshot(QWidget* window, const char* name) {
     const QImage shot = window->grab().toImage();

@@ -28,13 +28,8 @@ class V1DialogsViewTest : public InstalledViewFixture {};
 TEST_F(V1DialogsViewTest, TheCommunicationSettingsAreDrawnWithoutServerListOrHelp) {
   ASSERT_TRUE(initialised_);
   TComParmCfgFrm* form = vcl::Create<TComParmCfgFrm>(vcl::Application, false);
-  form->Show();
-  Settle();
-  QWidget* window = W(form);
+  QWidget* window = ShowDialog(form, "通讯参数设置");
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Shown(window).startsWith(U("通讯参数设置"))) << Shown(window).toStdString();
-  ExpectEveryControlDrawn(form);
-  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->ProxyGrp)), U(" 代理服务器参数 "));
   EXPECT_EQ(Shown(W(form->AutoRbtn)), U("系统自动检测（推荐）"));
   EXPECT_EQ(Shown(W(form->VerifyChk)), U("代理服务器需要身份认证"));
@@ -74,13 +69,8 @@ TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts
   for (const Dialog& d : dialogs) {
     SCOPED_TRACE(d.shot);
     vcl::TCustomForm* form = d.make();
-    form->Show();
-    Settle();
-    QWidget* window = W(form);
+    QWidget* window = ShowDialog(form, d.title);
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(Shown(window).startsWith(U(d.title))) << Shown(window).toStdString();
-    ExpectEveryControlDrawn(form);
-    ExpectEveryTextFits(form);
     auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(Shown(W(label)), U(d.text));
@@ -93,13 +83,8 @@ TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts
 TEST_F(V1DialogsViewTest, TheCertificateViewerIsDrawnWithItsExitButtonAlone) {
   ASSERT_TRUE(initialised_);
   TCertViewFrm* form = vcl::Create<TCertViewFrm>(vcl::Application, false);
-  form->Show();
-  Settle();
-  QWidget* window = W(form);
+  QWidget* window = ShowDialog(form, "证书查看");
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Shown(window).startsWith(U("证书查看"))) << Shown(window).toStdString();
-  ExpectEveryControlDrawn(form);
-  ExpectEveryTextFits(form);
   EXPECT_EQ(Shown(W(form->OkBtn)), U("退出[&X]"));
   // The field list shows its two columns under their headers.
   auto* list = static_cast<QTableView*>(W(form->DetailLview));
