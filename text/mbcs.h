@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace mbcs {
@@ -18,6 +19,28 @@ inline bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x80; }
 // Length in bytes of the character that starts at i (1 or 2).
 inline size_t CharLength(std::string_view text, size_t i) {
   return IsLeadByte(text[i]) && i + 1 < text.size() ? 2 : 1;
+}
+
+// Position of the first occurrence of pattern at or after from, byte by byte, or npos; pattern
+// must not be empty. memchr finds each candidate by the pattern's last byte and the rest is
+// compared in place: of the separators' bytes the last is the rare one (the ';' of " ;", where
+// spaces fill the values), and a library compare call per candidate was most of a split's
+// search.
+inline size_t FindBytes(std::string_view text, std::string_view pattern, size_t from) {
+  const size_t size = pattern.size();
+  if (from > text.size() || text.size() - from < size) return std::string_view::npos;
+  const char* const data = text.data();
+  const char* const end = data + text.size();
+  const char lastByte = pattern[size - 1];
+  for (const char* at = data + from + (size - 1); at < end; ++at) {
+    at = static_cast<const char*>(std::memchr(at, lastByte, static_cast<size_t>(end - at)));
+    if (at == nullptr) break;
+    const char* const start = at - (size - 1);
+    size_t i = 0;
+    while (i + 1 < size && start[i] == pattern[i]) ++i;
+    if (i + 1 == size) return static_cast<size_t>(start - data);
+  }
+  return std::string_view::npos;
 }
 
 // Position of the first occurrence of pattern at or after from that starts on a character
@@ -42,7 +65,7 @@ inline size_t Find(std::string_view text, std::string_view pattern, size_t from 
 // by byte (the fast path for separators and line breaks); any other pattern ('\', '|', '@',
 // letters, double-byte text) is searched on character boundaries.
 inline size_t FindPattern(std::string_view text, std::string_view pattern, size_t from) {
-  if (static_cast<unsigned char>(pattern[0]) < 0x40) return text.find(pattern, from);
+  if (static_cast<unsigned char>(pattern[0]) < 0x40) return FindBytes(text, pattern, from);
   return Find(text, pattern, from);
 }
 
