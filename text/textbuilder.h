@@ -110,8 +110,10 @@ class TextBuilder {
   size_t Length() const { return at_ == nullptr ? 0 : static_cast<size_t>(at_ - text_.data()); }
 
   // Makes room for count more bytes: the string's size moves kWindow bytes (or count) past the
-  // written part, within the reserve when it is large enough, else after doubling it.
-  void Open(size_t count) {
+  // written part, within the reserve when it is large enough, else after doubling it. Kept out
+  // of line: it runs once per window, and inlined it made every append save and restore the
+  // registers of the string's growth.
+  [[gnu::noinline]] void Open(size_t count) {
     const size_t length = Length();
     const size_t need = length + count;
     text_.resize(length);
