@@ -3,8 +3,10 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <memory>
+#include <string_view>
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
@@ -83,8 +85,10 @@ char* TwoDigits(char* to, int value) {
   return to + 2;
 }
 
-// The line before encryption: "[YYYY:MM:DD: hh:mm:ss][" id "]" text.
-std::string LineText(const platform::SYSTEMTIME& time, const std::string& id, const std::string& text) {
+// The line before encryption: "[YYYY:MM:DD: hh:mm:ss][" id "]" and the pieces of the text,
+// made in one string of the right size.
+std::string LineText(const platform::SYSTEMTIME& time, const std::string& id,
+                     std::initializer_list<std::string_view> text) {
   char stamp[] = "[0000:00:00: 00:00:00][";
   const int year = time.wYear;
   TwoDigits(TwoDigits(stamp + 1, year / 100), year % 100);
@@ -95,8 +99,10 @@ std::string LineText(const platform::SYSTEMTIME& time, const std::string& id, co
   TwoDigits(stamp + 13, time.wHour);
   TwoDigits(stamp + 16, time.wMinute);
   TwoDigits(stamp + 19, time.wSecond);
+  size_t size = sizeof stamp + longYear.size() + id.size() + 1;
+  for (const std::string_view piece : text) size += piece.size();
   std::string line;
-  line.reserve(sizeof stamp + longYear.size() + id.size() + 1 + text.size());
+  line.reserve(size);
   if (longYear.empty()) {
     line.append(stamp, sizeof stamp - 1);
   } else {
@@ -104,19 +110,30 @@ std::string LineText(const platform::SYSTEMTIME& time, const std::string& id, co
   }
   line += id;
   line += ']';
-  line += text;
+  for (const std::string_view piece : text) line += piece;
   return line;
 }
 
+// The stored line: the Base64 text of the line, then CR LF, in one string.
+std::string StoredLine(const std::string& line) {
+  const size_t digits = (line.size() + 2) / 3 * 4;
+  std::string stored(digits + 2, '\0');
+  const int32_t written = Base64::base64_Encoding(reinterpret_cast<const unsigned char*>(line.data()),
+                                                  static_cast<int32_t>(line.size()), stored.data(),
+                                                  static_cast<int32_t>(stored.size()));
+  stored.resize(static_cast<size_t>(written));
+  stored += "\r\n";
+  return stored;
+}
+
+void WriteLine(std::initializer_list<std::string_view> text) noexcept;
+
 // Writes the level, "[" step "]" when there is one, and the message.
 void WriteEntry(const char* level, const std::string* step, const std::string& message) noexcept {
-  try {
-    std::string text = level;
-    if (step != nullptr) text += "[" + *step + "]";
-    text += message;
-    WriteLogLine(text);
-  } catch (...) {
-    // No memory for the text: the line is lost.
+  if (step == nullptr) {
+    WriteLine({level, message});
+  } else {
+    WriteLine({level, "[", *step, "]", message});
   }
 }
 
@@ -149,7 +166,10 @@ bool TrimLogFile(const std::string& path, uint32_t maxSize) {
   return platform::ReplaceWholeFile(path, std::string_view(contents).substr(keep));
 }
 
-void WriteLogLine(const std::string& text) noexcept {
+namespace {
+
+// Writes the stored line of the text given in pieces (see WriteLogLine).
+void WriteLine(std::initializer_list<std::string_view> text) noexcept {
   try {
     // The whole configuration in one read of the store: the items of one moment.
     const STLUtil::StringMap config = StoreGetMap(storekeys::kBaseLogCfg);
@@ -157,9 +177,10 @@ void WriteLogLine(const std::string& text) noexcept {
     const auto maxSize = static_cast<uint32_t>(StrUtil::ToInt(Item(config, storekeys::kLogCfgMaxSize)));
     platform::SYSTEMTIME now;
     platform::GetLocalTime(&now);
-    std::string stored = Base64::Encode(EncryptLogLine(LineText(now, Item(config, storekeys::kLogCfgId), text),
-                                                       Item(config, storekeys::kLogCfgPassword)));
-    stored += "\r\n";
+    std::string line = LineText(now, Item(config, storekeys::kLogCfgId), text);
+    const std::string& password = Item(config, storekeys::kLogCfgPassword);
+    if (!password.empty()) line = EncryptLogLine(line, password);
+    const std::string stored = StoredLine(line);
     std::lock_guard<std::mutex> hold(LogLock());
     // However the line ends, the file's lock is given back before the process's.
     struct GiveBack {
@@ -182,6 +203,10 @@ void WriteLogLine(const std::string& text) noexcept {
     // The line is lost; the caller goes on.
   }
 }
+
+}  // namespace
+
+void WriteLogLine(const std::string& text) noexcept { WriteLine({text}); }
 
 void LogInfo(const std::string& message) noexcept { WriteEntry("[INFO]", nullptr, message); }
 
