@@ -26,11 +26,31 @@ std::mutex& LogLock() {
   return lock;
 }
 
-// The configuration's item, empty when the map has none.
-const std::string& Item(const STLUtil::StringMap& config, const char* item) {
+// The log's items of one read of the configuration map, each empty when the map has none.
+struct LogConfig {
+  const std::string* id;
+  const std::string* path;
+  const std::string* password;
+  const std::string* maxSize;
+};
+
+// Picks the items in one walk over the map: a lookup by name would make a key text for each.
+LogConfig ConfigOf(const STLUtil::StringMap& config) {
   static const std::string kNone;
-  const auto it = config.find(item);
-  return it == config.end() ? kNone : it->second;
+  LogConfig items{&kNone, &kNone, &kNone, &kNone};
+  for (const auto& [name, value] : config) {
+    const std::string_view key = name;
+    if (key == storekeys::kLogCfgId) {
+      items.id = &value;
+    } else if (key == storekeys::kLogCfgLogPath) {
+      items.path = &value;
+    } else if (key == storekeys::kLogCfgPassword) {
+      items.password = &value;
+    } else if (key == storekeys::kLogCfgMaxSize) {
+      items.maxSize = &value;
+    }
+  }
+  return items;
 }
 
 // Counts the forks of the process: a child shares its parent's open log, and with it the
@@ -173,12 +193,13 @@ void WriteLine(std::initializer_list<std::string_view> text) noexcept {
   try {
     // The whole configuration in one read of the store: the items of one moment.
     const STLUtil::StringMap config = StoreGetMap(storekeys::kBaseLogCfg);
-    const std::string& path = Item(config, storekeys::kLogCfgLogPath);
-    const auto maxSize = static_cast<uint32_t>(StrUtil::ToInt(Item(config, storekeys::kLogCfgMaxSize)));
+    const LogConfig items = ConfigOf(config);
+    const std::string& path = *items.path;
+    const auto maxSize = static_cast<uint32_t>(StrUtil::ToInt(*items.maxSize));
     platform::SYSTEMTIME now;
     platform::GetLocalTime(&now);
-    std::string line = LineText(now, Item(config, storekeys::kLogCfgId), text);
-    const std::string& password = Item(config, storekeys::kLogCfgPassword);
+    std::string line = LineText(now, *items.id, text);
+    const std::string& password = *items.password;
     if (!password.empty()) line = EncryptLogLine(line, password);
     const std::string stored = StoredLine(line);
     std::lock_guard<std::mutex> hold(LogLock());
