@@ -12,7 +12,6 @@
 #include <string>
 
 #include "components/qvshieldpad.h"
-#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "session/globalvar.h"
@@ -21,7 +20,6 @@
 #include "tests/session/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
-#include "tests/support/writefile.h"
 #include "vcl/input.h"
 
 namespace {
@@ -47,25 +45,9 @@ std::string BankWithNewUser() {
   return bank;
 }
 
-class V1OnlineLoginTest : public hostapi_test::HostApiTest {
+class V1OnlineLoginTest : public hostapi_test::V1LoginFixture {
  protected:
-  V1OnlineLoginTest() {
-    platform::SetClock([now = platform::NowMs()] { return now; });
-    install_.WithBank(BankWithNewUser()).WithFolder("SysData").Set("Comm", {{"XQBHost0", "demo.quorvane.test:80"}});
-    Bank::Reset(install_.BankFolder());
-    testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
-    Bank::SetInstallation(install_.Folder().c_str());
-    qvcrypt_test::Crypt().reset();
-    qvcrypt_test::Crypt().setCardFolder("");
-    Init();
-  }
-  ~V1OnlineLoginTest() override {
-    Bank::Release();
-    CurrentThreadObjects().Release();
-    Bank::SetInstallation(nullptr);
-    qvcrypt_test::Crypt().reset();
-    platform::SetClock(nullptr);
-  }
+  V1OnlineLoginTest() : V1LoginFixture(BankWithNewUser(), "demo.quorvane.test:80") {}
 
   // The dialog once its preparation has run, then script.
   void Dialog(std::function<void(TOnlineLoginFrm&)> script) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "edition/export.h"
@@ -48,5 +49,17 @@ class HostApiTest : public ::testing::Test {
 
   testsupport::Installation install_;
 };
+
+#if QV_EDITION_V1
+// QVBaseV1's login on the installation: the bank server named by the registry's XQBHost0 (host),
+// the chain file in place, the thread initialised; the property download fills SysProp/. The
+// process clock stands still, so that the bank's clock reads the same however long the test
+// takes. bankText replaces the sample bank's fixture.
+class V1LoginFixture : public HostApiTest {
+ protected:
+  V1LoginFixture(const std::optional<std::string>& bankText, const std::string& host);
+  ~V1LoginFixture() override;
+};
+#endif
 
 }  // namespace hostapi_test

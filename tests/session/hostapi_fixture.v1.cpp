@@ -5,9 +5,12 @@
 #include "bridges/qvcom.h"
 #include "core/iniplus.h"
 #include "outside/qvsafelib/qvsafelib.h"
+#include "platform/clock.h"
 #include "platform/comserver.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
+#include "tests/support/qvcrypt_standin.h"
+#include "tests/support/writefile.h"
 #include "vcl/application.h"
 
 namespace hostapi_test {
@@ -46,6 +49,25 @@ void HostApiTest::LogIn(const std::string& name, const std::string& password) {
   info.UserInfo.SetLoginName(name);
   info.UserInfo.SetUseName(reply.GetField("NTUSRLGNZ", "USRNAM", 0));
   info.UserInfo.SetStatus(1);
+}
+
+V1LoginFixture::V1LoginFixture(const std::optional<std::string>& bankText, const std::string& host) {
+  platform::SetClock([now = platform::NowMs()] { return now; });
+  install_.WithBank(bankText).WithFolder("SysData").Set("Comm", {{"XQBHost0", host}});
+  Bank::Reset(install_.BankFolder());
+  testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
+  Bank::SetInstallation(install_.Folder().c_str());
+  qvcrypt_test::Crypt().reset();
+  qvcrypt_test::Crypt().setCardFolder("");
+  Init();
+}
+
+V1LoginFixture::~V1LoginFixture() {
+  Bank::Release();
+  CurrentThreadObjects().Release();
+  Bank::SetInstallation(nullptr);
+  qvcrypt_test::Crypt().reset();
+  platform::SetClock(nullptr);
 }
 
 }  // namespace hostapi_test

@@ -19,10 +19,8 @@
 #include "sysinfo/sysproperty.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/session/hostapi_fixture.h"
-#include "platform/clock.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
-#include "tests/support/writefile.h"
 #include "vcl/application.h"
 #include "vcl/input.h"
 
@@ -196,29 +194,11 @@ TEST_F(V1HostApiTest, EachThreadHasItsOwnSession) {
   EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").code, -4);  // this thread's: initialised
 }
 
-// A bank server named by the registry, the chain file in place and the thread initialised; the
-// property download fills the installation's SysProp/.
-class V1LoginTest : public V1HostApiTest {
+// The login on the installation; the server's name in the registry in mixed case.
+class V1LoginTest : public hostapi_test::V1LoginFixture {
  protected:
-  V1LoginTest() {
-    // The process clock stands still, so that the bank's clock reads the same however long the
-    // test takes.
-    platform::SetClock([now = platform::NowMs()] { return now; });
-    install_.WithBank().WithFolder("SysData").Set("Comm", {{"XQBHost0", "Demo.Quorvane.Test:80"}});
-    Bank::Reset(install_.BankFolder());
-    testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
-    Bank::SetInstallation(install_.Folder().c_str());
-    qvcrypt_test::Crypt().reset();
-    qvcrypt_test::Crypt().setCardFolder("");
-    Init();
-  }
-  ~V1LoginTest() override {
-    Bank::Release();
-    CurrentThreadObjects().Release();
-    Bank::SetInstallation(nullptr);
-    qvcrypt_test::Crypt().reset();
-    platform::SetClock(nullptr);
-  }
+  V1LoginTest() : V1LoginFixture(std::nullopt, "Demo.Quorvane.Test:80") {}
+  SysInfo& Info() { return CurrentThreadObjects().sysInfo.Required(); }
   TGlobalVar& Record() { return CurrentThreadObjects().globalVar.Required(); }
 };
 
