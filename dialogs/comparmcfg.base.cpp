@@ -12,12 +12,13 @@
 
 namespace {
 
-constexpr char kConnectSection[] = "connect";
-constexpr char kUrlKey[] = "url";
-constexpr char kSelectedKey[] = "selected";
-constexpr char kHostsSection[] = "hosts";
-constexpr char kHostKey[] = "host";
-constexpr char kNameKey[] = "name";
+using settingsnames::kConnect;
+using settingsnames::kHost;
+using settingsnames::kHosts;
+using settingsnames::kName;
+using settingsnames::kSelected;
+using settingsnames::kUrl;
+
 constexpr char kHelpTopic[] = "System/Communication parameters setting";
 
 }  // namespace
@@ -40,29 +41,29 @@ void TComParmCfgFrm::ApplyFlag() {}
 void TComParmCfgFrm::ShowServers() {
   RefreshHostList();
   QVPropertyVector connect;
-  LoadSettingsSection(kConnectSection, connect);
+  LoadSettingsSection(kConnect, connect);
   const std::string selected =
-      connect.empty() ? std::string() : GetMappedText(connect.front().GetValue(kSelectedKey));
+      connect.empty() ? std::string() : GetMappedText(connect.front().GetValue(kSelected));
   QVPropertyVector hosts;
-  LoadSettingsSection(kHostsSection, hosts);
+  LoadSettingsSection(kHosts, hosts);
   for (size_t i = 0; i < hosts.size(); ++i) {
     const int index = static_cast<int>(i);
-    const QVString host = hosts[i].GetValue(kHostKey);
+    const QVString host = hosts[i].GetValue(kHost);
     HostByIndex[index] = host;
-    cbxServers->Add(QVString(GetMappedText(hosts[i].GetValue(kNameKey))));
+    cbxServers->Add(QVString(GetMappedText(hosts[i].GetValue(kName))));
     if (!selected.empty() && host == selected) cbxServers->Index(index);
   }
 }
 
 void TComParmCfgFrm::StoreServer() {
-  SetSetting(kConnectSection, kSelectedKey, HostByIndex[cbxServers->ItemIndex()]);
+  SetSetting(kConnect, kSelected, HostByIndex[cbxServers->ItemIndex()]);
 }
 
 void TComParmCfgFrm::HelpBtnClick(vcl::TObject* /*Sender*/) { OpenHelpTopic(kHelpTopic); }
 
 void RefreshHostList() {
   const std::string proxy = comparmcfg::StoredSetting();
-  const std::string url = GetSetting(kConnectSection, kUrlKey);
+  const std::string url = GetSetting(kConnect, kUrl);
   std::string reply;
   if (!SessionCom().RequestUrl(url, proxy, reply)) {
     ShowErrorBox(reply, "");
@@ -70,5 +71,5 @@ void RefreshHostList() {
   }
   QVPropertyVector hosts;
   hosts.ParseLines(reply);
-  SaveSettingsSection(kHostsSection, hosts);
+  SaveSettingsSection(kHosts, hosts);
 }

@@ -67,7 +67,7 @@ void TOnlineLoginFrm::PlaceForView(bool cardMode) {
   SetHeight(kFormHeight[cardMode]);
 }
 
-void TOnlineLoginFrm::Prepared() { PreparedServer = GetSetting("connect", "selected"); }
+void TOnlineLoginFrm::Prepared() { PreparedServer = GetSetting(settingsnames::kConnect, settingsnames::kSelected); }
 
 void TOnlineLoginFrm::btnCommConfigClick(vcl::TObject* /*Sender*/) {
   try {
@@ -75,7 +75,7 @@ void TOnlineLoginFrm::btnCommConfigClick(vcl::TObject* /*Sender*/) {
       const std::unique_ptr<TComParmCfgFrm> settings(vcl::Create<TComParmCfgFrm>(vcl::Application, true));
       settings->ShowModal();
     }
-    if (std::string(GetSetting("connect", "selected")) != PreparedServer) AfterShow();
+    if (std::string(GetSetting(settingsnames::kConnect, settingsnames::kSelected)) != PreparedServer) AfterShow();
   } catch (const TException& e) {
     ShowErrorBox(e.message, "");
   } catch (...) {

@@ -15,12 +15,12 @@ constexpr char kNoServer[] =
 }  // namespace
 
 std::string ChosenServer() {
-  const std::string selected = GetSetting("connect", "selected");
+  const std::string selected = GetSetting(settingsnames::kConnect, settingsnames::kSelected);
   if (!StrUtil::Trim(selected).empty()) return selected;
   QVPropertyVector hosts;
-  LoadSettingsSection("hosts", hosts);
+  LoadSettingsSection(settingsnames::kHosts, hosts);
   if (hosts.empty()) throw TException(kNoServer);
-  return hosts[0].GetValue("host");
+  return hosts[0].GetValue(settingsnames::kHost);
 }
 
 }  // namespace loginsteps

@@ -30,6 +30,16 @@
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
 
+// The names of the sections and keys above.
+namespace settingsnames {
+inline constexpr char kConnect[] = "connect";
+inline constexpr char kSelected[] = "selected";
+inline constexpr char kUrl[] = "url";
+inline constexpr char kHosts[] = "hosts";
+inline constexpr char kHost[] = "host";
+inline constexpr char kName[] = "name";
+}  // namespace settingsnames
+
 // The file's sections into out, emptied first.
 void LoadSettings(QVIniPlus& out);
 // The sections as the whole file.
