@@ -30,14 +30,7 @@ std::string Gbk(const char* utf8) {
 
 TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
   ASSERT_TRUE(initialised_);
-  struct Dialog {
-    const char* shot;
-    std::function<vcl::TCustomForm*()> make;
-    const char* title;
-    const char* label;  // a label of the dialog and the text it shows
-    const char* text;
-  };
-  const std::vector<Dialog> dialogs = {
+  ExpectDialogsDrawn({
       {"modifyloginname.png", [] { return vcl::Create<TModifyLoginNameFrm>(vcl::Application, "demo"); },
        "修改用户名", "Label4", "确认新用户名:"},
       {"onlinepwdmodify.png", [] { return vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo"); },
@@ -49,19 +42,7 @@ TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
        "关联数字证书卡提示", "Label1", "批准步骤:"},
       {"offlinelogin.png", [] { return vcl::Create<TOfflineLoginFrm>(vcl::Application); }, "脱机登录",
        "ICPWLb", "证书卡密码:"},
-  };
-  for (const Dialog& d : dialogs) {
-    SCOPED_TRACE(d.shot);
-    vcl::TCustomForm* form = d.make();
-    QWidget* window = ShowDialog(form, d.title);
-    ASSERT_NE(window, nullptr);
-    auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(Shown(W(label)), U(d.text));
-    EXPECT_TRUE(Screenshot(window, d.shot));
-    delete form;
-    Settle();
-  }
+  });
 }
 
 // The contact tip's notice names the user and login name in the drawn text.

@@ -24,6 +24,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
@@ -135,6 +136,32 @@ class ViewFixture : public ::testing::Test {
     ExpectEveryControlDrawn(form);
     ExpectEveryTextFits(form);
     return window;
+  }
+
+  // A dialog drawn in its initial state: how it is made, its title, one label and the text it
+  // shows, the screenshot's file name.
+  struct DrawnDialog {
+    const char* shot;
+    std::function<vcl::TCustomForm*()> make;
+    const char* title;
+    const char* label;
+    const char* text;
+  };
+  // Each dialog made, shown (ShowDialog), its label's text checked, its screenshot written, and
+  // deleted.
+  static void ExpectDialogsDrawn(const std::vector<DrawnDialog>& dialogs) {
+    for (const DrawnDialog& d : dialogs) {
+      SCOPED_TRACE(d.shot);
+      vcl::TCustomForm* form = d.make();
+      QWidget* window = ShowDialog(form, d.title);
+      ASSERT_NE(window, nullptr);
+      auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(Shown(W(label)), U(d.text));
+      EXPECT_TRUE(Screenshot(window, d.shot));
+      delete form;
+      Settle();
+    }
   }
 
   // Writes the window's picture to the test's output folder; false when it is blank.

@@ -42,14 +42,7 @@ TEST_F(V1DialogsViewTest, TheCommunicationSettingsAreDrawnWithoutServerListOrHel
 // The change dialogs and the contact tip, whose notice is the literal around its parameter.
 TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts) {
   ASSERT_TRUE(initialised_);
-  struct Dialog {
-    const char* shot;
-    std::function<vcl::TCustomForm*()> make;
-    const char* title;
-    const char* label;  // a label of the dialog and the text it shows
-    const char* text;
-  };
-  const std::vector<Dialog> dialogs = {
+  ExpectDialogsDrawn({
       {"modifyloginname_v1.png", [] { return vcl::Create<TModifyLoginNameFrm>(vcl::Application, "demo"); },
        "修改用户名", "CurName", "demo"},
       {"onlinepwdmodify_v1.png", [] { return vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo"); },
@@ -65,19 +58,7 @@ TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts
        "关联数字证书卡提示", "NoteLb",
        "您是第一次使用数字证书卡，请通知系统管理员 \"演示用户(carddemo)\" 对您使用该卡进行批准。"
        "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。"},
-  };
-  for (const Dialog& d : dialogs) {
-    SCOPED_TRACE(d.shot);
-    vcl::TCustomForm* form = d.make();
-    QWidget* window = ShowDialog(form, d.title);
-    ASSERT_NE(window, nullptr);
-    auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(Shown(W(label)), U(d.text));
-    EXPECT_TRUE(Screenshot(window, d.shot));
-    delete form;
-    Settle();
-  }
+  });
 }
 
 TEST_F(V1DialogsViewTest, TheCertificateViewerIsDrawnWithItsExitButtonAlone) {
