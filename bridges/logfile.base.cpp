@@ -13,6 +13,7 @@
 #include "bridges/storeclient.h"
 #include "core/base64.h"
 #include "edition/exception.h"
+#include "platform/clock.h"
 #include "platform/localtime.h"
 #include "platform/paths.h"
 #include "bridges/storekeys.h"
@@ -28,28 +29,27 @@ std::mutex& LogLock() {
 
 // The log's items of one read of the configuration map, each empty when the map has none.
 struct LogConfig {
-  const std::string* id;
-  const std::string* path;
-  const std::string* password;
-  const std::string* maxSize;
+  std::string id;
+  std::string path;
+  std::string password;
+  std::string maxSize;
 };
 
-// Picks the items in one walk over the map: a lookup by name would make a key text for each.
-LogConfig ConfigOf(const STLUtil::StringMap& config) {
-  static const std::string kNone;
-  LogConfig items{&kNone, &kNone, &kNone, &kNone};
-  for (const auto& [name, value] : config) {
-    const std::string_view key = name;
-    if (key == storekeys::kLogCfgId) {
-      items.id = &value;
-    } else if (key == storekeys::kLogCfgLogPath) {
-      items.path = &value;
-    } else if (key == storekeys::kLogCfgPassword) {
-      items.password = &value;
-    } else if (key == storekeys::kLogCfgMaxSize) {
-      items.maxSize = &value;
+// The four items in one read of the store, picked from the map's text as it is read: the map
+// itself (a node and texts for every item) is not built.
+LogConfig ReadConfig() {
+  LogConfig items;
+  StoreForEachMapItem(storekeys::kBaseLogCfg, [&items](std::string_view name, std::string_view value) {
+    if (name == storekeys::kLogCfgId) {
+      items.id.assign(value);
+    } else if (name == storekeys::kLogCfgLogPath) {
+      items.path.assign(value);
+    } else if (name == storekeys::kLogCfgPassword) {
+      items.password.assign(value);
+    } else if (name == storekeys::kLogCfgMaxSize) {
+      items.maxSize.assign(value);
     }
-  }
+  });
   return items;
 }
 
@@ -57,11 +57,12 @@ LogConfig ConfigOf(const STLUtil::StringMap& config) {
 // lock on the file, so it opens the log again for itself.
 std::atomic<unsigned> g_forks{0};
 
-// The log file kept open between lines, under LogLock(): the path text it was opened by and
-// the fork count of the time.
+// The log file kept open between lines, under LogLock(): the path text it was opened by, the
+// fork count of the time and the second (platform::Now) in which the path was last looked up.
 struct OpenLog {
   std::string path;
   unsigned forks = 0;
+  int64_t pathLookedUp = -1;
   std::unique_ptr<platform::AppendFile> file;
 };
 
@@ -72,7 +73,9 @@ OpenLog& TheOpenLog() {
 
 // The log file of the path, locked, and its size, with the lock held: the file opened again
 // when the path changed, the process forked, or the file was renamed over (another process
-// cut it) or removed since the last line. Null when it cannot be opened or locked.
+// cut it) or removed since the last line, or renamed away (seen from the first line of the
+// next second on: the path is looked up once a second). Null when it cannot be opened or
+// locked.
 platform::AppendFile* LockedLog(const std::string& path, uint64_t& size) {
   static const bool watchingForks = pthread_atfork(nullptr, nullptr, [] { ++g_forks; }) == 0;
   static_cast<void>(watchingForks);
@@ -91,7 +94,11 @@ platform::AppendFile* LockedLog(const std::string& path, uint64_t& size) {
       }
     }
     if (!log.file->Lock()) break;
-    if (log.file->StillNamed(size)) return log.file.get();
+    const int64_t second = platform::Now();
+    if (log.file->StillNamed(size, second != log.pathLookedUp)) {
+      log.pathLookedUp = second;
+      return log.file.get();
+    }
     log.file.reset();
   }
   log.file.reset();
@@ -192,14 +199,13 @@ namespace {
 void WriteLine(std::initializer_list<std::string_view> text) noexcept {
   try {
     // The whole configuration in one read of the store: the items of one moment.
-    const STLUtil::StringMap config = StoreGetMap(storekeys::kBaseLogCfg);
-    const LogConfig items = ConfigOf(config);
-    const std::string& path = *items.path;
-    const auto maxSize = static_cast<uint32_t>(StrUtil::ToInt(*items.maxSize));
+    const LogConfig items = ReadConfig();
+    const std::string& path = items.path;
+    const auto maxSize = static_cast<uint32_t>(StrUtil::ToInt(items.maxSize));
     platform::SYSTEMTIME now;
     platform::GetLocalTime(&now);
-    std::string line = LineText(now, *items.id, text);
-    const std::string& password = *items.password;
+    std::string line = LineText(now, items.id, text);
+    const std::string& password = items.password;
     if (!password.empty()) line = EncryptLogLine(line, password);
     const std::string stored = StoredLine(line);
     std::lock_guard<std::mutex> hold(LogLock());

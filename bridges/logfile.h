@@ -31,9 +31,11 @@
 // is appended with one write.
 //
 // The file stays open between lines, as long as the path names the same file: a change of
-// LOGPATH, a file renamed over (another process's cut) or removed, or a fork opens it again.
-// So a line costs the lock, one look at the path (which gives the size too), the write and the
-// unlock. Nothing is buffered: a line is in the file when the call returns. QVBase only.
+// LOGPATH, a file renamed over (another process's cut) or removed, or a fork opens it again
+// before the next line; a file renamed away by hand is seen when the path is looked up, once a
+// second, so the lines of that second still go to it. So a line costs the lock, one look at the
+// open file (which gives the size too), the write and the unlock. Nothing is buffered: a line
+// is in the file when the call returns. QVBase only.
 #pragma once
 
 #include <cstddef>

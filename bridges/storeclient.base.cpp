@@ -245,6 +245,11 @@ STLUtil::StringMap StoreGetMap(const std::string& key) {
   return map;
 }
 
+void StoreForEachMapItem(const std::string& key,
+                         const std::function<void(std::string_view name, std::string_view value)>& item) {
+  storetext::ForEachMapItem(ReadText<200>(key), item);
+}
+
 void StoreSetMap(const std::string& key, const STLUtil::StringMap& map) {
   WriteText<201>(storetext::MapText(map), key);
 }

@@ -23,7 +23,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "edition/export.h"
 #if QV_EDITION_V1
@@ -94,6 +96,11 @@ void StoreSetPointer(const std::string& key, const void* value);
 // Maps, lists and record lists.
 
 STLUtil::StringMap StoreGetMap(const std::string& key);
+// The map's items of one moment handed to item(name, value) one by one, in name order, without
+// building the map (for a reader that wants a few of them each time, as the log does). The
+// views last for the call only.
+void StoreForEachMapItem(const std::string& key,
+                         const std::function<void(std::string_view name, std::string_view value)>& item);
 void StoreSetMap(const std::string& key, const STLUtil::StringMap& map);
 // The item's value; empty when the map has no such item.
 std::string StoreGetMapItem(const std::string& key, const std::string& item);

@@ -23,6 +23,11 @@ void ReadMap(const std::string& text, STLUtil::StringMap& map) {
   STLUtil::ParseString(text, map, kFieldSeparator);
 }
 
+void ForEachMapItem(const std::string& text,
+                    const std::function<void(std::string_view name, std::string_view value)>& item) {
+  STLUtil::ForEachMapPair(text, kFieldSeparator, item);
+}
+
 void ReadList(const std::string& text, STLUtil::StringList& list) {
   STLUtil::ParseString(text, kFieldSeparator, list);
 }

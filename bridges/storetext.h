@@ -14,7 +14,9 @@
 // " ;" form whatever form they came in; an item holding " ;" comes back in two. QVBase only.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "edition/export.h"
 #if QV_EDITION_V1
@@ -33,6 +35,9 @@ std::string RecordListText(const STLUtil::RecordList& records);
 // Each reader clears its output first. An empty text gives an empty map or record list, and a
 // list of one empty item.
 void ReadMap(const std::string& text, STLUtil::StringMap& map);
+// The items of a map text handed to item(name, value) in name order, without building the map.
+void ForEachMapItem(const std::string& text,
+                    const std::function<void(std::string_view name, std::string_view value)>& item);
 void ReadList(const std::string& text, STLUtil::StringList& list);
 void ReadRecordList(const std::string& text, STLUtil::RecordList& records);
 void ReadChildren(const std::string& text, STLUtil::StringList& children);

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/mbcs.h"
 #include "util/stlutil.h"
@@ -76,6 +77,11 @@ void CheckList(const std::string& text, const std::string& separator) {
 void CheckMap(const std::string& text, const std::string& separator) {
   StringMap map;
   STLUtil::ParseString(text, map, separator);
+  // The pairs one by one make the same map, the later value of a key counting.
+  StringMap walked;
+  STLUtil::ForEachMapPair(text, separator,
+                          [&walked](std::string_view key, std::string_view value) { walked[std::string(key)] = value; });
+  Check(walked == map);
   if (!Writable(map, separator)) return;
   StringMap again;
   STLUtil::ParseString(STLUtil::ToString(map, separator, true), again, separator);

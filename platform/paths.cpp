@@ -349,16 +349,23 @@ void AppendFile::Unlock() {
   if (fd_ >= 0) flock(fd_, LOCK_UN);
 }
 
-bool AppendFile::StillNamed(uint64_t& size) {
+bool AppendFile::StillNamed(uint64_t& size, bool lookAtPath) {
   if (fd_ < 0) return false;
   struct stat st;
+  if (fstat(fd_, &st) != 0 || st.st_nlink == 0) return false;
   if (!identified_) {
-    if (fstat(fd_, &st) != 0) return false;
     device_ = st.st_dev;
     inode_ = st.st_ino;
+    oneName_ = st.st_nlink == 1;
     identified_ = true;
   }
-  if (stat(native_.c_str(), &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) return false;
+  // A file of one name that still has it is the path's file unless it was renamed away, which
+  // only the path shows; a file that has or had several names keeps one after a rename over the
+  // path.
+  if (lookAtPath || !oneName_ || st.st_nlink != 1) {
+    struct stat named;
+    if (stat(native_.c_str(), &named) != 0 || named.st_dev != device_ || named.st_ino != inode_) return false;
+  }
   size = static_cast<uint64_t>(st.st_size);
   return true;
 }

@@ -76,9 +76,11 @@ class QV_SYSTEM_API AppendFile {
   // other processes and other opens of the file wait too; Unlock gives it back (so does Close).
   bool Lock();
   void Unlock();
-  // True when the file's path still names this file: not renamed over or removed since it was
-  // opened. size receives the file's size then.
-  bool StillNamed(uint64_t& size);
+  // True when the file's path still names this file; size receives the file's size then. A
+  // file renamed over or removed (its last name gone) is seen at once from the open file; with
+  // lookAtPath set, or when the file has or had more than one name, the path is looked up as
+  // well, which also sees the file renamed away.
+  bool StillNamed(uint64_t& size, bool lookAtPath);
   // Append for a caller that holds the lock and knows the file's size, end: one write, and a
   // write that fails part-way is taken back by cutting the file to end.
   bool AppendLocked(std::string_view data, uint64_t end);
@@ -90,6 +92,7 @@ class QV_SYSTEM_API AppendFile {
   bool identified_ = false;
   uint64_t device_ = 0;
   uint64_t inode_ = 0;
+  bool oneName_ = false;
 };
 
 // Appends data at the end of the file through an AppendFile: false with the last error set when

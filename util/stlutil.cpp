@@ -45,18 +45,25 @@ std::string PieceText(std::string_view piece, bool tokens) {
   return tokens ? linebreak::Unescape(piece) : std::string(piece);
 }
 
-// Reads the pairs of a map text into map; tokens says whether the text may hold line-break
-// tokens to turn back.
-void ParseMapPieces(std::string_view text, std::string_view separator, bool tokens, StringMap& map) {
+// Hands each pair of a map text to pair(key, value); tokens says whether the text may hold
+// line-break tokens to turn back.
+template <class Pair>
+void ForEachPairOf(std::string_view text, std::string_view separator, bool tokens, Pair&& pair) {
   // Tokens hold no '=', ';' or '#' and turning them back makes none, so reading the raw
   // piece gives the key and value that the turned-back piece would give.
-  textsplit::ForEachPair(text, separator, [&map, tokens](std::string_view rawKey, std::string_view rawValue) {
+  textsplit::ForEachPair(text, separator, [&pair, tokens](std::string_view rawKey, std::string_view rawValue) {
     if (!tokens) {
-      mapfield::Put(map, rawKey, rawValue);
+      pair(rawKey, rawValue);
       return;
     }
-    mapfield::Put(map, PieceText(rawKey, true), PieceText(rawValue, true));
+    pair(PieceText(rawKey, true), PieceText(rawValue, true));
   });
+}
+
+// Reads the pairs of a map text into map.
+void ParseMapPieces(std::string_view text, std::string_view separator, bool tokens, StringMap& map) {
+  ForEachPairOf(text, separator, tokens,
+                [&map](std::string_view key, std::string_view value) { mapfield::Put(map, key, value); });
 }
 
 }  // namespace
@@ -158,6 +165,11 @@ void ParseString(const std::string& text, RecordList& records, const std::string
   RecordList read;
   internal::ParseRecordsText(text, fieldSeparator, recordSeparator, read);
   records = std::move(read);
+}
+
+void ForEachMapPair(const std::string& text, const std::string& separator,
+                    const std::function<void(std::string_view key, std::string_view value)>& pair) {
+  ForEachPairOf(text, separator, HoldsTokens(text), pair);
 }
 
 void SplitLines(const std::string& text, StringList& lines) {

@@ -26,8 +26,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "edition/export.h"
@@ -61,6 +63,12 @@ QV_V1_API void ParseString(const std::string& text, StringMap& map, const std::s
 // gives an empty record).
 QV_V1_API void ParseString(const std::string& text, RecordList& records, const std::string& fieldSeparator,
                            const std::string& recordSeparator);
+
+// The pairs of a map text in text order, read as ParseString reads them, each handed to
+// pair(key, value) (a repeated key comes again: in a map the later value counts). The views
+// last for the call only. For a reader that wants a few items of a map without building it.
+void ForEachMapPair(const std::string& text, const std::string& separator,
+                    const std::function<void(std::string_view key, std::string_view value)>& pair);
 
 // The lines of a text: each LF ends a line and a CR right before it is dropped; the rest after
 // the last LF is the last line, also when empty. An empty text gives no line.

@@ -49,13 +49,14 @@ Call::Call(int ordinal) : failure_(Entries().Enter(ordinal)) {
 }
 
 // libcrypto keeps its errors per thread; none of the stand-in's is left for the caller's code.
+// Clearing walks the whole queue, so it runs only when the queue holds an error.
 Call::~Call() {
   {
     Control& control = State();
     std::lock_guard<std::mutex> guard(control.lock);
     control.running.erase(platform::GetCurrentThreadId());
   }
-  ERR_clear_error();
+  if (ERR_peek_error() != 0) ERR_clear_error();
 }
 
 BadReply CurrentBadReply() {

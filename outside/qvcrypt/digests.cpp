@@ -4,9 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "outside/qvcrypt/ossl.h"
 
@@ -54,8 +56,11 @@ namespace {
 // The cipher of mode 513 fetched from libcrypto once (an implicit fetch at every call costs more
 // than the cipher of a log line), and the cipher of the last key text with its key schedule
 // made, so that the lines of one log password (one key text, called again and again) derive
-// the key and expand it once; each call starts it again at the initial counter. The key text
-// is wiped when another replaces it. Its users take turns.
+// the key and expand it once. Every call starts at the same initial counter, so every call of
+// one key text XORs the same key stream: its first bytes are kept (grown to the longest text up
+// to kKeptStream) and a text that fits is XORed with them, a longer one runs through the cipher.
+// The key text and the stream are wiped when another key text replaces them. Its users take
+// turns.
 class LastKey {
  public:
   // The fetch makes libcrypto ready before this object is complete, so that at the process's
@@ -78,20 +83,17 @@ class LastKey {
         return false;
       }
     }
-    if (EVP_EncryptInit_ex(ctx_.get(), nullptr, nullptr, nullptr, counter_) != 1) return false;
-    // Counter mode keeps the length; the update runs in pieces that fit its int count.
-    while (n > 0) {
-      const int piece = n > (1u << 30) ? (1 << 30) : static_cast<int>(n);
-      int written = 0;
-      if (EVP_EncryptUpdate(ctx_.get(), out, &written, in, piece) != 1 || written != piece) return false;
-      in += piece;
-      out += piece;
-      n -= static_cast<size_t>(piece);
-    }
+    if (n > kKeptStream) return Crypt(in, out, n);
+    if (n > stream_.size() && !GrowStream(n)) return false;
+    const unsigned char* stream = stream_.data();
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(in[i] ^ stream[i]);
     return true;
   }
 
  private:
+  // The longest text whose key stream is kept: a settings file or a log line fits.
+  static constexpr size_t kKeptStream = 64 * 1024;
+
   bool Prepare(std::string_view keyText) {
     std::string key = Sha256("QVCrypt mode 513 key:", keyText);
     const std::string counter = Sha256("QVCrypt mode 513 counter:", keyText);
@@ -106,8 +108,43 @@ class LastKey {
     return true;
   }
 
+  // The cipher over n bytes from the initial counter.
+  bool Crypt(const uint8_t* in, uint8_t* out, size_t n) {
+    if (EVP_EncryptInit_ex(ctx_.get(), nullptr, nullptr, nullptr, counter_) != 1) return false;
+    // Counter mode keeps the length; the update runs in pieces that fit its int count.
+    while (n > 0) {
+      const int piece = n > (1u << 30) ? (1 << 30) : static_cast<int>(n);
+      int written = 0;
+      if (EVP_EncryptUpdate(ctx_.get(), out, &written, in, piece) != 1 || written != piece) return false;
+      in += piece;
+      out += piece;
+      n -= static_cast<size_t>(piece);
+    }
+    return true;
+  }
+
+  // The key stream made again for at least n bytes (twice what was kept, up to kKeptStream):
+  // the cipher of zeros.
+  bool GrowStream(size_t n) {
+    const size_t size = std::min(kKeptStream, std::max({n, 2 * stream_.size(), size_t{256}}));
+    std::vector<unsigned char> grown(size, 0);
+    if (!Crypt(grown.data(), grown.data(), size)) {
+      OPENSSL_cleanse(grown.data(), grown.size());
+      return false;
+    }
+    WipeStream();
+    stream_ = std::move(grown);
+    return true;
+  }
+
+  void WipeStream() {
+    OPENSSL_cleanse(stream_.data(), stream_.size());
+    stream_.clear();
+  }
+
   void Forget() {
     ctx_.reset();
+    WipeStream();
     OPENSSL_cleanse(text_.data(), text_.size());
     OPENSSL_cleanse(counter_, sizeof counter_);
     text_.clear();
@@ -118,6 +155,7 @@ class LastKey {
   Owned<EVP_CIPHER_CTX> ctx_;
   std::string text_;
   unsigned char counter_[32] = {};
+  std::vector<unsigned char> stream_;
 };
 
 }  // namespace

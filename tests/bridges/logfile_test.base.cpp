@@ -197,6 +197,25 @@ TEST_F(LogTest, TwoProcessesLoggingIntoAFileOverItsLimitLoseNoLine) {
   }
 }
 
+// The log stays open between lines. A file removed or renamed over is left at the next line; a
+// file renamed away by hand keeps the lines of the second it was moved in, and the first line of
+// a later second starts a new file at the path. No line is lost either way.
+TEST_F(LogTest, ALogRemovedOrMovedAwayIsLeftForANewFileAtThePath) {
+  LogInfo("a");
+  std::filesystem::remove(LogFile());
+  LogInfo("b");
+  EXPECT_EQ(Lines(), std::vector<std::string>{kLinePrefix + "[INFO]b"});
+
+  const std::filesystem::path moved = LogFile().parent_path() / "log.old";
+  std::filesystem::rename(LogFile(), moved);
+  LogInfo("c");
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  clock_.Advance(1000);
+  LogInfo("d");
+  EXPECT_EQ(Lines(), std::vector<std::string>{"[2009:03:15: 14:07:10][NotLogin][INFO]d"});
+  EXPECT_EQ(Lines(moved), (std::vector<std::string>{kLinePrefix + "[INFO]b", kLinePrefix + "[INFO]c"}));
+}
+
 TEST_F(LogTest, WithLimitZeroTheFileHoldsTheLastTwoLines) {
   SetItem(storekeys::kLogCfgMaxSize, "0");
   for (const char* message : {"1", "2", "3", "4"}) LogInfo(message);

@@ -348,4 +348,56 @@ TEST(AppendFileTest, TellsTheSizeAndAppendsToTheFileThePathResolvesTo) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "Logs"), fs::directory_iterator()), 1);
 }
 
+// What a writer holding the file open (the log) learns of what happened to its path.
+TEST(AppendFileTest, StillNamedSeesTheFileReplacedRemovedOrRenamedAway) {
+  enum class Change { kNone, kRenamedOver, kRemoved, kRenamedAway, kSecondNameRenamedOver };
+  struct Case {
+    Change change;
+    bool namedAtOnce;    // StillNamed without looking at the path
+    bool namedOnALook;   // StillNamed looking at the path
+  };
+  const Case cases[] = {
+      {Change::kNone, true, true},
+      {Change::kRenamedOver, false, false},
+      {Change::kRemoved, false, false},
+      // Only the path shows a file renamed away: its own name is still there.
+      {Change::kRenamedAway, true, false},
+      // A file with another name keeps a name when the path is renamed over.
+      {Change::kSecondNameRenamedOver, false, false},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    const fs::path log = dir.path() / "log.dat";
+    WriteFile(log, "one\r\n");
+    if (c.change == Change::kSecondNameRenamedOver) fs::create_hard_link(log, dir.path() / "second.dat");
+    platform::AppendFile file(log.string());
+    ASSERT_TRUE(file.IsOpen());
+    uint64_t size = 0;
+    ASSERT_TRUE(file.StillNamed(size, false));
+    EXPECT_EQ(size, 5u);
+    switch (c.change) {
+      case Change::kNone:
+        break;
+      case Change::kRenamedOver:
+      case Change::kSecondNameRenamedOver:
+        WriteFile(dir.path() / "new.dat", "");
+        fs::rename(dir.path() / "new.dat", log);
+        break;
+      case Change::kRemoved:
+        fs::remove(log);
+        break;
+      case Change::kRenamedAway:
+        fs::rename(log, dir.path() / "old.dat");
+        break;
+    }
+    ASSERT_TRUE(file.Append("two\r\n"));
+    size = 0;
+    EXPECT_EQ(file.StillNamed(size, false), c.namedAtOnce) << static_cast<int>(c.change);
+    if (c.namedAtOnce) {
+      EXPECT_EQ(size, 10u);
+    }
+    EXPECT_EQ(file.StillNamed(size, true), c.namedOnALook) << static_cast<int>(c.change);
+  }
+}
+
 }  // namespace

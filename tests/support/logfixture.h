@@ -66,18 +66,20 @@ class LogTest : public ::testing::Test {
   std::string LogPath() const { return install_.Folder() + "SysData\\log.dat"; }
   std::filesystem::path LogFile() const { return install_.Path("SysData/log.dat"); }
 
-  std::string FileBytes() const {
-    std::ifstream in(LogFile(), std::ios::binary);
+  // The bytes and plain lines (written without a password) of the log file or another file.
+  std::string FileBytes() const { return FileBytes(LogFile()); }
+  static std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
   }
   void PutFile(const std::string& bytes) const { std::ofstream(LogFile(), std::ios::binary) << bytes; }
 
-  // The plain lines of the file, written without a password.
-  std::vector<std::string> Lines() const {
+  std::vector<std::string> Lines() const { return Lines(LogFile()); }
+  static std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
-    for (const std::string& stored : StoredLines(FileBytes())) lines.push_back(Base64::Decode(stored));
+    for (const std::string& stored : StoredLines(FileBytes(file))) lines.push_back(Base64::Decode(stored));
     return lines;
   }
 

@@ -9,6 +9,14 @@ using STLUtil::RecordList;
 using STLUtil::StringList;
 using STLUtil::StringMap;
 
+// The map that ForEachMapPair's pairs make, each later value of a key replacing the earlier.
+StringMap WalkedMap(const std::string& text, const std::string& separator) {
+  StringMap map;
+  STLUtil::ForEachMapPair(text, separator,
+                          [&map](std::string_view key, std::string_view value) { map[std::string(key)] = value; });
+  return map;
+}
+
 TEST(STLUtilTest, ParseStringSplitsAtEverySeparator) {
   struct Case {
     std::string text;
@@ -52,6 +60,7 @@ TEST(STLUtilTest, ParseStringReadsMapText) {
     StringMap map = {{"old", "x"}};
     STLUtil::ParseString(c.text, map, c.separator);
     EXPECT_EQ(map, c.map) << '"' << c.text << '"';
+    EXPECT_EQ(WalkedMap(c.text, c.separator), c.map) << '"' << c.text << '"';
   }
 }
 
@@ -176,6 +185,7 @@ TEST(STLUtilEditionTest, ReadersTurnTokensBackOnlyInQVBase) {
   StringMap read;
   STLUtil::ParseString(text, read, ";");
   EXPECT_EQ(read, map);
+  EXPECT_EQ(WalkedMap(text, ";"), map);
   RecordList records;
   STLUtil::ParseString(text, records, ";", "|");
   EXPECT_EQ(records, RecordList{map});

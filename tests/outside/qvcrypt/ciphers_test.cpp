@@ -187,5 +187,41 @@ TEST_F(CipherTest, Mode513IsLengthPreservingAndDeterministicPerKey) {
   EXPECT_EQ(Mode513(q.symEncrypt, key, plain, 512), Bytes(plain.size(), 0));
 }
 
+// Mode 513 as the definition has it, straight from libcrypto.
+Bytes CounterMode(const std::string& key, const Bytes& in) {
+  auto digest = [](const std::string& text) {
+    Bytes out(32, 0);
+    EXPECT_EQ(EVP_Digest(text.data(), text.size(), out.data(), nullptr, EVP_sha256(), nullptr), 1);
+    return out;
+  };
+  const Bytes aesKey = digest("QVCrypt mode 513 key:" + key);
+  const Bytes counter = digest("QVCrypt mode 513 counter:" + key);
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  Bytes out(in.size(), 0);
+  int n = 0;
+  EXPECT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr, aesKey.data(), counter.data()), 1);
+  EXPECT_EQ(EVP_EncryptUpdate(ctx, out.data(), &n, in.data(), static_cast<int>(in.size())), 1);
+  EVP_CIPHER_CTX_free(ctx);
+  return out;
+}
+
+// The library keeps the key stream of the last key for the texts that fit (and grows it for a
+// longer one); every length, in an order that grows, shrinks, passes what is kept and changes
+// the key, gives the cipher's own output.
+TEST_F(CipherTest, Mode513GivesTheCounterModeOutputAtEveryLengthAndKeyInTurn) {
+  struct Case {
+    const char* key;
+    size_t size;
+  };
+  const Case cases[] = {{"k", 1000},   {"k", 17},         {"k", 0},          {"k", 300},  {"other", 300},
+                        {"k", 65536},  {"k", 65537},      {"k", 200000},     {"k", 5},    {"other", 70000},
+                        {"other", 16}, {"third", 65535}, {"third", 65536},   {"k", 1}};
+  for (const Case& c : cases) {
+    Bytes data(c.size, 0);
+    RAND_bytes(data.data(), static_cast<int>(data.size()));
+    EXPECT_EQ(Mode513(q.symEncrypt, c.key, data), CounterMode(c.key, data)) << c.key << " " << c.size;
+  }
+}
+
 }  // namespace
 }  // namespace qvcrypt_test
