@@ -11,7 +11,6 @@
 
 #include "bridges/qvcrypt.h"
 #include "dialogs/certview.h"
-#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "session/qvbase_api.h"
@@ -41,46 +40,26 @@ constexpr char k93Days[] = "20261212093000";
 
 std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
-// An offline session of the card user on this thread: the card in the reader, the bank's server
-// in the registry, the certificate authority's chain file.
-class V1CertViewTest : public ::testing::Test {
+// The bank knowing the card in the state given, its clock at time; more adds to the card's record.
+std::string BankText(const std::string& state, const std::string& time, const std::string& more = "") {
+  return "[BANK]\nCERTSYS=0 ;SPEED=12345 ;TIME=" + time + " ;\n[USERS]\n[CARDS]\nICCNBR=" + kCardNumber +
+         " ;STATE=" + state + " ;" + more + "\n[FILES]\n";
+}
+
+// An offline session of the card user on this thread, the card in the reader.
+class V1CertViewTest : public hostapi_test::V1LoginFixture {
  protected:
-  V1CertViewTest() : install_(hostapi_test::kApp) {
-    // The bank's clock reads the same however long the test takes.
-    platform::SetClock([now = platform::NowMs()] { return now; });
-    install_.WithCrypt()
-        .WithComm()
-        .WithReferenceFiles()
-        .WithFolder("SysData")
-        .Set("User", {})
-        .Set("Other", {});
-    install_.Set("Comm", {{"XQBHost0", "demo.quorvane.test:80"}});
-    testsupport::WriteFile(install_.Path("SysData/qv_chain.dat"), qvcrypt_test::TestCa().certPem);
-    qvcrypt_test::Crypt().reset();
-    UseBank("FRMINIFIN", k93Days);
-    const hostapi_test::Answer init = hostapi_test::CallList(InitModule, hostapi_test::kInitParams);
-    EXPECT_EQ(init.code, 0) << init.err;
+  V1CertViewTest() : V1LoginFixture(BankText("FRMINIFIN", k93Days), "demo.quorvane.test:80") {
     TUserInfo& user = CurrentThreadObjects().sysInfo.Required().UserInfo;
     user.SetCertLogin(true);
     user.SetIcNo(kCardNumber);
     user.SetStatus(2);
     InsertCard(false);
   }
-  ~V1CertViewTest() override {
-    form_.reset();
-    Bank::Release();
-    CurrentThreadObjects().Release();
-    Bank::Reset();
-    qvcrypt_test::Crypt().reset();
-    qvcrypt_test::Crypt().setCardFolder("");
-    vcl::Application->SetHandle(nullptr);
-    platform::SetClock(nullptr);
-  }
+  ~V1CertViewTest() override { qvcrypt_test::Crypt().setCardFolder(""); }
 
-  // The bank knows the card in the state given, its clock at time; more adds to the card's record.
   void UseBank(const std::string& state, const std::string& time, const std::string& more = "") {
-    install_.WithBank("[BANK]\nCERTSYS=0 ;SPEED=12345 ;TIME=" + time + " ;\n[USERS]\n[CARDS]\nICCNBR=" +
-                      kCardNumber + " ;STATE=" + state + " ;" + more + "\n[FILES]\n");
+    install_.WithBank(BankText(state, time, more));
     Bank::Reset(install_.BankFolder());
   }
   // The card in the reader, its certificate the session's, as the login read it (this edition's
@@ -98,7 +77,6 @@ class V1CertViewTest : public ::testing::Test {
   }
   platform::MessageBoxCall LastBox() const { return session_.Ui().CallAt<platform::MessageBoxCall>(-1); }
 
-  testsupport::Installation install_;
   testsupport::ScriptedSession session_;
   std::unique_ptr<TCertViewFrm> form_;
 };
