@@ -1,19 +1,22 @@
-// The communication settings dialog's proxy controls described in one line, for the tests of
-// both editions: each box checked [x] or not [ ], each edit's text, "off" after a disabled
-// control.
+// The communication settings dialog's test helpers, for the tests of both editions: the proxy
+// controls described in one line (each box checked [x] or not [ ], each edit's text, "off" after
+// a disabled control), the proxy value in the registry and a password as it is stored there.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "bridges/qvcrypt.h"
 #include "dialogs/comparmcfg.h"
+#include "session/sessionobjects.h"
+#include "sysinfo/appregistry.h"
 
 namespace comparmcfg_test {
 
-inline std::string Check(const vcl::TCustomCheckBox* box) {
+// A check box or radio button.
+template <class Box>
+std::string Check(const Box* box) {
   return std::string(box->Checked() ? "[x]" : "[ ]") + (box->Enabled() ? "" : " off");
-}
-inline std::string Check(const vcl::TRadioButton* button) {
-  return std::string(button->Checked() ? "[x]" : "[ ]") + (button->Enabled() ? "" : " off");
 }
 inline std::string Edit(const vcl::TCustomEdit* edit) {
   return "'" + edit->Text() + "'" + (edit->Enabled() ? "" : " off");
@@ -29,5 +32,16 @@ inline constexpr char kAutomatic[] =
     "Auto[x] Manual[ ] Proxy[ ] off Addr'' off Port'' off Verify[ ] off User'' off Pw'' off";
 inline constexpr char kDirect[] =
     "Auto[ ] Manual[x] Proxy[ ] Addr'' off Port'' off Verify[ ] off User'' off Pw'' off";
+
+// The registry value Proxy of the sub-key Comm; none when it is missing.
+inline std::optional<std::string> RegistryProxy() {
+  STLUtil::StringMap values;
+  ReadAppRegistry("Comm", values);
+  const auto found = values.find("Proxy");
+  return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+// A password as the manual proxy value holds it.
+inline std::string Encoded(const std::string& password) { return SessionCrypt().EncodeRC4Base64(password); }
 
 }  // namespace comparmcfg_test

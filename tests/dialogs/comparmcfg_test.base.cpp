@@ -17,7 +17,6 @@
 
 #include "bridges/dllwrapper.h"
 #include "bridges/globals.h"
-#include "bridges/qvcrypt.h"
 #include "components/qvbitbtn.h"
 #include "components/qvcheckbox.h"
 #include "components/qvcomboboxex.h"
@@ -31,7 +30,6 @@
 #include "platform/paths.h"
 #include "platform/ui.h"
 #include "session/qvbase_api.h"
-#include "sysinfo/appregistry.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
@@ -47,8 +45,10 @@
 namespace {
 
 using comparmcfg_test::Describe;
+using comparmcfg_test::Encoded;
 using comparmcfg_test::kAutomatic;
 using comparmcfg_test::kDirect;
+using comparmcfg_test::RegistryProxy;
 using hostapi_test::Bank;
 using vcl::user::Click;
 using vcl::user::Type;
@@ -59,8 +59,6 @@ constexpr int kRequestUrl = 33;  // QVCom's ordinal
 constexpr char kUnexpectedFailure[] = "Exception!";
 
 std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
-
-std::string Encoded(const std::string& password) { return g_QVCrypt->EncodeRC4Base64(password); }
 
 class ComParmCfgTest : public hostapi_test::HostApiTest {
  protected:
@@ -74,12 +72,6 @@ class ComParmCfgTest : public hostapi_test::HostApiTest {
 
   // The registry value Proxy of the sub-key Comm; null removes it.
   void StoreProxy(const std::optional<std::string>& value) { install_.Set("Comm", {{"Proxy", value}}); }
-  static std::optional<std::string> RegistryProxy() {
-    STLUtil::StringMap values;
-    ReadAppRegistry("Comm", values);
-    const auto found = values.find("Proxy");
-    return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
-  }
 
   static std::unique_ptr<TComParmCfgFrm> Open() {
     return std::unique_ptr<TComParmCfgFrm>(vcl::Create<TComParmCfgFrm>(vcl::Application, false));

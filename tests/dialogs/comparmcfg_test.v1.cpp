@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "bridges/qvcrypt.h"
 #include "dialogs/comparmcfg.h"
 #include "dialogs/launchers.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "session/qvbase_api.h"
-#include "sysinfo/appregistry.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
@@ -29,12 +27,10 @@
 namespace {
 
 using comparmcfg_test::Describe;
+using comparmcfg_test::Encoded;
+using comparmcfg_test::RegistryProxy;
 using vcl::user::Click;
 using vcl::user::Type;
-
-std::string Encoded(const std::string& password) {
-  return CurrentThreadObjects().crypt.Required().EncodeRC4Base64(password);
-}
 
 class V1ComParmCfgTest : public hostapi_test::HostApiTest {
  protected:
@@ -44,12 +40,6 @@ class V1ComParmCfgTest : public hostapi_test::HostApiTest {
   }
 
   void StoreProxy(const std::optional<std::string>& value) { install_.Set("Comm", {{"Proxy", value}}); }
-  static std::optional<std::string> RegistryProxy() {
-    STLUtil::StringMap values;
-    ReadAppRegistry("Comm", values);
-    const auto found = values.find("Proxy");
-    return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
-  }
 
   static std::unique_ptr<TComParmCfgFrm> Open(bool flag = false) {
     return std::unique_ptr<TComParmCfgFrm>(vcl::Create<TComParmCfgFrm>(vcl::Application, flag));
