@@ -1,5 +1,5 @@
-// What the change dialogs share in reading and refusing their inputs: an edit's text trimmed, and
-// a refusal that shows its error box and puts the focus into the offending edit. Both editions.
+// What the dialogs share in reading and refusing their inputs: an edit's text trimmed, and a
+// refusal that shows its error box and puts the focus into the offending control. Both editions.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "dialogs/onlinelogin.h"
 
 #include "components/qvshieldpad.h"
+#include "dialogs/inputcheck.h"
 #include "dialogs/logindialog.h"
 #include "edition/exception.h"
 #include "session/loginsequence.h"
@@ -42,12 +43,6 @@ layout::TSpeedButton* PlaceButton(TOnlineLoginFrm* form, const char* name, const
 // A secure field's value as the checks and the login take it: every byte up to 32 gone at both
 // ends.
 std::string TrimmedValue(const TQVShieldpad* field) { return StrUtil::Trim(field->Value()); }
-
-// The error box of a message code, the focus on the field when it can take it.
-void Refuse(const char* code, vcl::TWinControl* field) {
-  ShowErrorBox(MessageOf(code), "");
-  if (field->CanFocus()) field->SetFocus();
-}
 
 }  // namespace
 
@@ -188,12 +183,12 @@ void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
   std::string name = LgnNamCbx->Text();
   for (const char* chars : {" ", "\t", "\n", "\r"}) name = TrimChars(name, chars);
   loginsteps::StepMap steps{{"LGNNAM", name}, {"LGNPWD", TrimmedValue(LgnPwdEd)}};
-  if (name.empty()) return Refuse("BAS0010", LgnNamCbx);
-  if (steps["LGNPWD"].empty()) return Refuse("BAS0011", LgnPwdEd);
+  if (name.empty()) return (void)inputcheck::Refuse("BAS0010", LgnNamCbx);
+  if (steps["LGNPWD"].empty()) return (void)inputcheck::Refuse("BAS0011", LgnPwdEd);
   TUserInfo& user = SessionSysInfo().UserInfo;
   if (user.GetCertLogin()) {
     steps["ICCPWD"] = TrimmedValue(IccPwdEd);
-    if (steps["ICCPWD"].empty()) return Refuse("BAS0070", IccPwdEd);
+    if (steps["ICCPWD"].empty()) return (void)inputcheck::Refuse("BAS0070", IccPwdEd);
   }
   // An online login ends an offline session.
   if (user.GetStatus() == kOffline) user.SetStatus(0);
