@@ -6,11 +6,11 @@
 #include "edition/exception.h"
 #include "session/loginsequence.h"
 #include "session/sessionobjects.h"
+#include "sysinfo/appregistry.h"
 #include "sysinfo/controlchecks.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
-#include "util/appregistry.h"
 #include "util/strutil.h"
 #include "util/validators.h"
 
@@ -111,7 +111,7 @@ void TOnlineLoginFrm::AfterShow() {
   const bool ready = loginsteps::PrepareConnection(names, failure, steps);
   StatusBar->SetSimpleText("");
   STLUtil::StringMap registry;
-  ReadAppRegistryOf(sys.BaseInfo.GetAppNam(), "User", registry);
+  ReadAppRegistry("User", registry);
   if (!ready) {
     ResultMessage = failure;
     ShowErrorBox(ResultMessage, "");
