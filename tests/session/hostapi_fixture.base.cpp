@@ -1,15 +1,9 @@
 #include "tests/session/hostapi_fixture.h"
 
-#include <stdexcept>
-
-#include "bridges/globals.h"
-#include "bridges/qvcom.h"
 #include "bridges/storeclient.h"
-#include "core/iniplus.h"
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/comserver.h"
 #include "session/dllfun.h"
-#include "sysinfo/sysinfo.h"
 #include "vcl/application.h"
 
 namespace hostapi_test {
@@ -30,24 +24,6 @@ HostApiTest::~HostApiTest() {
   Bank::Reset();
   ResetStoreLibraryForTests();
   vcl::Application->SetHandle(nullptr);
-}
-
-std::string HostApiTest::Init() {
-  const Answer answer = CallList(InitModule, kInitParams);
-  EXPECT_EQ(answer.code, 0) << answer.err;
-  return answer.out;
-}
-
-void HostApiTest::LogIn(const std::string& name, const std::string& password) {
-  char err[128] = {};
-  if (!g_QVCom->pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) {
-    throw std::runtime_error(std::string("pInitCom: ") + err);
-  }
-  TIniPlus request, reply;
-  request.PutProperty("NTUSRLGNX", {{"LGNNAM", name}, {"LGNPWD", password}}, 0);
-  g_QVCom->Comm(2000, "NTUSRLGN", request, reply);
-  g_SysInfo->UserInfo.SetLoginName(name);
-  g_SysInfo->UserInfo.SetStatus(1);
 }
 
 }  // namespace hostapi_test

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
+
+#include "bridges/qvcom.h"
+#include "core/iniplus.h"
+#include "session/sessionobjects.h"
+#include "sysinfo/sysinfo.h"
 
 namespace hostapi_test {
 
@@ -29,6 +35,29 @@ Answer CallErr(QVBaseErrCall call) {
   answer.code = call(err);
   answer.err = err;
   return answer;
+}
+
+std::string HostApiTest::Init() {
+  const Answer answer = CallList(InitModule, kInitParams);
+  EXPECT_EQ(answer.code, 0) << answer.err;
+  return answer.out;
+}
+
+void HostApiTest::LogIn(const std::string& name, const std::string& password) {
+  TQVCom& com = SessionCom();
+  char err[128] = {};
+  if (!com.pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) {
+    throw std::runtime_error(std::string("pInitCom: ") + err);
+  }
+  TIniPlus request, reply;
+  request.PutProperty("NTUSRLGNX", {{"LGNNAM", name}, {"LGNPWD", password}}, 0);
+  com.Comm(2000, "NTUSRLGN", request, reply);
+  SysInfo& info = SessionSysInfo();
+  info.UserInfo.SetLoginName(name);
+#if QV_EDITION_V1
+  info.UserInfo.SetUseName(reply.GetField("NTUSRLGNZ", "USRNAM", 0));
+#endif
+  info.UserInfo.SetStatus(1);
 }
 
 }  // namespace hostapi_test

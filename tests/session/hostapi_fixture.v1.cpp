@@ -1,13 +1,8 @@
 #include "tests/session/hostapi_fixture.h"
 
-#include <stdexcept>
-
-#include "bridges/qvcom.h"
-#include "core/iniplus.h"
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/clock.h"
 #include "platform/comserver.h"
-#include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/writefile.h"
@@ -28,27 +23,6 @@ HostApiTest::~HostApiTest() {
   CurrentThreadObjects().Release();
   Bank::Reset();
   vcl::Application->SetHandle(nullptr);
-}
-
-std::string HostApiTest::Init() {
-  const Answer answer = CallList(InitModule, kInitParams);
-  EXPECT_EQ(answer.code, 0) << answer.err;
-  return answer.out;
-}
-
-void HostApiTest::LogIn(const std::string& name, const std::string& password) {
-  TQVCom& com = CurrentThreadObjects().com.Required();
-  char err[128] = {};
-  if (!com.pInitCom(nullptr, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) {
-    throw std::runtime_error(std::string("pInitCom: ") + err);
-  }
-  TIniPlus request, reply;
-  request.PutProperty("NTUSRLGNX", {{"LGNNAM", name}, {"LGNPWD", password}}, 0);
-  com.Comm(2000, "NTUSRLGN", request, reply);
-  SysInfo& info = CurrentThreadObjects().sysInfo.Required();
-  info.UserInfo.SetLoginName(name);
-  info.UserInfo.SetUseName(reply.GetField("NTUSRLGNZ", "USRNAM", 0));
-  info.UserInfo.SetStatus(1);
 }
 
 V1LoginFixture::V1LoginFixture(const std::optional<std::string>& bankText, const std::string& host) {
