@@ -24,7 +24,7 @@
 #include "dialogs/launchers.h"
 #include "dialogs/modifyloginname.h"
 #include "outside/qvsafelib/qvsafelib.h"
-#include "platform/comserver.h"
+#include "platform/com.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
 #include "session/alivethread.h"
@@ -62,8 +62,6 @@ class OnlineLoginTest : public login_test::LoginTest {
     UseBank(login_test::kCards, login_test::kBankTime, kUsers);
     install_.WithReferenceFiles();
     Start();
-    EXPECT_EQ(platform::RegisterInprocServer(qvsafelib::kProgId, qvsafelib::kFieldClass, QV_QVSAFELIB),
-              platform::S_OK);
     launchers::FillLauncherTable();
   }
 
