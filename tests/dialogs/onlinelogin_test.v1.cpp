@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "components/qvshieldpad.h"
@@ -35,19 +33,13 @@ constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
 
 std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
-// The sample bank with a user whose login name is still its user number.
-std::string BankWithNewUser() {
-  std::ostringstream text;
-  text << std::ifstream(std::string(QV_BANK_FIXTURE) + "/bank.txt", std::ios::binary).rdbuf();
-  std::string bank = text.str();
-  const std::string users = "[USERS]\n";
-  bank.insert(bank.find(users) + users.size(), "LGNNAM=N0009 ;LGNPWD=31415926 ;USRNAM=New ;USRNBR=N0009 ;USRTYP=A ;\n");
-  return bank;
-}
-
 class V1OnlineLoginTest : public hostapi_test::V1LoginFixture {
  protected:
-  V1OnlineLoginTest() : V1LoginFixture(BankWithNewUser(), "demo.quorvane.test:80") {}
+  // The sample bank with a user whose login name is still its user number.
+  V1OnlineLoginTest()
+      : V1LoginFixture(hostapi_test::SampleBankWithUsers(
+                           "LGNNAM=N0009 ;LGNPWD=31415926 ;USRNAM=New ;USRNBR=N0009 ;USRTYP=A ;\n"),
+                       "demo.quorvane.test:80") {}
 
   // The dialog once its preparation has run, then script.
   void Dialog(std::function<void(TOnlineLoginFrm&)> script) {

@@ -51,6 +51,9 @@ class HostApiTest : public ::testing::Test {
 };
 
 #if QV_EDITION_V1
+// The sample bank's text (data/bank) with records added at the end of its users.
+std::string SampleBankWithUsers(const std::string& records);
+
 // QVBaseV1's login on the installation: the bank server named by the registry's XQBHost0 (host),
 // the chain file in place, the thread initialised; the property download fills SysProp/. The
 // process clock stands still, so that the bank's clock reads the same however long the test

@@ -1,5 +1,9 @@
 #include "tests/session/hostapi_fixture.h"
 
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/clock.h"
 #include "platform/comserver.h"
@@ -23,6 +27,14 @@ HostApiTest::~HostApiTest() {
   CurrentThreadObjects().Release();
   Bank::Reset();
   vcl::Application->SetHandle(nullptr);
+}
+
+std::string SampleBankWithUsers(const std::string& records) {
+  std::ifstream sample(std::string(QV_BANK_FIXTURE) + "/bank.txt", std::ios::binary);
+  std::string bank((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+  const size_t cards = bank.find("[CARDS]");
+  if (cards == std::string::npos) throw std::runtime_error("the sample bank has no [CARDS] after its users");
+  return bank.insert(cards, records);
 }
 
 V1LoginFixture::V1LoginFixture(const std::optional<std::string>& bankText, const std::string& host) {

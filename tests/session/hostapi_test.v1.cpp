@@ -3,8 +3,6 @@
 // online session, and the login roads' refusals.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -254,11 +252,10 @@ TEST_F(V1LoginTest, TwoHostThreadsHoldTheirOwnSessions) {
 // A card presented for the first time whose binding awaits an administrator: the contact tip,
 // owned by the application object on the silent road, then -9 without a text.
 TEST_F(V1LoginTest, ABindingAwaitingApprovalShowsTheContactTip) {
-  std::ifstream sample(std::string(QV_BANK_FIXTURE) + "/bank.txt", std::ios::binary);
-  std::string bank((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
-  bank.insert(bank.find("[CARDS]"),
-              "LGNNAM=cardwait ;LGNPWD=31415926 ;AUTSTS=A ;USRNAM=Wait User ;USRNBR=U0004 ;USRTYP=A ;\n");
-  install_.WithBank(bank).WithCard("6229000000000001", "27182818");
+  install_
+      .WithBank(hostapi_test::SampleBankWithUsers(
+          "LGNNAM=cardwait ;LGNPWD=31415926 ;AUTSTS=A ;USRNAM=Wait User ;USRNBR=U0004 ;USRTYP=A ;\n"))
+      .WithCard("6229000000000001", "27182818");
   Bank::Reset(install_.BankFolder());
   qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
   testsupport::ScriptedSession session;
