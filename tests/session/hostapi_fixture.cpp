@@ -8,6 +8,8 @@
 #include "core/iniplus.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/sysinfo.h"
+#include "vcl/application.h"
+#include "vcl/input.h"
 
 namespace hostapi_test {
 
@@ -35,6 +37,14 @@ Answer CallErr(QVBaseErrCall call) {
   answer.code = call(err);
   answer.err = err;
   return answer;
+}
+
+void AnswerContactTip(testsupport::ScriptedSession& session, std::string& note) {
+  session.Form("TContactTipFrm", [&note](vcl::TCustomForm& tip) {
+    EXPECT_EQ(tip.Owner(), vcl::Application);
+    note = dynamic_cast<vcl::TControl&>(*tip.FindComponent("NoteLb")).Caption();
+    vcl::user::Click(dynamic_cast<vcl::TControl*>(tip.FindComponent("OkBtn")));
+  });
 }
 
 std::string HostApiTest::Init() {

@@ -13,6 +13,7 @@
 #include "session/qvbase_api.h"
 #include "tests/support/installation.h"
 #include "tests/support/scripted_bank.h"
+#include "tests/support/scripted_session.h"
 
 namespace hostapi_test {
 
@@ -30,6 +31,10 @@ struct Answer {
 
 Answer CallList(QVBaseListCall call, const char* params);
 Answer CallErr(QVBaseErrCall call);
+
+// The contact tip answered as its user does: its owner checked (the application object, which
+// owns it on the silent road), its notice kept in note, OK clicked.
+void AnswerContactTip(testsupport::ScriptedSession& session, std::string& note);
 
 // The scripted bank's test control, over the QVCom the library loaded.
 using Bank = testsupport::ScriptedBank;

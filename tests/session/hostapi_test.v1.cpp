@@ -19,8 +19,6 @@
 #include "tests/session/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
-#include "vcl/application.h"
-#include "vcl/input.h"
 
 namespace hostapi_test {
 namespace {
@@ -260,11 +258,7 @@ TEST_F(V1LoginTest, ABindingAwaitingApprovalShowsTheContactTip) {
   qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
   testsupport::ScriptedSession session;
   std::string note;
-  session.Form("TContactTipFrm", [&](vcl::TCustomForm& tip) {
-    EXPECT_EQ(tip.Owner(), vcl::Application);
-    note = dynamic_cast<vcl::TControl&>(*tip.FindComponent("NoteLb")).Caption();
-    vcl::user::Click(dynamic_cast<vcl::TControl*>(tip.FindComponent("OkBtn")));
-  });
+  hostapi_test::AnswerContactTip(session, note);
   const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=cardwait ;LGNPWD=31415926 ;ICCPWD=27182818");
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "");

@@ -33,7 +33,6 @@
 #include "util/registryutil.h"
 #include "util/sysutil.h"
 #include "vcl/application.h"
-#include "vcl/input.h"
 
 namespace login_test {
 namespace {
@@ -161,11 +160,7 @@ TEST_F(LoginRoadTest, ABindingAwaitingApprovalShowsTheContactTipAndEndsWithoutTe
   // The tip, owned by the application object on this silent road, names the user and the login.
   testsupport::ScriptedSession session;
   std::string note;
-  session.Form("TContactTipFrm", [&](vcl::TCustomForm& tip) {
-    EXPECT_EQ(tip.Owner(), vcl::Application);
-    note = dynamic_cast<vcl::TControl&>(*tip.FindComponent("NoteLb")).Caption();
-    vcl::user::Click(dynamic_cast<vcl::TControl*>(tip.FindComponent("OkBtn")));
-  });
+  hostapi_test::AnswerContactTip(session, note);
   const Answer answer = LogIn("LGNTYP=0 ;LGNNAM=cardwait ;LGNPWD=demo1234 ;ICCPWD=123456");
   EXPECT_EQ(answer.code, -9);
   EXPECT_EQ(answer.err, "");
