@@ -52,8 +52,6 @@ class V1ChangeDialogTest : public hostapi_test::HostApiTest {
     Record().SetLoginInfo("demo", "31415926", "");
   }
 
-  static SysInfo& Info() { return CurrentThreadObjects().sysInfo.Required(); }
-  static TGlobalVar& Record() { return CurrentThreadObjects().globalVar.Required(); }
 
   void Box(const char* code, platform::UINT icon) { session_.Box(MessageOf(code), platform::MB_OK | icon); }
 

@@ -14,7 +14,6 @@
 #include "platform/ui.h"
 #include "session/globalvar.h"
 #include "sysinfo/sysinfo.h"
-#include "sysinfo/threadobjects.h"
 #include "tests/session/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
@@ -55,8 +54,6 @@ class V1OnlineLoginTest : public hostapi_test::V1LoginFixture {
     Type(form.LgnPwdEd, password);
     Click(form.LoginBtn);
   }
-  static SysInfo& Info() { return CurrentThreadObjects().sysInfo.Required(); }
-  static TGlobalVar& Record() { return CurrentThreadObjects().globalVar.Required(); }
   static int Released() { return qvcrypt_test::Crypt().callCount(kReleaseChannel); }
 
   testsupport::ScriptedSession session_;

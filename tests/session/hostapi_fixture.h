@@ -15,6 +15,9 @@
 #include "tests/support/scripted_bank.h"
 #include "tests/support/scripted_session.h"
 
+class SysInfo;
+class TGlobalVar;
+
 namespace hostapi_test {
 
 inline constexpr char kApp[] = "QVDemo";
@@ -51,6 +54,11 @@ class HostApiTest : public ::testing::Test {
   // What the login leaves: a session at the bank opened by this thread with the user logged in
   // there (QVBaseV1: the user's name from the reply too), and the status 1.
   void LogIn(const std::string& name = "demo", const std::string& password = "31415926");
+#if QV_EDITION_V1
+  // The calling thread's system information and session record.
+  static SysInfo& Info();
+  static TGlobalVar& Record();
+#endif
 
   testsupport::Installation install_;
 };

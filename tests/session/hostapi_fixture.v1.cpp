@@ -7,6 +7,8 @@
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/clock.h"
 #include "platform/comserver.h"
+#include "session/globalvar.h"
+#include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/writefile.h"
@@ -28,6 +30,10 @@ HostApiTest::~HostApiTest() {
   Bank::Reset();
   vcl::Application->SetHandle(nullptr);
 }
+
+SysInfo& HostApiTest::Info() { return CurrentThreadObjects().sysInfo.Required(); }
+
+TGlobalVar& HostApiTest::Record() { return CurrentThreadObjects().globalVar.Required(); }
 
 std::string SampleBankWithUsers(const std::string& records) {
   std::ifstream sample(std::string(QV_BANK_FIXTURE) + "/bank.txt", std::ios::binary);

@@ -27,10 +27,7 @@ std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCod
 
 constexpr char kNotInited[] = "BAS0000 System has not been inited.";
 
-class V1HostApiTest : public HostApiTest {
- protected:
-  SysInfo& Info() { return CurrentThreadObjects().sysInfo.Required(); }
-};
+using V1HostApiTest = HostApiTest;
 
 TEST_F(V1HostApiTest, EveryCallButInitModuleAndFreeBufferNeedsTheThreadsObjects) {
   EXPECT_EQ(CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926").err, kNotInited);
@@ -194,8 +191,6 @@ TEST_F(V1HostApiTest, EachThreadHasItsOwnSession) {
 class V1LoginTest : public hostapi_test::V1LoginFixture {
  protected:
   V1LoginTest() : V1LoginFixture(std::nullopt, "Demo.Quorvane.Test:80") {}
-  SysInfo& Info() { return CurrentThreadObjects().sysInfo.Required(); }
-  TGlobalVar& Record() { return CurrentThreadObjects().globalVar.Required(); }
 };
 
 TEST_F(V1LoginTest, SilentLoginFillsThePartsAndAnswersTheSessionsSections) {
