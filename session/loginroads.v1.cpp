@@ -15,22 +15,15 @@
 #include "util/strutil.h"
 #include "vcl/application.h"
 
-namespace {
-
-// The silent road's own texts (the login dialog's for the same checks differ).
-std::string NoName() { return platform::CodePageText(platform::kCodePageGbk, "用户登录名不能为空"); }
-std::string NoPassword() { return platform::CodePageText(platform::kCodePageGbk, "用户密码不能为空"); }
-
-}  // namespace
-
 int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
                 std::string& err) {
   try {
     const std::string trimmedName = StrUtil::Trim(name);
     const std::string trimmedPassword = StrUtil::Trim(password);
     const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
-    if (trimmedName.empty()) throw TException(NoName());
-    if (trimmedPassword.empty()) throw TException(NoPassword());
+    // The silent road's own texts (the login dialog's for the same checks differ).
+    if (trimmedName.empty()) throw TException(platform::GbkText("用户登录名不能为空"));
+    if (trimmedPassword.empty()) throw TException(platform::GbkText("用户密码不能为空"));
     TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
     return RunSilentRoad(trimmedName, trimmedPassword, trimmedCardPassword, err, [&] {
       SessionSysInfo().UserInfo.SetStatus(1);
