@@ -24,13 +24,12 @@ namespace {
 using hostapi_test::Answer;
 using hostapi_test::Bank;
 using hostapi_test::CallList;
+using platform::GbkText;
 using vcl::user::Click;
 using vcl::user::Type;
 
 constexpr char kPassword[] = "31415926";
 constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
-
-std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
 class V1OnlineLoginTest : public hostapi_test::V1LoginFixture {
  protected:
@@ -66,7 +65,7 @@ TEST_F(V1OnlineLoginTest, EveryTypeButTheSilentOnesOpensTheDialog) {
     Dialog(Cancel);
     const Answer answer = CallList(Login, params);
     EXPECT_EQ(answer.code, -7);
-    EXPECT_EQ(answer.err, "BAS0008 " + Gbk("用户取消操作"));
+    EXPECT_EQ(answer.err, "BAS0008 " + GbkText("用户取消操作"));
     EXPECT_FALSE(answer.buffer);
     EXPECT_TRUE(session_.Done());
   }
@@ -86,7 +85,7 @@ TEST_F(V1OnlineLoginTest, ThePasswordOnlyViewMovesTheButtonsUpAndBackWithItsLite
       qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
     }
     Dialog([&](TOnlineLoginFrm& form) {
-      EXPECT_EQ(form.LgnTyp->Caption(), Gbk(c.caption));
+      EXPECT_EQ(form.LgnTyp->Caption(), GbkText(c.caption));
       EXPECT_EQ(form.LoginBtn->Top(), c.top);
       EXPECT_EQ(form.ExitBtn->Top(), c.top);
       EXPECT_EQ(form.IccPwdEd->Visible(), c.card);
@@ -115,9 +114,9 @@ TEST_F(V1OnlineLoginTest, TheClickRefusesInTheEditionsTexts) {
     LogOn(form, "demo", kPassword);
     Cancel(form);
   });
-  ErrorBox(Gbk("用户名不能为空！"));
-  ErrorBox(Gbk("用户密码不能为空！"));
-  ErrorBox(Gbk("证书卡密码不能为空！"));
+  ErrorBox(GbkText("用户名不能为空！"));
+  ErrorBox(GbkText("用户密码不能为空！"));
+  ErrorBox(GbkText("证书卡密码不能为空！"));
   EXPECT_EQ(CallList(Login, "LGNTYP=1").code, -7);
   EXPECT_TRUE(session_.Done());
   EXPECT_EQ(Bank::Calls(22), 0);
@@ -134,7 +133,7 @@ TEST_F(V1OnlineLoginTest, ALoginGivesTheRecordItsCredentialsWithoutAForcedNameCh
     LogOn(form, "N0009", kPassword);
     EXPECT_EQ(form.ModalResult(), vcl::mrOk);
   });
-  ErrorBox(Gbk("NCB1001 用户名或密码错误"));
+  ErrorBox(GbkText("NCB1001 用户名或密码错误"));
   const Answer answer = CallList(Login, "LGNTYP=1");
   ASSERT_EQ(answer.code, 0) << answer.err;
   EXPECT_TRUE(session_.Done());  // no name change was shown

@@ -23,7 +23,7 @@
 namespace hostapi_test {
 namespace {
 
-std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
+using platform::GbkText;
 
 constexpr char kNotInited[] = "BAS0000 System has not been inited.";
 
@@ -92,7 +92,7 @@ TEST_F(V1HostApiTest, ABadInitModuleLeavesTheThreadNotInitialised) {
 
 TEST_F(V1HostApiTest, WithoutAnOnlineUserTheSessionCallsAnswerNotOnline) {
   Init();
-  const std::string notOnline = "BAS0001 " + Gbk("当前没有联机登录的用户。");
+  const std::string notOnline = "BAS0001 " + GbkText("当前没有联机登录的用户。");
   EXPECT_EQ(CallErr(Logout).code, -4);
   EXPECT_EQ(CallErr(Logout).err, notOnline);
   EXPECT_EQ(CallErr(SetAlive).err, notOnline);
@@ -102,9 +102,9 @@ TEST_F(V1HostApiTest, WithoutAnOnlineUserTheSessionCallsAnswerNotOnline) {
 
   // SetConfig: types 2 and 3 need an online user, types 4 and 5 a card user; the communication
   // settings close at once without a display; the types without a dialog are refused.
-  const std::string noDialog = "BAS0016 " + Gbk("没有此类设置窗口。");
-  const std::string cancelled = "BAS0008 " + Gbk("用户取消操作");
-  const std::string notCardUser = "BAS0007 " + Gbk("非证书卡用户不能进行该操作");
+  const std::string noDialog = "BAS0016 " + GbkText("没有此类设置窗口。");
+  const std::string cancelled = "BAS0008 " + GbkText("用户取消操作");
+  const std::string notCardUser = "BAS0007 " + GbkText("非证书卡用户不能进行该操作");
   const struct {
     int type;
     int code;
@@ -128,7 +128,7 @@ TEST_F(V1HostApiTest, AnOnlineSessionAnswersItsInformationAndProbes) {
   EXPECT_EQ(items.at("USRNAM"), Info().UserInfo.GetUseName());
   EXPECT_EQ(items.at("ICCLGN"), "N");
   EXPECT_EQ(items.count("ICCNBR"), 0u);
-  EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=CORINF").err, "BAS0014 " + Gbk("没有此类系统信息。"));
+  EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=CORINF").err, "BAS0014 " + GbkText("没有此类系统信息。"));
 
   const int probes = Bank::Calls(7);
   EXPECT_EQ(CallErr(SetAlive).code, 0);
@@ -164,8 +164,8 @@ TEST_F(V1HostApiTest, LoginRefusalsBeforeAnyRoad) {
     const char* params;
     std::string text;
   } cases[] = {
-      {"LGNTYP=0 ;LGNNAM= ;LGNPWD=31415926", Gbk("用户登录名不能为空")},
-      {"LGNTYP=0 ;LGNNAM=demo ;LGNPWD=  ", Gbk("用户密码不能为空")},
+      {"LGNTYP=0 ;LGNNAM= ;LGNPWD=31415926", GbkText("用户登录名不能为空")},
+      {"LGNTYP=0 ;LGNNAM=demo ;LGNPWD=  ", GbkText("用户密码不能为空")},
   };  // the other types open the online login dialog (tests/dialogs/)
   for (const auto& c : cases) {
     const Answer answer = CallList(Login, c.params);
@@ -176,7 +176,7 @@ TEST_F(V1HostApiTest, LoginRefusalsBeforeAnyRoad) {
   EXPECT_EQ(Bank::Calls(1), 0);  // no session opened
   char err[QVBASE_ERR_SIZE];
   EXPECT_EQ(Login("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926", nullptr, nullptr, err), -9);
-  EXPECT_STREQ(err, ("BAS0009 " + Gbk("无法为结果分配内存。")).c_str());
+  EXPECT_STREQ(err, ("BAS0009 " + GbkText("无法为结果分配内存。")).c_str());
 }
 
 TEST_F(V1HostApiTest, EachThreadHasItsOwnSession) {

@@ -14,9 +14,8 @@
 
 namespace {
 
+using platform::GbkText;
 using testsupport::Hex;
-
-std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
 TEST(V1MessageTextTest, LiteralTextsAreGbkWithTheirParameterPlaced) {
   const struct {
@@ -39,7 +38,7 @@ TEST(V1MessageTextTest, LiteralTextsAreGbkWithTheirParameterPlaced) {
 
 TEST(V1MessageTextTest, TheContactTipsParameterStandsQuotedInsideItsText) {
   const std::string text = MessageOf("BAS0054", "Alice(alice)");
-  const std::string before = Gbk("您是第一次使用数字证书卡，请通知系统管理员");
+  const std::string before = GbkText("您是第一次使用数字证书卡，请通知系统管理员");
   EXPECT_EQ(text.substr(0, before.size()), before);
   EXPECT_EQ(text.substr(before.size(), 16), " \"Alice(alice)\" ");
   EXPECT_EQ(text.find("%1"), std::string::npos);
