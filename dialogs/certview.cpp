@@ -186,10 +186,7 @@ void TCertViewFrm::DetailLviewSelectItem(vcl::TObject* /*Sender*/, vcl::TListIte
 void TCertViewFrm::HelpBtnClick(vcl::TObject* /*Sender*/) {}
 
 int ShowCertView(std::string& err) {
-  if (!SessionSysInfo().UserInfo.GetCertLogin()) {
-    err = launchers::CodeText("BAS0007");
-    return dialoglaunchers::kCardUsersOnly;
-  }
+  if (!launchers::CardSession(err)) return dialoglaunchers::kCardUsersOnly;
   const std::unique_ptr<TCertViewFrm> form(vcl::Create<TCertViewFrm>(vcl::Application, kShowActions));
   return launchers::ShowModal(*form, err);
 }

@@ -81,10 +81,7 @@ void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
 }
 
 int ShowIDCardPwdModify(std::string& err) {
-  if (!SessionSysInfo().UserInfo.GetCertLogin()) {
-    err = launchers::CodeText("BAS0007");
-    return dialoglaunchers::kCardUsersOnly;
-  }
+  if (!launchers::CardSession(err)) return dialoglaunchers::kCardUsersOnly;
   const std::unique_ptr<TIDCardPwdModifyFrm> form(vcl::Create<TIDCardPwdModifyFrm>(vcl::Application));
   return launchers::ShowModal(*form, err);
 }

@@ -8,7 +8,9 @@
 #include "dialogs/onlinelogin.h"
 #include "dialogs/onlinepwdmodify.h"
 #include "session/dialoglaunchers.h"
+#include "session/sessionobjects.h"
 #include "sysinfo/messagetext.h"
+#include "sysinfo/sysinfo.h"
 #include "vcl/forms.h"
 
 #if !QV_EDITION_V1
@@ -30,6 +32,12 @@ std::string CodeText(std::string_view code) {
 #else
   return GetMessageText(std::string(code), false);
 #endif
+}
+
+bool CardSession(std::string& err) {
+  if (SessionSysInfo().UserInfo.GetCertLogin()) return true;
+  err = CodeText("BAS0007");
+  return false;
 }
 
 int ShowModal(vcl::TCustomForm& form, std::string& err) {

@@ -23,6 +23,10 @@ namespace launchers {
 // edition's literal (MessageOf).
 std::string CodeText(std::string_view code);
 
+// True in the session of a card user; otherwise CodeText("BAS0007") goes into err and the
+// launcher answers dialoglaunchers::kCardUsersOnly without its dialog.
+bool CardSession(std::string& err);
+
 // Shows the form modally: kCompleted for mrOk; any other modal result gives kCancelled with
 // CodeText("BAS0069") in err.
 int ShowModal(vcl::TCustomForm& form, std::string& err);
