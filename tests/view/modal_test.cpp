@@ -36,6 +36,14 @@ namespace {
 
 using namespace vcl;
 
+// What a person types into a file dialog's name field. (QFileDialog::selectFile fills the field
+// only while it has no focus, which the window's activation gives it at a moment of its own.)
+void TypeName(QFileDialog* dialog, const QString& name) {
+  auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(field, nullptr);
+  field->setText(name);
+}
+
 class ModalTest : public ViewFixture {
  protected:
   ModalTest() {
@@ -210,7 +218,7 @@ TEST_F(ModalTest, ASaveDialogAnswersWithThePathTyped) {
     EXPECT_EQ(shown->nameFilters(), QStringList({U("Text files (*.txt)"), U("All files (*.*)")}));
     EXPECT_EQ(shown->selectedNameFilter(), U("Text files (*.txt)"));
     EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));  // the library asks that itself
-    shown->selectFile(U("report"));
+    TypeName(shown, U("report"));
     static_cast<QDialog*>(shown)->accept();  // its Save button
   });
   ASSERT_EQ(platform::GetSaveFileName(&dialog), platform::TRUE);
@@ -242,7 +250,7 @@ TEST_F(ModalTest, AFolderBrowserStartsAtTheCallersFolderAndAnswersTheFolderChose
     EXPECT_EQ(shown->fileMode(), QFileDialog::Directory);
     EXPECT_EQ(QDir(shown->directory()).canonicalPath(),
               QDir(QString::fromStdString(folder.string())).canonicalPath());
-    shown->selectFile(QString::fromStdString(chosen.string()));
+    TypeName(shown, U("报表"));
     static_cast<QDialog*>(shown)->accept();
   });
   platform::LPITEMIDLIST list = platform::SHBrowseForFolder(&browse);
