@@ -12,21 +12,14 @@
 #include "dialogs/modifyloginname.h"
 #include "dialogs/offlinelogin.h"
 #include "dialogs/onlinepwdmodify.h"
+#include "platform/codepage.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
-#include "view/viewtext.h"
 
 namespace viewtest {
 namespace {
 
 class ChangeDialogsViewTest : public InstalledViewFixture {};
-
-// The library's bytes (GBK) of a UTF-8 text.
-std::string Gbk(const char* utf8) {
-  std::string bytes;
-  viewtext::FromUnicode(QString::fromUtf8(utf8), bytes);
-  return bytes;
-}
 
 TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
   ASSERT_TRUE(initialised_);
@@ -38,7 +31,7 @@ TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
       {"idcardpwdmodify.png", [] { return vcl::Create<TIDCardPwdModifyFrm>(vcl::Application); },
        "修改数字证书卡密码", "confNewPwdLb", "确认新密码:"},
       {"contacttip.png",
-       [] { return vcl::Create<TContactTipFrm>(vcl::Application, Gbk("演示用户(carddemo)")); },
+       [] { return vcl::Create<TContactTipFrm>(vcl::Application, platform::GbkText("演示用户(carddemo)")); },
        "关联数字证书卡提示", "Label1", "批准步骤:"},
       {"offlinelogin.png", [] { return vcl::Create<TOfflineLoginFrm>(vcl::Application); }, "脱机登录",
        "ICPWLb", "证书卡密码:"},
@@ -48,7 +41,8 @@ TEST_F(ChangeDialogsViewTest, EveryControlIsDrawnWithItsTexts) {
 // The contact tip's notice names the user and login name in the drawn text.
 TEST_F(ChangeDialogsViewTest, TheContactTipDrawsItsNoticeWithTheUser) {
   ASSERT_TRUE(initialised_);
-  TContactTipFrm* tip = vcl::Create<TContactTipFrm>(vcl::Application, Gbk("演示用户(carddemo)"));
+  TContactTipFrm* tip =
+      vcl::Create<TContactTipFrm>(vcl::Application, platform::GbkText("演示用户(carddemo)"));
   tip->Show();
   Settle();
   EXPECT_TRUE(Shown(W(tip->NoteLb)).contains(U("演示用户(carddemo)"))) << Shown(W(tip->NoteLb)).toStdString();

@@ -7,6 +7,7 @@
 
 #include "components/qvshieldpad.h"
 #include "outside/qvsafelib/qvsafelib.h"
+#include "platform/codepage.h"
 #include "platform/com.h"
 #include "platform/comserver.h"
 #include "platform/registry.h"
@@ -82,9 +83,7 @@ TEST_F(SecretFieldViewTest, TypedKeysReachTheFieldAndTheEntryShowsOnlyTheMask) {
   // nothing is kept.
   QTest::sendKeyEvent(QTest::Click, W(pad_), Qt::Key_unknown, U("密"), Qt::NoModifier);
   QTest::keyClicks(W(pad_), "59265358");
-  std::string secret;
-  viewtext::FromUnicode(U("314密5926"), secret);
-  EXPECT_EQ(pad_->Value(), secret);
+  EXPECT_EQ(pad_->Value(), platform::GbkText("314密5926"));
   ExpectMask(8);
 
   // A lower limit set by the program cuts the field, and the mask follows.

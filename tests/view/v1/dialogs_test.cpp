@@ -16,9 +16,9 @@
 #include "dialogs/idcardpwdmodify.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/onlinepwdmodify.h"
+#include "platform/codepage.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
-#include "view/viewtext.h"
 
 namespace viewtest {
 namespace {
@@ -50,11 +50,7 @@ TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts
       {"idcardpwdmodify_v1.png", [] { return vcl::Create<TIDCardPwdModifyFrm>(vcl::Application); },
        "修改数字证书卡密码", "NoteLb", "提示：密码由8位数字组成"},
       {"contacttip_v1.png",
-       [] {
-         std::string text;
-         viewtext::FromUnicode(U("演示用户(carddemo)"), text);
-         return vcl::Create<TContactTipFrm>(vcl::Application, text);
-       },
+       [] { return vcl::Create<TContactTipFrm>(vcl::Application, platform::GbkText("演示用户(carddemo)")); },
        "关联数字证书卡提示", "NoteLb",
        "您是第一次使用数字证书卡，请通知系统管理员 \"演示用户(carddemo)\" 对您使用该卡进行批准。"
        "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。"},
