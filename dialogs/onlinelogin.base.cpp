@@ -26,8 +26,6 @@ constexpr int kFormHeight[] = {180, 210};
 
 TOnlineLoginFrm::~TOnlineLoginFrm() { ReleaseChannel(); }
 
-std::string TOnlineLoginFrm::CodeText(const char* code) { return GetMessageText(code, true); }
-
 void TOnlineLoginFrm::DescribeEditionControls() {
   LgnNamCbx->SetDataField("LGNNAM");
   LgnNamCbx->SetLanguage(ltAnsi);

@@ -14,8 +14,6 @@
 #include "util/strutil.h"
 #include "util/validators.h"
 
-TOnlineLoginFrm* OnlineLoginFrm = nullptr;
-
 namespace {
 
 constexpr int kEnter = 13;
@@ -137,14 +135,14 @@ void TOnlineLoginFrm::AfterShow() {
 
 void TOnlineLoginFrm::SetLoginTypeView(bool cardMode) {
   SessionSysInfo().UserInfo.SetCertLogin(cardMode);
-  LgnTyp->SetCaption(CodeText(cardMode ? "BAS0073" : "BAS0072"));
+  LgnTyp->SetCaption(loginsteps::StepText(cardMode ? "BAS0073" : "BAS0072"));
   IccPwdLb->SetVisible(cardMode);
   IccPwdEd->SetVisible(cardMode);
   PlaceForView(cardMode);
 }
 
 void TOnlineLoginFrm::LgnTypClick(vcl::TObject* /*Sender*/) {
-  SetLoginTypeView(LgnTyp->Caption() == CodeText("BAS0072"));
+  SetLoginTypeView(LgnTyp->Caption() == loginsteps::StepText("BAS0072"));
 }
 
 bool TOnlineLoginFrm::CheckSecurePassword(TQVShieldpad* field, vcl::TWinControl* cancelButton, int minLength) {

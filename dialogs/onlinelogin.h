@@ -108,8 +108,6 @@ class TOnlineLoginFrm : public TTemplateFrm {
   static constexpr int kSecretLength = 8;
 
   // The edition's parts (onlinelogin.base.cpp, onlinelogin.v1.cpp):
-  // the text of a message code as the switch shows it;
-  static std::string CodeText(const char* code);
   // the controls only the edition has, or only its components' settings;
   void DescribeEditionControls();
   // the checks of the click before the common ones (false stops it);
@@ -129,9 +127,6 @@ class TOnlineLoginFrm : public TTemplateFrm {
   bool cardView_ = true;  // the design layout is the card view
 #endif
 };
-
-// The form variable the library exports; nothing sets or reads it.
-extern QV_API TOnlineLoginFrm* OnlineLoginFrm;
 
 // A copy of the dialog's ResultMessage, which its launcher reads after the modal loop.
 std::string GetOnlineLoginMessage(const TOnlineLoginFrm& form);

@@ -23,8 +23,6 @@ TOnlineLoginFrm::~TOnlineLoginFrm() {
   ReleaseChannel();
 }
 
-std::string TOnlineLoginFrm::CodeText(const char* code) { return MessageOf(code); }
-
 void TOnlineLoginFrm::DescribeEditionControls() {}
 
 bool TOnlineLoginFrm::MayLogIn() { return true; }
