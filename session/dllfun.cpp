@@ -6,6 +6,7 @@
 #include <new>
 
 #include "edition/exception.h"
+#include "platform/memory.h"
 #include "session/loginlock.h"
 
 int CheckLoginLock(const LoginLockHold& hold, std::string& err) {
@@ -27,10 +28,7 @@ void AllocOutBuffer(char** out, int* outLen, const std::string& text) {
 
 int DoFreeBuffer(void* buf) {
   // A result may hold the user's password (QVBaseV1's login result): its bytes are wiped first.
-  if (buf != nullptr) {
-    volatile char* bytes = static_cast<char*>(buf);
-    for (size_t i = 0; bytes[i] != '\0'; ++i) bytes[i] = '\0';
-  }
+  if (buf != nullptr) platform::SecureZeroMemory(buf, std::strlen(static_cast<char*>(buf)));
   delete[] static_cast<char*>(buf);
   return kResultOk;
 }

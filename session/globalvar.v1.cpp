@@ -1,12 +1,12 @@
 #include "session/globalvar.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
+#include "platform/memory.h"
 #include "platform/threads.h"
 #include "session/alivethread.h"
 #include "sysinfo/sysinfo.h"
@@ -25,7 +25,7 @@ std::shared_ptr<T> Unowned(T* object) {
 
 // Overwrites a text's bytes before it goes.
 void Wipe(std::string& text) {
-  std::fill(text.begin(), text.end(), '\0');
+  platform::SecureZeroMemory(text.data(), text.size());
   text.clear();
 }
 

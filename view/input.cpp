@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/memory.h"
 #include "vcl/forms.h"
 #include "vcl/input.h"
 #include "view/binding.h"
@@ -102,7 +103,7 @@ void InputRouter::Type(const QString& text) {
       QApplication::beep();
     }
     // What was typed may be a secret's character (vcl/secretfield.h): the router keeps no copy.
-    explicit_bzero(bytes.data(), bytes.size());
+    platform::SecureZeroMemory(bytes.data(), bytes.size());
     i += length;
   }
 }
