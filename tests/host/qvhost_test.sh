@@ -99,6 +99,10 @@ out=$("$qvhost" --help)
 [ $? -eq 0 ] || fail "--help: exit status not 0"
 expect_line "$out" '^Usage: qvhost '
 expect_line "$out" '--by-ordinal'
+# What the README leaves to the help: the login types, the settings dialogs, the earlier edition.
+expect_line "$out" '^Login.s type LGNTYP'
+expect_line "$out" '^SetConfig.s TYPE opens a dialog'
+expect_line "$out" 'libQVBaseV1[.]so'
 
 # The earlier edition: both sample users, the login of type -1 with the kept credentials, the
 # session calls, the settings call without dialogs, a failed login, the dialog road, and its
