@@ -58,19 +58,19 @@
 #include "core/qvstring.h"
 #endif
 
-namespace qvrichedit {
+namespace Qvrichedit {
 
 // The class library's base class of the edition.
 using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomRichEdit, vcl::TRichEdit>;
 
-}  // namespace qvrichedit
+}  // namespace Qvrichedit
 
 #if QV_EDITION_V1
-class QV_API TQVRichEdit : public qvrichedit::Base {
+class QV_API TQVRichEdit : public Qvrichedit::Base {
 #else
-class QV_API TQVRichEdit : public qvrichedit::Base, public qvedit::TextInput {
+class QV_API TQVRichEdit : public Qvrichedit::Base, public qvedit::TextInput {
 #endif
-  VCL_CLASS(TQVRichEdit, qvrichedit::Base)
+  VCL_CLASS(TQVRichEdit, Qvrichedit::Base)
   explicit TQVRichEdit(vcl::TComponent* owner);
 
   // Appends markup at the caret (above); attributes is read for the conditional segments.
