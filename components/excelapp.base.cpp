@@ -3,7 +3,7 @@
 namespace Excelapp {
 
 void WriteTableToWorkbook(const std::string& path, const QVStringVector2D& table, const QVString& password) {
-  excelapp::WriteTable(path, excelapp::VectorRows<QVStringVector2D>(table), password);
+  WriteTable(path, VectorRows<QVStringVector2D>(table), password);
 }
 
 }  // namespace Excelapp

@@ -85,7 +85,7 @@ void ClearSheet(IDispatch* sheet) {
 
 // The values of rows first to last (from 0) as an array [first + 1 .. last + 1] x [1 .. width]
 // of texts; elements without a cell stay empty.
-ComVariant BlockValues(const excelapp::TableRows& table, size_t first, size_t last, size_t width) {
+ComVariant BlockValues(const TableRows& table, size_t first, size_t last, size_t width) {
   const platform::SAFEARRAYBOUND bounds[2] = {{static_cast<platform::ULONG>(last - first + 1), ToLong(first + 1)},
                                               {static_cast<platform::ULONG>(width), 1}};
   ComVariant values = ComVariant::AdoptArray(platform::SafeArrayCreate(platform::VT_VARIANT, 2, bounds));
@@ -107,7 +107,7 @@ ComVariant BlockValues(const excelapp::TableRows& table, size_t first, size_t la
 // The rows in blocks of kBlockRows, each block one array in the text format. The width is the
 // longest row's so far; while it is 0 (every row so far empty) a block is skipped, since there
 // is no column 0 to address.
-void WriteBlocks(IDispatch* sheet, const excelapp::TableRows& table) {
+void WriteBlocks(IDispatch* sheet, const TableRows& table) {
   size_t width = 0;
   for (size_t first = 0; first < table.Count(); first += kBlockRows) {
     const size_t last = std::min(first + kBlockRows, table.Count()) - 1;
@@ -198,12 +198,6 @@ bool FindOrOpenWorkbook(IDispatch* application, const std::string& path, ComPtr<
   return false;
 }
 
-}  // namespace Excelapp
-
-namespace excelapp {
-
-using namespace Excelapp;
-
 void WriteTable(const std::string& path, const TableRows& table, const std::string& password) {
   ComPtr<IDispatch> application;
   AttachSpreadsheetApp(application);
@@ -221,4 +215,4 @@ void WriteTable(const std::string& path, const TableRows& table, const std::stri
   }
 }
 
-}  // namespace excelapp
+}  // namespace Excelapp

@@ -63,10 +63,6 @@ platform::ComPtr<platform::IDispatch> DispatchOf(const platform::ComVariant& val
 platform::LONG IntOf(const platform::ComVariant& value);
 std::string TextOf(const platform::ComVariant& value);
 
-}  // namespace Excelapp
-
-namespace excelapp {
-
 // The table as the writer reads it: the count of rows, a row's count of cells, a cell's text
 // (rows and cells counted from 0).
 class TableRows {
@@ -93,4 +89,4 @@ class VectorRows final : public TableRows {
 // WriteTableToWorkbook's steps, shared by the editions.
 void WriteTable(const std::string& path, const TableRows& table, const std::string& password);
 
-}  // namespace excelapp
+}  // namespace Excelapp

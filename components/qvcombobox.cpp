@@ -14,7 +14,7 @@ constexpr bool kIndexStrByStyle = QV_EDITION_V1 == 0;
 
 }  // namespace
 
-TQVComboBox::TQVComboBox(vcl::TComponent* owner) : qvcombobox::Base(owner) { SetHeight(21); }
+TQVComboBox::TQVComboBox(vcl::TComponent* owner) : Qvcombobox::Base(owner) { SetHeight(21); }
 
 TQVComboBox::~TQVComboBox() = default;
 

@@ -46,21 +46,21 @@
 #include "core/qvstring.h"
 #endif
 
-namespace qvcombobox {
+namespace Qvcombobox {
 
 // The class library's base class of the edition.
 using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomComboBox, vcl::TComboBox>;
 
-}  // namespace qvcombobox
+}  // namespace Qvcombobox
 
 // clang-format off
-class QV_API TQVComboBox : public qvcombobox::Base
+class QV_API TQVComboBox : public Qvcombobox::Base
 #if !QV_EDITION_V1
     , public typedinput::TypedInput, public QVComponentsInterface
 #endif
 {
   // clang-format on
-  VCL_CLASS(TQVComboBox, qvcombobox::Base)
+  VCL_CLASS(TQVComboBox, Qvcombobox::Base)
   // Height 21; CanBeEmpty and CheckWhenExit true, MinLength 0, AutoSort false, Language ltGB,
   // TextType ttAny; the texts and the added-text list empty.
   explicit TQVComboBox(vcl::TComponent* owner);

@@ -20,7 +20,7 @@ using listviewrows::StandardRecords;
 
 }  // namespace
 
-TQVListView::TQVListView(vcl::TComponent* owner) : qvlistview::Base(owner) {
+TQVListView::TQVListView(vcl::TComponent* owner) : Qvlistview::Base(owner) {
   SetColumnClick(true);
   SetViewStyle(vcl::vsReport);
   SetReadOnly(true);
@@ -220,7 +220,7 @@ void TQVListView::DeleteLast() {
 void TQVListView::Clear() {
   {
     listviewrows::UpdateLock lock(Items());
-    qvlistview::Base::Clear();
+    Qvlistview::Base::Clear();
   }
   mapRows_.clear();
   sumRowsCount_ = 0;

@@ -54,15 +54,15 @@
 #include "core/qvstring.h"
 #endif
 
-namespace qvlistview {
+namespace Qvlistview {
 
 // The class library's base class of the edition.
 using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomListView, vcl::TListView>;
 
-}  // namespace qvlistview
+}  // namespace Qvlistview
 
-class QV_API TQVListView : public qvlistview::Base {
-  VCL_CLASS(TQVListView, qvlistview::Base)
+class QV_API TQVListView : public Qvlistview::Base {
+  VCL_CLASS(TQVListView, Qvlistview::Base)
   // ViewStyle vsReport, ColumnClick, ReadOnly and EnableDefaultPopup true, Language ltGB,
   // SumRowsCount 0.
   explicit TQVListView(vcl::TComponent* owner);
@@ -181,7 +181,7 @@ class QV_API TQVListView : public qvlistview::Base {
   void SetSelected(QVProperty& record, const QVString& captions);
   void SetSelected(STLUtil::StringMap& map, const std::string& captions);
   // The class library's Selected setter.
-  using qvlistview::Base::SetSelected;
+  using Qvlistview::Base::SetSelected;
 #endif
 
   // Selecting and deleting.
@@ -290,7 +290,7 @@ class QV_API TQVListView : public qvlistview::Base {
 
  protected:
   // The class library's OnSelectItem hook.
-  using qvlistview::Base::SelectItem;
+  using Qvlistview::Base::SelectItem;
 
  private:
   int sumRowsCount_ = 0;

@@ -1,4 +1,5 @@
-// TQVListView's copy to the clipboard and its save to a file.
+// TQVListView's clipboard text and its save to a file; each edition's ExportToClipboard
+// (qvlistview_export.v1.cpp, qvlistview_export.base.cpp) copies the text.
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ constexpr int32_t kFirstBlock = 20480;
 constexpr int32_t kFurtherBlocks = 10240;
 
 // The indices of the visible columns, in order.
-std::vector<int> VisibleColumns(const TQVListView& list) {
+std::vector<int> VisibleColumns(const vcl::TCustomListView& list) {
   std::vector<int> visible;
   for (int i = 0; i < list.Columns()->Count(); ++i) {
     if (!TQVListView::IsHiddenColumn(list.Columns()->Items(i))) visible.push_back(i);
@@ -64,46 +65,31 @@ std::string VisibleCaptions(const TQVListView& list) {
 
 }  // namespace
 
-#if QV_EDITION_V1
-void TQVListView::ExportToClipboard() {
+std::string listviewrows::ClipboardText(vcl::TCustomListView& list, bool selectedOnly) {
+  // The earlier edition ends every row with CR LF and writes no header line.
+  constexpr bool kRowsEndLines = QV_EDITION_V1;
   TStringBuffer text(kFirstBlock, kFurtherBlocks);
-  const std::vector<int> visible = VisibleColumns(*this);
-  {
-    listviewrows::UpdateLock lock(Items());
-    std::string line;
-    listviewrows::ForEachRow(*this, false, [&](const vcl::TListItem* row) {
-      line.clear();
-      RowText(line, row, visible);
-      line += "\r\n";
-      text << line;
-    });
-  }
-  Qvutil::CopyTextToClipboard(text.ToString());
-}
-#else
-void TQVListView::ExportToClipboard(bool selectedOnly) {
-  TStringBuffer text(kFirstBlock, kFurtherBlocks);
-  const std::vector<int> visible = VisibleColumns(*this);
-  {
-    listviewrows::UpdateLock lock(Items());
+  const std::vector<int> visible = VisibleColumns(list);
+  UpdateLock lock(list.Items());
+  if (!kRowsEndLines) {
     bool named = false;
-    for (const int i : visible) named = named || !Columns()->Items(i)->Caption().empty();
-    if (named && SelCount() == Items()->Count()) {
-      listviewrows::ForEachCaption(*this, false, IsHiddenColumn, [&text](const std::string& caption, bool last) {
+    for (const int i : visible) named = named || !list.Columns()->Items(i)->Caption().empty();
+    if (named && list.SelCount() == list.Items()->Count()) {
+      ForEachCaption(list, false, TQVListView::IsHiddenColumn, [&text](const std::string& caption, bool last) {
         text << caption;
         if (!last) text << '\t';
       });
     }
-    std::string line;
-    listviewrows::ForEachRow(*this, selectedOnly, [&](const vcl::TListItem* row) {
-      line.assign(text.GetLength() != 0 ? "\r\n" : "");
-      RowText(line, row, visible);
-      text << line;
-    });
   }
-  Qvutil::CopyTextToClipboard(text.ToString());
+  std::string line;
+  ForEachRow(list, selectedOnly, [&](const vcl::TListItem* row) {
+    line.assign(!kRowsEndLines && text.GetLength() != 0 ? "\r\n" : "");
+    RowText(line, row, visible);
+    if (kRowsEndLines) line += "\r\n";
+    text << line;
+  });
+  return text.ToString();
 }
-#endif
 
 int TQVListView::SaveToFile(bool selectedOnly) {
   if (Items()->Count() == 0) return 0;

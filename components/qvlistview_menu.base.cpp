@@ -61,7 +61,7 @@ void Run(TQVListView& list, Action action) {
 
 void TQVListView::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
   InitPopupMenu();
-  qvlistview::Base::MouseDown(button, shift, x, y);
+  Qvlistview::Base::MouseDown(button, shift, x, y);
 }
 
 void TQVListView::InitPopupMenu() {
@@ -100,5 +100,5 @@ void TQVListView::KeyUp(vcl::WORD& key, vcl::TShiftState shift) {
       break;
     }
   }
-  qvlistview::Base::KeyUp(key, shift);
+  Qvlistview::Base::KeyUp(key, shift);
 }

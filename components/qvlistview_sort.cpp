@@ -149,7 +149,7 @@ void SortKeys::SortRows(vcl::TCustomListView& list, bool backward) {
 }  // namespace listviewsort
 
 void TQVListView::ColClick(vcl::TListColumn* column) {
-  qvlistview::Base::ColClick(column);
+  Qvlistview::Base::ColClick(column);
   vcl::TListItems* items = Items();
   if (items->Count() == 1) return;
   const int sumRows = std::clamp(sumRowsCount_, 0, items->Count());

@@ -5,14 +5,14 @@
 #include "components/internal/family.h"
 #include "components/qvrichedit.h"
 
-TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : qvrichedit::Base(owner), qvedit::TextInput(this) {
+TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : Qvrichedit::Base(owner), qvedit::TextInput(this) {
   SetHeight(50);
   SetCheckWhenExit(false);
 }
 
 void TQVRichEdit::DoExit() {
   Check(false);  // a failure has shown its balloon; the exit goes on
-  qvrichedit::Base::DoExit();
+  Qvrichedit::Base::DoExit();
 }
 
 int TQVRichEdit::Add(const QVString& text, QVProperty& attributes) {

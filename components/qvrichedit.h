@@ -58,29 +58,30 @@
 #include "core/qvstring.h"
 #endif
 
-namespace qvrichedit {
+namespace Qvrichedit {
 
 // The class library's base class of the edition.
 using Base = std::conditional_t<QV_EDITION_V1 == 1, vcl::TCustomRichEdit, vcl::TRichEdit>;
 
-}  // namespace qvrichedit
+}  // namespace Qvrichedit
 
 #if QV_EDITION_V1
-class QV_API TQVRichEdit : public qvrichedit::Base {
+class QV_API TQVRichEdit : public Qvrichedit::Base {
 #else
-class QV_API TQVRichEdit : public qvrichedit::Base, public qvedit::TextInput {
+class QV_API TQVRichEdit : public Qvrichedit::Base, public qvedit::TextInput {
 #endif
-  VCL_CLASS(TQVRichEdit, qvrichedit::Base)
+  VCL_CLASS(TQVRichEdit, Qvrichedit::Base)
   explicit TQVRichEdit(vcl::TComponent* owner);
 
   // Appends markup at the caret (above); attributes is read for the conditional segments.
   int Add(const std::string& text, std::map<std::string, std::string>& attributes);
+#if !QV_EDITION_V1
+  int Add(const QVString& text, QVProperty& attributes);
+#endif
   // Applies one group of attribute codes (above).
   void SetAttributes(const std::string& codes);
 
 #if !QV_EDITION_V1
-  int Add(const QVString& text, QVProperty& attributes);
-
   // A name for the control, apart from its component name, that the form's string resources
   // translate; empty when made. The setter stores the text as it is and does nothing else.
   const vcl::AnsiString& CtrlName() const { return name_; }
@@ -101,8 +102,8 @@ class QV_API TQVRichEdit : public qvrichedit::Base, public qvedit::TextInput {
   void SetRichEditName(vcl::AnsiString name) { name_ = std::move(name); }
 #endif
 
-#if !QV_EDITION_V1
  protected:
+#if !QV_EDITION_V1
   // Check(false), then OnExit.
   void DoExit() override;
 #endif

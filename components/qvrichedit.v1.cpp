@@ -2,4 +2,4 @@
 // height and sets nothing beyond the stored properties' first values.
 #include "components/qvrichedit.h"
 
-TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : qvrichedit::Base(owner) {}
+TQVRichEdit::TQVRichEdit(vcl::TComponent* owner) : Qvrichedit::Base(owner) {}

@@ -38,6 +38,7 @@ class TCertViewFrm : public TTemplateFrm {
   TCertViewFrm(vcl::TComponent* Owner, bool showActions);
   ~TCertViewFrm() override;
 
+  // The controls, as the description lays them out.
   layout::TPageControl* CertPctrl = nullptr;
   vcl::TTabSheet* NormalSht = nullptr;
   layout::TMemo* NormalMo = nullptr;  // the general text

@@ -101,16 +101,8 @@ void TModifyLoginNameFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   StatusBar->SetSimpleText("");
 }
 
-#if QV_EDITION_V1
-int ShowModifyLoginName(const std::string& loginName, std::string& err) {
-  const std::unique_ptr<TModifyLoginNameFrm> form(
-      vcl::Create<TModifyLoginNameFrm>(vcl::Application, loginName));
-  return launchers::ShowModal(*form, err);
-}
-#else
 int ShowModifyLoginName(const std::string& loginName, std::string& err, vcl::TComponent* owner) {
   const std::unique_ptr<TModifyLoginNameFrm> form(
       vcl::Create<TModifyLoginNameFrm>(owner != nullptr ? owner : vcl::Application, loginName));
   return launchers::ShowModal(*form, err);
 }
-#endif

@@ -58,11 +58,7 @@ class TModifyLoginNameFrm : public TTemplateFrm {
 // The form variable the library exports; nothing sets or reads it.
 extern QV_API TModifyLoginNameFrm* ModifyLoginNameFrm;
 
-// SetConfig type 2: the dialog for loginName, owned by owner (the application object when null;
-// QVBaseV1 takes no owner), shown modally and deleted. 0 after OK; -7 after any other way out,
-// with the text of BAS0069 in err.
-#if QV_EDITION_V1
-int ShowModifyLoginName(const std::string& loginName, std::string& err);
-#else
-int ShowModifyLoginName(const std::string& loginName, std::string& err, vcl::TComponent* owner);
-#endif
+// SetConfig type 2: the dialog for loginName, owned by owner (the application object when null),
+// shown modally and deleted. 0 after OK; -7 after any other way out, with the text of BAS0069 in
+// err.
+int ShowModifyLoginName(const std::string& loginName, std::string& err, vcl::TComponent* owner = nullptr);

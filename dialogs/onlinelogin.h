@@ -57,6 +57,7 @@ class TOnlineLoginFrm : public TTemplateFrm {
   explicit TOnlineLoginFrm(vcl::TComponent* Owner);
   ~TOnlineLoginFrm() override;
 
+  // The controls, as the description lays them out.
   layout::TLabel* LgnTyp = nullptr;  // the view switch
   layout::TImage* FingerImg = nullptr;
   layout::TLabel* LgnNamLb = nullptr;
@@ -78,6 +79,7 @@ class TOnlineLoginFrm : public TTemplateFrm {
   std::string PreparedServer;
 #endif
 
+  // The steps after showing and the published handlers.
   void AfterShow() override;
   void LoginBtnClick(vcl::TObject* Sender);
   void FormKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);

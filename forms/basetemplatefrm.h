@@ -121,8 +121,15 @@ class QV_API TBaseTemplateFrm : public vcl::TForm {
   // A label that is not auto-sized takes the alignment setting: 0 centred, 1 left, 2 right;
   // any other value leaves it.
   void AlignLabel(TQVLabel* label);
+#else
+  // False while the constructor steps style the form, true afterwards.
+  bool Styled() const { return styled_; }
+#endif
 
  protected:
+  void ReadDescription() override;
+  void Constructed() override;
+#if !QV_EDITION_V1
   // The constructor's own steps: Tip, RestoreFormGeometry, InputValid, HelpFile, AlignLabels.
   void InitForm();
 
@@ -148,15 +155,6 @@ class QV_API TBaseTemplateFrm : public vcl::TForm {
   bool ApplyFontSize(vcl::TControl* control);
   bool ClearImeName(vcl::TWinControl* control);
 #endif
-
-#if QV_EDITION_V1
-  // False while the constructor steps style the form, true afterwards.
-  bool Styled() const { return styled_; }
-#endif
-
- protected:
-  void ReadDescription() override;
-  void Constructed() override;
 
  private:
   // The Enter setting of the edition.

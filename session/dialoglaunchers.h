@@ -30,12 +30,8 @@ struct Launchers {
   // SetConfig types 1 to 5. Each writes err only when it returns another code than kCompleted;
   // an exception of its dialog goes on to the caller.
   int (*ShowComParmConfig)(std::string& err) = nullptr;
-#if QV_EDITION_V1
-  int (*ShowModifyLoginName)(const std::string& loginName, std::string& err) = nullptr;
-#else
   // With a null owner the application object owns the dialog.
   int (*ShowModifyLoginName)(const std::string& loginName, std::string& err, vcl::TComponent* owner) = nullptr;
-#endif
   int (*ShowOnlinePwdModify)(const std::string& loginName, std::string& err) = nullptr;
   int (*ShowIDCardPwdModify)(std::string& err) = nullptr;
   int (*ShowCertView)(std::string& err) = nullptr;

@@ -1,18 +1,13 @@
-// The body of Login and its roads.
+// QVBase's login roads and its steps of the Login body.
 #include "session/loginroads.h"
-
-#include <cstdint>
-#include <memory>
 
 #include "bridges/globals.h"
 #include "bridges/logfile.h"
 #include "edition/exception.h"
 #include "session/alivethread.h"
-#include "session/boundary.h"
 #include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
-#include "session/loginlock.h"
 #include "session/loginsequence.h"
 #include "sysinfo/infoprop.h"
 #include "sysinfo/messagetext.h"
@@ -72,10 +67,7 @@ int ShowOfflineLogin(std::string& err) {
 int LoginCore(const char* params, std::string& err) {
   const STLUtil::StringMap items = hostparams::Parse(params);
   const std::string parent = hostparams::Value(items, "PARENT");
-  if (!parent.empty()) {
-    vcl::Application->SetHandle(
-        reinterpret_cast<platform::HWND>(static_cast<intptr_t>(StrUtil::ToInt(parent))));
-  }
+  if (!parent.empty()) vcl::Application->SetHandle(hostparams::WindowOf(parent));
   TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
   const std::string storedName = user.GetLoginName();
   const std::string storedPassword = user.GetOnlinePwd();
@@ -97,15 +89,8 @@ int LoginCore(const char* params, std::string& err) {
   return ShowOnlineLogin(err);
 }
 
-int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
-  const LoginLockHold hold;
-  if (const int refused = CheckLoginLock(hold, err)) return refused;
-  return boundary::Guarded("Login", err, [&] {
-    if (const int code = BeginLogin(out, outLen, err)) return code;
-    if (const int code = LoginCore(params, err)) return code;
+std::string loginroads::ResultText() { return TInfoProp().ToString(); }
 
-    return EndLogin(TInfoProp().ToString(), out, outLen, [] {
-      if (!StartAliveThread(SharedCom(), SharedCrypt())) throw TException(kAliveFailed);
-    });
-  });
+void loginroads::StartKeepAlive() {
+  if (!StartAliveThread(SharedCom(), SharedCrypt())) throw TException(kAliveFailed);
 }

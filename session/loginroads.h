@@ -42,17 +42,6 @@ inline constexpr char kLoginDialogsMissing[] =
     "[QVBase Login]The login dialogs are not available in this build of the library; use LGNTYP=0.";
 #endif
 
-// The start of the Login body, inside the login lock: 0 when the library is initialised, a
-// result buffer can be handed out (else TException BAS0009) and no online session remains (one
-// is logged out first); else the code, with its text in err.
-int BeginLogin(char** out, int* outLen, std::string& err);
-
-// The end of the Login body after a successful road: the result text handed out through out and
-// outLen, and for an online session (status 1) startAlive run first. The buffer is made before
-// the keep-alive thread starts and handed out after, so that nothing can fail once the thread
-// runs; a failure (startAlive throws) releases what the login opened and hands nothing out.
-int EndLogin(const std::string& result, char** out, int* outLen, const std::function<void()>& startAlive);
-
 // The chosen road's result: 0, -7 (the user left a dialog) or -9 with its text in err.
 int LoginCore(const char* params, std::string& err);
 
@@ -75,3 +64,14 @@ int ShowOnlineLogin(std::string& err);
 #if !QV_EDITION_V1
 int ShowOfflineLogin(std::string& err);
 #endif
+
+namespace loginroads {
+
+// The edition's two steps of DoLogin after a successful road (loginroads.base.cpp,
+// loginroads.v1.cpp): the result text handed to the host (QVBase an empty TInfoProp's,
+// QVBaseV1 the system information's sections), and the keep-alive thread's start for an online
+// session, which throws when the thread cannot start.
+std::string ResultText();
+void StartKeepAlive();
+
+}  // namespace loginroads

@@ -1,13 +1,11 @@
-// QVBaseV1's Login body and its roads.
+// QVBaseV1's login roads and its steps of the Login body.
 #include "session/loginroads.h"
 
 #include "edition/exception.h"
 #include "platform/codepage.h"
-#include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/globalvar.h"
 #include "session/hostparams.h"
-#include "session/loginlock.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/infoprop.h"
 #include "sysinfo/sysinfo.h"
@@ -52,20 +50,15 @@ int LoginCore(const char* params, std::string& err) {
   return ShowOnlineLogin(err);
 }
 
-int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
-  const LoginLockHold hold;
-  if (const int refused = CheckLoginLock(hold, err)) return refused;
-  return boundary::Guarded("Login", err, [&] {
-    if (const int code = BeginLogin(out, outLen, err)) return code;
-    if (const int code = LoginCore(params, err)) return code;
+std::string loginroads::ResultText() {
+  TInfoProp result;
+  SessionSysInfo().ToInfoProp(result);
+  return result.ToString();
+}
 
-    TInfoProp result;
-    SessionSysInfo().ToInfoProp(result);
-    return EndLogin(result.ToString(), out, outLen, [] {
-      // At the process's end the thread is stopped before the exit handlers of what the login
-      // made in the outside libraries.
-      RegisterReleaseAtExit();
-      CurrentThreadObjects().globalVar.Required().StartAlive();
-    });
-  });
+void loginroads::StartKeepAlive() {
+  // At the process's end the thread is stopped before the exit handlers of what the login made
+  // in the outside libraries.
+  RegisterReleaseAtExit();
+  CurrentThreadObjects().globalVar.Required().StartAlive();
 }

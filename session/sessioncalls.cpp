@@ -92,11 +92,7 @@ int DoSetConfig(int type, std::string& err) {
         break;
       case 2:
         if (launchers.ShowModifyLoginName) {
-#if QV_EDITION_V1
-          return launchers.ShowModifyLoginName(SessionSysInfo().UserInfo.GetLoginName(), err);
-#else
           return launchers.ShowModifyLoginName(SessionSysInfo().UserInfo.GetLoginName(), err, nullptr);
-#endif
         }
         break;
       case 3:

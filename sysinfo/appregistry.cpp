@@ -13,11 +13,13 @@
 
 namespace {
 
+std::string CurrentAppName() {
 #if QV_EDITION_V1
-std::string CurrentAppName() { return CurrentThreadObjects().sysInfo.Required().BaseInfo.GetAppNam(); }
+  return CurrentThreadObjects().sysInfo.Required().BaseInfo.GetAppNam();
 #else
-std::string CurrentAppName() { return StoreGetString(storekeys::kBaseAppNam); }
+  return StoreGetString(storekeys::kBaseAppNam);
 #endif
+}
 
 }  // namespace
 

@@ -20,6 +20,9 @@
 // TSysPattern. TLocalFile's destructor deletes the temporary folder tree when it lies inside the
 // installation. The values reach the host in the login result. A SysInfo belongs to its thread
 // and holds no lock.
+//
+// Each part's private members come from its key list (QV_SYSINFO_KEPT): in QVBaseV1 every value,
+// in QVBase only those a reset writes back (the application name and the connection type).
 #pragma once
 
 #include <cstdint>
@@ -75,10 +78,8 @@ class QV_API TUserInfo {
 
   void SetDefaults();
 
-#if QV_EDITION_V1
  private:
   QV_USERINFO_KEYS(QV_SYSINFO_KEPT)
-#endif
 };
 
 // The user's corporation ("SYS:CORP:").
@@ -90,10 +91,8 @@ class QV_API TCorpInfo {
 
   void SetDefaults();
 
-#if QV_EDITION_V1
  private:
   QV_CORPINFO_KEYS(QV_SYSINFO_KEPT)
-#endif
 };
 
 // Business settings ("SYS:BUSI:").
@@ -105,10 +104,8 @@ class QV_API TBusiInfo {
 
   void SetDefaults();
 
-#if QV_EDITION_V1
  private:
   QV_BUSIINFO_KEYS(QV_SYSINFO_KEPT)
-#endif
 };
 
 // The installation's folders and files ("SYS:LOCALFILE:"). Path texts keep backslashes; folder
@@ -144,10 +141,8 @@ class QV_API TLocalFile {
   void CreateUserDirectories(const std::string& date, const std::string& userKey);
 #endif
 
-#if QV_EDITION_V1
  private:
   QV_LOCALFILE_KEYS(QV_SYSINFO_KEPT)
-#endif
 };
 
 // Local settings of the user's work ("SYS:LOCALINFO:", and the record text
@@ -160,10 +155,8 @@ class QV_API TLocalInfo {
 
   void SetDefaults();
 
-#if QV_EDITION_V1
  private:
   QV_LOCALINFO_KEYS(QV_SYSINFO_KEPT)
-#endif
 };
 
 // The parts in construction order (destruction runs in reverse); QVBaseV1 has the style tables

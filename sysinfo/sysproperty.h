@@ -193,20 +193,6 @@ class QV_API TSysProperty {
   // character set is 136) the province is its own city.
   std::string GetCtyCod(const std::string& province, std::string city) const;
   std::string GetC_CtyCod(const std::string& section, const std::string& name) const;
-
-  // The held tables (fldDef, city, pattern, hostParam, sysParam, financeFmt, errCode; repContent,
-  // repDescript, international) as the last LoadWithKey left them, and the expansion table.
-  QV_REFERENCE_HELD_TABLES(QV_REFERENCE_DECLARE_TABLE)
-  TIni hostExpand;
-  // The object's own language object.
-  TTranslate translate;
-
- private:
-  // The reference-file folder, ending with its separator.
-  std::string folder_;
-  // QVCrypt's file-decrypt entry point (29) and buffer release (4).
-  OrdinalEntry<bool(const char* path, char** p, int* len)> pLoadEncryptStream_;
-  OrdinalEntry<void(void* p)> pFreeBuffer_;
 #else
   // Provinces and cities. With newTable the province table is section "SYPVCLST" of the new
   // host parameters and the city table the new one; without, section "PBPVCCOD" of the system
@@ -229,6 +215,24 @@ class QV_API TSysProperty {
   // names and each section's names in byte order (of two entries of one name the later).
   std::string GetCityKey(const std::string& text) const;
   std::string GetNewCityKey(const std::string& text) const;
+#endif
+
+#if QV_EDITION_V1
+  // The held tables (fldDef, city, pattern, hostParam, sysParam, financeFmt, errCode; repContent,
+  // repDescript, international) as the last LoadWithKey left them, and the expansion table.
+  QV_REFERENCE_HELD_TABLES(QV_REFERENCE_DECLARE_TABLE)
+  TIni hostExpand;
+  // The object's own language object.
+  TTranslate translate;
+#endif
+
+ private:
+#if QV_EDITION_V1
+  // The reference-file folder, ending with its separator.
+  std::string folder_;
+  // QVCrypt's file-decrypt entry point (29) and buffer release (4).
+  OrdinalEntry<bool(const char* path, char** p, int* len)> pLoadEncryptStream_;
+  OrdinalEntry<void(void* p)> pFreeBuffer_;
 #endif
 };
 

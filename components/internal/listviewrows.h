@@ -202,4 +202,10 @@ void DeleteSelected(vcl::TCustomListView& list, Before before) {
   }
 }
 
+// The clipboard text of the rows (or the selected ones), the visible cells of a row joined by TAB
+// (a row stops at its first missing cell). The earlier edition ends every row with CR LF; QVBase
+// joins the rows with CR LF, after a header line of the visible captions when some visible
+// caption is not empty and every row is selected. In qvlistview_export.cpp.
+std::string ClipboardText(vcl::TCustomListView& list, bool selectedOnly);
+
 }  // namespace listviewrows

@@ -19,21 +19,21 @@ using Fields = std::map<std::string, std::string>;
 
 #if QV_EDITION_V1
 using RecordList = std::vector<std::map<std::string, std::string>>;
-RecordList MakeRecords(const std::vector<Fields>& rows) { return RecordList(rows.begin(), rows.end()); }
 // The earlier edition ends the last record line with CR LF too.
 const std::string kEnd = "\r\n";
 #else
 using RecordList = QVPropertyVector;
+const std::string kEnd;
+#endif
+
 RecordList MakeRecords(const std::vector<Fields>& rows) {
-  QVPropertyVector list;
+  RecordList list;
   for (const Fields& fields : rows) {
-    QVProperty& record = list.emplace_back();
+    auto& record = list.emplace_back();
     for (const auto& [name, value] : fields) record[name] = value;
   }
   return list;
 }
-const std::string kEnd;
-#endif
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
