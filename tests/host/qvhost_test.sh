@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs qvhost against the sample installation, as the README's main job does, and checks what
-# it prints and its exit status; also binding by ordinal, the usage errors and --help; with the
-# earlier edition's library given, the same host with it.
-# Usage: tests/host/qvhost_test.sh QVHOST SAMPLE_FOLDER QVBASE_LIBRARY [QVBASEV1_LIBRARY]
+# it prints and its exit status; also binding by ordinal, the usage errors and --help. With
+# "v1", the same host with the earlier edition's library instead (CTest runs the two at once).
+# Usage: tests/host/qvhost_test.sh QVHOST SAMPLE_FOLDER LIBRARY [v1]
 set -uo pipefail
 qvhost=$1
 sample=$2
 library=$3
-libraryV1=${4:-}
+edition=${4:-base}
 export QV_REGISTRY=$sample/registry.reg
 failures=0
 
@@ -23,92 +23,95 @@ expect_line() {
 
 init='InitModule:APPNAM=QVDemo ;CONTYP=1'
 
-# The main job (the print module registered), then the card user of the sample: every call
-# answers 0. The handles are decimal numbers; the texts come out in UTF-8.
-out=$("$qvhost" --print-module "$sample/bin/Print.so" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
-  'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
-  'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
-status=$?
-expect_line "$out" '^InitModule: 0$'
-expect_line "$out" '^  QVCOM=-?[0-9]+$'
-expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
-expect_line "$out" '^  QVTESSERA=-?[0-9]+$'
-[ "$(grep -c '^Login: 0$' <<<"$out")" -eq 2 ] || fail "both logins should answer 0:"$'\n'"$out"
-[ "$(grep -c '^GetSysInfo: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer GetSysInfo"
-[ "$(grep -c '^SetAlive: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer SetAlive"
-[ "$(grep -c '^Logout: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should log out"
-expect_line "$out" '^  LGNNAM=demo$'
-expect_line "$out" '^  ICCLGN=N$'
-expect_line "$out" '^  LGNNAM=carddemo$'
-expect_line "$out" '^  ICCLGN=Y$'
-expect_line "$out" '^  ICCNBR=6229000000000001$'
-[ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
-
-# Without a login every session call answers that nobody is online.
-out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
-status=$?
-expect_line "$out" '^Login: -9$'
-expect_line "$out" '^GetSysInfo: -4$'
-expect_line "$out" '^  error: BAS0001 当前没有联机登录的用户。$'
-expect_line "$out" '^SetAlive: -4$'
-expect_line "$out" '^Logout: -4$'
-[ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
-
-# Bound by ordinal; the communication settings dialog, which the library's launcher table
-# reaches and which, with no one to answer it, closes at once as cancelled; a failed
-# InitModule; calls before an initialisation.
-out=$("$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive 2>/dev/null)
-expect_line "$out" '^InitModule: 0$'
-expect_line "$out" '^SetConfig: -7$'
-expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
-expect_line "$out" '^  error: BAS0003 Invalid connection method\.$'
-expect_line "$out" '^  error: BAS0000 System has not been inited\.$'
-
-# The main job's dialog road (tools/run.sh --dialog): headless, the online login dialog closes at
-# once as cancelled and names its form on stderr.
-errors=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>&1 >/dev/null)
-out=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>/dev/null)
-expect_line "$out" '^Login: -7$'
-expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
-grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
-
 # Every ordinal of the library is the function of that name.
 check_ordinals() {
-  local pair name named ordinal
+  local pair name named ordinal symbols
+  symbols=$(nm -D --defined-only "$1")
   for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
     name=${pair%:*}
-    named=$(nm -D --defined-only "$1" | awk -v s="$name" '$3 == s { print $1 }')
-    ordinal=$(nm -D --defined-only "$1" | awk -v s="qv_ordinal_${pair#*:}" '$3 == s { print $1 }')
+    named=$(awk -v s="$name" '$3 == s { print $1 }' <<<"$symbols")
+    ordinal=$(awk -v s="qv_ordinal_${pair#*:}" '$3 == s { print $1 }' <<<"$symbols")
     [ -n "$named" ] && [ "$named" = "$ordinal" ] || fail "$(basename "$1"): ordinal ${pair#*:} is not $name"
   done
 }
-check_ordinals "$library"
 
-# Usage errors: nothing runs, status 2.
-for args in "" "Nothing" "Logout:x" "SetConfig" "SetConfig:one" "--bogus Logout" "--library" "--print-module" \
-  "--print-module /nowhere/Print.so Logout" "--print-module $library Logout"; do
-  # shellcheck disable=SC2086
-  "$qvhost" $args >/dev/null 2>&1
+if [ "$edition" = base ]; then
+  # The main job (the print module registered), then the card user of the sample: every call
+  # answers 0. The handles are decimal numbers; the texts come out in UTF-8.
+  out=$("$qvhost" --print-module "$sample/bin/Print.so" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
+    'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
+    'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
   status=$?
-  [ $status -eq 2 ] || fail "qvhost $args: exit status $status (2 expected)"
-done
-"$qvhost" --library /nowhere/libQVBase.so Logout >/dev/null 2>&1
-[ $? -eq 2 ] || fail "a library that does not load: exit status 2 expected"
+  expect_line "$out" '^InitModule: 0$'
+  expect_line "$out" '^  QVCOM=-?[0-9]+$'
+  expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
+  expect_line "$out" '^  QVTESSERA=-?[0-9]+$'
+  [ "$(grep -c '^Login: 0$' <<<"$out")" -eq 2 ] || fail "both logins should answer 0:"$'\n'"$out"
+  [ "$(grep -c '^GetSysInfo: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer GetSysInfo"
+  [ "$(grep -c '^SetAlive: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer SetAlive"
+  [ "$(grep -c '^Logout: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should log out"
+  expect_line "$out" '^  LGNNAM=demo$'
+  expect_line "$out" '^  ICCLGN=N$'
+  expect_line "$out" '^  LGNNAM=carddemo$'
+  expect_line "$out" '^  ICCLGN=Y$'
+  expect_line "$out" '^  ICCNBR=6229000000000001$'
+  [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
 
-out=$("$qvhost" --help)
-[ $? -eq 0 ] || fail "--help: exit status not 0"
-expect_line "$out" '^Usage: qvhost '
-expect_line "$out" '--by-ordinal'
-# What the README leaves to the help: the login types, the settings dialogs, the earlier edition.
-expect_line "$out" '^Login.s type LGNTYP'
-expect_line "$out" '^SetConfig.s TYPE opens a dialog'
-expect_line "$out" 'libQVBaseV1[.]so'
+  # Without a login every session call answers that nobody is online.
+  out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
+  status=$?
+  expect_line "$out" '^Login: -9$'
+  expect_line "$out" '^GetSysInfo: -4$'
+  expect_line "$out" '^  error: BAS0001 当前没有联机登录的用户。$'
+  expect_line "$out" '^SetAlive: -4$'
+  expect_line "$out" '^Logout: -4$'
+  [ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
+
+  # Bound by ordinal; the communication settings dialog, which the library's launcher table
+  # reaches and which, with no one to answer it, closes at once as cancelled; a failed
+  # InitModule; calls before an initialisation.
+  out=$("$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive 2>/dev/null)
+  expect_line "$out" '^InitModule: 0$'
+  expect_line "$out" '^SetConfig: -7$'
+  expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
+  expect_line "$out" '^  error: BAS0003 Invalid connection method\.$'
+  expect_line "$out" '^  error: BAS0000 System has not been inited\.$'
+
+  # The main job's dialog road (tools/run.sh --dialog): headless, the online login dialog closes at
+  # once as cancelled and names its form on stderr.
+  errors=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>&1 >/dev/null)
+  out=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>/dev/null)
+  expect_line "$out" '^Login: -7$'
+  expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
+  grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
+
+  check_ordinals "$library"
+
+  # Usage errors: nothing runs, status 2.
+  for args in "" "Nothing" "Logout:x" "SetConfig" "SetConfig:one" "--bogus Logout" "--library" "--print-module" \
+    "--print-module /nowhere/Print.so Logout" "--print-module $library Logout"; do
+    # shellcheck disable=SC2086
+    "$qvhost" $args >/dev/null 2>&1
+    status=$?
+    [ $status -eq 2 ] || fail "qvhost $args: exit status $status (2 expected)"
+  done
+  "$qvhost" --library /nowhere/libQVBase.so Logout >/dev/null 2>&1
+  [ $? -eq 2 ] || fail "a library that does not load: exit status 2 expected"
+
+  out=$("$qvhost" --help)
+  [ $? -eq 0 ] || fail "--help: exit status not 0"
+  expect_line "$out" '^Usage: qvhost '
+  expect_line "$out" '--by-ordinal'
+  # What the README leaves to the help: the login types, the settings dialogs, the earlier edition.
+  expect_line "$out" '^Login.s type LGNTYP'
+  expect_line "$out" '^SetConfig.s TYPE opens a dialog'
+  expect_line "$out" 'libQVBaseV1[.]so'
+fi
 
 # The earlier edition: both sample users, the login of type -1 with the kept credentials, the
 # session calls, the settings call without dialogs, a failed login, the dialog road, and its
 # ordinals.
-if [ -n "$libraryV1" ]; then
-  library=$libraryV1
+if [ "$edition" = v1 ]; then
   out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
     'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
     'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
@@ -151,7 +154,7 @@ if [ -n "$libraryV1" ]; then
   expect_line "$out" '^Login: -7$'
   expect_line "$out" '^  error: BAS0008 用户取消操作$'
   grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
-  check_ordinals "$libraryV1"
+  check_ordinals "$library"
 fi
 
 if [ $failures -ne 0 ]; then

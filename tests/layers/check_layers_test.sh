@@ -7,15 +7,16 @@ repo=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A tree that follows the table: own folder, allowed folders and headers, a file's own row, an
-# internal header from its own folder, its folder's tests and a row that names it (one row is
-# added to the copied table for that).
+# A tree that follows the table, in the folder $scratch/<name>: own folder, allowed folders and
+# headers, a file's own row, an internal header from its own folder, its folder's tests and a row
+# that names it (one row is added to the copied table for that).
 make_tree() {
-  rm -rf "$scratch/tree"
-  mkdir -p "$scratch/tree/docs"
+  local tree=$scratch/$1
+  rm -rf "$tree"
+  mkdir -p "$tree/docs"
   sed '/^| `core\/` |/a | `core/planted.cpp` | a file whose row names an internal header | `util/internal/pathtext.h` | no |' \
-    "$repo/docs/ARCHITECTURE.md" >"$scratch/tree/docs/ARCHITECTURE.md"
-  cd "$scratch/tree"
+    "$repo/docs/ARCHITECTURE.md" >"$tree/docs/ARCHITECTURE.md"
+  cd "$tree"
   mkdir -p text platform util/internal core outside/tessera tests/util tests/core
   printf '#include <string>\n' >util/internal/pathtext.h
   printf '#include "util/internal/pathtext.h"\n' >util/pathtext.cpp
@@ -31,13 +32,14 @@ make_tree() {
   cd - >/dev/null
 }
 
-run() { "$repo/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 2>&1; }
+# Runs the check on the tree $scratch/<name>; its report goes to $scratch/<name>.out.
+run() { "$repo/tools/check-layers.sh" "$scratch/$1" >"$scratch/$1.out" 2>&1; }
 
 status=0
-make_tree
-if ! run; then
+make_tree sound
+if ! run sound; then
   echo "FAIL: a tree that follows the table was refused:"
-  cat "$scratch/out"
+  cat "$scratch/sound.out"
   status=1
 fi
 
@@ -58,25 +60,33 @@ cases=(
   'fuzz/ini.cpp|#include "util/internal/pathtext.h"|fuzz/ini.cpp:1: "util/internal/pathtext.h" is internal to util/'
   'core/planted.cpp|#include "util/internal/regvalues.h"|core/planted.cpp:2: "util/internal/regvalues.h" is internal to util/'
 )
-for c in "${cases[@]}"; do
-  IFS='|' read -r file line expected <<<"$c"
-  make_tree
-  mkdir -p "$scratch/tree/$(dirname "$file")"
-  printf '%s\n' "$line" >>"$scratch/tree/$file"
-  if run; then
+# The cases run side by side, each on a tree of its own; the exit status of each is kept.
+for i in "${!cases[@]}"; do
+  IFS='|' read -r file line expected <<<"${cases[$i]}"
+  (
+    make_tree "case$i"
+    mkdir -p "$scratch/case$i/$(dirname "$file")"
+    printf '%s\n' "$line" >>"$scratch/case$i/$file"
+    if run "case$i"; then echo passed; else echo refused; fi >"$scratch/case$i.status"
+  ) &
+done
+wait
+for i in "${!cases[@]}"; do
+  IFS='|' read -r file line expected <<<"${cases[$i]}"
+  if [ "$(cat "$scratch/case$i.status")" != refused ]; then
     echo "FAIL: planted '$line' in $file and the check passed"
     status=1
-  elif ! grep -qF "$expected" "$scratch/out"; then
+  elif ! grep -qF "$expected" "$scratch/case$i.out"; then
     echo "FAIL: planted '$line' in $file; the report does not say '$expected':"
-    cat "$scratch/out"
+    cat "$scratch/case$i.out"
     status=1
   fi
 done
 
 # Without its table the check cannot pass.
-make_tree
-sed -i 's/^## Layers$/## Floors/' "$scratch/tree/docs/ARCHITECTURE.md"
-if run; then
+make_tree untabled
+sed -i 's/^## Layers$/## Floors/' "$scratch/untabled/docs/ARCHITECTURE.md"
+if run untabled; then
   echo "FAIL: the check passed without a layer table"
   status=1
 fi
