@@ -11,6 +11,7 @@
 #include "bench/sqlite_message.h"
 #include "bridges/dllwrapper.h"
 #include "bridges/langclient.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void MessageThroughClient(benchmark::State& state, int codePage) {
 }
 
 const bool registered = [] {
-  for (const int codePage : {kCharsetGbk, kCharsetBig5, kCharsetEnglish}) {
+  for (const int codePage : {platform::kCodePageGbk, platform::kCodePageBig5, platform::kCodePageUs}) {
     const std::string name = "message_lookup_" + std::to_string(codePage);
     benchmark::RegisterBenchmark((name + "/qv").c_str(), MessageThroughClient, codePage);
     benchmark::RegisterBenchmark((name + "/peer").c_str(), qvbench::MessageThroughSqlite, kCode, codePage);

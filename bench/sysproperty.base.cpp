@@ -34,8 +34,6 @@ const char* const kFiles[] = {"flddef.ini",       "city.ini",          "newcity.
                               "newhostparam.ini", "sysparam.ini",      "financefmt.ini", "repcontent.ini",
                               "repdescript.ini",  "international.ini", "unisysparam.ini"};
 
-std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 // The installation with the sample reference files in its reference-file folder.
 testsupport::Installation& Installation() {
   static testsupport::Installation& installation = testsupport::ReferenceInstallation().WithReferenceFiles();
@@ -68,7 +66,7 @@ Sections ReadPlain(const std::string& text) {
 
 void LoadQv(benchmark::State& state) {
   Installation();
-  testsupport::SetCurrentLanguage(kCharsetGbk);
+  testsupport::SetCurrentLanguage(platform::kCodePageGbk);
   TSysProperty prop("");
   for (auto _ : state) benchmark::DoNotOptimize(prop.LoadWithKey());
 }
@@ -98,12 +96,12 @@ struct Question {
 const std::vector<Question>& Questions() {
   static const std::vector<Question> questions = {
       {&TSysProperty::GetC_BusCod, "hostparam.ini", "NCBUSCOD", "N03010", false},
-      {&TSysProperty::GetBusCod, "hostparam.ini", "NCBUSCOD", Gbk("代扣"), true},
+      {&TSysProperty::GetBusCod, "hostparam.ini", "NCBUSCOD", platform::GbkText("代扣"), true},
       {&TSysProperty::GetC_ReqSts, "hostparam.ini", "NCREQSTA", "FIN", false},
       {&TSysProperty::GetC_CcyNbr, "newhostparam.ini", "SYCCYNBR", "32", false},
-      {&TSysProperty::GetCcyNbr, "newhostparam.ini", "SYCCYNBR", Gbk("欧元"), true},
+      {&TSysProperty::GetCcyNbr, "newhostparam.ini", "SYCCYNBR", platform::GbkText("欧元"), true},
       {&TSysProperty::GetC_CtfTyp, "sysparam.ini", "NCCTFTYP", "C01", false},
-      {&TSysProperty::GetSalTyp, "sysparam.ini", "SALTYP", Gbk("补贴"), true},
+      {&TSysProperty::GetSalTyp, "sysparam.ini", "SALTYP", platform::GbkText("补贴"), true},
       {&TSysProperty::GetCcyUnt, "sysparam.ini", "CURRENCYUNIT", "10", false},
   };
   return questions;

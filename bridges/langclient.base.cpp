@@ -6,8 +6,9 @@
 
 #include "bridges/dllwrapper.h"
 #include "bridges/vclrecords.h"
-#include "outside/wordhoard/wordhoard.h"
 #include "edition/exception.h"
+#include "outside/wordhoard/wordhoard.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ std::string LangGetString(const std::string& text, bool flag) {
 }
 
 std::string LangGetMappedString(const std::string& text, int codePage) {
-  if (codePage == kCharsetGbk || !Fits(text)) return text;
+  if (codePage == platform::kCodePageGbk || !Fits(text)) return text;
   const auto getMappedString = Entry<GetMappedStringFn>("GetMappedString");
   {
     LibraryBuffer buffer;
@@ -163,7 +164,7 @@ std::string LangGetMappedString(const std::string& text, int codePage) {
       if (std::optional<std::string> mapped = buffer.Copy(len)) return *std::move(mapped);
     }
   }
-  return codePage == kCharsetBig5 ? LangGb2Big5(text) : text;
+  return codePage == platform::kCodePageBig5 ? LangGb2Big5(text) : text;
 }
 
 std::string LangGetMappedString(const std::string& text) {

@@ -26,11 +26,6 @@
 #include "core/qviniplus.h"
 #include "platform/wintypes.h"
 
-// The code pages that the system compares with LangGetCurrentCharset's answer.
-inline constexpr int kCharsetGbk = 936;      // Simplified Chinese
-inline constexpr int kCharsetBig5 = 950;     // Traditional Chinese
-inline constexpr int kCharsetEnglish = 437;  // English
-
 // The address of the entry point stored under "WORDHOARD" + name.
 platform::FARPROC LangProcAddress(const std::string& name);
 
@@ -38,8 +33,9 @@ platform::FARPROC LangProcAddress(const std::string& name);
 // returns Init's answer, which InitModule does not look at.
 int InitLanguageLibrary(const std::string& appName);
 
-// The current language's code page (-1 when the library sets none). Throws "Get current charset
-// failed." when the library fails.
+// The current language's code page (-1 when the library sets none), which the system compares
+// with platform::kCodePageGbk (Simplified Chinese), kCodePageBig5 (Traditional Chinese) and
+// kCodePageUs (English). Throws "Get current charset failed." when the library fails.
 int LangGetCurrentCharset();
 
 // The name of the language of code page `language` in code page `codePage`; empty on failure.

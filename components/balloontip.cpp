@@ -85,7 +85,7 @@ void BalloonTip::Show(const std::string& text, const std::string& title, int ico
     shown_ = false;
   }
   SendMessage(window_, platform::TTM_DELTOOLA, 0, Record(&tool_));
-  text_ = text.empty() ? platform::CodePageText(platform::kCodePageGbk, kEmptyText) : text;
+  text_ = text.empty() ? platform::GbkText(kEmptyText) : text;
   title_ = title;
   tool_.lpszText = text_.data();
   SendMessage(window_, platform::TTM_ADDTOOLA, 0, Record(&tool_));

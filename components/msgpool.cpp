@@ -95,7 +95,7 @@ void FillUiTexts() {
   for (const Row& row : kRows) {
     if (kEarlier && !row.earlier) continue;
     g_english[row.key] = row.english;
-    g_simplified[row.key] = platform::CodePageText(platform::kCodePageGbk, row.simplified);
+    g_simplified[row.key] = platform::GbkText(row.simplified);
     if (!kEarlier && row.traditional != nullptr) {
       g_traditional[row.key] = platform::CodePageText(platform::kCodePageBig5, row.traditional);
     }

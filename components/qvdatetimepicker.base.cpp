@@ -101,7 +101,7 @@ void TQVDateTimePicker::Set(const std::string& text) {
     }
   }
   SetDateTime(vcl::Now());
-  Componentsbase::ShowBalloonInfo(this, shown + platform::CodePageText(platform::kCodePageGbk, kNotATime));
+  Componentsbase::ShowBalloonInfo(this, shown + platform::GbkText(kNotATime));
 }
 
 void TQVDateTimePicker::Get(STLUtil::StringMap& map) const { GetInto(*this, map); }

@@ -12,7 +12,6 @@
 #include "session/commroute.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/messageboxes.h"
-#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 
 namespace {
@@ -49,15 +48,16 @@ const CertState& CardState() {
 
 bool TCertViewFrm::NewAuthorityRenewal(bool beyondWindow) {
   const CertState& state = CardState();
+  // The boxes look their codes up: each text is mapped into the display code page once.
   if (state.renewalCode != nullptr) {
     ShowInfoBox(state.renewalCode, "");
     return false;
   }
   if (beyondWindow) {
-    ShowInfoBox(GetMessageText("BAS0040", true), "");
+    ShowInfoBox("BAS0040", "");
     return false;
   }
-  return ShowQuestionBox(GetMessageText("BAS0042", true)) == platform::IDOK;
+  return ShowQuestionBox("BAS0042") == platform::IDOK;
 }
 
 void TCertViewFrm::StatusBtnClick(vcl::TObject* /*Sender*/) {

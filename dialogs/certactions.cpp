@@ -26,23 +26,23 @@ constexpr int kRenewWindowDays = 180;
 // login's renewal gives it.
 constexpr size_t kErrorSize = 256;
 
-// The check's question, true on OK. The earlier edition captions it "提示".
+// What the two editions do differently here: the earlier edition captions the check's question
+// "提示" and its message "消息"; QVBase captions the question as every question and gives the
+// message no caption.
+constexpr bool kEarlierCaptions = QV_EDITION_V1 == 1;
+
+// The check's boxes. Its message joins texts already in the language shown (StepText), so they
+// show it as it stands: a box that looks its text up would map it into the display code page
+// again. The question answers true on OK.
 bool AskRenewal(const std::string& message) {
-#if QV_EDITION_V1
-  return ShowMessageBox(message, platform::GbkText("提示"),
-                        platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDOK;
-#else
-  return ShowQuestionBox(message) == platform::IDOK;
-#endif
+  const std::string caption = kEarlierCaptions ? platform::GbkText("提示") : std::string("QVFR003");
+  return ShowMessageBox(message, caption, platform::MB_OKCANCEL | platform::MB_ICONQUESTION) ==
+         platform::IDOK;
 }
 
-// The check's message that no renewal is sent. The earlier edition captions it "消息".
 void TellNoRenewal(const std::string& message) {
-#if QV_EDITION_V1
-  ShowInfoBox(message, platform::GbkText("消息"));
-#else
-  ShowInfoBox(message, "");
-#endif
+  const std::string caption = kEarlierCaptions ? platform::GbkText("消息") : std::string();
+  ShowMessageBox(message, caption, platform::MB_ICONINFORMATION);
 }
 
 // The card in the reader is the session's; else the error box BAS0017.

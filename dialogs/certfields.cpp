@@ -54,8 +54,8 @@ std::string HexGroups(const std::string& bytes) {
 }
 
 std::string DateText(const std::array<std::string, 6>& parts) {
-  static const std::string& year = platform::CodePageText(platform::kCodePageGbk, "年");
-  static const std::string& month = platform::CodePageText(platform::kCodePageGbk, "月");
+  static const std::string& year = platform::GbkText("年");
+  static const std::string& month = platform::GbkText("月");
   return parts[0] + year + parts[1] + month + parts[2] + " " + parts[3] + ":" + parts[4] + ":" + parts[5];
 }
 

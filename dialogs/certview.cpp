@@ -33,7 +33,7 @@ vcl::TTabSheet* Sheet(vcl::TComponent* owner, vcl::TPageControl* pages, const ch
   auto* sheet = new vcl::TTabSheet(owner);
   sheet->SetName(name);
   sheet->SetPageControl(pages);
-  sheet->SetCaption(layout::Design(caption));
+  sheet->SetCaption(platform::GbkText(caption));
   return sheet;
 }
 
@@ -48,8 +48,8 @@ layout::TMemo* Memo(vcl::TComponent* owner, vcl::TWinControl* parent, const char
 layout::TSpeedButton* Action(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name,
                              const char* caption, const char* hint, int left, int width) {
   auto* button = layout::Place<layout::TSpeedButton>(owner, parent, name, left, 340, width, 25);
-  button->SetCaption(layout::Design(caption));
-  button->SetHint(layout::Design(hint));
+  button->SetCaption(platform::GbkText(caption));
+  button->SetHint(platform::GbkText(hint));
   button->SetShowHint(true);
   button->SetEnabled(false);
   return button;
@@ -65,7 +65,7 @@ TCertViewFrm::~TCertViewFrm() { FDetailLines.clear(); }
 void TCertViewFrm::ReadDescription() {
   TTemplateFrm::ReadDescription();
   SetName("CertViewFrm");
-  SetCaption(layout::Design("证书查看"));
+  SetCaption(platform::GbkText("证书查看"));
   SetClientWidth(423);
   SetClientHeight(394);
   SetHelpContext(11020200);
@@ -86,10 +86,10 @@ void TCertViewFrm::ReadDescription() {
   DetailLview->SetLanguage(ltAnsi);
 #endif
   vcl::TListColumn* field = DetailLview->Columns()->Add();
-  field->SetCaption(layout::Design("字符域"));
+  field->SetCaption(platform::GbkText("字符域"));
   field->SetWidth(100);
   vcl::TListColumn* value = DetailLview->Columns()->Add();
-  value->SetCaption(std::string(21, ' ') + layout::Design("值"));
+  value->SetCaption(std::string(21, ' ') + platform::GbkText("值"));
   value->SetWidth(260);
   DetailLview->OnSelectItem = [this](vcl::TObject* sender, vcl::TListItem* item, bool selected) {
     DetailLviewSelectItem(sender, item, selected);

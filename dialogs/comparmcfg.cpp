@@ -19,7 +19,6 @@
 
 namespace {
 
-using layout::Design;
 using layout::Place;
 
 constexpr char kCommKey[] = "Comm";
@@ -57,13 +56,13 @@ TComParmCfgFrm::~TComParmCfgFrm() = default;
 void TComParmCfgFrm::ReadDescription() {
   TBaseTemplateFrm::ReadDescription();
   SetName("ComParmCfgFrm");
-  SetCaption(Design("通讯参数设置"));
+  SetCaption(platform::GbkText("通讯参数设置"));
   SetHelpContext(11020100);
   SetOldCreateOrder(true);
   const int shift = DescribeServers();
 
   ProxyGrp = Place<layout::TGroupBox>(this, this, "ProxyGrp", 11, 47 + shift, 404, 185);
-  ProxyGrp->SetCaption(Design(" 代理服务器参数 "));
+  ProxyGrp->SetCaption(platform::GbkText(" 代理服务器参数 "));
   ProxyGrp->SetTabOrder(1);
 
   AutoRbtn = layout::Box<layout::TRadioButton>(this, ProxyGrp, "AutoRbtn", "系统自动检测（推荐）", 17, 27,

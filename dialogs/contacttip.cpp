@@ -26,7 +26,7 @@ TContactTipFrm::~TContactTipFrm() = default;
 void TContactTipFrm::ReadDescription() {
   TBaseTemplateFrm::ReadDescription();
   SetName("ContactTipFrm");
-  SetCaption(layout::Design("关联数字证书卡提示"));
+  SetCaption(platform::GbkText("关联数字证书卡提示"));
   SetClientWidth(350);
   SetClientHeight(238);
   SetHelpContext(10110300);

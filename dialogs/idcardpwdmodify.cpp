@@ -29,7 +29,7 @@ TIDCardPwdModifyFrm::~TIDCardPwdModifyFrm() = default;
 void TIDCardPwdModifyFrm::ReadDescription() {
   TBaseTemplateFrm::ReadDescription();
   SetName("IDCardPwdModifyFrm");
-  SetCaption(layout::Design("修改数字证书卡密码"));
+  SetCaption(platform::GbkText("修改数字证书卡密码"));
   SetClientWidth(251);
   SetClientHeight(196);
   SetHelpContext(11030300);

@@ -4,12 +4,10 @@
 
 namespace layout {
 
-std::string Design(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
-
 TLabel* Label(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
               int left, int top) {
   auto* label = Place<TLabel>(owner, parent, name, left, top, 0);
-  label->SetCaption(Design(caption));
+  label->SetCaption(platform::GbkText(caption));
   return label;
 }
 
@@ -18,7 +16,7 @@ TLabel* FixedLabel(vcl::TComponent* owner, vcl::TWinControl* parent, const char*
   auto* label = Place<TLabel>(owner, parent, name, left, top, width, height);
   label->SetAutoSize(false);
   label->SetBounds(left, top, width, height);
-  label->SetCaption(Design(caption));
+  label->SetCaption(platform::GbkText(caption));
   return label;
 }
 
@@ -41,7 +39,7 @@ TEdit* PasswordEdit(vcl::TComponent* owner, vcl::TWinControl* parent, const char
 TBitBtn* Button(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
                 int left, int top, int width, int height, int tabOrder) {
   auto* button = Place<TBitBtn>(owner, parent, name, left, top, width, height);
-  button->SetCaption(Design(caption));
+  button->SetCaption(platform::GbkText(caption));
   button->SetTabOrder(tabOrder);
   return button;
 }
@@ -50,8 +48,8 @@ TSpeedButton* FlatButton(vcl::TComponent* owner, vcl::TWinControl* parent, const
                          const char* caption, const char* hint, int left, int top, int width, int height) {
   auto* button = Place<TSpeedButton>(owner, parent, name, left, top, width, height);
   button->SetFlat(true);
-  button->SetCaption(Design(caption));
-  if (hint != nullptr) button->SetHint(Design(hint));
+  button->SetCaption(platform::GbkText(caption));
+  if (hint != nullptr) button->SetHint(platform::GbkText(hint));
   return button;
 }
 

@@ -4,7 +4,7 @@
 //      controls (vcl::TLabel); a dialog written on these names builds in both.
 //   2. Make each control in ReadDescription with a helper below (Label, Edit, Button, Box...) or,
 //      for any other class, Place<layout::TBevel>(this, parent, "Bevel1", left, top, w, h).
-//   3. Design texts go in as UTF-8 literals; the helpers store them in GBK (Design).
+//   3. Design texts go in as UTF-8 literals; the helpers store them in GBK (platform::GbkText).
 //   4. A class a dialog needs that is not listed: add its alias pair here, nowhere else.
 //
 // Each helper makes one control as a form resource describes it, owned by the dialog, on its
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "edition/export.h"
+#include "platform/codepage.h"
 #include "vcl/controls.h"
 
 #if QV_EDITION_V1
@@ -75,9 +76,6 @@ using TListView = TQVListView;
 using TComboBoxEx = TQVComboBoxEx;
 #endif
 
-// A design text, UTF-8 here, as the form resource holds it: GBK.
-std::string Design(const char* text);
-
 // A control of the dialog, named, on its parent, at its place (a height of 0 keeps the
 // control's own).
 template <class Control>
@@ -95,7 +93,7 @@ template <class Control>
 Control* Box(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, const char* caption,
              int left, int top, int width, int helpContext, int tabOrder) {
   auto* box = Place<Control>(owner, parent, name, left, top, width);
-  box->SetCaption(Design(caption));
+  box->SetCaption(platform::GbkText(caption));
   box->SetHelpContext(helpContext);
   box->SetTabOrder(tabOrder);
   return box;

@@ -41,7 +41,7 @@ TModifyLoginNameFrm::~TModifyLoginNameFrm() = default;
 void TModifyLoginNameFrm::ReadDescription() {
   TTemplateFrm::ReadDescription();
   SetName("ModifyLoginNameFrm");
-  SetCaption(layout::Design("修改用户名"));
+  SetCaption(platform::GbkText("修改用户名"));
   SetClientWidth(306);
   SetClientHeight(161);
   SetHelpContext(10120900);

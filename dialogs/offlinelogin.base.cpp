@@ -44,14 +44,14 @@ TOfflineLoginFrm::~TOfflineLoginFrm() = default;
 void TOfflineLoginFrm::ReadDescription() {
   TBaseTemplateFrm::ReadDescription();
   SetName("OfflineLoginFrm");
-  SetCaption(layout::Design("脱机登录"));
+  SetCaption(platform::GbkText("脱机登录"));
   SetClientWidth(244);
   SetClientHeight(98);
   SetHelpContext(11050000);
   SetOldCreateOrder(true);
 
   ICPWLb = layout::FixedLabel(this, this, "ICPWLb", "证书卡密码:", 12, 20, 91, 16);
-  ICPWLb->SetHint(layout::Design("证书卡密码:"));
+  ICPWLb->SetHint(platform::GbkText("证书卡密码:"));
   IccPwdEd = layout::PasswordEdit(this, this, "IccPwdEd", 103, 16, 130, kPinLength, 11050001, 0);
   IccPwdEd->SetBounds(103, 16, 130, 21);
   IccPwdEd->OnExit = vcl::Handler(this, &TOfflineLoginFrm::IccPwdEdExit);

@@ -49,7 +49,7 @@ TOnlineLoginFrm::TOnlineLoginFrm(vcl::TComponent* Owner) : TTemplateFrm(Owner), 
 void TOnlineLoginFrm::ReadDescription() {
   TTemplateFrm::ReadDescription();
   SetName("OnlineLoginFrm");
-  SetCaption(layout::Design("联机登录"));
+  SetCaption(platform::GbkText("联机登录"));
   SetClientWidth(309);
   SetClientHeight(169);
   SetHelpContext(11010000);
@@ -60,7 +60,7 @@ void TOnlineLoginFrm::ReadDescription() {
   LgnTyp->SetCursor(vcl::crHandPoint);
   LgnTyp->SetTransparent(true);
   LgnTyp->SetTag(1);
-  LgnTyp->SetHint(layout::Design("切换系统登录模式"));
+  LgnTyp->SetHint(platform::GbkText("切换系统登录模式"));
   LgnTyp->OnClick = vcl::Handler(this, &TOnlineLoginFrm::LgnTypClick);
   FingerImg = layout::Place<layout::TImage>(this, this, "FingerImg", 80, 8, 18, 18);
   FingerImg->SetTransparent(true);

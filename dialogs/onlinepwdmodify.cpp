@@ -37,7 +37,7 @@ TOnlinePwdModifyFrm::~TOnlinePwdModifyFrm() = default;
 void TOnlinePwdModifyFrm::ReadDescription() {
   TTemplateFrm::ReadDescription();
   SetName("OnlinePwdModifyFrm");
-  SetCaption(layout::Design(" 修改联机登录密码 "));
+  SetCaption(platform::GbkText(" 修改联机登录密码 "));
   SetClientWidth(275);
   SetClientHeight(187);
   SetHelpContext(12020500);

@@ -30,7 +30,7 @@ void TBaseTemplateFrm::ReadDescription() {
   Font()->SetCharset(vcl::GB2312_CHARSET);
   Font()->SetColor(vcl::clWindowText);
   Font()->SetHeight(kFontHeight);
-  Font()->SetName(platform::CodePageText(platform::kCodePageGbk, kFontName));
+  Font()->SetName(platform::GbkText(kFontName));
   Font()->SetStyle(0);
   SetKeyPreview(true);
   SetOldCreateOrder(false);

@@ -15,6 +15,7 @@
 #include "edition/exception.h"
 #include "forms/basetemplatefrm.h"
 #include "forms/internal/classtable.h"
+#include "platform/codepage.h"
 #include "vcl/comctrls.h"
 #include "vcl/dialogs.h"
 #include "vcl/extctrls.h"
@@ -53,11 +54,11 @@ struct CodePageValues {
 CodePageValues ValuesOfCodePage() {
   const int codePage = LangGetCurrentCharset();
   switch (codePage) {
-    case kCharsetGbk:
+    case platform::kCodePageGbk:
       return {vcl::GB2312_CHARSET, ltGB};
-    case kCharsetBig5:
+    case platform::kCodePageBig5:
       return {vcl::CHINESEBIG5_CHARSET, ltBIG5};
-    case kCharsetEnglish:
+    case platform::kCodePageUs:
       return {vcl::ANSI_CHARSET, ltAnsi};
     default:
       throw TException("Unsupported charset:" + std::to_string(codePage));
@@ -241,7 +242,8 @@ bool TBaseTemplateFrm::ApplyLanguage(vcl::TComponent* control) {
 
 bool TBaseTemplateFrm::ApplyFontSize(vcl::TControl* control) {
   const int codePage = LangGetCurrentCharset();
-  if (codePage == kCharsetGbk || codePage == kCharsetBig5 || codePage == kCharsetEnglish) {
+  if (codePage == platform::kCodePageGbk || codePage == platform::kCodePageBig5 ||
+      codePage == platform::kCodePageUs) {
     control->Font()->SetSize(kFontSize);
   }
   return true;

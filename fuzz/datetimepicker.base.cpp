@@ -54,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Componentsbase::SharedBalloonTip().HideTimer(nullptr);
   if (value == named) return balloon.empty() ? 0 : (__builtin_trap(), 0);
   if (value != vcl::FormatDateTime("yyyymmddhhnnss", vcl::Now())) __builtin_trap();
-  static const std::string notATime =
-      platform::CodePageText(platform::kCodePageGbk, "是非法时间，此处已自动设为今日时间");
+  static const std::string notATime = platform::GbkText("是非法时间，此处已自动设为今日时间");
   std::string shown = picker.FormatDate(text);
   if (size == 14) shown += " " + picker.FormatTime(text.substr(8));
   const std::string expected = shown + notATime;

@@ -21,6 +21,7 @@
 #include "edition/exception.h"
 #include "outside/qvcrypt/control.h"
 #include "outside/qvcrypt/streamfile.h"
+#include "platform/codepage.h"
 #include "sysinfo/sysproperty.h"
 #include "tests/support/libraryglobals.h"
 
@@ -50,7 +51,7 @@ constexpr size_t kRequired = 7;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   testsupport::Installation& installation = testsupport::ReferenceInstallation();
-  const int codePages[] = {kCharsetGbk, kCharsetBig5, kCharsetEnglish};
+  const int codePages[] = {platform::kCodePageGbk, platform::kCodePageBig5, platform::kCodePageUs};
   const int codePage = codePages[data[0] % 3];
   testsupport::SetCurrentLanguage(codePage);
 
@@ -82,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(parts.size() >= kRequired);
 
-  if (codePage == kCharsetGbk) {
+  if (codePage == platform::kCodePageGbk) {
     for (size_t k = 0; k < kFileCount; ++k) {
       if (k < kRequired) {
         // The area holds the container's INI text, which reads back as that text read again (a

@@ -12,6 +12,7 @@
 #include "session/sessionobjects.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
+#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "util/linebreak.h"
 #include "util/sysutil.h"
@@ -197,8 +198,9 @@ int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string
   const std::string state = reply.GetField("NTSETRLTZ", "AUTSTS", 0);
   if (state == "F") return 0;
   if (state != "A") return -1;
-  ShowContactTip(
-      owner, reply.GetField("NTSETRLTZ", "USRNAM", 0) + "(" + reply.GetField("NTSETRLTZ", "LGNNAM", 0) + ")");
+  // The bank's names are GBK: the tip shows them in the language shown.
+  ShowContactTip(owner, GetMappedText(reply.GetField("NTSETRLTZ", "USRNAM", 0) + "(" +
+                                      reply.GetField("NTSETRLTZ", "LGNNAM", 0) + ")"));
   return 1;
 }
 

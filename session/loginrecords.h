@@ -33,7 +33,8 @@ namespace loginsteps {
 void SendLogin(StepMap& steps, vcl::TComponent* owner);
 
 // Binds the card to the login name (NTSETRLT through QVCom's card binding). 0: bound ("F");
-// 1: waiting for approval ("A"), after the contact tip was shown; -1: refused (any other state).
+// 1: waiting for approval ("A"), after the contact tip was shown with the bank's USRNAM(LGNNAM)
+// in the language shown (GetMappedText); -1: refused (any other state).
 // The transaction's TException passes on.
 int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string password);
 

@@ -1,6 +1,7 @@
 #include "sysinfo/messageboxes.h"
 
 #include "bridges/globals.h"
+#include "bridges/langclient.h"
 #include "platform/ui.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
@@ -15,6 +16,20 @@ int Box(const std::string& text, const std::string& caption, platform::UINT flag
   return vcl::Application->MessageBox(text.c_str(), caption.c_str(), flags);
 }
 
+// The error box's text, mapped into the display code page once. A message code, alone or with
+// its parameters, is looked up; one the language database does not know is a coded text of the
+// bank ("NCB3001 ..."), GBK as all the bank's texts, and is mapped as any other text. Another
+// text beginning "NC", an error text of the card library in the display code page, goes back to
+// GBK first, for the mapping takes GBK texts.
+std::string ErrorText(const std::string& text) {
+  if (IsMessageCode(text)) {
+    std::string found = GetMessageText(text, false);
+    return found != text ? found : GetMappedText(text);
+  }
+  const std::string shown = text.starts_with(kCardErrorPrefix) ? ToDisplayCharset(text) : text;
+  return GetMessageText(shown, false);
+}
+
 }  // namespace
 
 int ShowMessageBox(const std::string& text, const std::string& caption, platform::UINT flags) {
@@ -26,8 +41,7 @@ void ShowInfoBox(const std::string& text, const std::string& caption) {
 }
 
 void ShowErrorBox(const std::string& text, const std::string& caption) {
-  const std::string shown = text.starts_with(kCardErrorPrefix) ? ToDisplayCharset(text) : text;
-  Box(GetMessageText(shown, false), caption, platform::MB_ICONERROR);
+  Box(ErrorText(text), caption, platform::MB_ICONERROR);
 }
 
 int ShowQuestionBox(const std::string& text) {

@@ -24,8 +24,10 @@ int ShowMessageBox(const std::string& text, const std::string& caption, platform
 // Information icon, OK (64). QVBase: GetMessageText (text, true) under GetMessageText (caption,
 // true).
 void ShowInfoBox(const std::string& text, const std::string& caption);
-// Error icon, OK (16). QVBase: GetMessageText (text, false) under the caption unchanged; a text
-// beginning "NC" (an error text of the card library) first goes through ToDisplayCharset.
+// Error icon, OK (16). QVBase: GetMessageText (text, false) under the caption unchanged, mapped
+// once: a message code the language database does not know (a coded text of the bank, "NCB3001
+// ...", GBK) is mapped as a text that is no code; another text beginning "NC" (an error text of
+// the card library) first goes through ToDisplayCharset.
 void ShowErrorBox(const std::string& text, const std::string& caption);
 // Question icon, OK and Cancel (33), captioned by the text of "QVFR003". QVBase:
 // GetMessageText (text, true).

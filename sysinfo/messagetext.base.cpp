@@ -1,6 +1,7 @@
 #include "sysinfo/messagetext.h"
 
 #include "bridges/langclient.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::string GetMessageText(const std::string& text, bool flag) {
 std::string GetMappedText(const std::string& text) { return LangGetMappedString(text); }
 
 std::string ToDisplayCharset(const std::string& text) {
-  if (LangGetCurrentCharset() != kCharsetBig5) return text;
+  if (LangGetCurrentCharset() != platform::kCodePageBig5) return text;
   // The client answers a failed conversion with the empty text; an error box must not go blank.
   std::string converted = LangBig52Gb(text);
   return converted.empty() ? text : converted;

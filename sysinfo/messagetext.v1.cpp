@@ -115,7 +115,7 @@ std::string MessageOf(std::string_view code, std::string_view parameter) {
     return message;
   }
   // '%' and '1' lie below every GBK trail byte, so the search cannot land inside a character.
-  std::string text = platform::CodePageText(platform::kCodePageGbk, found->second);
+  std::string text = platform::GbkText(found->second);
   for (size_t at = text.find(kParameter); at != std::string::npos;
        at = text.find(kParameter, at + parameter.size())) {
     text.replace(at, kParameter.size(), parameter);

@@ -15,7 +15,7 @@ constexpr size_t kBusinessControlSize = 20;
 }  // namespace
 
 const std::string& Yuan() {
-  static const std::string yuan = platform::CodePageText(platform::kCodePageGbk, "元");
+  static const std::string yuan = platform::GbkText("元");
   return yuan;
 }
 
@@ -59,8 +59,7 @@ std::string CurrencyField(const STLUtil::RecordList& currencies, const char* sea
 std::array<std::string, 4> Municipalities() {
   std::array<std::string, 4> names;
   const char* const utf8[] = {"北京市", "上海市", "重庆市", "天津市"};
-  for (size_t k = 0; k < names.size(); ++k)
-    names[k] = platform::CodePageText(platform::kCodePageGbk, utf8[k]);
+  for (size_t k = 0; k < names.size(); ++k) names[k] = platform::GbkText(utf8[k]);
   return names;
 }
 

@@ -4,9 +4,7 @@
 
 namespace sysinfomembers {
 
-const std::string& DefaultPattern() {
-  return platform::CodePageText(platform::kCodePageGbk, "经典配置");
-}
+const std::string& DefaultPattern() { return platform::GbkText("经典配置"); }
 
 }  // namespace sysinfomembers
 

@@ -83,7 +83,7 @@ void TSysPattern::ApplyFont(vcl::TFont* font, const std::string& key) {
   const unsigned char charset = CurrentThreadObjects().translate.Required().charset;
   font->SetCharset(charset);
   if (charset == kGb2312Charset) {
-    font->SetName(platform::CodePageText(platform::kCodePageGbk, "宋体"));
+    font->SetName(platform::GbkText("宋体"));
   } else if (charset == kAnsiCharset) {
     if (key == "ftLabel" || key == "ftNote") font->SetName(kWesternFace);
   } else {

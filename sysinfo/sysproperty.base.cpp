@@ -9,6 +9,7 @@
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "edition/exception.h"
+#include "platform/codepage.h"
 #include "sysinfo/internal/referencesource.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
@@ -75,7 +76,7 @@ bool TSysProperty::LoadWithKey() {
   for (size_t k = 0; k < kRecordCount; ++k) {
     if (kRecordFiles[k].translation == Translation::kAlways) TranslateIniPlus(records[k]);
   }
-  if (LangGetCurrentCharset() == kCharsetBig5) {
+  if (LangGetCurrentCharset() == platform::kCodePageBig5) {
     for (size_t k = 0; k < kIniCount; ++k) {
       if (kIniFiles[k].translation == Translation::kOnBig5) TranslateIni(inis[k]);
     }

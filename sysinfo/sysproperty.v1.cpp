@@ -24,9 +24,7 @@ constexpr int kLoadEncryptStream = 29;
 constexpr int kFreeBuffer = 4;
 constexpr unsigned char kBig5Charset = 136;
 
-TException Failure(std::string_view utf8) {
-  return TException(platform::CodePageText(platform::kCodePageGbk, utf8));
-}
+TException Failure(std::string_view utf8) { return TException(platform::GbkText(utf8)); }
 
 // The installation's reference-file folder; a missing, empty or relative InstallPath is refused,
 // so that no file is looked for in the working folder.

@@ -6,6 +6,7 @@
 #include "bridges/langclient.h"
 #include "bridges/logfile.h"
 #include "bridges/storeclient.h"
+#include "platform/codepage.h"
 #include "sysinfo/internal/referencerules.h"
 #include "sysinfo/internal/referencesource.h"
 #include "sysinfo/messagetext.h"
@@ -68,7 +69,7 @@ STLUtil::RecordList Records(const TSysProperty&, const std::string& section) {
 
 std::string InLanguage(const TSysProperty&, const std::string& text) { return GetMappedText(text); }
 
-bool IsTraditional(const TSysProperty&) { return LangGetCurrentCharset() == kCharsetBig5; }
+bool IsTraditional(const TSysProperty&) { return LangGetCurrentCharset() == platform::kCodePageBig5; }
 
 void WalkStopped(const std::string& field) {
   LogError("GetAllChild: the host parameters below " + field + " go deeper than " +

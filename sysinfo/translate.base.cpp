@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bridges/langclient.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ bool IsProvinceSection(const std::string& section) { return section == "PBPVCCOD
 
 void TranslateIni(TIni& ini) {
   const int codePage = LangGetCurrentCharset();
-  if (codePage == kCharsetGbk) return;
+  if (codePage == platform::kCodePageGbk) return;
   for (const std::string& section : ini.ListSection()) {
-    if (codePage != kCharsetBig5 && IsProvinceSection(section)) continue;
+    if (codePage != platform::kCodePageBig5 && IsProvinceSection(section)) continue;
     TIni::PairList pairs = ini.GetSection(section);
     for (auto& pair : pairs) pair.second = LangGetMappedString(pair.second, codePage);
     ini.SetSection(section, pairs);
@@ -24,7 +25,7 @@ void TranslateIni(TIni& ini) {
 
 void TranslateIniPlus(TIniPlus& ini) {
   const int codePage = LangGetCurrentCharset();
-  if (codePage == kCharsetGbk) return;
+  if (codePage == platform::kCodePageGbk) return;
   for (const std::string& section : ini.ListSectionName()) {
     for (TIniPlus::Record& record : ini[section]) {
       for (auto& field : record) field.second = LangGetMappedString(field.second, codePage);

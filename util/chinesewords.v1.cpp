@@ -95,7 +95,7 @@ const Table& BuiltTable() {
     Table built{};
     for (size_t i = 0; i < kWordCount; ++i) {
       const Source& source = kSources[i];
-      built.gbk[i] = &platform::CodePageText(platform::kCodePageGbk, source.simplified);
+      built.gbk[i] = &platform::GbkText(source.simplified);
       built.big5[i] = &platform::CodePageText(platform::kCodePageBig5, source.traditional);
     }
     return built;

@@ -338,7 +338,7 @@ bool DataProcessor::IsDistrict(const std::string& text) {
   static constexpr std::string_view kGbk[] = {"北京市", "上海市", "重庆市", "天津市"};
   static constexpr std::string_view kBig5[] = {"北京市", "上海市", "重慶市", "天津市"};
   for (std::string_view name : kGbk) {
-    if (text == platform::CodePageText(platform::kCodePageGbk, name)) return true;
+    if (text == platform::GbkText(name)) return true;
   }
   for (std::string_view name : kBig5) {
     if (text == platform::CodePageText(platform::kCodePageBig5, name)) return true;

@@ -17,7 +17,7 @@ namespace {
 
 // The question after the name of a file that a save would replace.
 std::string OverwritePrompt() {
-  if (IsSystemGB()) return platform::CodePageText(platform::kCodePageGbk, "文件存在，是否要覆盖？");
+  if (IsSystemGB()) return platform::GbkText("文件存在，是否要覆盖？");
 #if QV_EDITION_V1
   if (IsSystemBig5()) return platform::CodePageText(platform::kCodePageBig5, "文件已經存在﹐是否要覆蓋﹖");
   return "exists, replace it or not?";

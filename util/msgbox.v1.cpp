@@ -23,5 +23,5 @@ void ShowLastError() {
 }
 
 std::string GetLastErrMsg(const std::string& prefix) {
-  return prefix + platform::CodePageText(platform::kCodePageGbk, "：") + LastErrorText();
+  return prefix + platform::GbkText("：") + LastErrorText();
 }

@@ -29,7 +29,7 @@ bool IsSongOrMing(const std::string& face) {
     if (std::ranges::equal(face, latin, sameLetters)) return true;
   }
   for (const char* song : {"宋体", "新宋体"}) {
-    if (face == platform::CodePageText(platform::kCodePageGbk, song)) return true;
+    if (face == platform::GbkText(song)) return true;
   }
   for (const char* ming : {"細明體", "新細明體"}) {
     if (face == platform::CodePageText(platform::kCodePageBig5, ming)) return true;

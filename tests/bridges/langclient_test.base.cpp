@@ -71,61 +71,65 @@ TEST_F(LangClientTest, MessagesPerLanguageAndCodePage) {
     std::string expected;
   };
   const Case cases[] = {
-      {"BAS0010", kCharsetEnglish, false, "Please enter the login name."},
-      {"BAS0010", kCharsetGbk, false, Bytes(kCharsetGbk, "请输入登录名。")},
-      {"BAS0010", kCharsetBig5, false, Bytes(kCharsetBig5, "請輸入登入名。")},
-      {"QVSM065", kCharsetGbk, false, Bytes(kCharsetGbk, "无法从证书卡读取证书。")},
-      {"QVSM065", kCharsetEnglish, true, "No certificate could be read from the certificate card. (QVSM065)"},
+      {"BAS0010", platform::kCodePageUs, false, "Please enter the login name."},
+      {"BAS0010", platform::kCodePageGbk, false, Bytes(platform::kCodePageGbk, "请输入登录名。")},
+      {"BAS0010", platform::kCodePageBig5, false, Bytes(platform::kCodePageBig5, "請輸入登入名。")},
+      {"QVSM065", platform::kCodePageGbk, false, Bytes(platform::kCodePageGbk, "无法从证书卡读取证书。")},
+      {"QVSM065", platform::kCodePageUs, true,
+       "No certificate could be read from the certificate card. (QVSM065)"},
       // The parameters go to the library with the code.
-      {"QVMF101  ;20230229", kCharsetEnglish, false, "20230229 is not a valid date."},
-      {"QVMF006  ;8", kCharsetBig5, false, Bytes(kCharsetBig5, "密碼只能由數字組成，且不少於8位。")},
+      {"QVMF101  ;20230229", platform::kCodePageUs, false, "20230229 is not a valid date."},
+      {"QVMF006  ;8", platform::kCodePageBig5, false,
+       Bytes(platform::kCodePageBig5, "密碼只能由數字組成，且不少於8位。")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LangGetString(c.text, c.codePage, c.flag), c.expected) << c.text << " " << c.codePage;
   }
-  EXPECT_EQ(Hex(LangGetString("BAS0010", kCharsetGbk, false)), "c7 eb ca e4 c8 eb b5 c7 c2 bc c3 fb a1 a3");
-  EXPECT_EQ(Hex(LangGetString("BAS0010", kCharsetBig5, false)), "bd d0 bf e9 a4 4a b5 6e a4 4a a6 57 a1 43");
-  EXPECT_EQ(Hex(LangGetString("QVSM065", kCharsetGbk, false)),
+  EXPECT_EQ(Hex(LangGetString("BAS0010", platform::kCodePageGbk, false)),
+            "c7 eb ca e4 c8 eb b5 c7 c2 bc c3 fb a1 a3");
+  EXPECT_EQ(Hex(LangGetString("BAS0010", platform::kCodePageBig5, false)),
+            "bd d0 bf e9 a4 4a b5 6e a4 4a a6 57 a1 43");
+  EXPECT_EQ(Hex(LangGetString("QVSM065", platform::kCodePageGbk, false)),
             "ce de b7 a8 b4 d3 d6 a4 ca e9 bf a8 b6 c1 c8 a1 d6 a4 ca e9 a1 a3");
 
   // The short form asks the library for the current language.
-  lib_.SetCurrentLanguage(kCharsetBig5);
-  EXPECT_EQ(LangGetString("BAS0010", false), Bytes(kCharsetBig5, "請輸入登入名。"));
+  lib_.SetCurrentLanguage(platform::kCodePageBig5);
+  EXPECT_EQ(LangGetString("BAS0010", false), Bytes(platform::kCodePageBig5, "請輸入登入名。"));
 }
 
 TEST_F(LangClientTest, TextsThatAreNoCodeOrHaveNoTextComeBackAsGiven) {
   for (const char* text : {"", "QVSM06", "QVSM065x", "QVSM065;1"}) {
-    EXPECT_EQ(LangGetString(text, kCharsetGbk, false), text);
+    EXPECT_EQ(LangGetString(text, platform::kCodePageGbk, false), text);
   }
   EXPECT_EQ(lib_.Calls("GetString"), 0);
 
-  EXPECT_EQ(LangGetString("QVSM999", kCharsetGbk, false), "QVSM999");  // unknown code
-  EXPECT_EQ(LangGetString("QVSM999 ;x", kCharsetGbk, false), "QVSM999 ;x");
+  EXPECT_EQ(LangGetString("QVSM999", platform::kCodePageGbk, false), "QVSM999");  // unknown code
+  EXPECT_EQ(LangGetString("QVSM999 ;x", platform::kCodePageGbk, false), "QVSM999 ;x");
   EXPECT_EQ(LangGetString("QVSM065", 1252, false), "QVSM065");  // no such language
   lib_.FailNext("GetString", 0);                           // success with nothing
-  EXPECT_EQ(LangGetString("QVSM065", kCharsetGbk, false), "QVSM065");
+  EXPECT_EQ(LangGetString("QVSM065", platform::kCodePageGbk, false), "QVSM065");
   lib_.FailNext("GetString", WORDHOARD_E_DATABASE);
-  EXPECT_EQ(LangGetString("QVSM065", kCharsetGbk, false), "QVSM065");
+  EXPECT_EQ(LangGetString("QVSM065", platform::kCodePageGbk, false), "QVSM065");
   EXPECT_EQ(lib_.Calls("GetString"), 5);
 }
 
 TEST_F(LangClientTest, MappedTextsFallBackToBig5OrToTheText) {
-  const std::string found = Bytes(kCharsetGbk, "发现非法字符:");
-  const std::string chinese = Bytes(kCharsetGbk, "中文");  // not mapped
-  EXPECT_EQ(LangGetMappedString(found, kCharsetGbk), found);
+  const std::string found = Bytes(platform::kCodePageGbk, "发现非法字符:");
+  const std::string chinese = Bytes(platform::kCodePageGbk, "中文");  // not mapped
+  EXPECT_EQ(LangGetMappedString(found, platform::kCodePageGbk), found);
   EXPECT_EQ(lib_.Calls("GetMappedString"), 0);
 
-  EXPECT_EQ(Hex(LangGetMappedString(found, kCharsetBig5)),
+  EXPECT_EQ(Hex(LangGetMappedString(found, platform::kCodePageBig5)),
             "b5 6f b2 7b ab 44 aa 6b a6 72 a4 b8 3a");  // 發現非法字元:
-  EXPECT_EQ(LangGetMappedString(found, kCharsetEnglish), "Illegal character found:");
-  EXPECT_EQ(Hex(LangGetMappedString(chinese, kCharsetBig5)), "a4 a4 a4 e5");  // converted
-  EXPECT_EQ(LangGetMappedString(chinese, kCharsetEnglish), chinese);
-  lib_.SetCurrentLanguage(kCharsetEnglish);
+  EXPECT_EQ(LangGetMappedString(found, platform::kCodePageUs), "Illegal character found:");
+  EXPECT_EQ(Hex(LangGetMappedString(chinese, platform::kCodePageBig5)), "a4 a4 a4 e5");  // converted
+  EXPECT_EQ(LangGetMappedString(chinese, platform::kCodePageUs), chinese);
+  lib_.SetCurrentLanguage(platform::kCodePageUs);
   EXPECT_EQ(LangGetMappedString(found), "Illegal character found:");
 }
 
 TEST_F(LangClientTest, Gb2Big5KeepsTheLengthAndFailsEmpty) {
-  const std::string gbk = Bytes(kCharsetGbk, "发现非法字符:");
+  const std::string gbk = Bytes(platform::kCodePageGbk, "发现非法字符:");
   const std::string big5 = LangGb2Big5(gbk);
   EXPECT_EQ(Hex(big5), "b5 6f b2 7b ab 44 aa 6b a6 72 b2 c5 3a");  // 發現非法字符:
   EXPECT_EQ(Hex(LangBig52Gb(big5)), Hex(gbk));
@@ -142,13 +146,13 @@ TEST_F(LangClientTest, Gb2Big5KeepsTheLengthAndFailsEmpty) {
 }
 
 TEST_F(LangClientTest, CurrentCharsetAndLanguageNames) {
-  lib_.SetCurrentLanguage(kCharsetBig5);
-  EXPECT_EQ(LangGetCurrentCharset(), kCharsetBig5);
-  EXPECT_EQ(LangGetLanguageName(kCharsetGbk, kCharsetEnglish), "Simplified Chinese");
+  lib_.SetCurrentLanguage(platform::kCodePageBig5);
+  EXPECT_EQ(LangGetCurrentCharset(), platform::kCodePageBig5);
+  EXPECT_EQ(LangGetLanguageName(platform::kCodePageGbk, platform::kCodePageUs), "Simplified Chinese");
   const int asked = lib_.Calls("GetCurrentCharset");
   EXPECT_EQ(LangGetLanguageName(), "Traditional Chinese");
   EXPECT_EQ(lib_.Calls("GetCurrentCharset"), asked + 2);
-  EXPECT_EQ(LangGetLanguageName(1252, kCharsetEnglish), "");
+  EXPECT_EQ(LangGetLanguageName(1252, platform::kCodePageUs), "");
 
   lib_.FailNext("GetCurrentCharset", 0);  // success, nothing set
   EXPECT_EQ(LangGetCurrentCharset(), -1);
@@ -157,7 +161,7 @@ TEST_F(LangClientTest, CurrentCharsetAndLanguageNames) {
   EXPECT_EQ(Thrown([] { LangGetCurrentCharset(); }), "Get current charset failed.");
   EXPECT_EQ(Thrown([] { LangGetLanguageName(); }), "Get current charset failed.");
   lib_.FailNext("GetLanguageName", WORDHOARD_E_DATABASE);
-  EXPECT_EQ(LangGetLanguageName(kCharsetGbk, kCharsetGbk), "");
+  EXPECT_EQ(LangGetLanguageName(platform::kCodePageGbk, platform::kCodePageGbk), "");
 }
 
 TEST_F(LangClientTest, InitAnswersWhateverTheLibraryAnswers) {
@@ -169,34 +173,34 @@ TEST_F(LangClientTest, InitAnswersWhateverTheLibraryAnswers) {
 }
 
 TEST_F(LangClientTest, FormStringsFromTheDatabase) {
-  EXPECT_EQ(Describe(LoadVclStrings("QVBase", kCharsetEnglish, "TExampleFrm")),
+  EXPECT_EQ(Describe(LoadVclStrings("QVBase", platform::kCodePageUs, "TExampleFrm")),
             "KindCmb{Items.0=Direct,Items.1=Through a proxy} NoteLb{Caption=} "
             "OkBtn{Caption=OK,Hint=Save the settings and close,Caption=Done} "
             "SaveDlg{Filter=Text files (*.txt)|*.txt|All files (*.*)|*.*} TExampleFrm{Caption=Example}");
   // The short forms: module "QVBase" and the current code page.
-  lib_.SetCurrentLanguage(kCharsetBig5);
+  lib_.SetCurrentLanguage(platform::kCodePageBig5);
   const QVIniPlus big5 = LoadVclStrings("TExampleFrm");
   ASSERT_EQ(big5.count("TExampleFrm"), 1u);
   EXPECT_EQ(Hex(big5.at("TExampleFrm").at(0).GetValue("content")), "bd 64 a8 d2");  // 範例
   EXPECT_EQ(LoadVclStrings("QVBase", "TExampleFrm").size(), 5u);
 
-  EXPECT_TRUE(LoadVclStrings("QVBase", kCharsetEnglish, "TNoSuchFrm").empty());
-  EXPECT_TRUE(LoadVclStrings("Other", kCharsetEnglish, "TExampleFrm").empty());
+  EXPECT_TRUE(LoadVclStrings("QVBase", platform::kCodePageUs, "TNoSuchFrm").empty());
+  EXPECT_TRUE(LoadVclStrings("Other", platform::kCodePageUs, "TExampleFrm").empty());
   lib_.FailNext("GetVCLString", WORDHOARD_E_DATABASE);
-  EXPECT_TRUE(LoadVclStrings("QVBase", kCharsetEnglish, "TExampleFrm").empty());
+  EXPECT_TRUE(LoadVclStrings("QVBase", platform::kCodePageUs, "TExampleFrm").empty());
 }
 
 TEST_F(LangClientTest, FormStringBuffersAreReadNoFurtherThanTheirLength) {
   const std::string ok = VclRecord("OkBtn", "Caption", "OK");
   lib_.InjectVclBuffer(ok + VclRecord("CancelBtn", "Caption", "Cancel"));
-  EXPECT_EQ(Describe(LoadVclStrings("QVBase", kCharsetEnglish, "TAnyFrm")),
+  EXPECT_EQ(Describe(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")),
             "CancelBtn{Caption=Cancel} OkBtn{Caption=OK}");
 
   lib_.InjectVclBuffer(ok + VclField("OkBtn") + VclField("Hint") + VclCount(1000) + "abc");
-  EXPECT_EQ(Describe(LoadVclStrings("QVBase", kCharsetEnglish, "TAnyFrm")), "OkBtn{Caption=OK}");
+  EXPECT_EQ(Describe(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")), "OkBtn{Caption=OK}");
 
   lib_.InjectVclBuffer("");  // an answer of length 0
-  EXPECT_TRUE(LoadVclStrings("QVBase", kCharsetEnglish, "TExampleFrm").empty());
+  EXPECT_TRUE(LoadVclStrings("QVBase", platform::kCodePageUs, "TExampleFrm").empty());
 }
 
 }  // namespace

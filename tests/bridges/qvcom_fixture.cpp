@@ -48,8 +48,6 @@ void WriteBank(const fs::path& folder) {
 
 }  // namespace
 
-std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 const qvcomtest::Library& Bank() {
   static const qvcomtest::Library library(QVCOM_LIBRARY);
   return library;

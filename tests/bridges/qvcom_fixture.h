@@ -23,9 +23,6 @@ inline constexpr char kAppName[] = "QVTest";
 inline const std::string kCard01Cert("CERT-CARD01\0binary", 18);
 inline const std::string kNotes("note\0with a NUL", 15);
 
-// The GBK bytes of a text written here in UTF-8.
-std::string Gbk(std::string_view utf8);
-
 using testsupport::Thrown;
 
 // The loaded bank, as the tests control it (one copy per test program).

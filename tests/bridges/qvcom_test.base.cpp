@@ -7,15 +7,16 @@
 
 #include "bridges/basedlls.h"
 #include "bridges/storeclient.h"
-#include "core/base64.h"
-#include "platform/paths.h"
 #include "bridges/storekeys.h"
+#include "core/base64.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
 #include "tests/bridges/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 namespace {
 
-const std::string kIllegal = Gbk("请求消息包含非法字符！");
+const std::string kIllegal = platform::GbkText("请求消息包含非法字符！");
 
 TEST_F(QVComWrapperTest, BindsOverTheLoadersHandleWithTheEntryPointsOfQVBase) {
   ASSERT_NE(g_hQVCom, nullptr);
@@ -116,7 +117,7 @@ TEST_F(QVComWrapperTest, IllegalRequestIsLoggedByFieldNeverByValue) {
   ASSERT_TRUE(platform::ReadWholeFile(log, stored));
   ASSERT_TRUE(stored.ends_with("\r\n"));
   const std::string line = Base64::Decode(stored.substr(0, stored.size() - 2));
-  EXPECT_TRUE(line.ends_with("[NotLogin][ERROR][QVCom::Comm]" + Gbk("发现非法字符:") +
+  EXPECT_TRUE(line.ends_with("[NotLogin][ERROR][QVCom::Comm]" + platform::GbkText("发现非法字符:") +
                              "field \"LGNPWD\" offset " + offset + " byte 0x01"))
       << line;
   EXPECT_EQ(line.find("se\x01"), std::string::npos);

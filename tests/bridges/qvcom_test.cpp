@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bridges/internal/qvcom.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"
 #include "tests/bridges/qvcom_fixture.h"
@@ -20,7 +21,7 @@ namespace {
 
 // What the editions do differently: the text of a failed binding, and whether Comm reads the
 // speed.
-const std::string kBindFailed = QV_EDITION_V1 ? Gbk("取QVCom库函数地址失败！") : "QVFR036";
+const std::string kBindFailed = QV_EDITION_V1 ? platform::GbkText("取QVCom库函数地址失败！") : "QVFR036";
 constexpr bool kCommReadsSpeed = QV_EDITION_V1;
 constexpr char kNoBuffer[] = "QVCom answered without its buffer.";
 

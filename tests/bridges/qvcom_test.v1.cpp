@@ -3,10 +3,11 @@
 // sends without a character check.
 #include <string>
 
+#include "platform/codepage.h"
 #include "tests/bridges/bynamefailures.h"
 #include "tests/bridges/qvcom_fixture.h"
-#include "tests/support/mapped.h"
 #include "tests/support/installation.h"
+#include "tests/support/mapped.h"
 
 namespace qvcom_wrapper_test {
 namespace {
@@ -30,8 +31,9 @@ TEST_F(QVComWrapperTest, ByNameLoadsTheInstallationsLibraryAndReleasesIt) {
 
 TEST_F(QVComWrapperTest, ByNameFailures) {
   testsupport::ExpectByNameFailures(
-      kAppName, [](const std::string& appName) { TQVCom com(appName); }, "bin/QVCom.so", QVCOM_LIBRARY,
-      18, {Gbk("读注册表出错！"), Gbk("装载通讯DLL失败！"), Gbk("取QVCom库函数地址失败！")});
+      kAppName, [](const std::string& appName) { TQVCom com(appName); }, "bin/QVCom.so", QVCOM_LIBRARY, 18,
+      {platform::GbkText("读注册表出错！"), platform::GbkText("装载通讯DLL失败！"),
+       platform::GbkText("取QVCom库函数地址失败！")});
 }
 
 // The earlier edition's Comm sends any byte the record text carries.

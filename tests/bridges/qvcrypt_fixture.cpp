@@ -6,8 +6,6 @@
 
 namespace qvcrypt_wrapper_test {
 
-std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 QVCryptWrapperTest::QVCryptWrapperTest() {
   if (q.module == nullptr) throw std::runtime_error("QVCrypt.so cannot be loaded");
   q.reset();

@@ -17,9 +17,6 @@ namespace qvcrypt_wrapper_test {
 
 inline constexpr char kAppName[] = "QVTest";
 
-// The GBK bytes of a text written here in UTF-8.
-std::string Gbk(std::string_view utf8);
-
 using testsupport::Thrown;
 
 // The edition's steps around the wrapper (qvcrypt_fixture.v1.cpp, qvcrypt_fixture.base.cpp).

@@ -8,10 +8,11 @@
 #include <thread>
 
 #include "bridges/storeclient.h"
+#include "bridges/storekeys.h"
 #include "edition/exception.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/threads.h"
-#include "bridges/storekeys.h"
 #include "tests/bridges/qvcrypt_fixture.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filefault.h"
@@ -166,7 +167,7 @@ TEST_F(QVCryptWrapperTest, SettingsFileRoundTripUnderTheSettingsKey) {
 
   // Under another key setting the same file is no plain text any more.
   testsupport::EnvScope key("QV_SETTINGS_FILE_KEY", "another key");
-  EXPECT_EQ(Thrown([&] { crypt->ReadQVEncryptedFile(path, out); }), Gbk("非法文件：") + path);
+  EXPECT_EQ(Thrown([&] { crypt->ReadQVEncryptedFile(path, out); }), platform::GbkText("非法文件：") + path);
   EXPECT_EQ(out, text);
   crypt->WriteQVEncryptedFile(path, text);
   crypt->ReadQVEncryptedFile(path, out);
@@ -178,7 +179,7 @@ TEST_F(QVCryptWrapperTest, SettingsFileFailures) {
   // A control byte other than TAB, CR and LF makes the text no settings text.
   const std::string path = dir_.File("settings.dat");
   ASSERT_TRUE(platform::ReplaceWholeFile(path, Mode513("A=1\x01", kSettingsKey)));
-  EXPECT_EQ(Thrown([&] { crypt->ReadQVEncryptedFile(path, out); }), Gbk("非法文件：") + path);
+  EXPECT_EQ(Thrown([&] { crypt->ReadQVEncryptedFile(path, out); }), platform::GbkText("非法文件：") + path);
   // A byte of 0x80 or more takes the next byte with it.
   ASSERT_TRUE(platform::ReplaceWholeFile(path, Mode513("A=\x81\x01", kSettingsKey)));
   crypt->ReadQVEncryptedFile(path, out);

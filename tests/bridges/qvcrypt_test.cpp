@@ -15,12 +15,13 @@
 #include "core/base64.h"
 #include "edition/exception.h"
 #include "outside/qvcrypt/qvcrypt_api.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "platform/threads.h"
 #include "tests/bridges/qvcrypt_fixture.h"
-#include "tests/support/hiddenentrypoint.h"
 #include "tests/support/envscope.h"
+#include "tests/support/hiddenentrypoint.h"
 #include "util/byteutil.h"
 
 namespace qvcrypt_wrapper_test {
@@ -31,8 +32,9 @@ using qvcrypt_test::Holder;
 using qvcrypt_test::kPin;
 
 // What the editions say when binding or the key identifier fails.
-const std::string kBindFailed = QV_EDITION_V1 ? Gbk("取加密函数地址失败！") : "QVFR037";
-const std::string kKeyIdFailed = QV_EDITION_V1 ? Gbk("从数字证书卡内取KYID时出错！") : "QVFR038";
+const std::string kBindFailed = QV_EDITION_V1 ? platform::GbkText("取加密函数地址失败！") : "QVFR037";
+const std::string kKeyIdFailed =
+    QV_EDITION_V1 ? platform::GbkText("从数字证书卡内取KYID时出错！") : "QVFR038";
 constexpr char kLengthOutside[] = "QVCrypt reported a length outside its buffer.";
 constexpr char kNoBuffer[] = "QVCrypt answered without its buffer.";
 

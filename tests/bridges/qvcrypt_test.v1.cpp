@@ -3,10 +3,11 @@
 #include <string>
 
 #include "edition/exception.h"
+#include "platform/codepage.h"
 #include "tests/bridges/bynamefailures.h"
 #include "tests/bridges/qvcrypt_fixture.h"
-#include "tests/support/mapped.h"
 #include "tests/support/installation.h"
+#include "tests/support/mapped.h"
 
 namespace qvcrypt_wrapper_test {
 namespace {
@@ -37,7 +38,8 @@ TEST_F(QVCryptWrapperTest, ByNameFailures) {
   testsupport::ExpectByNameFailures(
       kAppName, [](const std::string& appName) { TQVCrypt crypt(appName); }, "bin/QVCrypt.so",
       QVCRYPT_LIBRARY, 16,
-      {Gbk("读注册表出错！"), Gbk("装载加密dll失败！"), Gbk("取加密函数地址失败！")});
+      {platform::GbkText("读注册表出错！"), platform::GbkText("装载加密dll失败！"),
+       platform::GbkText("取加密函数地址失败！")});
 }
 
 TEST_F(QVCryptWrapperTest, ByHandleAloneBindsWithoutTellingTheName) {

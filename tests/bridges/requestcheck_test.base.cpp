@@ -12,7 +12,7 @@
 namespace logtest {
 namespace {
 
-const std::string kPrefix = platform::CodePageText(platform::kCodePageGbk, "发现非法字符:");
+const std::string kPrefix = platform::GbkText("发现非法字符:");
 const std::string kErrorLine = std::string(kStamp) + "[" + kId + "][ERROR]";
 
 TEST(RequestCheckTextTest, TheReportStartsWithTheSystemsGbkText) {
@@ -20,7 +20,7 @@ TEST(RequestCheckTextTest, TheReportStartsWithTheSystemsGbkText) {
 }
 
 TEST_F(LogTest, ATextWhoseBytesMayAllTravelPassesAndLogsNothing) {
-  const std::string gbk = platform::CodePageText(platform::kCodePageGbk, "中文");
+  const std::string gbk = platform::GbkText("中文");
   for (const std::string& text : {std::string(), std::string("A=1 ;B=2 ;C=3"),
                                   "A=\t1\r\nB=2\n\fC=~ ;D=" + gbk, std::string("\x81\x40 \xfe\xfe")}) {
     EXPECT_FALSE(CheckRequestText(text, true, "QVCom::Comm")) << testsupport::Hex(text);

@@ -20,7 +20,7 @@ namespace {
 constexpr unsigned kDelayPerByte = QV_EDITION_V1 ? 20 : 30;
 constexpr platform::UINT kRecordSize = QV_EDITION_V1 ? 44 : 48;
 const std::string& EmptyTextShown() {
-  return platform::CodePageText(platform::kCodePageGbk, QV_EDITION_V1 ? "错误信息" : "undefined error");
+  return platform::GbkText(QV_EDITION_V1 ? "错误信息" : "undefined error");
 }
 
 unsigned DelayFor(size_t bytes) {
@@ -86,7 +86,7 @@ TEST_F(BalloonTipTest, ShowsAtTheMiddleOfTheControlAndHidesAfterItsDelay) {
     std::string shown;
     unsigned delay;
   };
-  const std::string gbk = platform::CodePageText(platform::kCodePageGbk, "金额");  // 4 bytes
+  const std::string gbk = platform::GbkText("金额");  // 4 bytes
   const Case cases[] = {
       {"0123456789", "0123456789", 3000},
       {"0123456789A", "0123456789A", DelayFor(11)},                   // 3330 ms, 3220 ms

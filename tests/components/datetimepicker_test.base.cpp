@@ -83,8 +83,7 @@ TEST_F(PickerTest, TextsOfEightAndFourteenDigits) {
 // Texts of the right length that are no date the picker takes: the current date and time, and
 // the information balloon on the picker with the conversion text.
 TEST_F(PickerTest, ATextThatIsNoDateGivesNowWithTheBalloon) {
-  const std::string notATime =
-      platform::CodePageText(platform::kCodePageGbk, "是非法时间，此处已自动设为今日时间");
+  const std::string notATime = platform::GbkText("是非法时间，此处已自动设为今日时间");
   EXPECT_EQ(notATime.substr(0, 4), "\xCA\xC7\xB7\xC7");  // GBK, whatever the language
   const struct {
     std::string text;

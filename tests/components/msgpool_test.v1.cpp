@@ -12,8 +12,6 @@ namespace {
 
 using Msgpool::GetUiText;
 
-std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
-
 TEST(MsgpoolTest, LookupRules) {
   struct Case {
     std::string key;
@@ -25,8 +23,8 @@ TEST(MsgpoolTest, LookupRules) {
       {"ed01", 0, " shall not be empty"},
       {"ed18", 0, "invalid percent text"},
       {"red06", 0, "TQVRichEdit:: unknown markup"},
-      {"ed17", 1, Gbk("利率格式错误！只允许数字，整数部分最多4位，小数部分7位")},
-      {"red02", 1, Gbk("TQVRichEdit:: 非法填充字数定义!")},
+      {"ed17", 1, platform::GbkText("利率格式错误！只允许数字，整数部分最多4位，小数部分7位")},
+      {"red02", 1, platform::GbkText("TQVRichEdit:: 非法填充字数定义!")},
       // Keys this edition does not hold give the empty text.
       {"noempty", 0, ""},
       {"noempty", 1, ""},

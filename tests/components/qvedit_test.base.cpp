@@ -44,7 +44,7 @@ class TypedEditTest : public EditFixture {
     T* edit = Add<T>("Checked", 100);
     edit->SetLanguage(ltAnsi);
     edit->SetCheckWhenExit(false);
-    const std::string gbk = platform::CodePageText(platform::kCodePageGbk, "金额");  // one run of 4 bytes
+    const std::string gbk = platform::GbkText("金额");  // one run of 4 bytes
     const CheckCase cases[] = {
         {.name = "hidden", .text = "", .canBeEmpty = false, .visible = false},
         {.name = "disabled", .text = "", .canBeEmpty = false, .enabled = false},

@@ -31,7 +31,7 @@ TEST(QvutilBaseTest, SignedAmountTypes) {
 }
 
 TEST(QvutilBaseTest, NoChineseAndSwift) {
-  const std::string gbk = platform::CodePageText(platform::kCodePageGbk, "行");
+  const std::string gbk = platform::GbkText("行");
   EXPECT_EQ(CheckTextType("abc 123 ~!", ttNoChinese), "");
   EXPECT_EQ(CheckTextType("", ttNoChinese), "");
   EXPECT_EQ(CheckTextType("a" + gbk, ttNoChinese), "ed20");

@@ -14,7 +14,6 @@ namespace {
 
 using Qvutil::CheckTextType;
 
-std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
 std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
 
 struct Case {
@@ -95,7 +94,7 @@ TEST(QvutilTest, PercentHourAndDigits) {
       {"AbZz", ttAllLetter, ""},
       {"", ttAllLetter, ""},
       {"Ab1", ttAllLetter, "ed15"},
-      {Gbk("李"), ttAllLetter, "ed15"},
+      {platform::GbkText("李"), ttAllLetter, "ed15"},
   });
 }
 
@@ -165,7 +164,7 @@ TEST(QvutilTest, NamesWalkCharacters) {
       {"", ttName, ""},
       {"a\\b", ttName, "ed09"},
       {"a?", ttName, "ed09"},
-      {Gbk("李明"), ttName, ""},
+      {platform::GbkText("李明"), ttName, ""},
       // 許 is B3 5C in Big5: its trail byte is no backslash.
       {Big5("許功"), ttName, ""},
       {Big5("許") + "|", ttName, "ed09"},
@@ -174,21 +173,21 @@ TEST(QvutilTest, NamesWalkCharacters) {
 
 TEST(QvutilTest, BankNames) {
   ExpectKeys({
-      {Gbk("中国工商银行北京分行"), ttBankName, ""},
-      {Gbk("某某信托投资公司"), ttBankName, ""},
-      {Gbk("某某分理处"), ttBankName, ""},
+      {platform::GbkText("中国工商银行北京分行"), ttBankName, ""},
+      {platform::GbkText("某某信托投资公司"), ttBankName, ""},
+      {platform::GbkText("某某分理处"), ttBankName, ""},
       {Big5("臺灣銀行"), ttBankName, ""},
       {Big5("某某信託投資公司"), ttBankName, ""},
       {Big5("中銀香港"), ttBankName, ""},
       {"ABC", ttBankName, "ed02"},
       {"", ttBankName, "ed02"},
-      {Gbk("某某公司"), ttBankName, "ed02"},
+      {platform::GbkText("某某公司"), ttBankName, "ed02"},
       // GBK 靶小 is B0 D0 D0 A1: it holds the bytes of 行 (D0 D0) across two characters.
-      {Gbk("靶小"), ttBankName, "ed02"},
+      {platform::GbkText("靶小"), ttBankName, "ed02"},
       // The Big5 forms are searched whatever the system's code page: 行 is A6 E6 in Big5.
       {"x\xA6\xE6", ttBankName, ""},
   });
-  EXPECT_EQ(Gbk("靶小"), "\xB0\xD0\xD0\xA1");
+  EXPECT_EQ(platform::GbkText("靶小"), "\xB0\xD0\xD0\xA1");
 }
 
 TEST(QvutilTest, Swift) {
@@ -273,8 +272,8 @@ TEST(QvutilTest, CancelControlNames) {
 TEST(QvutilTest, CopyTextToClipboardStopsAtTheFirstNul) {
   Qvutil::CopyTextToClipboard(std::string("a\tb\r\nc\0d", 9));
   EXPECT_EQ(vcl::Clipboard()->AsText(), "a\tb\r\nc");
-  Qvutil::CopyTextToClipboard(Gbk("行") + "x");
-  EXPECT_EQ(vcl::Clipboard()->AsText(), Gbk("行") + "x");
+  Qvutil::CopyTextToClipboard(platform::GbkText("行") + "x");
+  EXPECT_EQ(vcl::Clipboard()->AsText(), platform::GbkText("行") + "x");
   Qvutil::CopyTextToClipboard("");
   EXPECT_EQ(vcl::Clipboard()->AsText(), "");
 }

@@ -68,7 +68,6 @@ class CertActionsTest : public login_test::LoginTest {
     session_.Box(text, platform::MB_OKCANCEL | platform::MB_ICONQUESTION, button);
   }
   static std::string Text(const std::string& code) { return GetMessageText(code, true); }
-  static std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
   testsupport::ScriptedSession session_;
   std::unique_ptr<TCertViewFrm> form_;
@@ -306,7 +305,7 @@ TEST_F(CertActionsTest, AnotherCardInTheReaderStopsRenewalAndDownloadButNotTheSt
   form_->DownloadBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kUninitCom), 0);
 
-  session_.Box(Gbk("证书已作废"), platform::MB_OK | platform::MB_ICONINFORMATION);
+  session_.Box(platform::GbkText("证书已作废"), platform::MB_OK | platform::MB_ICONINFORMATION);
   form_->StatusBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kUninitCom), 1);
   EXPECT_TRUE(session_.Done());
@@ -331,9 +330,9 @@ TEST_F(CertActionsTest, TheStateQueryShowsTheStateUnderItsCaption) {
     Open(c.state, k93Days);
     g_QVCom->pNeedRenewCert.proc = c.withQuery ? query : nullptr;
     const int closed = Bank::Calls(kUninitCom);
-    session_.Box(Gbk(c.shown), platform::MB_OK | platform::MB_ICONINFORMATION);
+    session_.Box(platform::GbkText(c.shown), platform::MB_OK | platform::MB_ICONINFORMATION);
     form_->StatusBtnClick(nullptr);
-    EXPECT_EQ(session_.Ui().CallAt<platform::MessageBoxCall>(-1).caption, Gbk("当前状态"));
+    EXPECT_EQ(session_.Ui().CallAt<platform::MessageBoxCall>(-1).caption, platform::GbkText("当前状态"));
     EXPECT_EQ(form_->StatusBar->SimpleText(), "");
     EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
     EXPECT_TRUE(session_.Done());

@@ -18,8 +18,6 @@ namespace {
 
 using certfields::NameParts;
 
-std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 TEST(CertFieldsTest, FieldsFormTheirTexts) {
   const std::vector<std::pair<std::string, std::string>> versions = {{"2", "V3"}, {"0", "V1"}};
   for (const auto& [version, text] : versions) EXPECT_EQ(certfields::VersionText(version), text);
@@ -33,7 +31,8 @@ TEST(CertFieldsTest, FieldsFormTheirTexts) {
   };
   for (const auto& [bytes, text] : hex) EXPECT_EQ(certfields::HexGroups(bytes), text) << text;
 
-  EXPECT_EQ(certfields::DateText({"2011", "03", "07", "8", "09", "10"}), "2011" + Gbk("年") + "03" + Gbk("月") + "07 8:09:10");
+  EXPECT_EQ(certfields::DateText({"2011", "03", "07", "8", "09", "10"}),
+            "2011" + platform::GbkText("年") + "03" + platform::GbkText("月") + "07 8:09:10");
 
   struct Name {
     NameParts parts;
@@ -92,7 +91,8 @@ TEST_F(CertReadTest, ACertificateGivesItsRowsInFieldOrder) {
   EXPECT_EQ(texts.values[certfields::kSerial], "01A2 03");
   EXPECT_EQ(texts.values[certfields::kIssuer], "Root,Bank");
   EXPECT_EQ(texts.values[certfields::kEnterprise], "123");
-  EXPECT_EQ(texts.values[certfields::kEnd], "2011" + Gbk("年") + "03" + Gbk("月") + "07 23:59:58");
+  EXPECT_EQ(texts.values[certfields::kEnd],
+            "2011" + platform::GbkText("年") + "03" + platform::GbkText("月") + "07 23:59:58");
   EXPECT_EQ(texts.values[certfields::kSubject], ",US");
   EXPECT_EQ(texts.values[certfields::kPublicKey], "RSA (1024 Bits)");
   EXPECT_EQ(texts.lines[certfields::kPublicKey], (std::vector<std::string>{"ABCD"}));

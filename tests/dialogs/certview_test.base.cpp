@@ -102,8 +102,8 @@ TEST_F(CertViewTest, TheCardsCertificateIsShownAndTheActionsOfferedOffline) {
   EXPECT_EQ(SetConfig(5, err), 0) << err;
   EXPECT_TRUE(session_.Done());
 
-  const std::string year = platform::CodePageText(platform::kCodePageGbk, "年");
-  const std::string month = platform::CodePageText(platform::kCodePageGbk, "月");
+  const std::string year = platform::GbkText("年");
+  const std::string month = platform::GbkText("月");
   EXPECT_EQ(rows, (std::vector<std::string>{
                       Text("BAS0025") + "|V3",
                       Text("BAS0026") + "|01A2 03",
@@ -119,7 +119,7 @@ TEST_F(CertViewTest, TheCardsCertificateIsShownAndTheActionsOfferedOffline) {
                          year + "03" + month + "01 08:09:10\r\n\r\n" + Text("BAS0023") + "2027" + year + "03" + month +
                          "15 23:59:58\r\n\r\n" + Text("BAS0024") + "\r\n");
   // The captions are the texts alone, without their codes.
-  EXPECT_EQ(rows[0], platform::CodePageText(platform::kCodePageGbk, "版本|V3"));
+  EXPECT_EQ(rows[0], platform::GbkText("版本|V3"));
   EXPECT_TRUE(actions);
   EXPECT_EQ(details, (std::vector<std::string>{
                          "CN = Quorvane Test CA\r\nOU = \r\nO = Quorvane Test\r\nL = \r\nST = \r\nC = CN\r\n",

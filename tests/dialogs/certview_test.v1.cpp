@@ -38,8 +38,6 @@ constexpr int kCheckRenew = 15;  // QVCrypt's
 constexpr char k200Days[] = "20260827093000";
 constexpr char k93Days[] = "20261212093000";
 
-std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 // The bank knowing the card in the state given, its clock at time; more adds to the card's record.
 std::string BankText(const std::string& state, const std::string& time, const std::string& more = "") {
   return "[BANK]\nCERTSYS=0 ;SPEED=12345 ;TIME=" + time + " ;\n[USERS]\n[CARDS]\nICCNBR=" + kCardNumber +
@@ -105,13 +103,13 @@ TEST_F(V1CertViewTest, SetConfigOpensTheViewerWithoutActionsInTheEditionsTexts) 
   std::vector<std::string> expected;
   for (const char* caption :
        {"版本", "序列号", "颁发者", "企业代码", "有效期起始日期", "有效期终止日期", "主题", "公钥"}) {
-    expected.push_back(Gbk(caption));
+    expected.push_back(platform::GbkText(caption));
   }
   EXPECT_EQ(captions, expected);
-  EXPECT_TRUE(
-      general.starts_with(Gbk(" 证书信息\r\n\r\n ----------------------------------\r\n 颁发给：carddemo")))
+  EXPECT_TRUE(general.starts_with(
+      platform::GbkText(" 证书信息\r\n\r\n ----------------------------------\r\n 颁发给：carddemo")))
       << general;
-  EXPECT_NE(general.find(Gbk(" 您有一个与该证书对应的私钥。")), std::string::npos);
+  EXPECT_NE(general.find(platform::GbkText(" 您有一个与该证书对应的私钥。")), std::string::npos);
   // The literal caption keys the row's detail lines.
   EXPECT_EQ(issuerLines,
             "CN = Quorvane Test CA\r\nOU = \r\nO = Quorvane Test\r\nL = \r\nST = \r\nC = CN\r\n");
@@ -119,9 +117,9 @@ TEST_F(V1CertViewTest, SetConfigOpensTheViewerWithoutActionsInTheEditionsTexts) 
   // Another card in the reader: the literal refusal, the dialog closed as cancelled.
   CurrentThreadObjects().sysInfo.Required().UserInfo.SetIcNo("6229000000000002");
   session_.Form<TCertViewFrm>([](TCertViewFrm&) { vcl::user::Wait(60); })
-      .Box(Gbk("请检查证书卡是否正确插入或该卡与登录时的卡是否一致！"), platform::MB_ICONERROR);
+      .Box(platform::GbkText("请检查证书卡是否正确插入或该卡与登录时的卡是否一致！"), platform::MB_ICONERROR);
   EXPECT_EQ(SetConfig(5, err), -7);
-  EXPECT_EQ(std::string(err), "BAS0008 " + Gbk("用户取消操作"));
+  EXPECT_EQ(std::string(err), "BAS0008 " + platform::GbkText("用户取消操作"));
   EXPECT_TRUE(session_.Done());
 }
 
@@ -151,8 +149,8 @@ TEST_F(V1CertViewTest, TheRenewalCheckTakesTheEndDateRuleUnderItsOwnCaptions) {
     InsertCard(c.newCa);
     Open();
     if (c.checkFails) qvcrypt_test::Crypt().failNext(kCheckRenew, "");
-    const std::string box = Gbk("您的数字证书在2027-03-15后过期,") + Gbk(c.shown);
-    session_.Box(Gbk("您确定要更新您的证书卡中的数字证书？"),
+    const std::string box = platform::GbkText("您的数字证书在2027-03-15后过期,") + platform::GbkText(c.shown);
+    session_.Box(platform::GbkText("您确定要更新您的证书卡中的数字证书？"),
                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
     if (c.question) {
       session_.Box(box, platform::MB_OKCANCEL | platform::MB_ICONQUESTION, platform::IDCANCEL);
@@ -160,7 +158,7 @@ TEST_F(V1CertViewTest, TheRenewalCheckTakesTheEndDateRuleUnderItsOwnCaptions) {
       session_.Box(box, platform::MB_ICONINFORMATION);
     }
     form_->RenewBtnClick(nullptr);
-    EXPECT_EQ(LastBox().caption, Gbk(c.question ? "提示" : "消息"));
+    EXPECT_EQ(LastBox().caption, platform::GbkText(c.question ? "提示" : "消息"));
     EXPECT_EQ(Bank::Calls(kCardState), 0);
     EXPECT_EQ(Bank::Calls(kSendRenewal), 0);
     EXPECT_EQ(Bank::Calls(kUninitCom), 1);
@@ -171,10 +169,12 @@ TEST_F(V1CertViewTest, TheRenewalCheckTakesTheEndDateRuleUnderItsOwnCaptions) {
 
 TEST_F(V1CertViewTest, RenewalAndDownloadReachTheBankOverTheRouteAlone) {
   Open();
-  session_.Box(Gbk("您确定要更新您的证书卡中的数字证书？"), platform::MB_OKCANCEL | platform::MB_ICONQUESTION)
-      .Box(Gbk("您的数字证书在2027-03-15后过期,是否发送更新数字证书请求？"),
+  session_
+      .Box(platform::GbkText("您确定要更新您的证书卡中的数字证书？"),
            platform::MB_OKCANCEL | platform::MB_ICONQUESTION)
-      .Box(Gbk("证书更新完毕！"), platform::MB_ICONINFORMATION);
+      .Box(platform::GbkText("您的数字证书在2027-03-15后过期,是否发送更新数字证书请求？"),
+           platform::MB_OKCANCEL | platform::MB_ICONQUESTION)
+      .Box(platform::GbkText("证书更新完毕！"), platform::MB_ICONINFORMATION);
   form_->RenewBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kSendRenewal), 1);
   EXPECT_EQ(Bank::Calls(kUninitCom), 1);
@@ -186,7 +186,7 @@ TEST_F(V1CertViewTest, RenewalAndDownloadReachTheBankOverTheRouteAlone) {
                                                         qvcrypt_test::HolderOptions())
                              .certPem);
   UseBank("FRMINIFIN", k93Days, "CERT=issued.pem ;");
-  session_.Box(Gbk("已经更新证书，请重新登录。"), platform::MB_ICONINFORMATION);
+  session_.Box(platform::GbkText("已经更新证书，请重新登录。"), platform::MB_ICONINFORMATION);
   form_->DownloadBtnClick(nullptr);
   EXPECT_EQ(Bank::Calls(kGetCert), 1);
   EXPECT_EQ(qvcrypt_test::Crypt().callCount(27), 1);

@@ -21,6 +21,7 @@
 #include "dialogs/launchers.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/onlinepwdmodify.h"
+#include "platform/codepage.h"
 #include "platform/ui.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/messagetext.h"
@@ -260,7 +261,7 @@ TEST_F(ChangeDialogTest, AnOldPasswordThatWouldAddAFieldIsNeverSent) {
       Click(form.OkBtn);
       Click(form.CancelBtn);
     });
-    ErrorBox(login_test::Gbk("请求消息包含非法字符！"));
+    ErrorBox(platform::GbkText("请求消息包含非法字符！"));
     std::string err;
     EXPECT_EQ(ShowOnlinePwdModify("demo", err), -7);
     EXPECT_FALSE(Logged("X=Y9"));

@@ -58,8 +58,6 @@ constexpr char kDemoHost[] = "demo.quorvane.test:80";
 constexpr int kRequestUrl = 33;  // QVCom's ordinal
 constexpr char kUnexpectedFailure[] = "Exception!";
 
-std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
-
 class ComParmCfgTest : public hostapi_test::HostApiTest {
  protected:
   ComParmCfgTest() {
@@ -255,7 +253,7 @@ TEST_F(ComParmCfgTest, SelectsTheStoredServerByItsExactHost) {
     ASSERT_EQ(hosts.size(), 1u);
     EXPECT_EQ(hosts[0].GetValue("host"), kDemoHost);
     ASSERT_EQ(form->cbxServers->ItemsEx()->Count(), 1);
-    EXPECT_EQ(form->cbxServers->ItemsEx()->Items(0)->Caption(), Gbk("演示服务器"));
+    EXPECT_EQ(form->cbxServers->ItemsEx()->Items(0)->Caption(), platform::GbkText("演示服务器"));
     EXPECT_EQ(form->HostByIndex.at(0), kDemoHost);
     EXPECT_EQ(form->ShowModal(), vcl::mrOk);
     EXPECT_EQ(GetSetting("connect", "selected"), c.index < 0 ? "" : kDemoHost);
@@ -266,8 +264,8 @@ TEST_F(ComParmCfgTest, SelectsTheStoredServerByItsExactHost) {
 // A host of Chinese characters shows the mapping: on 950 the stored selection is compared as
 // Big5 text with the host as stored, and matches no longer; the names are shown mapped.
 TEST_F(ComParmCfgTest, TheSelectionIsComparedInTheCurrentLanguageWithTheHostsAsStored) {
-  const std::string host = Gbk("演示.test:80");
-  const std::string name = Gbk("演示服务器");
+  const std::string host = platform::GbkText("演示.test:80");
+  const std::string name = platform::GbkText("演示服务器");
   SetSetting("connect", "url", "https://nowhere.example/hostlist");  // the stored servers stay
   QVPropertyVector hosts;
   hosts.ParseLines("host=" + host + " ;name=" + name);

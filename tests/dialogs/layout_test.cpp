@@ -61,10 +61,10 @@ TEST_F(LayoutTest, ControlsTakeTheirPlaceOwnerParentAndGbkDesignText) {
   EXPECT_EQ(edit->PasswordChar(), '*');
   EXPECT_EQ(edit->HelpContext(), 11020108);
 
-  EXPECT_EQ(box->Caption(), layout::Design("用户手工配置"));
+  EXPECT_EQ(box->Caption(), platform::GbkText("用户手工配置"));
   EXPECT_EQ(box->HelpContext(), 11020102);
   EXPECT_TRUE(flat->Flat());
-  EXPECT_EQ(flat->Hint(), layout::Design("设置"));
+  EXPECT_EQ(flat->Hint(), platform::GbkText("设置"));
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(BaseFormTest, TheDescription) {
   EXPECT_EQ(dlg->Position(), vcl::poScreenCenter);
   EXPECT_EQ(dlg->ClientWidth(), 346);
   EXPECT_EQ(dlg->ClientHeight(), 221);
-  EXPECT_EQ(dlg->Font()->Name(), platform::CodePageText(platform::kCodePageGbk, "宋体"));
+  EXPECT_EQ(dlg->Font()->Name(), platform::GbkText("宋体"));
   EXPECT_EQ(dlg->Font()->Height(), -12);
   EXPECT_TRUE(dlg->KeyPreview());
   EXPECT_TRUE(dlg->ShowHint());

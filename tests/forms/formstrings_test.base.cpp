@@ -176,8 +176,6 @@ TEST(FormStringsTest, Lookups) {
 class LoadFormStringsTest : public LanguageLibraryTest {
  protected:
   LoadFormStringsTest() { install_.LinkFile(QV_FORMS_TEST_DB, "wordhoard.db"); }
-
-  static std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 };
 
 TEST_F(LoadFormStringsTest, TheClassChainMergedBaseFirstAskingTheCodePageEachTime) {
@@ -192,14 +190,16 @@ TEST_F(LoadFormStringsTest, TheClassChainMergedBaseFirstAskingTheCodePageEachTim
   // The form's section is named after its own class: TSubFixtureDlg finds nothing of
   // TFixtureDlg's.
   EXPECT_EQ(TBaseTemplateFrm::GetControlString(set, &form, "Caption"), "");
-  EXPECT_EQ(TBaseTemplateFrm::FindPropertyContent(set.at("TFixtureDlg"), "Caption"), Gbk("示例对话框"));
+  EXPECT_EQ(TBaseTemplateFrm::FindPropertyContent(set.at("TFixtureDlg"), "Caption"),
+            platform::GbkText("示例对话框"));
   ASSERT_TRUE(set.contains(QVString("OkBtn")));
   EXPECT_EQ(FlatSection("OkBtn", set.at("OkBtn")),
-            (std::vector<std::string>{"OkBtn: Hint=" + Gbk("保存并关闭"), "OkBtn: Caption=" + Gbk("确定")}));
+            (std::vector<std::string>{"OkBtn: Hint=" + platform::GbkText("保存并关闭"),
+                                      "OkBtn: Caption=" + platform::GbkText("确定")}));
   EXPECT_EQ(library.Outstanding(), 0);
 
   // In English the same records in that language; a second load asks again.
-  library.SetCurrentLanguage(kCharsetEnglish);
+  library.SetCurrentLanguage(platform::kCodePageUs);
   EXPECT_EQ(TBaseTemplateFrm::FindPropertyContent(TBaseTemplateFrm::LoadFormStrings(&form).at("TFixtureDlg"),
                                                   "Caption"),
             "Fixture");

@@ -35,8 +35,6 @@ constexpr unsigned char kGb2312 = 134;
 constexpr unsigned char kBig5 = 136;
 constexpr unsigned char kAnsi = 0;
 
-std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 // The thread's objects a form needs: its language object and its system information, with
 // colours of their own for every key the engine uses, so that each key shows.
 class StyleTest : public ::testing::Test {
@@ -89,7 +87,7 @@ TEST_F(NormalizeCaptionTest, ByCharacterSet) {
       {kAnsi, "", ""},
       {kAnsi, "ab]", "ab]"},
       {kAnsi, "[&S]", "[&S]"},
-      {kAnsi, Gbk("保存[&S]"), Gbk("保存[&S]")},
+      {kAnsi, platform::GbkText("保存[&S]"), platform::GbkText("保存[&S]")},
       {kAnsi, twoBytesEndingInBracket, twoBytesEndingInBracket},
   };
   // A form whose constructor steps have not run is not styled yet.
@@ -421,8 +419,9 @@ using StatusMessageV1Test = StyleTest;
 TEST_F(StatusMessageV1Test, TheTextThroughTheLanguageObject) {
   std::unique_ptr<TTemplateFrm> form(vcl::Create<TTemplateFrm>(nullptr));
   EXPECT_EQ(form->StatusBar->SimpleText(), "");
-  for (const std::string& text : {Gbk("正在连接..."), Gbk("正在连接"), std::string("a...b"),
-                                  std::string("..."), std::string("a......"), std::string("")}) {
+  for (const std::string& text :
+       {platform::GbkText("正在连接..."), platform::GbkText("正在连接"), std::string("a...b"),
+        std::string("..."), std::string("a......"), std::string("")}) {
     form->ShowStatusMessage(text);
     EXPECT_EQ(form->StatusBar->SimpleText(), text);
   }

@@ -90,8 +90,7 @@ TEST_F(TemplateFormTest, AFailingHookGoesToTheClassLibrarysHandlingOnce) {
 TEST_F(TemplateFormTest, StatusMessagesShowTheTextOfTheCode) {
   std::unique_ptr<THookDlg> dlg = Make();
   dlg->ShowStatusMessage("BAS0069");
-  EXPECT_EQ(dlg->StatusBar->SimpleText(),
-            platform::CodePageText(platform::kCodePageGbk, "窗口已关闭，操作未完成。"));
+  EXPECT_EQ(dlg->StatusBar->SimpleText(), platform::GbkText("窗口已关闭，操作未完成。"));
   dlg->ShowStatusMessage("");
   EXPECT_EQ(dlg->StatusBar->SimpleText(), "");
 }

@@ -32,28 +32,26 @@ namespace {
 
 using formtest::FormTest;
 
-std::string Gbk(const char* utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 class TextDispatchTest : public FormTest {};
 
 TEST_F(TextDispatchTest, EveryComponentTakesTheTextsOfItsOwnSection) {
   std::unique_ptr<TFixtureDlg> dlg(vcl::Create<TFixtureDlg>(nullptr));
   const formtest::FixtureParts& parts = dlg->Parts;
 
-  EXPECT_EQ(dlg->Caption(), Gbk("示例对话框"));
+  EXPECT_EQ(dlg->Caption(), platform::GbkText("示例对话框"));
   EXPECT_EQ(dlg->Font()->Charset(), vcl::GB2312_CHARSET);
-  EXPECT_EQ(parts.FileItem->Caption(), Gbk("文件"));
-  EXPECT_EQ(parts.NameLbl->Caption(), Gbk("名称："));
-  EXPECT_EQ(parts.NameEdt->Text(), Gbk("（名称）"));
+  EXPECT_EQ(parts.FileItem->Caption(), platform::GbkText("文件"));
+  EXPECT_EQ(parts.NameLbl->Caption(), platform::GbkText("名称："));
+  EXPECT_EQ(parts.NameEdt->Text(), platform::GbkText("（名称）"));
   EXPECT_EQ(parts.NameEdt->Language(), ltGB);
-  EXPECT_EQ(parts.AcctEdt->Text(), Gbk("（账号）"));
-  EXPECT_EQ(parts.OkBtn->Caption(), Gbk("确定"));
-  EXPECT_EQ(parts.OkBtn->Hint(), Gbk("保存并关闭"));  // held by TTemplateFrm only
+  EXPECT_EQ(parts.AcctEdt->Text(), platform::GbkText("（账号）"));
+  EXPECT_EQ(parts.OkBtn->Caption(), platform::GbkText("确定"));
+  EXPECT_EQ(parts.OkBtn->Hint(), platform::GbkText("保存并关闭"));  // held by TTemplateFrm only
   // A label of the class library is outside the table: its record is never applied.
   EXPECT_EQ(parts.PlainLbl->Caption(), "plain?");
   // The frames' edits take their frames' records, never the form's record of the same name.
-  EXPECT_EQ(parts.AddrFrame->CityEdt->Text(), Gbk("（城市）"));
-  EXPECT_EQ(parts.AddrFrame->ZipFrame->ZipEdt->Text(), Gbk("（邮编）"));
+  EXPECT_EQ(parts.AddrFrame->CityEdt->Text(), platform::GbkText("（城市）"));
+  EXPECT_EQ(parts.AddrFrame->ZipFrame->ZipEdt->Text(), platform::GbkText("（邮编）"));
 
   EXPECT_TRUE(dlg->ErrorList().empty());
   EXPECT_TRUE(LogLines().empty());
@@ -80,8 +78,8 @@ TEST_F(TextDispatchTest, WithoutRecordsEveryFailureIsListedInOneLogEntry) {
   EXPECT_EQ(dlg->Caption(), "Bare?");
   EXPECT_EQ(dlg->Parts.OkBtn->Caption(), "Ok?");
   EXPECT_EQ(dlg->Parts.OkBtn->Font()->Charset(), vcl::GB2312_CHARSET);
-  EXPECT_EQ(dlg->Parts.OkBtn->Hint(), Gbk("保存并关闭"));
-  EXPECT_EQ(dlg->Parts.AddrFrame->CityEdt->Text(), Gbk("（城市）"));
+  EXPECT_EQ(dlg->Parts.OkBtn->Hint(), platform::GbkText("保存并关闭"));
+  EXPECT_EQ(dlg->Parts.AddrFrame->CityEdt->Text(), platform::GbkText("（城市）"));
 }
 
 TEST_F(TextDispatchTest, AnUnsupportedCodePageLeavesTheDesignTextsAndNoLogEntry) {

@@ -34,8 +34,6 @@ std::string ReadBytes(const fs::path& path) {
 
 }  // namespace
 
-std::string Gbk(const std::string& utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 LoginTest::LoginTest() {
   // The process clock stands still for the test, so that the bank's clock, which runs on from
   // its TIME with the process clock, reads TIME however long the test takes on a busy machine.
@@ -110,7 +108,7 @@ std::vector<std::string> LoginTest::LogLines() const {
 }
 
 bool LoginTest::Logged(const std::string& utf8) const {
-  const std::string text = Gbk(utf8);
+  const std::string text = platform::GbkText(utf8);
   for (const std::string& line : LogLines()) {
     if (line.find(text) != std::string::npos) return true;
   }

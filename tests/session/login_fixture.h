@@ -67,7 +67,4 @@ class LoginTest : public hostapi_test::HostApiTest {
   testsupport::ScriptedUi ui_;
 };
 
-// The GBK bytes of a UTF-8 text.
-std::string Gbk(const std::string& utf8);
-
 }  // namespace login_test

@@ -15,6 +15,7 @@
 #include "bridges/storekeys.h"
 #include "core/ini.h"
 #include "core/qvproperty.h"
+#include "platform/codepage.h"
 #include "platform/registry.h"
 #include "session/alivethread.h"
 #include "session/certrenewal.h"
@@ -25,9 +26,9 @@
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
-#include "tests/support/qvcrypt_standin.h"
 #include "tests/session/login_fixture.h"
 #include "tests/support/envscope.h"
+#include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "tests/support/writefile.h"
 #include "util/registryutil.h"
@@ -194,7 +195,7 @@ TEST_F(LoginRoadTest, ABindingRefusedIsQVSM069) {
   Start();
   Bank::FailNext("ORD=16 ;FAULT=ERROR ;TEXT=NCB3001 证书卡不存在 ;");
   EXPECT_EQ(LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456").err,
-            Gbk("NCB3001 证书卡不存在"));
+            platform::GbkText("NCB3001 证书卡不存在"));
   UseBank();
   SetReply("NTSETRLT", "[NTSETRLTZ]\r\nAUTSTS=X ;\r\n");
   EXPECT_EQ(LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456").err, "QVSM069");
@@ -293,7 +294,7 @@ TEST_F(LoginRoadTest, AFailedPropertyDownloadRollsTheSessionBack) {
   Bank::FailNext("ORD=24 ;FAULT=ERROR ;TEXT=NCB2001 下载失败 ;");
   const Answer answer = LogIn(kDemo);
   EXPECT_EQ(answer.code, -9);
-  EXPECT_EQ(answer.err, Gbk("NCB2001 下载失败"));
+  EXPECT_EQ(answer.err, platform::GbkText("NCB2001 下载失败"));
   EXPECT_FALSE(answer.buffer);
   EXPECT_EQ(Transactions(), "NTUSRLGN NTUSREXT ");
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
@@ -436,7 +437,7 @@ TEST_F(LoginRoadTest, TheNameIsSentTrimmedAndStoredAsGiven) {
 TEST_F(LoginRoadTest, FieldsTheBankWouldReadOtherwiseAreRefusedBeforeSending) {
   InsertCard();
   Start();
-  const std::string refused = Gbk("请求消息包含非法字符！");
+  const std::string refused = platform::GbkText("请求消息包含非法字符！");
   for (const char* params : {"LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo<+Rx7Ytsc/>1234",
                              "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo\x01"
                              "1234",
@@ -518,7 +519,7 @@ TEST_F(LoginRoadTest, AFailedSessionIsLoggedAfterTheCallEnds) {
   ASSERT_EQ(LogIn(kDemo).code, -9);
   const std::vector<std::string> lines = LogLines();
   const auto at = [&](const std::string& utf8) {
-    const std::string text = Gbk(utf8);
+    const std::string text = platform::GbkText(utf8);
     for (size_t i = 0; i < lines.size(); ++i) {
       if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
     }

@@ -52,8 +52,7 @@ TEST_F(SampleInstallationTest, TheLibraryReadsItsFiles) {
   LoadSettingsSection("hosts", hosts);
   ASSERT_EQ(hosts.size(), 1u);
   EXPECT_EQ(std::string(hosts[0].GetValue("host")), "demo.quorvane.test:80");
-  EXPECT_EQ(std::string(hosts[0].GetValue("name")),
-            platform::CodePageText(platform::kCodePageGbk, "演示服务器"));
+  EXPECT_EQ(std::string(hosts[0].GetValue("name")), platform::GbkText("演示服务器"));
 
   EXPECT_TRUE(g_SysProperty->LoadWithKey());
 }

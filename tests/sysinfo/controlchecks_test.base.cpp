@@ -11,6 +11,7 @@
 #include "components/qvbitbtn.h"
 #include "components/qvedit.h"
 #include "components/qvlistedit.h"
+#include "platform/codepage.h"
 #include "platform/ui.h"
 #include "tests/support/langfixture.h"
 #include "tests/support/scripted_ui.h"
@@ -29,7 +30,7 @@ const std::string kSimple =
 class ControlChecksTest : public LoadedLanguageLibraryTest {
  protected:
   ControlChecksTest() {
-    lib_.SetCurrentLanguage(kCharsetEnglish);
+    lib_.SetCurrentLanguage(platform::kCodePageUs);
     form_ = new vcl::TForm(nullptr);
     form_->SetBounds(0, 0, 300, 300);
     pwd_ = Add<vcl::TEdit>("PwdEd", form_);

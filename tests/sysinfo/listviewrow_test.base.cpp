@@ -7,6 +7,7 @@
 
 #include "bridges/langclient.h"
 #include "outside/wordhoard/wordhoard.h"
+#include "platform/codepage.h"
 #include "tests/support/langfixture.h"
 #include "tests/support/thrown.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 class ListViewRowTest : public LoadedLanguageLibraryTest {
  protected:
-  ListViewRowTest() { lib_.SetCurrentLanguage(kCharsetEnglish); }
+  ListViewRowTest() { lib_.SetCurrentLanguage(platform::kCodePageUs); }
 
   // The item's caption and sub-items, in column order.
   static std::vector<std::string> Columns(const vcl::TListItem* item) {
@@ -23,8 +24,8 @@ class ListViewRowTest : public LoadedLanguageLibraryTest {
     return columns;
   }
 
-  const std::string renminbi_ = CodePageBytes(kCharsetGbk, "人民币");
-  const std::string dollar_ = CodePageBytes(kCharsetGbk, "美元");
+  const std::string renminbi_ = CodePageBytes(platform::kCodePageGbk, "人民币");
+  const std::string dollar_ = CodePageBytes(platform::kCodePageGbk, "美元");
   vcl::TListView list_{nullptr};
 };
 

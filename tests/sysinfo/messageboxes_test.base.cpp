@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bridges/langclient.h"
+#include "platform/codepage.h"
 #include "platform/ui.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/langfixture.h"
@@ -21,7 +22,7 @@ using platform::MessageBoxCall;
 
 class MessageBoxesTest : public LoadedLanguageLibraryTest {
  protected:
-  MessageBoxesTest() { lib_.SetCurrentLanguage(kCharsetEnglish); }
+  MessageBoxesTest() { lib_.SetCurrentLanguage(platform::kCodePageUs); }
 
   // The one box shown: its text, caption and flags, and its owner the application's window.
   MessageBoxCall OnlyBox() const {
@@ -59,12 +60,12 @@ TEST_F(MessageBoxesTest, InfoAndErrorBoxesShowTheirTextsCaptionsAndIcons) {
 }
 
 TEST_F(MessageBoxesTest, ErrorBoxConvertsACardErrorFromBig5OnlyOn950) {
-  const std::string cardError = "NC" + CodePageBytes(kCharsetBig5, "卡片錯誤");
+  const std::string cardError = "NC" + CodePageBytes(platform::kCodePageBig5, "卡片錯誤");
   ShowErrorBox(cardError, "");
   EXPECT_EQ(lib_.Calls("Big52GB"), 0);
   EXPECT_EQ(ui_.CallAt<MessageBoxCall>(0).text, cardError);  // 437: no mapping, the text as given
 
-  lib_.SetCurrentLanguage(kCharsetBig5);
+  lib_.SetCurrentLanguage(platform::kCodePageBig5);
   ShowErrorBox(cardError, "");
   ShowErrorBox("XX" + cardError.substr(2), "");
   EXPECT_EQ(lib_.Calls("Big52GB"), 1);

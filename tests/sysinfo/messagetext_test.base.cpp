@@ -5,8 +5,9 @@
 #include <string>
 
 #include "bridges/langclient.h"
-#include "tests/support/langfixture.h"
+#include "platform/codepage.h"
 #include "tests/support/hexbytes.h"
+#include "tests/support/langfixture.h"
 #include "tests/support/thrown.h"
 
 namespace {
@@ -17,8 +18,8 @@ using testsupport::Thrown;
 class MessageTextTest : public LoadedLanguageLibraryTest {};
 
 TEST_F(MessageTextTest, CodesGoToTheMessageLookupAndOtherTextsToTheMapping) {
-  lib_.SetCurrentLanguage(kCharsetEnglish);
-  const std::string renminbi = CodePageBytes(kCharsetGbk, "人民币");
+  lib_.SetCurrentLanguage(platform::kCodePageUs);
+  const std::string renminbi = CodePageBytes(platform::kCodePageGbk, "人民币");
   const struct {
     std::string text;
     bool flag;
@@ -40,15 +41,15 @@ TEST_F(MessageTextTest, CodesGoToTheMessageLookupAndOtherTextsToTheMapping) {
   EXPECT_EQ(lib_.Calls("GetString"), 4);
 
   EXPECT_EQ(GetMappedText(renminbi), "Renminbi");
-  lib_.SetCurrentLanguage(kCharsetBig5);
-  EXPECT_EQ(Hex(GetMappedText(renminbi)), Hex(CodePageBytes(kCharsetBig5, "人民幣")));
-  EXPECT_EQ(Hex(GetMessageText("QVFR003", true)), Hex(CodePageBytes(kCharsetBig5, "請確認")));
-  lib_.SetCurrentLanguage(kCharsetGbk);
+  lib_.SetCurrentLanguage(platform::kCodePageBig5);
+  EXPECT_EQ(Hex(GetMappedText(renminbi)), Hex(CodePageBytes(platform::kCodePageBig5, "人民幣")));
+  EXPECT_EQ(Hex(GetMessageText("QVFR003", true)), Hex(CodePageBytes(platform::kCodePageBig5, "請確認")));
+  lib_.SetCurrentLanguage(platform::kCodePageGbk);
   EXPECT_EQ(GetMappedText(renminbi), renminbi);
 }
 
 TEST_F(MessageTextTest, CodedMessagesAreTheCodeABlankAndTheText) {
-  lib_.SetCurrentLanguage(kCharsetEnglish);
+  lib_.SetCurrentLanguage(platform::kCodePageUs);
   const struct {
     const char* text;
     const char* expected;
@@ -66,13 +67,13 @@ TEST_F(MessageTextTest, CodedMessagesAreTheCodeABlankAndTheText) {
 }
 
 TEST_F(MessageTextTest, DisplayCharsetConvertsBig5OnlyOn950AndKeepsTheTextWhenItCannot) {
-  const std::string big5 = "NC" + CodePageBytes(kCharsetBig5, "卡片錯誤");
-  const std::string gbk = "NC" + CodePageBytes(kCharsetGbk, "卡片错误");
-  lib_.SetCurrentLanguage(kCharsetGbk);
+  const std::string big5 = "NC" + CodePageBytes(platform::kCodePageBig5, "卡片錯誤");
+  const std::string gbk = "NC" + CodePageBytes(platform::kCodePageGbk, "卡片错误");
+  lib_.SetCurrentLanguage(platform::kCodePageGbk);
   EXPECT_EQ(ToDisplayCharset(big5), big5);
   EXPECT_EQ(lib_.Calls("Big52GB"), 0);
 
-  lib_.SetCurrentLanguage(kCharsetBig5);
+  lib_.SetCurrentLanguage(platform::kCodePageBig5);
   EXPECT_EQ(Hex(ToDisplayCharset(big5)), Hex(gbk));
   lib_.FailNext("Big52GB", WORDHOARD_E_CONVERSION);
   EXPECT_EQ(ToDisplayCharset(big5), big5);

@@ -21,9 +21,6 @@
 
 namespace sysproperty_test {
 
-// GBK bytes of a UTF-8 text.
-inline std::string Gbk(std::string_view utf8) { return CodePageBytes(kCharsetGbk, utf8); }
-
 class ReferenceTest : public sysinfo_test::InstallationTest {
  protected:
   ReferenceTest() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/codepage.h"
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/referencerules.h"
 #include "sysinfo/messagetext.h"
@@ -112,7 +113,7 @@ TEST_F(LookupTest, EveryFixedSectionLookup) {
 
 TEST_F(LookupTest, DefaultsApplyToAnEmptyAnswerOnly) {
   // INI text loses the spaces around a value; a full-width blank stays.
-  const std::string blank = Gbk("\u3000");
+  const std::string blank = platform::GbkText("\u3000");
   PutIni(kNewHost, "[SYCCYNBR]\r\nE=\r\nB=" + blank + "\r\n");
   EXPECT_EQ(prop_.GetC_CcyNbr("E"), "10");
   EXPECT_EQ(prop_.GetC_CcyNbr("absent"), "10");
@@ -125,7 +126,7 @@ TEST_F(LookupTest, DefaultsApplyToAnEmptyAnswerOnly) {
   EXPECT_EQ(prop_.GetEmergency("ON", "1"), "0");
   EXPECT_EQ(prop_.GetEmergency("OFF", "1"), "1");
   // The yuan sign in the current language.
-  for (const int codePage : {kCharsetGbk, kCharsetBig5}) {
+  for (const int codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
     SetLanguage(codePage);
     EXPECT_EQ(prop_.GetCcyUnt("absent"), CodePageBytes(codePage, "元")) << codePage;
   }
@@ -226,7 +227,7 @@ TEST_F(LookupTest, WholeSectionsAndRecords) {
 
 TEST_F(LookupTest, HostErrorIsTheMessageTextWithItsFlag) {
   EXPECT_EQ(prop_.GetHostError("QVFR040"), GetMessageText("QVFR040", true));
-  EXPECT_EQ(prop_.GetHostError("QVFR040"), Gbk("无法读取参考数据文件："));
+  EXPECT_EQ(prop_.GetHostError("QVFR040"), platform::GbkText("无法读取参考数据文件："));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Loading the reference files: the sample set published whole, the failure rules of required and
 // optional files, the translation per code page, the expansion table and GetAllChild's walk.
 #include "sysinfo/sysproperty.h"
+#include "platform/codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ class LoadTest : public ReferenceTest {
   // The message's text as the language library gives it to GetMessageText with the flag false
   // (its code appended), then the path.
   std::string UnreadableText(const std::string& file) const {
-    return Gbk("无法读取参考数据文件：") + " (QVFR040)" + PropDir() + file;
+    return platform::GbkText("无法读取参考数据文件：") + " (QVFR040)" + PropDir() + file;
   }
 };
 
@@ -114,12 +115,12 @@ TEST_F(LoadTest, TheSampleSetIsPublishedWholeWithItsExpansionTable) {
     EXPECT_NE(expected.find('['), std::string::npos) << area.file << " is empty";
   }
   // The leaves below each field, each after its descendants, with their own names.
-  EXPECT_EQ(prop_.GetHostExpand("LOUSDPPS"), (STLUtil::StringMap{{"11", Gbk("基本工资")},
-                                                                 {"121", Gbk("月度绩效")},
-                                                                 {"122", Gbk("年度绩效")},
-                                                                 {"2", Gbk("奖金")},
-                                                                 {"31", Gbk("差旅费")},
-                                                                 {"32", Gbk("通讯费")}}));
+  EXPECT_EQ(prop_.GetHostExpand("LOUSDPPS"), (STLUtil::StringMap{{"11", platform::GbkText("基本工资")},
+                                                                 {"121", platform::GbkText("月度绩效")},
+                                                                 {"122", platform::GbkText("年度绩效")},
+                                                                 {"2", platform::GbkText("奖金")},
+                                                                 {"31", platform::GbkText("差旅费")},
+                                                                 {"32", platform::GbkText("通讯费")}}));
   TIni expansion;
   prop_.GetHostExpand(expansion);
   EXPECT_EQ(expansion.ListKey("LOUSDPPS"), (STLUtil::StringList{"11", "121", "122", "2", "31", "32"}));
@@ -131,7 +132,7 @@ TEST_F(LoadTest, TheSampleSetIsPublishedWholeWithItsExpansionTable) {
 
   // Clear leaves the last load in place.
   prop_.Clear();
-  EXPECT_EQ(prop_.GetC_BusCod("N03010"), Gbk("代发工资"));
+  EXPECT_EQ(prop_.GetC_BusCod("N03010"), platform::GbkText("代发工资"));
   EXPECT_TRUE(prop_.LoadBaseProp());
 }
 
@@ -176,8 +177,8 @@ TEST_F(LoadTest, AnOptionalFileThatCannotBeReadIsPublishedEmptyWithALogLine) {
 }
 
 TEST_F(LoadTest, ValuesAreTranslatedForTheCodePageFileByFile) {
-  const std::string gbk = Gbk("人民币");
-  const std::string big5 = CodePageBytes(kCharsetBig5, "人民幣");
+  const std::string gbk = platform::GbkText("人民币");
+  const std::string big5 = CodePageBytes(platform::kCodePageBig5, "人民幣");
   const std::string english = "Renminbi";
   WriteSmallFiles(gbk);
   // Per file: 936, 950, 437.
@@ -197,15 +198,15 @@ TEST_F(LoadTest, ValuesAreTranslatedForTheCodePageFileByFile) {
       {"international.ini", gbk, big5, gbk},
       {"unisysparam.ini", gbk, gbk, gbk},
   };
-  for (const int codePage : {kCharsetGbk, kCharsetBig5, kCharsetEnglish}) {
+  for (const int codePage : {platform::kCodePageGbk, platform::kCodePageBig5, platform::kCodePageUs}) {
     SCOPED_TRACE(codePage);
     SetLanguage(codePage);
     ASSERT_TRUE(prop_.LoadWithKey());
     for (size_t k = 0; k < std::size(cases); ++k) {
       const Area& area = kFiles[k];
-      const std::string& expected = codePage == kCharsetGbk    ? cases[k].on936
-                                    : codePage == kCharsetBig5 ? cases[k].on950
-                                                               : cases[k].on437;
+      const std::string& expected = codePage == platform::kCodePageGbk    ? cases[k].on936
+                                    : codePage == platform::kCodePageBig5 ? cases[k].on950
+                                                                          : cases[k].on437;
       STLUtil::RecordList records;
       if (area.records) StoreGetRecords(area.key, "S", records);
       const std::string value =
@@ -213,7 +214,7 @@ TEST_F(LoadTest, ValuesAreTranslatedForTheCodePageFileByFile) {
       EXPECT_EQ(value, expected) << area.file;
     }
     // The province sections follow the city tables: mapped on 950 only.
-    const std::string provinces = codePage == kCharsetBig5 ? big5 : gbk;
+    const std::string provinces = codePage == platform::kCodePageBig5 ? big5 : gbk;
     EXPECT_EQ(StoreGetIniValue("SYS:PROP:SYSPARAM", "PBPVCCOD", "11"), provinces);
     EXPECT_EQ(StoreGetIniValue("SYS:PROP:NEWHOSTPARAM", "SYPVCLST", "110"), provinces);
   }

@@ -23,8 +23,6 @@ namespace {
 
 using testsupport::Thrown;
 
-std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 // One of the ten files in reading order and the table it goes to; its test texts are "[FILE]"
 // with one entry, an INI pair or a record.
 struct HeldFile {
@@ -122,13 +120,15 @@ TEST_F(V1ReferenceTest, TheFirstUnreadableFileGivesFalse) {
 
 TEST_F(V1ReferenceTest, Lookups) {
   WriteAll("1");
-  Write("sysparam.ini",
-        Gbk("[PBCCYNBR]\r\n10=人民币\r\n[BANKNO]\r\n010=北京分行\r\n[CURRENCYUNIT]\r\n32=美元\r\n"
-            "[PBPVCCOD]\r\n11=北京市\r\n32=江苏省\r\n[OTHER]\r\nCERT_RENEW_DAYS=0x10\r\n"));
+  Write(
+      "sysparam.ini",
+      platform::GbkText("[PBCCYNBR]\r\n10=人民币\r\n[BANKNO]\r\n010=北京分行\r\n[CURRENCYUNIT]\r\n32=美元\r\n"
+                        "[PBPVCCOD]\r\n11=北京市\r\n32=江苏省\r\n[OTHER]\r\nCERT_RENEW_DAYS=0x10\r\n"));
   Write("city.ini",
-        Gbk("[11]\r\n110000=北京市\r\n[32]\r\n320100=南京市\r\n320200=无锡市\r\n329999=江苏省\r\n"));
+        platform::GbkText(
+            "[11]\r\n110000=北京市\r\n[32]\r\n320100=南京市\r\n320200=无锡市\r\n329999=江苏省\r\n"));
   Write("international.ini", "[CURRENCY]\r\nCCYNBR=10 ;CCYDGTCOD=CNY ;CCYENG=Renminbi ;\r\n");
-  Write("errcode.ini", Gbk("[HOSTERR]\r\nE1001=账户余额不足\r\n"));
+  Write("errcode.ini", platform::GbkText("[HOSTERR]\r\nE1001=账户余额不足\r\n"));
   ASSERT_TRUE(prop_.LoadWithKey());
   const std::string before =
       prop_.sysParam.ToString() + prop_.city.ToString() + prop_.international.ToStream();
@@ -138,27 +138,29 @@ TEST_F(V1ReferenceTest, Lookups) {
     std::function<std::string()> call;
     std::string expected;
   } cases[] = {
-      {"currency number", [&] { return prop_.GetCcyNbr(Gbk("人民币")); }, "10"},
-      {"currency name", [&] { return prop_.GetC_CcyNbr("10"); }, Gbk("人民币")},
+      {"currency number", [&] { return prop_.GetCcyNbr(platform::GbkText("人民币")); }, "10"},
+      {"currency name", [&] { return prop_.GetC_CcyNbr("10"); }, platform::GbkText("人民币")},
       {"no currency name", [&] { return prop_.GetC_CcyNbr("99"); }, "10"},
       {"currency code", [&] { return prop_.CcyNbrToCod("10"); }, "CNY"},
       {"currency in English", [&] { return prop_.GetCcyName("CNY"); }, "Renminbi"},
-      {"bank number", [&] { return prop_.GetBbkNbr(Gbk("北京分行")); }, "010"},
-      {"bank name", [&] { return prop_.GetC_BbkNbr("010"); }, Gbk("北京分行")},
-      {"host error", [&] { return prop_.GetHostError("E1001"); }, Gbk("账户余额不足")},
+      {"bank number", [&] { return prop_.GetBbkNbr(platform::GbkText("北京分行")); }, "010"},
+      {"bank name", [&] { return prop_.GetC_BbkNbr("010"); }, platform::GbkText("北京分行")},
+      {"host error", [&] { return prop_.GetHostError("E1001"); }, platform::GbkText("账户余额不足")},
       {"unknown host error", [&] { return prop_.GetHostError("E0000"); }, ""},
-      {"currency unit", [&] { return prop_.GetCcyUnt("32"); }, Gbk("美元")},
-      {"yuan for an empty unit", [&] { return prop_.GetCcyUnt("10"); }, Gbk("元")},
+      {"currency unit", [&] { return prop_.GetCcyUnt("32"); }, platform::GbkText("美元")},
+      {"yuan for an empty unit", [&] { return prop_.GetCcyUnt("10"); }, platform::GbkText("元")},
       {"renewal days", [&] { return std::to_string(prop_.GetCertRenewDays()); }, "16"},
-      {"province code", [&] { return prop_.GetApvCod(Gbk("江苏省")); }, "32"},
-      {"province", [&] { return prop_.GetC_ApvCod("11"); }, Gbk("北京市")},
+      {"province code", [&] { return prop_.GetApvCod(platform::GbkText("江苏省")); }, "32"},
+      {"province", [&] { return prop_.GetC_ApvCod("11"); }, platform::GbkText("北京市")},
       {"provinces", [&] { return std::to_string(prop_.GetProvince().size()); }, "2"},
-      {"city code", [&] { return prop_.GetCtyCod(Gbk("江苏省"), Gbk("无锡市")); }, "320200"},
-      {"municipality", [&] { return prop_.GetCtyCod(Gbk("北京市"), Gbk("朝阳区")); }, "110000"},
-      {"city", [&] { return prop_.GetC_CtyCod("32", "320100"); }, Gbk("南京市")},
+      {"city code", [&] { return prop_.GetCtyCod(platform::GbkText("江苏省"), platform::GbkText("无锡市")); },
+       "320200"},
+      {"municipality",
+       [&] { return prop_.GetCtyCod(platform::GbkText("北京市"), platform::GbkText("朝阳区")); }, "110000"},
+      {"city", [&] { return prop_.GetC_CtyCod("32", "320100"); }, platform::GbkText("南京市")},
       {"cities without the province",
-       [&] { return STLUtil::ToString(prop_.GetCities(Gbk("江苏省")), ";", false); },
-       Gbk("320100=南京市;320200=无锡市")},
+       [&] { return STLUtil::ToString(prop_.GetCities(platform::GbkText("江苏省")), ";", false); },
+       platform::GbkText("320100=南京市;320200=无锡市")},
       {"absent section",
        [&] { return std::to_string(prop_.GetSysParam("NOSUCH").size() + prop_.GetLC("NOSUCH").size()); },
        "0"},
@@ -168,14 +170,14 @@ TEST_F(V1ReferenceTest, Lookups) {
 
   // The municipalities pass through the object's own language object on the Traditional set.
   prop_.translate.charset = 136;
-  EXPECT_EQ(prop_.GetCtyCod(Gbk("北京市"), ""), "110000");
+  EXPECT_EQ(prop_.GetCtyCod(platform::GbkText("北京市"), ""), "110000");
   // No lookup added a section to a table.
   EXPECT_EQ(prop_.sysParam.ToString() + prop_.city.ToString() + prop_.international.ToStream(), before);
 }
 
 TEST_F(V1ReferenceTest, ConstructionFailures) {
-  const std::string registry = Gbk("读注册表出错");
-  const std::string entryPoints = Gbk("SysProperty取加密函数地址失败");
+  const std::string registry = platform::GbkText("读注册表出错");
+  const std::string entryPoints = platform::GbkText("SysProperty取加密函数地址失败");
   auto make = [](void* module) { return Thrown([module] { TSysProperty prop(kApp, module); }); };
   EXPECT_EQ(make(nullptr), entryPoints);
   install_.SetInstallPath("relative/");
@@ -193,10 +195,10 @@ TEST(V1SampleReferenceTest, TheBuildsFilesLoad) {
   install.WithReferenceFiles();
   TSysProperty prop(kApp, qvcrypt_test::Crypt().module);
   ASSERT_TRUE(prop.LoadWithKey());
-  EXPECT_EQ(prop.GetC_CcyNbr("10"), Gbk("人民币"));
-  EXPECT_EQ(prop.GetBbkNbr(Gbk("上海分行")), "021");
-  EXPECT_EQ(prop.GetHostError("E1001"), Gbk("账户余额不足"));
-  EXPECT_EQ(prop.pattern.GetProperty(Gbk("经典配置"), "ftForm"), "-2147483640");
+  EXPECT_EQ(prop.GetC_CcyNbr("10"), platform::GbkText("人民币"));
+  EXPECT_EQ(prop.GetBbkNbr(platform::GbkText("上海分行")), "021");
+  EXPECT_EQ(prop.GetHostError("E1001"), platform::GbkText("账户余额不足"));
+  EXPECT_EQ(prop.pattern.GetProperty(platform::GbkText("经典配置"), "ftForm"), "-2147483640");
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "bridges/langclient.h"
-#include "tests/support/langfixture.h"
+#include "platform/codepage.h"
 #include "tests/support/hexbytes.h"
+#include "tests/support/langfixture.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ using testsupport::Hex;
 
 class TranslateTest : public LoadedLanguageLibraryTest {
  protected:
-  const std::string renminbi_ = CodePageBytes(kCharsetGbk, "人民币");
-  const std::string dollar_ = CodePageBytes(kCharsetGbk, "美元");
-  const std::string beijing_ = CodePageBytes(kCharsetGbk, "北京市");  // no mapping
+  const std::string renminbi_ = CodePageBytes(platform::kCodePageGbk, "人民币");
+  const std::string dollar_ = CodePageBytes(platform::kCodePageGbk, "美元");
+  const std::string beijing_ = CodePageBytes(platform::kCodePageGbk, "北京市");  // no mapping
 
   // A reference file: a currency section with a duplicate key and the two province sections.
   TIni Reference() const {
@@ -28,23 +29,23 @@ class TranslateTest : public LoadedLanguageLibraryTest {
 };
 
 TEST_F(TranslateTest, IniIsMappedPerCodePageEachPairOnce) {
-  const std::string big5Renminbi = CodePageBytes(kCharsetBig5, "人民幣");
-  const std::string big5Dollar = CodePageBytes(kCharsetBig5, "美元");
+  const std::string big5Renminbi = CodePageBytes(platform::kCodePageBig5, "人民幣");
+  const std::string big5Dollar = CodePageBytes(platform::kCodePageBig5, "美元");
   const struct {
     int codePage;
     TIni::PairList currency, provinces, cities;
   } cases[] = {
-      {kCharsetGbk,
+      {platform::kCodePageGbk,
        {{"A", renminbi_}, {"B", beijing_}, {"A", dollar_}},
        {{"11", renminbi_}},
        {{"X", dollar_}}},
       // The Traditional language maps every section; a text without a mapping is converted.
-      {kCharsetBig5,
-       {{"A", big5Renminbi}, {"B", CodePageBytes(kCharsetBig5, "北京市")}, {"A", big5Dollar}},
+      {platform::kCodePageBig5,
+       {{"A", big5Renminbi}, {"B", CodePageBytes(platform::kCodePageBig5, "北京市")}, {"A", big5Dollar}},
        {{"11", big5Renminbi}},
        {{"X", big5Dollar}}},
       // Any other leaves the province sections as loaded.
-      {kCharsetEnglish,
+      {platform::kCodePageUs,
        {{"A", "Renminbi"}, {"B", beijing_}, {"A", "US dollar"}},
        {{"11", renminbi_}},
        {{"X", dollar_}}},
@@ -67,12 +68,12 @@ TEST_F(TranslateTest, IniPlusIsMappedInEverySection) {
   ini.LoadStream("[PBPVCCOD]\r\nN=" + renminbi_ + " ;C=11 ;\r\nN=" + beijing_ +
                      " ;\r\n[EMPTY]\r\n[LC]\r\nN=" + dollar_ + " ;\r\n",
                  false);
-  lib_.SetCurrentLanguage(kCharsetGbk);
+  lib_.SetCurrentLanguage(platform::kCodePageGbk);
   TIniPlus unchanged = ini;
   TranslateIniPlus(unchanged);
   EXPECT_EQ(unchanged.ToStream(), ini.ToStream());
 
-  lib_.SetCurrentLanguage(kCharsetEnglish);
+  lib_.SetCurrentLanguage(platform::kCodePageUs);
   TranslateIniPlus(ini);
   EXPECT_EQ(ini.GetField("PBPVCCOD", "N", 0), "Renminbi");
   EXPECT_EQ(ini.GetField("PBPVCCOD", "C", 0), "11");

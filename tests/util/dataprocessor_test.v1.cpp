@@ -13,9 +13,6 @@ namespace {
 
 using StringList = DataProcessor::StringList;
 
-// GBK bytes of a readable text.
-std::string G(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 const std::string kDefinitions =
     "[20]\r\n"
     "SAL=ACC:Account:N:N:SAL_ACC:12:16 ;AMT:Amount:N:C:JGT0:1:15 ;CITY:City:N:C:I^prov:2:20 ;"
@@ -61,7 +58,7 @@ TEST(DataProcessorTest, FieldListsAndDbfLayouts) {
 }
 
 TEST(DataProcessorTest, MalformedDefinitionsThrow) {
-  const std::string message = G("取finance_data.ini里相应版本的Property出错!");
+  const std::string message = platform::GbkText("取finance_data.ini里相应版本的Property出错!");
   const std::string texts[] = {
       "[20]\r\nSAL=ACC:Account:N:N",
       "[20]\r\nSAL=ACC:A:N:N:J:1:2 ;",
@@ -188,24 +185,26 @@ TEST(DataProcessorTest, FilterDropsUndefinedAndBlankFields) {
 // An import file checked end to end: one message per record, empty for a record that passed.
 TEST(DataProcessorTest, CheckFormatOfAnImportFile) {
   const DataProcessor processor(kDefinitions);
-  const std::string ok = "ACC=123456789012 ;AMT=10.00 ;CITY=" + G("广州市") + " ;PROV=" + G("广东省") + " ;";
-  const std::string shanghai = "ACC=123456789012 ;AMT=1.00 ;PROV=" + G("上海市") + " ;";
+  const std::string ok = "ACC=123456789012 ;AMT=10.00 ;CITY=" + platform::GbkText("广州市") +
+                         " ;PROV=" + platform::GbkText("广东省") + " ;";
+  const std::string shanghai = "ACC=123456789012 ;AMT=1.00 ;PROV=" + platform::GbkText("上海市") + " ;";
   const std::string lines[] = {
       "#ACC=Account ;AMT=Amount",
       ok,
-      "ACC=1234567890123 ;AMT=10.00 ;CITY=" + G("广州市") + " ;",
-      "ACC=123456789012 ;AMT=0 ;CITY=" + G("广州市") + " ;",
-      "AMT=1.00 ;CITY=" + G("广州市") + " ;",
-      "ACC=12345678901a ;AMT=1.00 ;CITY=" + G("广州市") + " ;",
+      "ACC=1234567890123 ;AMT=10.00 ;CITY=" + platform::GbkText("广州市") + " ;",
+      "ACC=123456789012 ;AMT=0 ;CITY=" + platform::GbkText("广州市") + " ;",
+      "AMT=1.00 ;CITY=" + platform::GbkText("广州市") + " ;",
+      "ACC=12345678901a ;AMT=1.00 ;CITY=" + platform::GbkText("广州市") + " ;",
       // The city of a municipality may stay empty; the fields after it are still checked.
       shanghai + "CITY= ;",
       shanghai + "DATE=20241301 ;",
       shanghai + "DATE=20240229 ;MAIL=nobody ;",
-      "ACC=123456789012 ;AMT=1.00 ;CITY=" + G("城") + " ;",
+      "ACC=123456789012 ;AMT=1.00 ;CITY=" + platform::GbkText("城") + " ;",
       "ACC=123456789012 ;AMT=1.00 ;CITY=X ;",
-      "ACC=123456789012 ;AMT=1.00 ;CITY=" + G("广州市") + " ;PROV=" + G("广东") + " ;",
-      "ACC=123456789012 ;AMT=abc ;CITY=" + G("广州市") + " ;VERYLONGNAME=abcdef ;",
-      "ACC=123456789012 ;AMT=1.00 ;CITY=" + G("广州市") + " ;VERYLONGNAME=abcdef ;",
+      "ACC=123456789012 ;AMT=1.00 ;CITY=" + platform::GbkText("广州市") +
+          " ;PROV=" + platform::GbkText("广东") + " ;",
+      "ACC=123456789012 ;AMT=abc ;CITY=" + platform::GbkText("广州市") + " ;VERYLONGNAME=abcdef ;",
+      "ACC=123456789012 ;AMT=1.00 ;CITY=" + platform::GbkText("广州市") + " ;VERYLONGNAME=abcdef ;",
   };
   std::string data;
   for (const std::string& line : lines) data += line + "\r\n";
@@ -214,18 +213,18 @@ TEST(DataProcessorTest, CheckFormatOfAnImportFile) {
   const StringList expected = {
       "earlier",
       "",
-      G("帐号必须为12, 14, 或16位"),
-      G("金额必须大于零!"),
-      "Account" + G("不能为空!"),
-      "Account" + G("必须全为数字!"),
+      platform::GbkText("帐号必须为12, 14, 或16位"),
+      platform::GbkText("金额必须大于零!"),
+      "Account" + platform::GbkText("不能为空!"),
+      "Account" + platform::GbkText("必须全为数字!"),
       "",
-      G("非法的日期格式!"),
-      G("非法的电子邮件格式!"),
-      G("非法的城市名格式!"),
-      "City" + G("不能少于2个字符"),
-      G("非法的省份格式!"),
-      G("非法的金额格式!"),
-      "Long" + G("只允许最多5个字符"),
+      platform::GbkText("非法的日期格式!"),
+      platform::GbkText("非法的电子邮件格式!"),
+      platform::GbkText("非法的城市名格式!"),
+      "City" + platform::GbkText("不能少于2个字符"),
+      platform::GbkText("非法的省份格式!"),
+      platform::GbkText("非法的金额格式!"),
+      "Long" + platform::GbkText("只允许最多5个字符"),
   };
   EXPECT_EQ(messages, expected);
 
@@ -245,14 +244,17 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
       " ;\r\n"
       "ACC=123 ;BANK=Bank ;NOLEN=";
   EXPECT_FALSE(processor.CheckFormat(data, "PAY", messages, 20));
-  EXPECT_EQ(messages, (StringList{"NoLen" + G("字段定义有错!"), "Bad" + G("字段定义有错, 数据类型不合法!"),
-                                  G("非法的银行名称格式!"), "Account" + G("不能少于12个数字")}));
+  EXPECT_EQ(messages, (StringList{"NoLen" + platform::GbkText("字段定义有错!"),
+                                  "Bad" + platform::GbkText("字段定义有错, 数据类型不合法!"),
+                                  platform::GbkText("非法的银行名称格式!"),
+                                  "Account" + platform::GbkText("不能少于12个数字")}));
 
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat("", "NOPE", messages, 20));
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(processor.CheckFormat("ACC=1", "PAY", messages, 21));
-  EXPECT_EQ(messages, StringList{G("没有数据类型") + "\"PAY\"" + G("的定义")});
+  EXPECT_EQ(messages,
+            StringList{platform::GbkText("没有数据类型") + "\"PAY\"" + platform::GbkText("的定义")});
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat("ACC=1 ;\r\n", "SAL", messages, 21));
   EXPECT_EQ(messages, StringList{""});
@@ -264,7 +266,9 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
   EXPECT_EQ(messages, StringList{""});
 }
 
-TEST(DataProcessorTest, MessagesAreGbk) { EXPECT_EQ(G("不能为空!"), "\xB2\xBB\xC4\xDC\xCE\xAA\xBF\xD5!"); }
+TEST(DataProcessorTest, MessagesAreGbk) {
+  EXPECT_EQ(platform::GbkText("不能为空!"), "\xB2\xBB\xC4\xDC\xCE\xAA\xBF\xD5!");
+}
 
 TEST(DataProcessorTest, SmallChecks) {
   EXPECT_TRUE(DataProcessor::IsBankName(std::string(58, 'b')));

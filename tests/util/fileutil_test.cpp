@@ -165,7 +165,7 @@ TEST_F(FileUtilTest, NamesWithABackslashTrailByteSurvive) {
   };
   const Case cases[] = {
       {platform::kCodePageBig5, platform::CodePageText(platform::kCodePageBig5, "許功")},
-      {platform::kCodePageGbk, platform::CodePageText(platform::kCodePageGbk, "淺")},
+      {platform::kCodePageGbk, platform::GbkText("淺")},
   };
   for (const Case& c : cases) {
     testsupport::CodePageScope codePage(c.codePage);

@@ -7,14 +7,13 @@
 
 namespace {
 
-std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
 std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
 
 TEST(ValidatorsTest, Names) {
   EXPECT_TRUE(IsName("Li Ming_2.com"));
   EXPECT_TRUE(IsName("a-b+c=d"));
   EXPECT_TRUE(IsName(""));
-  EXPECT_TRUE(IsName(Gbk("李明")));
+  EXPECT_TRUE(IsName(platform::GbkText("李明")));
   for (char c : std::string("~`!@#$%^&*()|\\{}[]:;\"'<>,/?")) {
     EXPECT_FALSE(IsName(std::string("ab") + c)) << c;
   }

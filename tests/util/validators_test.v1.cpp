@@ -6,7 +6,6 @@
 
 namespace {
 
-std::string Gbk(const char* text) { return platform::CodePageText(platform::kCodePageGbk, text); }
 std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
 
 struct Case {
@@ -19,12 +18,20 @@ void ExpectAll(bool (*check)(const std::string&), const char* name, const std::v
 }
 
 TEST(ValidatorsV1Test, CharacterClasses) {
-  ExpectAll(
-      IsCertNo, "IsCertNo",
-      {{"", true}, {"AB(12)-3x", true}, {"A 1", false}, {"A_1", false}, {"A.1", false}, {Gbk("证"), false}});
-  ExpectAll(
-      IsAllChar, "IsAllChar",
-      {{"", true}, {"!~aZ09{}", true}, {"a b", false}, {"a\tb", false}, {"\x7F", false}, {Gbk("字"), false}});
+  ExpectAll(IsCertNo, "IsCertNo",
+            {{"", true},
+             {"AB(12)-3x", true},
+             {"A 1", false},
+             {"A_1", false},
+             {"A.1", false},
+             {platform::GbkText("证"), false}});
+  ExpectAll(IsAllChar, "IsAllChar",
+            {{"", true},
+             {"!~aZ09{}", true},
+             {"a b", false},
+             {"a\tb", false},
+             {"\x7F", false},
+             {platform::GbkText("字"), false}});
 }
 
 TEST(ValidatorsV1Test, DatesAndTimes) {
@@ -129,51 +136,51 @@ TEST(ValidatorsV1Test, AccountsAndLengths) {
                {std::string(36, '9'), false},
                {"12 34", false},
                {"12_34", false},
-               {Gbk("账号"), false}});
+               {platform::GbkText("账号"), false}});
   }
   EXPECT_TRUE(CheckLength("abc", 1, 3));
   EXPECT_FALSE(CheckLength("abc", 4, 8));
   EXPECT_FALSE(CheckLength("abc", 1, 2));
   EXPECT_TRUE(CheckLength("", -5, 0));
   EXPECT_FALSE(CheckLength("abc", 3, -1));
-  EXPECT_TRUE(CheckLength(Gbk("中文"), 4, 4));  // bytes, not characters
+  EXPECT_TRUE(CheckLength(platform::GbkText("中文"), 4, 4));  // bytes, not characters
 }
 
 TEST(ValidatorsV1Test, ProvincesAndCitiesInBothCodePages) {
   const std::vector<Case> provinces = {
-      {Gbk("广东省"), true},
-      {Gbk("北京市"), true},
-      {Gbk("省"), true},
-      {Gbk("内蒙古自治区"), true},
+      {platform::GbkText("广东省"), true},
+      {platform::GbkText("北京市"), true},
+      {platform::GbkText("省"), true},
+      {platform::GbkText("内蒙古自治区"), true},
       {"a", false},
       {"", false},
-      {Gbk("市中市"), false},
-      {Gbk("广东"), false},
-      {Gbk("省会"), false},
+      {platform::GbkText("市中市"), false},
+      {platform::GbkText("广东"), false},
+      {platform::GbkText("省会"), false},
       {Big5("臺灣省"), true},
       {Big5("臺北市"), true},
       {Big5("廣西壯族自治區"), true},
-      {Gbk("黑龙江省牡丹江省"), false},
+      {platform::GbkText("黑龙江省牡丹江省"), false},
   };
   const std::vector<Case> cities = {
-      {Gbk("深圳市"), true},
-      {Gbk("延边朝鲜族自治州"), true},
-      {Gbk("大兴安岭地区"), true},
-      {Gbk("神农架林区"), true},
-      {Gbk("锡林郭勒盟"), true},
-      {Gbk("二连浩特口岸"), true},
-      {Gbk("宝安县"), true},
-      {Gbk("广东省"), false},
-      {Gbk("州"), true},
+      {platform::GbkText("深圳市"), true},
+      {platform::GbkText("延边朝鲜族自治州"), true},
+      {platform::GbkText("大兴安岭地区"), true},
+      {platform::GbkText("神农架林区"), true},
+      {platform::GbkText("锡林郭勒盟"), true},
+      {platform::GbkText("二连浩特口岸"), true},
+      {platform::GbkText("宝安县"), true},
+      {platform::GbkText("广东省"), false},
+      {platform::GbkText("州"), true},
       {Big5("新竹縣"), true},
       {Big5("臺中市"), true},
       {Big5("大興安嶺地區"), true},
       // 20 bytes ending with 州 pass; 22 bytes are too long.
-      {Gbk("黔南布依族苗族自治州"), true},
-      {Gbk("新黔南布依族苗族自治州"), false},
+      {platform::GbkText("黔南布依族苗族自治州"), true},
+      {platform::GbkText("新黔南布依族苗族自治州"), false},
       // 资 ends in CA and 新 starts with D0: the bytes of 市 (CA D0) straddle them, which is no
       // earlier 市, so the text ends with its only 市.
-      {Gbk("资新市"), true},
+      {platform::GbkText("资新市"), true},
   };
   for (unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
     const unsigned saved = platform::GetACP();

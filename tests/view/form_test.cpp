@@ -90,14 +90,12 @@ class FormTest : public ViewFixture {
     }
   }
 
-  std::string Gbk(const char* utf8) { return platform::CodePageText(936, utf8); }
-
   TForm* form_ = new TForm(nullptr);
   std::vector<std::pair<TControl*, QString>> expected_;
 };
 
 TEST_F(FormTest, EveryControlHasItsWidgetAtItsBoundsWithItsText) {
-  form_->SetCaption(Gbk("固定表单"));
+  form_->SetCaption(platform::GbkText("固定表单"));
   form_->SetBounds(30, 40, 420, 620);
   Add<TEdit>("编辑框 edit");
   Add<TLabeledEdit>("labeled edit");
@@ -109,8 +107,8 @@ TEST_F(FormTest, EveryControlHasItsWidgetAtItsBoundsWithItsText) {
   rich->SelAttributes()->SetStyle(fsBold);
   auto* list = Add<TComboBox>("", "乙");
   list->SetStyle(csDropDownList);
-  list->Items()->Add(Gbk("甲"));
-  list->Items()->Add(Gbk("乙"));
+  list->Items()->Add(platform::GbkText("甲"));
+  list->Items()->Add(platform::GbkText("乙"));
   list->SetItemIndex(1);
   Add<TComboBox>("可编辑");
   Add<TCheckBox>("复选框 check");
@@ -126,8 +124,8 @@ TEST_F(FormTest, EveryControlHasItsWidgetAtItsBoundsWithItsText) {
   group->Items()->Add("A");
   Add<TBevel>("", "-");
   auto* box = Add<TListBox>("", "第二");
-  box->Items()->Add(Gbk("第一"));
-  box->Items()->Add(Gbk("第二"));
+  box->Items()->Add(platform::GbkText("第一"));
+  box->Items()->Add(platform::GbkText("第二"));
   box->SetItemIndex(1);
   auto* picker = Add<TDateTimePicker>("", "2024-02-29");
   picker->SetDateTime(EncodeDate(2024, 2, 29));
@@ -137,24 +135,24 @@ TEST_F(FormTest, EveryControlHasItsWidgetAtItsBoundsWithItsText) {
   Add<TShape>("", "-");  // no widget of its own: a plain panel
   auto* views = Add<TListView>("", "账号|张三");
   views->SetViewStyle(vsReport);
-  views->Columns()->Add()->SetCaption(Gbk("账号"));
-  views->Columns()->Add()->SetCaption(Gbk("户名"));
+  views->Columns()->Add()->SetCaption(platform::GbkText("账号"));
+  views->Columns()->Add()->SetCaption(platform::GbkText("户名"));
   TListItem* row = views->Items()->Add();
   row->SetCaption("6222");
-  row->SubItems()->Add(Gbk("张三"));
+  row->SubItems()->Add(platform::GbkText("张三"));
   auto* pages = Add<TPageControl>("", "第二页");
   pages->SetBounds(10, 450, 380, 100);
   for (const char* caption : {"第一页", "第二页"}) {
     auto* sheet = new TTabSheet(form_);
     sheet->SetPageControl(pages);
-    sheet->SetCaption(Gbk(caption));
+    sheet->SetCaption(platform::GbkText(caption));
     pages->SetActivePage(sheet);
     Expect(sheet, "-");
   }
   auto* status = new TStatusBar(form_);
   status->SetParent(form_);
   status->SetSimplePanel(true);
-  status->SetSimpleText(Gbk("状态栏"));
+  status->SetSimpleText(platform::GbkText("状态栏"));
   Expect(status, "状态栏");
   form_->Show();
   QWidget* window = W(form_);

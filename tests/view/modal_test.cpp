@@ -180,7 +180,7 @@ TEST_F(ModalTest, TheModelsTimersRunWhileAFormShows) {
 }
 
 TEST_F(ModalTest, AMessageBoxAnswersWithTheButtonClicked) {
-  const std::string text = platform::CodePageText(936, "保存修改吗?");
+  const std::string text = platform::GbkText("保存修改吗?");
   WhenModal<QMessageBox>([](QMessageBox* box) {
     EXPECT_EQ(box->text(), U("保存修改吗?"));
     EXPECT_EQ(box->windowTitle(), U("Quorvane"));
@@ -236,7 +236,7 @@ TEST_F(ModalTest, AFolderBrowserStartsAtTheCallersFolderAndAnswersTheFolderChose
   testsupport::CodePageScope gbk(936);
   // The library's texts are in the code page: the start folder goes in as GBK, the chosen one
   // comes back so.
-  const std::string start = platform::CodePageText(936, folder.string().c_str());
+  const std::string start = platform::GbkText(folder.string().c_str());
   platform::BROWSEINFO browse;
   browse.lpszTitle = "Export to";
   browse.ulFlags = platform::BIF_RETURNONLYFSDIRS;
@@ -257,7 +257,7 @@ TEST_F(ModalTest, AFolderBrowserStartsAtTheCallersFolderAndAnswersTheFolderChose
   ASSERT_NE(list, nullptr);
   char path[platform::MAX_PATH];
   ASSERT_EQ(platform::SHGetPathFromIDList(list, path), platform::TRUE);
-  EXPECT_EQ(std::string(path), platform::CodePageText(936, chosen.string().c_str()));
+  EXPECT_EQ(std::string(path), platform::GbkText(chosen.string().c_str()));
   platform::CoTaskMemFree(list);
   WhenModal<QFileDialog>([](QFileDialog* shown) { shown->reject(); });
   EXPECT_EQ(platform::SHBrowseForFolder(&browse), nullptr);
@@ -266,7 +266,7 @@ TEST_F(ModalTest, AFolderBrowserStartsAtTheCallersFolderAndAnswersTheFolderChose
 TEST_F(ModalTest, MenuItemsAreChosenThroughTheModel) {
   auto* menu = new TMainMenu(form_);
   auto* file = new TMenuItem(form_);
-  file->SetCaption(platform::CodePageText(936, "文件"));
+  file->SetCaption(platform::GbkText("文件"));
   menu->Items()->Add(file);
   auto* open = new TMenuItem(form_);
   open->SetCaption("Open");

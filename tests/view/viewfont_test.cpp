@@ -25,9 +25,9 @@ TEST(ViewFontTest, SongAndMingFacesAreDrawnInTheMingFaceOfTheCharacterSet) {
     unsigned char charset;
     QStringList families;
   } cases[] = {
-      {platform::CodePageText(platform::kCodePageGbk, "宋体"), vcl::GB2312_CHARSET, {simplified, last}},
-      {platform::CodePageText(platform::kCodePageGbk, "新宋体"), vcl::GB2312_CHARSET, {simplified, last}},
-      {platform::CodePageText(platform::kCodePageGbk, "宋体"), vcl::CHINESEBIG5_CHARSET, {traditional, last}},
+      {platform::GbkText("宋体"), vcl::GB2312_CHARSET, {simplified, last}},
+      {platform::GbkText("新宋体"), vcl::GB2312_CHARSET, {simplified, last}},
+      {platform::GbkText("宋体"), vcl::CHINESEBIG5_CHARSET, {traditional, last}},
       {platform::CodePageText(platform::kCodePageBig5, "細明體"),
        vcl::CHINESEBIG5_CHARSET,
        {traditional, last}},
@@ -46,7 +46,7 @@ TEST(ViewFontTest, SongAndMingFacesAreDrawnInTheMingFaceOfTheCharacterSet) {
 // face's: 12 pixels at 9 points.
 TEST(ViewFontTest, TheFormsFontIsTheInstalledMingFaceWithTwelvePixelLines) {
   vcl::TFont font;
-  font.SetName(platform::CodePageText(platform::kCodePageGbk, "宋体"));
+  font.SetName(platform::GbkText("宋体"));
   font.SetCharset(vcl::GB2312_CHARSET);
   font.SetSize(9);
   const QFont qt = viewfont::FontOf(&font);

@@ -34,7 +34,7 @@ TEST(ViewTextTest, ModelTextsBecomeUnicodeByTheProcesssCodePage) {
 
 TEST(ViewTextTest, ABadByteCostsOneCharacterAndAnUnheldCharacterIsRefused) {
   CodePageScope gbk(936);
-  const std::string chinese = platform::CodePageText(936, "中");
+  const std::string chinese = platform::GbkText("中");
   EXPECT_EQ(viewtext::ToUnicode("ab\xFF"), U("ab\xEF\xBF\xBD"));
   EXPECT_EQ(viewtext::ToUnicode("\xA1 " + chinese), U("\xEF\xBF\xBD中"));  // A1 20: no GBK character
   std::string bytes = "kept";
@@ -47,7 +47,7 @@ TEST(ViewTextTest, ABadByteCostsOneCharacterAndAnUnheldCharacterIsRefused) {
 
 TEST(ViewTextTest, OffsetsCountCharactersNotBytes) {
   CodePageScope gbk(936);
-  const std::string text = platform::CodePageText(936, "中a文");
+  const std::string text = platform::GbkText("中a文");
   EXPECT_EQ(viewtext::UnicodeOffset(text, 0), 0);
   EXPECT_EQ(viewtext::UnicodeOffset(text, 2), 1);
   EXPECT_EQ(viewtext::UnicodeOffset(text, 3), 2);

@@ -27,8 +27,6 @@ using qvcomtest::Answer;
 using qvcomtest::Library;
 using testsupport::WriteFile;
 
-std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 const char kBank[] =
     "[BANK]\n"
     "CERTSYS=0 ;SPEED=12345 ;TIME=20261212093000 ;\n"
@@ -269,7 +267,7 @@ TEST_F(BankTest, ScriptedFaultsReachTheCaller) {
     const Answer answer = Comm("NTUSRLGN", login);
     EXPECT_EQ(answer.ok, c.ok);
     EXPECT_EQ(answer.reply.substr(0, std::strlen(c.reply)), c.reply);
-    EXPECT_EQ(answer.error, Gbk(c.error));
+    EXPECT_EQ(answer.error, platform::GbkText(c.error));
     EXPECT_TRUE(Comm("NTUSRLGN", login).ok);  // TIMES=1: the fault is used up
   }
 
@@ -354,7 +352,7 @@ TEST_F(BankTest, ErrorTextsFitTheSmallestErrorBuffer) {
   EXPECT_FALSE(lib_.initCom(nullptr, false, "URL=bank.test:80", err));
   const size_t length = std::strlen(err);
   EXPECT_EQ(length, 126u);  // 8 + 59 characters of two bytes; the 60th would need byte 128
-  EXPECT_EQ(std::string(err, length), Gbk(text).substr(0, 126));
+  EXPECT_EQ(std::string(err, length), platform::GbkText(text).substr(0, 126));
   EXPECT_EQ(err[length + 1], 'x');  // nothing written past the NUL
 }
 
@@ -478,8 +476,8 @@ TEST_F(BankTest, OffersFilesCertificatesAndAddresses) {
     std::string reply;
   };
   const Address addresses[] = {
-      {"https://bank.test/hosts", 0, Gbk("host=bank.test:80 ;name=主站\r\n")},
-      {"http://bank.test/down", 503, Gbk("NCB0503 维护中")},
+      {"https://bank.test/hosts", 0, platform::GbkText("host=bank.test:80 ;name=主站\r\n")},
+      {"http://bank.test/down", 503, platform::GbkText("NCB0503 维护中")},
       {"http://bank.test/none", 404, "NCB0404 No such address."},
   };
   for (const Address& address : addresses) {
@@ -489,9 +487,9 @@ TEST_F(BankTest, OffersFilesCertificatesAndAddresses) {
     EXPECT_EQ(take(reply, reply == nullptr ? 0 : static_cast<int>(std::strlen(reply))), address.reply);
   }
   ASSERT_TRUE(lib_.httpCom(1, "https://bank.test/hosts", "a", "b", 0, 0, &p, &length, err));
-  EXPECT_EQ(take(p, length), Gbk("host=bank.test:80 ;name=主站\r\n"));
+  EXPECT_EQ(take(p, length), platform::GbkText("host=bank.test:80 ;name=主站\r\n"));
   EXPECT_FALSE(lib_.httpCom(1, "http://bank.test/down", "a", "b", 0, 0, &p, &length, err));
-  EXPECT_EQ(err, Gbk("NCB0503 维护中"));
+  EXPECT_EQ(err, platform::GbkText("NCB0503 维护中"));
 
   const std::string data = "A=1 ;B=2\r\nC=3 ;junk\nD=";
   ASSERT_EQ(lib_.dataToProperty(data.c_str(), static_cast<int>(data.size()), "", &p), 0);
@@ -596,22 +594,26 @@ TEST_F(BankTest, SampleInstallationsBankAnswersTheLoginRoads) {
   const Answer card = CertLogin("6229000000000001", "any certificate", "carddemo", "31415926");
   ASSERT_TRUE(card.ok) << card.error;
   EXPECT_NE(card.reply.find("USRNBR=U0002 ;"), std::string::npos);
-  EXPECT_NE(card.reply.find("[NTCORINFY]\r\nCORNAM=" + Gbk("演示企业") + " ;CORTYP=G ;RELNBR=R0001 ;\r\n"),
+  EXPECT_NE(card.reply.find("[NTCORINFY]\r\nCORNAM=" + platform::GbkText("演示企业") +
+                            " ;CORTYP=G ;RELNBR=R0001 ;\r\n"),
             std::string::npos);
   EXPECT_TRUE(Comm("NTUSREXT", "", 2001).ok);
 
-  EXPECT_EQ(Comm("NTUSRLGN", LoginRequest("demo", "demo")).error, Gbk("NCB1001 用户名或密码错误"));
-  EXPECT_EQ(CertLogin("6229000000000001", "c", "demo", "31415926").error, Gbk("NCB3101 证书卡未关联"));
+  EXPECT_EQ(Comm("NTUSRLGN", LoginRequest("demo", "demo")).error,
+            platform::GbkText("NCB1001 用户名或密码错误"));
+  EXPECT_EQ(CertLogin("6229000000000001", "c", "demo", "31415926").error,
+            platform::GbkText("NCB3101 证书卡未关联"));
   const Answer login = Comm("NTUSRLGN", LoginRequest("demo", "31415926"));
   ASSERT_TRUE(login.ok) << login.error;
   for (const char* section : {"[NTCORINFY]", "[NTMCHUSRZ]", "[NTUSRAUTY]", "[NTUSRLGNZ]"}) {
     EXPECT_NE(login.reply.find(section), std::string::npos) << section;
   }
-  EXPECT_NE(login.reply.find("USRNAM=" + Gbk("演示用户") + " ;USRNBR=U0001 ;"), std::string::npos);
+  EXPECT_NE(login.reply.find("USRNAM=" + platform::GbkText("演示用户") + " ;USRNBR=U0001 ;"),
+            std::string::npos);
 
   char* reply = nullptr;
   EXPECT_EQ(lib_.requestUrl("https://demo.quorvane.test/hostlist", "PROXYAUTO", &reply), 0);
-  EXPECT_EQ(std::string(reply), Gbk("host=demo.quorvane.test:80 ;name=演示服务器\r\n"));
+  EXPECT_EQ(std::string(reply), platform::GbkText("host=demo.quorvane.test:80 ;name=演示服务器\r\n"));
   lib_.freeBuffer(reply);
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
 }

@@ -15,8 +15,6 @@ namespace {
 using qvcom::Fixture;
 namespace fs = std::filesystem;
 
-std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
-
 TEST(BankFixture, ReadsEverySection) {
   Fixture fixture;
   std::string error;
@@ -135,8 +133,8 @@ TEST(BankFixture, LoadsAFolderAndChecksTheFilesItNames) {
   Fixture fixture;
   std::string error;
   ASSERT_TRUE(qvcom::LoadFixture(dir.path().string(), fixture, error)) << error;
-  EXPECT_EQ(fixture.users.at(0).at("LGNNAM"), Gbk("张三"));  // the bank talks GBK
-  EXPECT_EQ(fixture.urls.at(0).reply, Gbk("host=h:80 ;name=主机\r\n"));
+  EXPECT_EQ(fixture.users.at(0).at("LGNNAM"), platform::GbkText("张三"));  // the bank talks GBK
+  EXPECT_EQ(fixture.urls.at(0).reply, platform::GbkText("host=h:80 ;name=主机\r\n"));
   ASSERT_EQ(fixture.replies.size(), 1u);
   EXPECT_EQ(fixture.replies.at("NTUSRLGN"), "[NTUSRLGNZ]\nUSRNAM=${USER.USRNAM} ;\n");
 
@@ -164,7 +162,7 @@ TEST(BankFixture, SampleInstallationsBankLoads) {
 
 TEST(ReplyTemplate, FillsPlaceholdersFromTheCall) {
   const qvcom::Record request = {{"LGNNAM", "alice"}, {"NOTE", "two\r\nlines\nand more"}};
-  const qvcom::Record user = {{"USRNAM", Gbk("爱丽丝")}};
+  const qvcom::Record user = {{"USRNAM", platform::GbkText("爱丽丝")}};
   const qvcom::Record card = {{"ICCNBR", "C1"}};
   const qvcom::Record bank = {{"NAME", "Demo"}};
   const qvcom::Record bound1 = {{"LGNNAM", "alice"}}, bound2 = {{"LGNNAM", "bob"}};
@@ -176,10 +174,11 @@ TEST(ReplyTemplate, FillsPlaceholdersFromTheCall) {
   context.now = "20261212093000";
   context.each = {&bound1, &bound2};
 
-  EXPECT_EQ(qvcom::RenderReply("[R]\nA=${LGNNAM} ;B=${USER.USRNAM} ;C=${CARD.ICCNBR} ;D=${BANK.NAME} ;"
-                               "E=${BANK.NOW} ;F=${ABSENT} ;G=${USER.ABSENT} ;\n",
-                               context),
-            "[R]\r\nA=alice ;B=" + Gbk("爱丽丝") + " ;C=C1 ;D=Demo ;E=20261212093000 ;F= ;G= ;\r\n");
+  EXPECT_EQ(
+      qvcom::RenderReply("[R]\nA=${LGNNAM} ;B=${USER.USRNAM} ;C=${CARD.ICCNBR} ;D=${BANK.NAME} ;"
+                         "E=${BANK.NOW} ;F=${ABSENT} ;G=${USER.ABSENT} ;\n",
+                         context),
+      "[R]\r\nA=alice ;B=" + platform::GbkText("爱丽丝") + " ;C=C1 ;D=Demo ;E=20261212093000 ;F= ;G= ;\r\n");
   // Line breaks go in as tokens, so the value stays on its line.
   EXPECT_EQ(qvcom::RenderReply("N=${NOTE} ;", context), "N=two<+Rx7Ytsc/>lines<+Nx7Ytsc/>and more ;\r\n");
   // A line with ${EACH.} once per bound user; none bound leaves it out.
