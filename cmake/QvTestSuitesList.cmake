@@ -43,11 +43,11 @@ endforeach()
 
 set(env_base "${ENVIRONMENT}")
 function(write_test name filter env single)
-  string(REPLACE ";" "\\;" env_text "${env}")
   string(APPEND text "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n")
   string(APPEND text "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]")
+  # The property is a list, one variable per item, as the labels' below.
   if(NOT env STREQUAL "")
-    string(APPEND text " ENVIRONMENT [==[${env_text}]==]")
+    string(APPEND text " ENVIRONMENT [==[${env}]==]")
   endif()
   if(NOT LABELS STREQUAL "")
     string(APPEND text " LABELS [==[${LABELS}]==]")
