@@ -1,7 +1,7 @@
 # Run after a GoogleTest program is built (QvTestSuites.cmake): lists its cases and writes the
-# CTest file with one test per suite, per shard of a long suite, or per case (PER_CASE).
-# Variables: PROGRAM, OUT, PREFIX, ENVIRONMENT, LABELS (lists joined with '|'), PER_CASE,
-# SHARD_CASES, WORKING_DIRECTORY.
+# CTest file with one test per suite or per shard of a long suite.
+# Variables: PROGRAM, OUT, PREFIX, ENVIRONMENT, LABELS (lists joined with '|'), SHARD_CASES,
+# WORKING_DIRECTORY.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var ENVIRONMENT LABELS)
@@ -43,11 +43,11 @@ endforeach()
 
 set(env_base "${ENVIRONMENT}")
 function(write_test name filter env single)
-  string(REPLACE ";" "\\;" env_text "${env}")
   string(APPEND text "add_test([==[${name}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n")
   string(APPEND text "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]")
+  # The property is a list, one variable per item, as the labels' below.
   if(NOT env STREQUAL "")
-    string(APPEND text " ENVIRONMENT [==[${env_text}]==]")
+    string(APPEND text " ENVIRONMENT [==[${env}]==]")
   endif()
   if(NOT LABELS STREQUAL "")
     string(APPEND text " LABELS [==[${LABELS}]==]")
@@ -66,12 +66,6 @@ foreach(key IN LISTS suites)
   set(cases "${cases_${key}}")
   list(LENGTH cases count)
   if(count EQUAL 0)
-    continue()
-  endif()
-  if(PER_CASE)
-    foreach(case IN LISTS cases)
-      write_test("${PREFIX}.${suite}.${case}" "${suite}.${case}" "${env_base}" TRUE)
-    endforeach()
     continue()
   endif()
   if(count EQUAL 1)

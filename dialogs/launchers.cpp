@@ -1,28 +1,29 @@
 #include "dialogs/launchers.h"
 
-#include "dialogs/certview.h"
-#include "dialogs/comparmcfg.h"
-#include "dialogs/contacttip.h"
-#include "dialogs/idcardpwdmodify.h"
-#include "dialogs/modifyloginname.h"
-#include "dialogs/onlinelogin.h"
-#include "dialogs/onlinepwdmodify.h"
+#include "edition/exception.h"
+#include "platform/com.h"
 #include "session/dialoglaunchers.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
-#include "vcl/forms.h"
-
-#if !QV_EDITION_V1
-#include "dialogs/offlinelogin.h"
-#endif
 
 namespace launchers {
 
 namespace {
 
-// Loading the library fills the table.
-[[maybe_unused]] const bool filled = (FillLauncherTable(), true);
+// COM on the calling thread for a scope, given back only when it was taken.
+class ComScope {
+ public:
+  ComScope() : initialised_(platform::SUCCEEDED(platform::CoInitialize(nullptr))) {}
+  ~ComScope() {
+    if (initialised_) platform::CoUninitialize();
+  }
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+
+ private:
+  bool initialised_;
+};
 
 }  // namespace
 
@@ -46,18 +47,17 @@ int ShowModal(vcl::TCustomForm& form, std::string& err) {
   return dialoglaunchers::kCancelled;
 }
 
-void FillLauncherTable() {
-  dialoglaunchers::Launchers& table = dialoglaunchers::Table();
-  table.ShowCertView = &ShowCertView;
-  table.ShowComParmConfig = &ShowComParmConfig;
-  table.ShowModifyLoginName = &ShowModifyLoginName;
-  table.ShowOnlinePwdModify = &ShowOnlinePwdModify;
-  table.ShowIDCardPwdModify = &ShowIDCardPwdModify;
-  table.ShowContactTip = &ShowContactTipDialog;
-  table.ShowOnlineLogin = &ShowOnlineLoginDialog;
-#if !QV_EDITION_V1
-  table.ShowOfflineLogin = &ShowOfflineLoginDialog;
-#endif
+int ShowLoginModal(std::string& err, const std::function<int(std::string& err)>& show) {
+  const ComScope com;
+  try {
+    const int result = show(err);
+    if (result == vcl::mrOk) return dialoglaunchers::kCompleted;
+    if (result == vcl::mrCancel) return dialoglaunchers::kCancelled;
+    return dialoglaunchers::kFailed;
+  } catch (const TException& e) {
+    err = e.message;
+    return dialoglaunchers::kFailed;
+  }
 }
 
 }  // namespace launchers

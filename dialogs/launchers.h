@@ -1,20 +1,22 @@
-// What the dialogs' launchers share, and the filling of the host API's launcher table
-// (session/dialoglaunchers.h) with them.
+// What the dialogs' launchers share. A launcher creates its dialog with the application object as
+// owner, shows it modally and deletes it, on the host's thread, and answers with the launcher
+// table's result codes (session/dialoglaunchers.h); the table's filling is dialogs/launchertable.h.
 //
-// A launcher creates its dialog with the application object as owner, shows it modally, deletes
-// it and answers dialoglaunchers::kCompleted after OK, kCancelled after any other way out. It
-// writes err only for another answer, and lets a dialog's exception go on to its caller.
+// The settings dialogs' launchers (ShowModal) answer kCompleted after OK, kCancelled after any
+// other way out. They write err only for another answer, and let a dialog's exception go on to
+// their caller.
 //
-// The library fills the table when it is loaded, before the host's first call; the table then
-// holds each launcher this edition has. Runs on the host's thread.
+// The login dialogs' launchers (ShowLoginDialog) run the dialog with COM initialised on the
+// calling thread and always give the dialog's message text in err.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
-namespace vcl {
-class TCustomForm;
-}  // namespace vcl
+#include "vcl/application.h"
+#include "vcl/forms.h"
 
 namespace launchers {
 
@@ -31,7 +33,23 @@ bool CardSession(std::string& err);
 // CodeText("BAS0069") in err.
 int ShowModal(vcl::TCustomForm& form, std::string& err);
 
-// Puts this edition's launchers into their rows; calling it again changes nothing.
-void FillLauncherTable();
+// Runs show, which creates, shows and deletes a login dialog, gives its modal result and writes
+// its message text into err, with COM initialised on the calling thread for the dialog's lifetime
+// (uninitialised once after it, when the initialisation succeeded). kCompleted for mrOk,
+// kCancelled for mrCancel, kFailed for any other result and for a TException on the way (its
+// text in err); any other exception goes on to the caller.
+int ShowLoginModal(std::string& err, const std::function<int(std::string& err)>& show);
+
+// A login dialog's launcher: the Form owned by the application object, shown by ShowLoginModal,
+// its message read through its getter (GetOnlineLoginMessage, GetOfflineLoginMessage).
+template <class Form>
+int ShowLoginDialog(std::string& err, std::string (*message)(const Form& form)) {
+  return ShowLoginModal(err, [message](std::string& text) {
+    const std::unique_ptr<Form> form(vcl::Create<Form>(vcl::Application));
+    const int result = form->ShowModal();
+    text = message(*form);
+    return result;
+  });
+}
 
 }  // namespace launchers

@@ -8,8 +8,8 @@
 #include "components/qvedit.h"
 #include "components/qvlabel.h"
 #include "components/qvspeedbutton.h"
-#include "dialogs/logindialog.h"
 #include "dialogs/inputcheck.h"
+#include "dialogs/launchers.h"
 #include "dialogs/layout.h"
 #include "edition/exception.h"
 #include "session/dialoglaunchers.h"
@@ -136,4 +136,4 @@ void TOfflineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(v
 
 std::string GetOfflineLoginMessage(const TOfflineLoginFrm& form) { return form.ResultMessage; }
 
-int ShowOfflineLoginDialog(std::string& err) { return logindialog::Show(err, GetOfflineLoginMessage); }
+int ShowOfflineLoginDialog(std::string& err) { return launchers::ShowLoginDialog(err, GetOfflineLoginMessage); }

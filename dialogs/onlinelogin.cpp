@@ -2,7 +2,7 @@
 
 #include "components/qvshieldpad.h"
 #include "dialogs/inputcheck.h"
-#include "dialogs/logindialog.h"
+#include "dialogs/launchers.h"
 #include "edition/exception.h"
 #include "session/loginsequence.h"
 #include "session/sessionobjects.h"
@@ -221,4 +221,4 @@ void TOnlineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(vc
 
 std::string GetOnlineLoginMessage(const TOnlineLoginFrm& form) { return form.ResultMessage; }
 
-int ShowOnlineLoginDialog(std::string& err) { return logindialog::Show(err, GetOnlineLoginMessage); }
+int ShowOnlineLoginDialog(std::string& err) { return launchers::ShowLoginDialog(err, GetOnlineLoginMessage); }

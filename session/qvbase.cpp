@@ -3,7 +3,7 @@
 //
 // Each export calls its body with the host's arguments, lets MapReturnCode settle the error
 // text and writes it into the host's buffer, bounded (session/boundary.h). Both editions.
-// Loading creates nothing (the dialogs fill the launcher table, dialogs/launchers.h). Unloading
+// Loading creates nothing (the dialogs fill the launcher table, dialogs/launchertable.h). Unloading
 // releases, in QVBase, the process-wide objects, in QVBaseV1 every thread's object block
 // (ReleaseEveryThreadObjects), each waiting for a keep-alive thread to end, since its code is
 // the library's own.

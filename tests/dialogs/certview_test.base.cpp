@@ -15,7 +15,7 @@
 #include "components/qvmemo.h"
 #include "components/qvspeedbutton.h"
 #include "dialogs/certview.h"
-#include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "edition/exception.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
@@ -42,7 +42,7 @@ class CertViewTest : public login_test::LoginTest {
   CertViewTest() {
     InsertCard();
     Start();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
     TUserInfo& user = g_SysInfo->UserInfo;
     user.SetCertLogin(true);
     user.SetIcNo(login_test::kCardNumber);

@@ -18,7 +18,7 @@
 #include "components/qvlabel.h"
 #include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
-#include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/onlinepwdmodify.h"
 #include "platform/codepage.h"
@@ -54,7 +54,7 @@ class ChangeDialogTest : public login_test::LoginTest {
     install_.WithCard(login_test::kCardNumber, kCardPin);
     qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
     Start();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
   }
 
   // An error box with MessageOf(code, parameter), or with a text that is no code.

@@ -12,7 +12,7 @@
 #include "bridges/resultbuffer.h"
 #include "dialogs/contacttip.h"
 #include "dialogs/idcardpwdmodify.h"
-#include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/onlinepwdmodify.h"
 #include "platform/ui.h"
@@ -42,7 +42,7 @@ class V1ChangeDialogTest : public hostapi_test::HostApiTest {
  protected:
   V1ChangeDialogTest() {
     Init();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
   }
   ~V1ChangeDialogTest() override { qvcrypt_test::Crypt().setCardFolder(""); }
 

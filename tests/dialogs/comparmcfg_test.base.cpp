@@ -24,7 +24,7 @@
 #include "components/qvradiobutton.h"
 #include "core/qvproperty.h"
 #include "dialogs/comparmcfg.h"
-#include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "edition/exception.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -63,7 +63,7 @@ class ComParmCfgTest : public hostapi_test::HostApiTest {
   ComParmCfgTest() {
     install_.WithFolder("SysProp");
     Init();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
     SetSetting("connect", "url", kListUrl);
     SetSetting("connect", "selected", kDemoHost);
   }

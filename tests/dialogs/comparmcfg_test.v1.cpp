@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dialogs/comparmcfg.h"
-#include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "session/qvbase_api.h"
@@ -36,7 +36,7 @@ class V1ComParmCfgTest : public hostapi_test::HostApiTest {
  protected:
   V1ComParmCfgTest() {
     Init();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
   }
 
   void StoreProxy(const std::optional<std::string>& value) { install_.Set("Comm", {{"Proxy", value}}); }

@@ -15,7 +15,7 @@
 #include "bridges/qvcrypt.h"
 #include "components/qvedit.h"
 #include "components/qvspeedbutton.h"
-#include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "dialogs/offlinelogin.h"
 #include "edition/exception.h"
 #include "platform/com.h"
@@ -46,7 +46,7 @@ class OfflineLoginTest : public login_test::LoginTest {
     install_.WithCard(login_test::kCardNumber, kCardPin);
     qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
     Start();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
   }
 
   void ErrorBox(const std::string& text) {

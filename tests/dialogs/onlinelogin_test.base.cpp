@@ -21,7 +21,7 @@
 #include "components/qvspeedbutton.h"
 #include "core/qvproperty.h"
 #include "dialogs/comparmcfg.h"
-#include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "dialogs/modifyloginname.h"
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/com.h"
@@ -62,7 +62,7 @@ class OnlineLoginTest : public login_test::LoginTest {
     UseBank(login_test::kCards, login_test::kBankTime, kUsers);
     install_.WithReferenceFiles();
     Start();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
   }
 
   void WithCard() {

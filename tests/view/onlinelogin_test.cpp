@@ -11,31 +11,13 @@
 #include "components/qvshieldpad.h"
 #include "components/qvspeedbutton.h"
 #include "dialogs/onlinelogin.h"
-#include "outside/qvsafelib/qvsafelib.h"
-#include "platform/com.h"
-#include "platform/comserver.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
 
 namespace viewtest {
 namespace {
 
-class OnlineLoginViewTest : public InstalledViewFixture {
- protected:
-  OnlineLoginViewTest() {
-    EXPECT_EQ(platform::CoInitialize(nullptr), platform::S_OK);
-    registered_ = platform::RegisterInprocServer(qvsafelib::kProgId, qvsafelib::kFieldClass, QV_QVSAFELIB) ==
-                  platform::S_OK;
-  }
-  ~OnlineLoginViewTest() override {
-    Settle();
-    platform::CoUninitialize();
-  }
-
-  static QLineEdit* Entry(const TQVShieldpad* field) { return qobject_cast<QLineEdit*>(W(field)); }
-
-  bool registered_ = false;
-};
+class OnlineLoginViewTest : public SecureFieldsViewFixture {};
 
 TEST_F(OnlineLoginViewTest, BothViewsAreDrawnWithTheirTextsAndTheSecureFieldsAsPasswordEntries) {
   ASSERT_TRUE(initialised_);

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -26,6 +27,10 @@
 #include <string>
 #include <vector>
 
+#include "components/qvshieldpad.h"
+#include "outside/qvsafelib/qvsafelib.h"
+#include "platform/com.h"
+#include "platform/comserver.h"
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
 #if QV_EDITION_V1
@@ -264,6 +269,26 @@ class InstalledViewFixture : public ViewFixture {
 
   testsupport::Installation install_{"QVDemo"};
   bool initialised_ = false;
+};
+
+// The installed view for a dialog with secure fields: COM on the test's thread for the test's
+// lifetime and the secure field's stand-in registered, as the login dialogs' launchers have it.
+class SecureFieldsViewFixture : public InstalledViewFixture {
+ protected:
+  SecureFieldsViewFixture() {
+    EXPECT_EQ(platform::CoInitialize(nullptr), platform::S_OK);
+    registered_ = platform::RegisterInprocServer(qvsafelib::kProgId, qvsafelib::kFieldClass, QV_QVSAFELIB) ==
+                  platform::S_OK;
+  }
+  ~SecureFieldsViewFixture() override {
+    Settle();
+    platform::CoUninitialize();
+  }
+
+  // The password entry that draws a secure field, or null.
+  static QLineEdit* Entry(const TQVShieldpad* field) { return qobject_cast<QLineEdit*>(W(field)); }
+
+  bool registered_ = false;
 };
 
 }  // namespace viewtest

@@ -1,6 +1,6 @@
 // The certificate viewer's renewal and download, each over a communication session of its own
 // that it closes once, and the renewal check by the end date. Both editions; QVBase's state
-// query and its new authority's check are in certactions.base.cpp.
+// query and its new authority's check are in certview_state.base.cpp.
 #include <string>
 
 #include "bridges/qvcom.h"
