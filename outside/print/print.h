@@ -28,9 +28,10 @@ QV_EXPORT_NAMED int32_t PrintRegister(void);
 
 /* Test control. */
 
-/* Forgets the call counts and a failure not yet taken. */
+/* Forgets the call counts and the failures not yet taken. */
 QV_EXPORT_NAMED void PrintTestReset(void);
-/* The next call of the entry (PRINT_ENTRY_COMMAND) fails with the text, spooling nothing. */
+/* The next call of the entry (PRINT_ENTRY_COMMAND) fails with the text, spooling nothing; asked
+ * again before that call, the call after it fails too. */
 QV_EXPORT_NAMED void PrintTestFailNext(int32_t entry, const char* text);
 /* The calls of the entry since the start or the last reset. */
 QV_EXPORT_NAMED int64_t PrintTestCallCount(int32_t entry);

@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "core/qviniplus.h"
-#include "platform/module.h"
 
 namespace print {
 
@@ -67,12 +66,6 @@ bool Spool(const std::string& folder, const std::string& text, std::string& path
   }
   pathOrReason = "cannot spool the print job: the spool folder is full";
   return false;
-}
-
-std::string InstallationFolder() {
-  const std::string file = platform::LibraryFileOf(reinterpret_cast<const void*>(&InstallationFolder));
-  if (file.empty()) return std::string();
-  return std::filesystem::path(file).parent_path().parent_path().string() + "/";
 }
 
 }  // namespace print

@@ -15,8 +15,4 @@ std::string RefusalOf(const std::string& request);
 // True with the file's path; false with the reason.
 bool Spool(const std::string& folder, const std::string& text, std::string& pathOrReason);
 
-// The installation this library was loaded from (the folder above its bin folder), with a
-// final '/'; empty when unknown.
-std::string InstallationFolder();
-
 }  // namespace print

@@ -1,5 +1,6 @@
 #include "outside/spreadsheet/control.h"
 
+#include <optional>
 #include <utility>
 
 #include "outside/spreadsheet/spreadsheet.h"
@@ -14,35 +15,18 @@ Control& Control::Instance() {
 }
 
 void Control::Enter(std::string_view member, std::string line) {
-  std::string failure;
+  std::optional<std::string> failure = members_.Enter(member);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    ++allCalls_;
-    const auto counted = calls_.find(member);
-    if (counted == calls_.end()) {
-      calls_.emplace(std::string(member), 1);
-    } else {
-      ++counted->second;
-    }
     if (record_.size() < kMaxRecordLines) record_.push_back(std::move(line));
-    const auto failing = failures_.find(member);
-    if (failing == failures_.end()) return;
-    failure = std::move(failing->second);
-    failures_.erase(failing);
   }
-  throw platform::AutomationError(failure);
+  if (failure) throw platform::AutomationError(*failure);
 }
 
-void Control::FailNext(std::string member, std::string text) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  failures_[std::move(member)] = std::move(text);
-}
+void Control::FailNext(std::string member, std::string text) { members_.FailNext(std::move(member), std::move(text)); }
 
 int64_t Control::Calls(std::string_view member) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (member.empty()) return allCalls_;
-  const auto counted = calls_.find(member);
-  return counted == calls_.end() ? 0 : counted->second;
+  return member.empty() ? members_.AllCalls() : members_.Calls(member);
 }
 
 std::string Control::Record() const {
@@ -67,11 +51,9 @@ void Control::Reset() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     running = std::exchange(running_, 0);
-    calls_.clear();
-    allCalls_ = 0;
     record_.clear();
-    failures_.clear();
   }
+  members_.Reset();
   // Outside the lock: the application's end reports to this object.
   if (running != 0) platform::RevokeActiveObject(running, nullptr);
 }

@@ -1,15 +1,16 @@
-// The stand-in's test control: a count and a record of the member calls, failures asked for
-// the next call of a member, the running instance, and the objects handed out.
+// The stand-in's test control: a count (through the kit's control by name) and a record of the
+// member calls, failures asked for the next call of a member, the running instance, and the
+// objects handed out.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "outside/standin/entrycontrol.h"
 #include "platform/comserver.h"
 
 namespace spreadsheet {
@@ -24,7 +25,8 @@ class Control {
   // Counts a call of the member and records its line ("Workbooks.Item get 3"); throws the
   // AutomationError asked for the member's next call, if any (it is then used up).
   void Enter(std::string_view member, std::string line);
-  // The next call of the member (any object's; the name in its letter case) fails with text.
+  // The next call of the member (any object's; the name in its letter case) fails with text;
+  // asked again before that call, the call after it fails too.
   void FailNext(std::string member, std::string text);
   // Calls of the member since the last reset; of every member for an empty name.
   int64_t Calls(std::string_view member) const;
@@ -43,11 +45,9 @@ class Control {
   int64_t Outstanding() const;
 
  private:
+  standin::NamedEntryControl<std::string> members_;
   mutable std::mutex mutex_;
-  std::map<std::string, int64_t, std::less<>> calls_;
-  int64_t allCalls_ = 0;
   std::vector<std::string> record_;
-  std::map<std::string, std::string, std::less<>> failures_;
   platform::DWORD running_ = 0;
   std::atomic<int64_t> objects_{0};
   std::atomic<int64_t> applications_{0};

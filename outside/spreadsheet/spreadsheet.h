@@ -34,7 +34,8 @@ QV_EXPORT_NAMED void SpreadsheetTestReset(void);
 /* Member calls (Invoke) of the member of that name since the last reset; of every member for
  * null or "". */
 QV_EXPORT_NAMED int64_t SpreadsheetTestCallCount(const char* member);
-/* The next call of the member fails as the application's error (DISP_E_EXCEPTION) with text. */
+/* The next call of the member fails as the application's error (DISP_E_EXCEPTION) with text;
+ * asked again before that call, the call after it fails too. */
 QV_EXPORT_NAMED void SpreadsheetTestFailNext(const char* member, const char* text);
 /* Objects handed out and not released, the running instance the stand-in holds left out. */
 QV_EXPORT_NAMED int64_t SpreadsheetTestOutstandingBuffers(void);

@@ -55,7 +55,8 @@ int ZCALLBACK CloseMemory(voidpf, voidpf) { return 0; }
 
 int ZCALLBACK ErrorMemory(voidpf, voidpf) { return 0; }
 
-// The package: its parts by name, each read whole within the size limit.
+// The package: its parts by name, each read whole within the part's size limit, and all of them
+// within what the workbook may inflate.
 class Package {
  public:
   explicit Package(std::string_view bytes) : file_{bytes} {
@@ -72,34 +73,45 @@ class Package {
   bool Opened() const { return zip_ != nullptr; }
 
   // The part's bytes; nullopt when the package has no such part. Throws std::runtime_error for
-  // a part that does not inflate, is too large or fails its CRC.
+  // a part that does not inflate, is too large (itself, or for what is left to inflate) or
+  // fails its CRC.
   std::optional<std::string> Part(const std::string& name) {
     if (unzLocateFile(zip_, name.c_str(), 2 /* any letter case */) != UNZ_OK) return std::nullopt;
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
       throw std::runtime_error("the package's entry " + name + " does not read");
     }
-    if (info.uncompressed_size > kMaxPartSize) throw std::runtime_error("the part " + name + " is too large");
+    RefuseSize(name, info.uncompressed_size);
     if (unzOpenCurrentFile(zip_) != UNZ_OK) throw std::runtime_error("the part " + name + " does not open");
     std::string data;
     data.reserve(static_cast<size_t>(std::min<uint64_t>(info.uncompressed_size, size_t{1} << 20)));
     char buffer[65536];
     int read = 0;
     while ((read = unzReadCurrentFile(zip_, buffer, sizeof buffer)) > 0) {
-      if (data.size() + static_cast<size_t>(read) > kMaxPartSize) {
+      const size_t size = data.size() + static_cast<size_t>(read);
+      if (size > std::min(kMaxPartSize, inflateLeft_)) {
         unzCloseCurrentFile(zip_);
-        throw std::runtime_error("the part " + name + " is too large");
+        RefuseSize(name, size);
       }
       data.append(buffer, static_cast<size_t>(read));
     }
     const int closed = unzCloseCurrentFile(zip_);
     if (read < 0 || closed != UNZ_OK) throw std::runtime_error("the part " + name + " is damaged");
+    inflateLeft_ -= data.size();
     return data;
   }
 
  private:
+  // Throws when the part would be larger than a part may be, or than what is left to inflate.
+  void RefuseSize(const std::string& name, uint64_t size) const {
+    if (size > kMaxPartSize) throw std::runtime_error("the part " + name + " is too large");
+    if (size > inflateLeft_) throw std::runtime_error("the workbook's parts inflate to more than the stand-in reads");
+  }
+
   MemoryFile file_;
   unzFile zip_ = nullptr;
+  // What the parts read may still inflate to, all together: sheets may all name one part.
+  size_t inflateLeft_ = kMaxWorkbookInflated;
 };
 
 // An XML element's name split at expat's namespace separator.
@@ -353,9 +365,31 @@ bool ReadInteger(std::string_view text, int64_t& value) {
   return status == std::errc() && end == text.data() + text.size();
 }
 
+// What the whole workbook read may still hold, taken as its sheets fill: cell places, and bytes
+// of cell text (a shared text each time a cell takes it). Each part is bounded by its size, but
+// sheets may all name one part and cells may all take one shared text, so the workbook is
+// bounded here. Taking more than is left throws std::runtime_error.
+class WorkbookBudget {
+ public:
+  void TakeCells(size_t count) { Take(cells_, count, "cells"); }
+  void TakeText(size_t bytes) { Take(text_, bytes, "text"); }
+
+ private:
+  static void Take(size_t& left, size_t count, const char* what) {
+    if (count > left) {
+      throw std::runtime_error("the workbook would hold more " + std::string(what) + " than the stand-in reads");
+    }
+    left -= count;
+  }
+
+  size_t cells_ = kMaxWorkbookCells;
+  size_t text_ = kMaxWorkbookText;
+};
+
 class SheetHandler : public XmlHandler {
  public:
-  SheetHandler(Sheet& sheet, const std::vector<std::string>& sharedTexts) : sheet_(sheet), sharedTexts_(sharedTexts) {}
+  SheetHandler(Sheet& sheet, const std::vector<std::string>& sharedTexts, WorkbookBudget& budget)
+      : sheet_(sheet), sharedTexts_(sharedTexts), budget_(budget) {}
 
   void Start(std::string_view element, const char** attributes) override {
     if (inCell_) {
@@ -415,23 +449,24 @@ class SheetHandler : public XmlHandler {
  private:
   void Store() {
     Cell cell;
+    // A text cell's text, copied into the cell once the budget has room for it.
+    const std::string* text = nullptr;
+    std::string own;
     if (type_ == "s") {
       int64_t index = 0;
       if (!ReadInteger(value_, index) || index < 0 || static_cast<uint64_t>(index) >= sharedTexts_.size()) {
         error = "a cell names a shared text that is not there";
         return;
       }
-      cell.kind = Cell::Kind::Text;
-      cell.text = sharedTexts_[static_cast<size_t>(index)];
+      text = &sharedTexts_[static_cast<size_t>(index)];
     } else if (type_ == "inlineStr") {
-      cell.kind = Cell::Kind::Text;
-      cell.text = inline_.Take();
+      own = inline_.Take();
+      text = &own;
     } else if (type_ == "str" || type_ == "e" || type_ == "d") {
-      cell.kind = Cell::Kind::Text;
-      cell.text = value_;
+      text = &value_;
     } else if (type_ == "b") {
-      cell.kind = Cell::Kind::Text;
-      cell.text = value_ == "1" ? "TRUE" : "FALSE";
+      own = value_ == "1" ? "TRUE" : "FALSE";
+      text = &own;
     } else if (type_ == "n") {
       if (value_.empty()) return;  // a cell with a style only
       double number = 0;
@@ -446,12 +481,23 @@ class SheetHandler : public XmlHandler {
       error = "a cell has an unknown type";
       return;
     }
-    if (cell.kind == Cell::Kind::Text && cell.text.empty()) return;
-    sheet_.At(static_cast<int32_t>(row_), static_cast<int32_t>(column_)) = std::move(cell);
+    if (text != nullptr && text->empty()) return;
+    const auto row = static_cast<int32_t>(row_);
+    const auto column = static_cast<size_t>(column_);
+    // The places the sheet adds to reach the cell: a row holds every place up to its last cell.
+    const size_t held = sheet_.HeldCells(row).size();
+    if (column > held) budget_.TakeCells(column - held);
+    if (text != nullptr) {
+      budget_.TakeText(text->size());
+      cell.kind = Cell::Kind::Text;
+      cell.text = *text;
+    }
+    sheet_.At(row, static_cast<int32_t>(column)) = std::move(cell);
   }
 
   Sheet& sheet_;
   const std::vector<std::string>& sharedTexts_;
+  WorkbookBudget& budget_;
   int64_t row_ = 0;
   int64_t column_ = 0;
   bool inCell_ = false;
@@ -485,6 +531,7 @@ Workbook ReadPackage(Package& package) {
   }
 
   Workbook workbook;
+  WorkbookBudget budget;
   for (const SheetEntry& entry : workbookHandler.sheets) {
     const auto found = relationships.find(entry.relationship);
     if (found == relationships.end() || !EndsWith(found->second.type, "/worksheet")) {
@@ -492,7 +539,7 @@ Workbook ReadPackage(Package& package) {
     }
     const std::string part = ResolveTarget(folder, found->second.target);
     auto sheet = std::make_shared<Sheet>(entry.name);
-    SheetHandler handler(*sheet, sharedStrings.texts);
+    SheetHandler handler(*sheet, sharedStrings.texts, budget);
     ParseXml(part, Required(package.Part(part), part), handler);
     workbook.sheets.push_back(std::move(sheet));
   }

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 
 #include "platform/lasterror.h"
 #include "platform/paths.h"
+#include "tests/support/datalimit.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/tempdir.h"
@@ -305,15 +305,7 @@ TEST_F(RegistryTest, SurvivesACrashBetweenWrites) {
 int RunWithMemoryLimit(size_t extra, int (*body)()) {
   const pid_t child = fork();
   if (child == 0) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    size_t kilobytes = 0;
-    while (status >> word && word != "VmData:") {
-    }
-    status >> kilobytes;
-    const rlim_t limit = static_cast<rlim_t>(kilobytes) * 1024 + extra;
-    const struct rlimit data = {limit, limit};
-    if (kilobytes == 0 || setrlimit(RLIMIT_DATA, &data) != 0) _exit(2);
+    if (!testsupport::LimitDataGrowth(extra)) _exit(2);
     int result = 3;
     try {
       result = body();

@@ -1,7 +1,10 @@
 // The spreadsheet stand-in's sheets, its .xlsx writer and its reader.
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 
@@ -9,6 +12,7 @@
 #include "outside/spreadsheet/workbookreader.h"
 #include "outside/spreadsheet/workbookwriter.h"
 #include "platform/paths.h"
+#include "tests/support/datalimit.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -135,6 +139,133 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
   }
   Workbook workbook;
   EXPECT_NE(ReadWorkbook("plain text, no package", workbook), "");
+}
+
+// The data a child process may add to what it holds before it reads: the reader's peak
+// within the workbook's budget (its cell places, its texts, one part and its parse) fits well,
+// while keeping what a hostile file asks for runs out of it.
+constexpr size_t kReadMemory = size_t{768} << 20;
+// How long a child may read before it is ended: the address sanitizer's report of memory
+// running out can itself wait for ever under the limit.
+constexpr unsigned kReadSeconds = 120;
+// The shared text of the fixtures that take one text many times.
+constexpr size_t kSharedTextSize = size_t{1} << 20;
+
+// Reads the file's bytes in a child process under kReadMemory (and kReadSeconds), so that a
+// reader that keeps what the file asks for fails here rather than taking the machine's memory:
+// "read", the reader's reason, or how the child ended without an answer.
+std::string ReadUnderMemoryLimit(const std::string& bytes) {
+  int channel[2];
+  if (pipe(channel) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    close(channel[0]);
+    alarm(kReadSeconds);
+    std::string answer = "the memory limit could not be set";
+    if (testsupport::LimitDataGrowth(kReadMemory)) {
+      try {
+        Workbook workbook;
+        const std::string error = ReadWorkbook(bytes, workbook);
+        answer = error.empty() ? "read" : error;
+      } catch (const std::exception& error) {
+        answer = std::string("thrown: ") + error.what();
+      }
+    }
+    const bool written = write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+    _exit(written ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string answer;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(channel[0], buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    answer.append(buffer, static_cast<size_t>(n));
+  }
+  close(channel[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) return "the child ended by signal " + std::to_string(WTERMSIG(status));
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return "the child ended without an answer (exit " + std::to_string(WEXITSTATUS(status)) + ")";
+  }
+  return answer;
+}
+
+// A workbook of that many sheets, all naming the one sheet part with these rows, and the one
+// shared text.
+std::string SheetsOfOnePart(size_t sheets, const std::string& rows, const std::string& sharedText) {
+  Parts parts = SamplePackage();
+  std::string entries;
+  for (size_t i = 0; i < sheets; ++i) entries += "<sheet name=\"S" + std::to_string(i) + "\" r:id=\"rId1\"/>";
+  parts["xl/workbook.xml"] = "<workbook xmlns:r=\"" + kRelationships + "\"><sheets>" + entries + "</sheets></workbook>";
+  parts["xl/worksheets/sheet1.xml"] = SheetPart(rows);
+  parts["xl/sharedStrings.xml"] = "<sst><si><t>" + sharedText + "</t></si></sst>";
+  return MakePackage(parts);
+}
+
+// Rows 1 to count, each with one cell in the sheet's last column, so each holds every place.
+std::string RowsToTheLastColumn(size_t count) {
+  std::string rows;
+  for (size_t r = 1; r <= count; ++r) {
+    rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\"><v>1</v></c></row>";
+  }
+  return rows;
+}
+
+// One row of count cells, each taking the shared text 0.
+std::string CellsOfTheSharedText(size_t count) {
+  std::string cells;
+  for (size_t i = 0; i < count; ++i) cells += "<c t=\"s\"><v>0</v></c>";
+  return "<row>" + cells + "</row>";
+}
+
+// The workbook's budget holds across its sheets: cell places, the bytes of the texts its cells
+// take (a shared text each time a cell takes it), and the bytes its parts inflate to (a part
+// each time a sheet names it). A file asking for more is refused with the reason, within
+// bounded memory, however small it is.
+TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
+  const size_t rowsOfAllPlaces = kMaxWorkbookCells / kMaxColumns;
+  const size_t textUses = kMaxWorkbookText / kSharedTextSize;
+  const std::string sharedText(kSharedTextSize, 'x');
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* answer;  // "read", or a part of the reason
+  };
+  const Case cases[] = {
+      {"two sheets of one part holding the budget's places", SheetsOfOnePart(2, RowsToTheLastColumn(rowsOfAllPlaces / 2), "x"),
+       "read"},
+      {"sixteen sheets of one part, each holding the budget's places",
+       SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"), "more cells"},
+      {"a shared text taken as often as the budget holds", SheetsOfOnePart(1, CellsOfTheSharedText(textUses), sharedText),
+       "read"},
+      {"a shared text taken once more, across two sheets",
+       SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText), "more text"},
+      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText), "more text"},
+      {"sheets naming one part, read more often than the workbook inflates",
+       SheetsOfOnePart(9, std::string(kMaxWorkbookInflated / 8, ' '), "x"), "inflate"},
+  };
+  for (const Case& c : cases) {
+    const std::string answer = ReadUnderMemoryLimit(c.file);
+    EXPECT_NE(answer.find(c.answer), std::string::npos) << c.what << ": " << answer;
+  }
+}
+
+// The two hostile files kept as fuzz seeds: 256 sheets naming one part with rows to the last
+// column (3.5 KB), and a 32 MiB shared text taken by 2000 cells (44 KB).
+TEST(SpreadsheetReaderTest, RefusesTheHostileSeedsWithinBoundedMemory) {
+  const std::pair<const char*, const char*> seeds[] = {{"sheets_naming_one_part.xlsx", "more cells"},
+                                                       {"shared_text_of_2000_cells.xlsx", "more text"}};
+  for (const auto& [file, reason] : seeds) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(std::string(QV_SPREADSHEET_SEEDS) + "/" + file, bytes)) << file;
+    const std::string answer = ReadUnderMemoryLimit(bytes);
+    EXPECT_NE(answer.find(reason), std::string::npos) << file << ": " << answer;
+  }
 }
 
 TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {
