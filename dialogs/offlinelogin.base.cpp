@@ -119,6 +119,8 @@ void TOfflineLoginFrm::RecordSession(const std::string& pin, const std::string& 
     globals::Required(g_SysProperty).LoadWithKey();
     user.SetIccPwd(pin);
     sys.LocalFile.CreateUserDirectories(sys.BaseInfo.GetServerTime().GetDate(), cardNumber);
+  } catch (const DisplayTextException& e) {
+    ShowErrorBox("QVSM076  ;" + e.message, "");  // in the display code page already
   } catch (const TException& e) {
     ShowErrorBox("QVSM076  ;" + GetMessageText(e.message, true), "");
   }

@@ -14,8 +14,9 @@
 // starts afresh. Past them it writes the session (the certificate read from the card, the card
 // number, state 2, card login), then loads the reference data, stores the PIN and creates the
 // card's user folders (dated by the server clock); a TException there shows "QVSM076  ;" and its
-// text, and the dialog still closes with mrOk. The exit button and the close box give mrCancel.
-// Leaving the PIN field with a PIN that is not 8 digits or more shows QVMF006.
+// text mapped into the display code page (a DisplayTextException's as it stands, mapped
+// already), and the dialog still closes with mrOk. The exit button and the close box give
+// mrCancel. Leaving the PIN field with a PIN that is not 8 digits or more shows QVMF006.
 // Runs on the thread of the windows, which holds the login lock. QVBase only.
 #pragma once
 

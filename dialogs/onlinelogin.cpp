@@ -4,6 +4,7 @@
 #include "dialogs/inputcheck.h"
 #include "dialogs/launchers.h"
 #include "edition/exception.h"
+#include "platform/ui.h"
 #include "session/loginsequence.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/appregistry.h"
@@ -197,6 +198,11 @@ void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
       StatusBar->SetSimpleText("");
       return;
     }
+  } catch (const DisplayTextException& e) {
+    // Already in the display code page: the error box would map it a second time.
+    ShowMessageBox(e.message, "", platform::MB_ICONERROR);
+    StatusBar->SetSimpleText("");
+    return;
   } catch (const TException& e) {
     ShowErrorBox(e.message, "");
     StatusBar->SetSimpleText("");

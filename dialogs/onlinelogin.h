@@ -17,9 +17,10 @@
 // The login click (LoginBtn, or Enter anywhere on the form) checks the name (BAS0010), the
 // password (BAS0011) and, in the card view, the card PIN (BAS0070), runs the login steps with
 // LGNNAM, LGNPWD and, with a card, ICCPWD, records the session and closes with mrOk. A failure of
-// the steps leaves the dialog open with the status line cleared. Enter runs the click once, also
-// on a focused button, and goes no further after a login. The secure fields' exit checks refuse
-// a value that is not empty and not 8 digits or more (QVMF006).
+// the steps shows its text in an error box (a DisplayTextException's as it stands, for it is in
+// the display code page already) and leaves the dialog open with the status line cleared. Enter
+// runs the click once, also on a focused button, and goes no further after a login. The secure
+// fields' exit checks refuse a value that is not empty and not 8 digits or more (QVMF006).
 //
 // The destructor, with no login done, releases the channel the dialog prepared (QVCrypt's
 // pReleaseFSE, QVCom's session closed), logging out first a session that a refused login left

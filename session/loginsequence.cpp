@@ -31,6 +31,17 @@ constexpr char kInstalled[] = "QVSM068  ;";
 constexpr char kNoDoubleInstall[] = "QVFR037";
 constexpr char kNoDoubleDownload[] = "QVFR036";
 
+// A step's failure as Login passes it on: 1 for an empty text; else the text trimmed, as
+// "QVSM067" when it reads as "QVSM066". A text already in the display code page is read as it
+// stands and stays a DisplayTextException.
+int PassOnFailure(const std::string& message, bool displayed) {
+  const std::string text = StrUtil::Trim(message);
+  if (text.empty()) return 1;
+  if (StepText("QVSM066") == (displayed ? text : StepText(text))) throw TException("QVSM067");
+  if (displayed) throw DisplayTextException(text);
+  throw TException(text);
+}
+
 }  // namespace
 
 void InstallNewCertificate(const std::string& cardNo) {
@@ -74,11 +85,10 @@ int Login(StepMap& steps, vcl::TComponent* owner) {
     RequestUpdateCert();
     steplog::Info(kContext, "", steps["LGNNAM"] + platform::GbkText("成功登录"));
     return 0;
+  } catch (const DisplayTextException& e) {
+    return PassOnFailure(e.message, true);
   } catch (const TException& e) {
-    std::string text = StrUtil::Trim(e.message);
-    if (text.empty()) return 1;
-    if (StepText("QVSM066") == StepText(text)) text = "QVSM067";
-    throw TException(text);
+    return PassOnFailure(e.message, false);
   }
 }
 

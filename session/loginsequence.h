@@ -5,7 +5,8 @@
 //
 // Login has three outcomes: 0, the user is logged on; 1, a step stopped after telling the user
 // (or failed with an empty text), nothing to pass on; a TException whose text the caller shows
-// (trimmed; a text that reads as "QVSM066" becomes "QVSM067"). Login itself releases nothing:
+// (trimmed; a text that reads as "QVSM066" becomes "QVSM067"; a DisplayTextException, whose
+// text is in the display code page already, stays one). Login itself releases nothing:
 // after 1 or a TException the road that called it ends what the login left (ReleaseFailedLogin),
 // so that a failed login leaves neither an online session nor an open route behind.
 //

@@ -100,7 +100,7 @@ bool TSysProperty::LoadEncryptIni(const std::string& path, TIni& ini) {
   if (!LoadEncryptStream(path, text)) {
     const std::string message = UnreadableFileText(path);
     LogError(message);
-    throw TException(message);
+    throw DisplayTextException(message);
   }
   ini.LoadFromStream(text);
   return true;

@@ -20,11 +20,12 @@
 //
 // QVBase's failures of loading: a required file that cannot be read or decrypted writes the text of
 // "QVFR040" followed by its path to the log and throws TException with the same text, before
-// any area is written; an optional one is published as an empty area with the same log line;
-// the language library unable to tell the code page throws before any area is written; a store
-// failure throws the store client's TException (areas written before it stay). A call with the
-// library's globals unset throws "BAS0000 System has not been inited.". Clear does nothing: the
-// areas of the last load stay until the next one replaces them.
+// any area is written (a DisplayTextException: the text is in the display code page already);
+// an optional one is published as an empty area with the same log line; the language library
+// unable to tell the code page throws before any area is written; a store failure throws the
+// store client's TException (areas written before it stay). A call with the library's globals
+// unset throws "BAS0000 System has not been inited.". Clear does nothing: the areas of the last
+// load stay until the next one replaces them.
 //
 // QVBase's lookups ask the store one question each (the currencies read the "CURRENCY" records, the city
 // keys the whole city table) and pass the store's TException on; an absent section or entry

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,17 +14,23 @@
 #include <variant>
 #include <vector>
 
+#include "components/qvcomboboxex.h"
 #include "components/qvedit.h"
+#include "components/qvshieldpad.h"
+#include "components/qvspeedbutton.h"
 #include "components/qvlistview.h"
 #include "dialogs/certview.h"
+#include "dialogs/launchers.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/offlinelogin.h"
+#include "dialogs/onlinelogin.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/session/login_fixture.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/hexbytes.h"
+#include "tests/support/installation.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_user.h"
 #include "vcl/application.h"
@@ -44,6 +51,42 @@ constexpr char k180Days[] = "20260916093000";
 constexpr char k93Days[] = "20261212093000";
 constexpr char k14Days[] = "20270301093000";
 
+constexpr char kDigitPassword[] = "31415926";  // the online login's secure field takes digits
+constexpr char kDigitPasswordUser[] =
+    "LGNNAM=demo ;LGNPWD=31415926 ;USRNAM=Demo User ;USRNBR=U0001 ;USRTYP=A ;\n";
+
+// A sample reference file cut short (by its last byte, or to nothing: absent) while the object
+// lives, then the sample's bytes again.
+enum class Cut { kLastByte, kWhole };
+class DamagedFile {
+ public:
+  DamagedFile(std::filesystem::path path, Cut cut) : path_(std::move(path)) {
+    if (cut == Cut::kWhole) {
+      std::filesystem::remove(path_);
+    } else {
+      std::filesystem::resize_file(path_, std::filesystem::file_size(path_) - 1);
+    }
+  }
+  ~DamagedFile() {
+    const std::filesystem::path sample =
+        std::filesystem::path(testsupport::built::kReferenceFiles) / path_.filename();
+    std::filesystem::copy_file(sample, path_, std::filesystem::copy_options::overwrite_existing);
+  }
+  DamagedFile(const DamagedFile&) = delete;
+  DamagedFile& operator=(const DamagedFile&) = delete;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The text without the reference file's path, which follows the message of a file that does
+// not read.
+std::string WithoutPropPath(std::string text, const std::string& file) {
+  const std::string path = g_SysInfo->LocalFile.GetPropDir() + file;
+  if (const size_t at = text.find(path); at != std::string::npos) text.erase(at, path.size());
+  return text;
+}
+
 // A message box as it showed, with the status line of the dialog behind it at that moment.
 struct BoxShown {
   std::string text;
@@ -56,6 +99,7 @@ class DisplayTextTest : public login_test::LoginTest {
   DisplayTextTest() : boxes_([this](const platform::UiRequest& request) { return Respond(request); }) {
     InsertCard();
     Start();
+    launchers::FillLauncherTable();
   }
 
   // The viewer of an offline session of the card user, the certificate shown; the bank knows
@@ -260,6 +304,41 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
        },
        "无法装载证书：The card holds no certificate. (QVSM049)",
        "無法裝載證書：The card holds no certificate. (QVSM049)"},
+      // A reference file that does not read: its message, in the language shown already, in
+      // the online login's box and inside the offline login's.
+      {"online login, a reference file that does not read",
+       [&] {
+         Watch(nullptr);
+         RemoveCard();
+         UseBank(login_test::kCards, login_test::kBankTime, kDigitPasswordUser);
+         const std::string bankFile = install_.BankFolder() + "/prop/newcity.ini";
+         const DamagedFile damaged(bankFile, Cut::kLastByte);
+         testsupport::ScriptedUser user([](vcl::TCustomForm& form) {
+           auto& login = dynamic_cast<TOnlineLoginFrm&>(form);
+           vcl::user::Wait(50);
+           login.LgnNamCbx->SetText("demo");
+           vcl::user::Type(login.LgnPwdEd, kDigitPassword);
+           vcl::user::Click(login.LoginBtn);
+           vcl::user::Click(login.ExitBtn);
+         });
+         LogIn("LGNTYP=1");
+         return WithoutPropPath(LastBox().text, "newcity.ini");
+       },
+       "无法读取参考数据文件： (QVFR040)", "無法讀取參考資料檔案： (QVFR040)"},
+      {"offline login, a reference file that does not read",
+       [&] {
+         Watch(nullptr);
+         g_SysInfo->UserInfo.SetStatus(0);
+         install_.WithCard(login_test::kCardNumber, kOfflinePin);
+         qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
+         const DamagedFile damaged(install_.Path("SysProp/flddef.ini"), Cut::kWhole);
+         const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
+         form->IccPwdEd->SetText(kOfflinePin);
+         form->LoginBtnClick(nullptr);
+         return WithoutPropPath(LastBox().text, "flddef.ini");
+       },
+       "无法准备参考数据或用户文件夹：无法读取参考数据文件： (QVFR040) (QVSM076)",
+       "無法準備參考資料或使用者資料夾：無法讀取參考資料檔案： (QVFR040) (QVSM076)"},
   };
   for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
     const testsupport::CodePageScope page(codePage);
