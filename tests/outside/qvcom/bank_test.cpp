@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/threads.h"
 #include "tests/outside/qvcom/qvcom_library.h"
+#include "tests/support/callthread.h"
 #include "tests/support/envscope.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/tempdir.h"
@@ -342,6 +343,81 @@ TEST_F(BankTest, ThreadsUseTheSessionOnceBoundToItsOwner) {
   EXPECT_EQ(unbound, "NCB0009 The thread is not bound to the session.");
   EXPECT_EQ(refused, "NCB0008 No such thread.");
   EXPECT_EQ(bound, "ok");
+}
+
+// Each thread that opens a session holds its own: its user, its logout and its closing touch no
+// other thread's session; a thread bound to another uses whatever session that thread has.
+TEST_F(BankTest, EachThreadThatOpensHoldsASessionOfItsOwn) {
+  const auto user = [this] { return Comm("NTQRYACC", "[NTQRYACCX]\r\nACCNBR=1 ;\r\n", 3000); };
+  const auto probe = [this] {
+    char err[256] = {};
+    return lib_.testCom(" ", 1, err) ? std::string("ok") : std::string(err);
+  };
+  testsupport::CallThread other, bound;
+  uint32_t otherId = 0;
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Comm("NTUSRLGN", LoginRequest("alice", "12345678")).ok);
+  Answer otherUser, otherLogin;
+  other.Run([&] {
+    otherId = platform::GetCurrentThreadId();
+    EXPECT_EQ(probe(), "NCB0009 The thread is not bound to the session.");  // none of its own yet
+    EXPECT_TRUE(Open());
+    otherLogin = Comm("NTUSRLGN", LoginRequest("bob", "secret"));
+    otherUser = user();
+  });
+  EXPECT_TRUE(otherLogin.ok) << otherLogin.error;
+  EXPECT_EQ(otherUser.reply, "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0002 ;\r\n");
+  EXPECT_EQ(user().reply, "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0001 ;\r\n");
+
+  // A failed opening ends only the opener's session; the other's logout and closing only its own.
+  other.Run([&] { EXPECT_FALSE(Open("APPNAM=App")); });
+  EXPECT_EQ(probe(), "ok");
+  other.Run([&] {
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(Comm("NTUSRLGN", LoginRequest("bob", "secret")).ok);
+    EXPECT_TRUE(Comm("NTUSREXT", "", 2001).ok);
+    otherUser = user();
+    lib_.uninitCom();
+  });
+  EXPECT_EQ(otherUser.error, "NCB0003 The user has not logged in.");
+  EXPECT_EQ(user().reply, "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0001 ;\r\n");
+
+  // Bound to a thread whose session is closed: none, until that thread opens again.
+  std::string closed, reopened;
+  bound.Run([&] {
+    char err[128] = {};
+    EXPECT_TRUE(lib_.initThreadGlobalData(otherId, err)) << err;
+    closed = probe();
+  });
+  EXPECT_EQ(closed, "NCB0000 No session is open.");
+  other.Run([&] { EXPECT_TRUE(Open()); });
+  bound.Run([&] { reopened = probe(); });
+  EXPECT_EQ(reopened, "ok");
+  lib_.uninitCom();
+  bound.Run([&] { reopened = probe(); });
+  EXPECT_EQ(reopened, "ok");  // this thread's closing leaves the other's
+  EXPECT_EQ(probe(), "NCB0009 The thread is not bound to the session.");
+  EXPECT_EQ(lib_.OutstandingBuffers(), 0);
+}
+
+// A user logged in on two sessions and renamed in one goes on under the new name in both.
+TEST_F(BankTest, ARenameReachesEverySessionOfTheUser) {
+  testsupport::CallThread other;
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Comm("NTUSRLGN", LoginRequest("alice", "12345678")).ok);
+  other.Run([&] {
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(Comm("NTUSRLGN", LoginRequest("alice", "12345678")).ok);
+  });
+  ASSERT_TRUE(Comm("NTMDFLGN", "[NTMDFLGNX]\r\nLGNNAM=alice ;NEWLGN=alicia ;\r\n", 2002).ok);
+  Answer changed;
+  other.Run([&] {
+    changed = Comm("NTMDFPWD", "[NTMDFPWDX]\r\nLGNNAM=alicia ;LGNPWD=12345678 ;NEWPWD=87654321 ;\r\n", 2002);
+    lib_.uninitCom();
+  });
+  EXPECT_TRUE(changed.ok) << changed.error;
+  EXPECT_EQ(Comm("NTQRYACC", "[NTQRYACCX]\r\nACCNBR=1 ;\r\n", 3000).reply,
+            "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0001 ;\r\n");
 }
 
 TEST_F(BankTest, ErrorTextsFitTheSmallestErrorBuffer) {
