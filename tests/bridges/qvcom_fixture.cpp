@@ -50,10 +50,7 @@ void WriteBank(const fs::path& folder) {
 
 std::string Gbk(std::string_view utf8) { return platform::CodePageText(platform::kCodePageGbk, utf8); }
 
-const qvcomtest::Library& Bank() {
-  static const qvcomtest::Library library(QVCOM_LIBRARY);
-  return library;
-}
+const testsupport::BankLibrary& Bank() { return testsupport::ScriptedBank::Library(); }
 
 QVComWrapperTest::QVComWrapperTest() {
   WriteBank(dir_.path());
