@@ -10,7 +10,7 @@
 #include "core/base64.h"
 #include "platform/paths.h"
 #include "bridges/storekeys.h"
-#include "tests/bridges/qvcom_fixture.h"
+#include "tests/support/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 namespace {

@@ -12,8 +12,8 @@
 #include "bridges/internal/qvcom.h"
 #include "platform/module.h"
 #include "platform/threads.h"
-#include "tests/bridges/qvcom_fixture.h"
 #include "tests/support/hiddenentrypoint.h"
+#include "tests/support/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 namespace {
