@@ -103,7 +103,7 @@ void Bank::LoadLocked() {
   faults_.Clear();
   for (const Fault& fault : fixture_.faults) faults_.Add(fault);
   setReplies_.clear();
-  session_ = Session();
+  sessions_.clear();
   localAtLoadMs_ = platform::NowMs();
   loaded_ = true;
 }
@@ -162,15 +162,27 @@ std::string Bank::ErrorText(const std::string& errorCase) const {
   return it != fixture_.errors.end() ? it->second : DefaultErrorText(errorCase);
 }
 
-std::optional<Outcome> Bank::CheckSession() const {
-  if (!session_.open) return Outcome::Fail(ErrorText("NOSESSION"));
-  if (ActingThreadId() != session_.owner) return Outcome::Fail(ErrorText("NOTBOUND"));
-  return std::nullopt;
+std::optional<Outcome> Bank::CheckSession(Session*& session) {
+  const uint32_t self = platform::GetCurrentThreadId();
+  const uint32_t acting = ActingThreadId();
+  auto it = sessions_.find(acting);
+  if (it != sessions_.end()) {
+    session = &it->second;
+    return std::nullopt;
+  }
+  // A thread with neither a session nor a binding, while other threads have theirs.
+  if (acting == self && !sessions_.empty()) return Outcome::Fail(ErrorText("NOTBOUND"));
+  return Outcome::Fail(ErrorText("NOSESSION"));
 }
 
-std::optional<Outcome> Bank::CheckLogin() const {
-  if (auto failure = CheckSession()) return failure;
-  if (session_.user.empty()) return Outcome::Fail(ErrorText("NOLOGIN"));
+std::optional<Outcome> Bank::CheckSession() {
+  Session* session = nullptr;
+  return CheckSession(session);
+}
+
+std::optional<Outcome> Bank::CheckLogin(Session*& session) {
+  if (auto failure = CheckSession(session)) return failure;
+  if (session->user.empty()) return Outcome::Fail(ErrorText("NOLOGIN"));
   return std::nullopt;
 }
 
@@ -266,15 +278,17 @@ bool ReadRequest(const std::string& code, const std::string& text, Record& out) 
 Outcome Bank::InitCom(bool, const std::string& params) {
   STLUtil::StringMap items;
   STLUtil::ParseString(params, items, kFieldSeparator);
-  session_ = Session();
+  const uint32_t self = platform::GetCurrentThreadId();
+  // The thread's own session is replaced (a failed opening leaves it none); other threads'
+  // sessions stay.
+  sessions_.erase(self);
   if (FieldOf(items, "URL").empty()) return Outcome::Fail(ErrorText("NOCONN"));
-  session_.open = true;
-  session_.owner = platform::GetCurrentThreadId();
-  bindings_.erase(session_.owner);
+  sessions_[self] = Session();
+  bindings_.erase(self);
   return Outcome::Reply({});
 }
 
-void Bank::UninitCom() { session_ = Session(); }
+void Bank::UninitCom() { sessions_.erase(platform::GetCurrentThreadId()); }
 
 Outcome Bank::BindThread(uint32_t threadId) {
   if (threadId == 0) return Outcome::Fail(ErrorText("THREAD"));
@@ -296,32 +310,37 @@ Outcome Bank::ServerTime(int64_t& ms) {
 int Bank::Speed() { return fixture_.speed; }
 
 Outcome Bank::Transact(const std::string& code, const std::string& requestText) {
-  if (auto failure = CheckSession()) return *failure;
+  Session* session = nullptr;
+  if (auto failure = CheckSession(session)) return *failure;
   Record request;
   if (!ReadRequest(code, requestText, request)) return Outcome::Fail(ErrorText("REQUEST"));
   Record* user = nullptr;
   Record* card = nullptr;
   if (code == "NTUSRLGN") {
     if (auto failure = CheckPassword(request, user)) return *failure;
-    session_.user = FieldOf(*user, "LGNNAM");
+    session->user = FieldOf(*user, "LGNNAM");
   } else if (code == "NTRTVNIC") {
     if (auto failure = CheckCard(FieldOf(request, "ICCNBR"), nullptr, card)) return *failure;
   } else if (code == "NTSETRLT") {
     return SetCertRelation(FieldOf(request, "ICCNBR"), std::string(), requestText);
   } else {
-    if (auto failure = CheckLogin()) return *failure;
-    user = FindUser(session_.user);
+    if (auto failure = CheckLogin(session)) return *failure;
+    user = FindUser(session->user);
     if (code == "NTUSREXT") {
-      session_.user.clear();
+      session->user.clear();
     } else if (code == "NTMDFLGN") {
       const std::string newName = FieldOf(request, "NEWLGN");
-      if (FieldOf(request, "LGNNAM") != session_.user) return Outcome::Fail(ErrorText("USER"));
+      if (FieldOf(request, "LGNNAM") != session->user) return Outcome::Fail(ErrorText("USER"));
       if (newName.empty()) return Outcome::Fail(ErrorText("REQUEST"));
       if (FindUser(newName) != nullptr) return Outcome::Fail(ErrorText("NAMETAKEN"));
+      // Every session of the user, this thread's and others', goes on under the new name.
+      const std::string oldName = session->user;
+      for (auto& entry : sessions_) {
+        if (entry.second.user == oldName) entry.second.user = newName;
+      }
       (*user)["LGNNAM"] = newName;
-      session_.user = newName;
     } else if (code == "NTMDFPWD") {
-      if (FieldOf(request, "LGNNAM") != session_.user) return Outcome::Fail(ErrorText("USER"));
+      if (FieldOf(request, "LGNNAM") != session->user) return Outcome::Fail(ErrorText("USER"));
       if (FieldOf(request, "LGNPWD") != FieldOf(*user, "LGNPWD")) return Outcome::Fail(ErrorText("PASSWORD"));
       if (request.find("NEWPWD") == request.end()) return Outcome::Fail(ErrorText("REQUEST"));
       (*user)["LGNPWD"] = request["NEWPWD"];
@@ -333,7 +352,8 @@ Outcome Bank::Transact(const std::string& code, const std::string& requestText) 
 }
 
 Outcome Bank::CertLogin(const std::string& number, const std::string& cert, const std::string& requestText) {
-  if (auto failure = CheckSession()) return *failure;
+  Session* session = nullptr;
+  if (auto failure = CheckSession(session)) return *failure;
   Record* card = nullptr;
   if (auto failure = CheckCard(number, &cert, card)) return *failure;
   Record request;
@@ -343,7 +363,7 @@ Outcome Bank::CertLogin(const std::string& number, const std::string& cert, cons
   Record* user = nullptr;
   if (auto failure = CheckPassword(request, user)) return *failure;
   if (FieldOf(*user, "ICCNBR") != number) return Outcome::Fail(ErrorText("UNBOUND"));
-  session_.user = FieldOf(*user, "LGNNAM");
+  session->user = FieldOf(*user, "LGNNAM");
   return Outcome::Reply({ReplyOf("NTUSRLGN", request, user, card).value_or("")});
 }
 
@@ -431,7 +451,8 @@ Outcome Bank::ReadSvrFiles(const std::vector<std::string>& names) {
 }
 
 Outcome Bank::DownloadProp() {
-  if (auto failure = CheckLogin()) return *failure;
+  Session* session = nullptr;
+  if (auto failure = CheckLogin(session)) return *failure;
   const std::string install = installSetting_ ? *installSetting_ + "/" : installation_;
   const std::string folder = platform::NativePath(install + "SysProp") + "/";
   std::error_code ec;

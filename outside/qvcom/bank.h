@@ -1,13 +1,21 @@
 // The scripted bank: the server side that the communication library's entry points talk to.
 //
-// It answers from its fixture (fixture.h) and checks each call as a bank would: a session must
-// be open (ordinal 1) and the calling thread bound to it (the thread that opened it, or one
-// that ordinal 29 bound to that thread's id); a login names a known user with the right
-// password; a card login names a known card of the bank's certificate system, with the
-// certificate the bank issued for it (when the fixture holds one) and bound to the user; other
-// transactions need a logged-in user. Refusals carry the error texts of errortexts.h (or the
-// fixture's own). The bank's state (session, logged-in user, renamed users, changed passwords,
-// card bindings and states) lives in memory until the fixture is loaded again.
+// It answers from its fixture (fixture.h) and checks each call as a bank would: the calling
+// thread needs a session, its own (each thread that calls ordinal 1 opens one, beside the other
+// threads' sessions) or that of the thread whose id ordinal 29 bound it to; a login names a
+// known user with the right password; a card login names a known card of the bank's
+// certificate system, with the certificate the bank issued for it (when the fixture holds one)
+// and bound to the user; other transactions need a logged-in user. Refusals carry the error
+// texts of errortexts.h (or the fixture's own). The bank's state (sessions with their logged-in
+// users, thread bindings, renamed users, changed passwords, card bindings and states) lives in
+// memory until the fixture is loaded again. The fixture, the faults and the call record are the
+// bank's, shared by every session.
+//
+// Sessions are kept by the id of the thread that opened them, bindings by the id of the bound
+// thread, both in tables of the bank (no thread-local data in a library that is unloaded while
+// threads live). A thread's session ends at its ordinal 2; a thread bound to it then finds none
+// (NOSESSION) until that thread opens one again. A thread that ends without ordinal 2 leaves its
+// session under its id until the fixture is loaded again.
 //
 // Thread safety: one lock around the bank; a call held by a TIMEOUT or HOLD fault waits
 // without it, so other threads are served meanwhile.
@@ -49,7 +57,7 @@ class Bank {
   explicit Bank(std::string installation);
 
   // Test control.
-  // Forgets the session, bindings, injected faults and replies, and loads the fixture again.
+  // Forgets the sessions, bindings, injected faults and replies, and loads the fixture again.
   void Reset();
   // Takes the fixture from folder (null: the environment setting QV_BANK, else the
   // installation's) and loads it; false with the reason when it cannot be loaded.
@@ -92,8 +100,6 @@ class Bank {
 
  private:
   struct Session {
-    bool open = false;
-    uint32_t owner = 0;
     std::string user;  // logged-in user, empty before a login
   };
 
@@ -103,9 +109,11 @@ class Bank {
   // The id of the thread whose session the calling thread uses: the one ordinal 29 bound it
   // to, else its own.
   uint32_t ActingThreadId() const;
-  // The failure of a call that needs the session from this thread, or none.
-  std::optional<Outcome> CheckSession() const;
-  std::optional<Outcome> CheckLogin() const;
+  // The failure of a call that needs a session from this thread, or none with the session the
+  // thread uses (valid while the operation runs under the bank's lock).
+  std::optional<Outcome> CheckSession(Session*& session);
+  std::optional<Outcome> CheckSession();
+  std::optional<Outcome> CheckLogin(Session*& session);
   Record* FindUser(const std::string& name);
   Record* FindCard(const std::string& number);
   // The failure of a card call: unknown card, another certificate system, another certificate.
@@ -134,10 +142,10 @@ class Bank {
   std::vector<Record> cards_;
   FaultList faults_;
   std::map<std::string, std::string> setReplies_;
-  Session session_;
+  // The open sessions, by the id of the thread that opened each.
+  std::map<uint32_t, Session> sessions_;
   // The threads bound by ordinal 29 (thread id -> the id whose session it uses), until the
-  // thread opens a session or the fixture is loaded again. Kept here rather than in each
-  // thread's own storage, so that the library holds no thread-local data when it is unloaded.
+  // thread opens a session of its own or the fixture is loaded again.
   std::map<uint32_t, uint32_t> bindings_;
 };
 

@@ -150,7 +150,7 @@ Outcome Transaction(int ordinal, const std::string& code, const std::string& req
 
 }  // namespace
 
-// 1: opens the session to the server named by the URL item of params.
+// 1: opens the calling thread's session to the server named by the URL item of params.
 QV_EXPORT_ORDINAL(1, bool, (void* crypt, bool certLogin, const char* params, char* err)) {
   Call call = NewCall(1);
   const std::string text = Text(params);
@@ -161,7 +161,7 @@ QV_EXPORT_ORDINAL(1, bool, (void* crypt, bool certLogin, const char* params, cha
   return Finish(call, outcome, err);
 }
 
-// 2: closes the session; harmless when none is open.
+// 2: closes the calling thread's session; harmless when it has none.
 QV_EXPORT_ORDINAL(2, int, ()) {
   Call call = NewCall(2);
   TheBank().Serve(2, "", [] {

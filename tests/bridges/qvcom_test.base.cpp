@@ -11,7 +11,7 @@
 #include "core/base64.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "tests/bridges/qvcom_fixture.h"
+#include "tests/support/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"
-#include "tests/bridges/qvcom_fixture.h"
 #include "tests/support/hiddenentrypoint.h"
+#include "tests/support/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 namespace {

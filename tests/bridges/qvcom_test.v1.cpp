@@ -5,9 +5,9 @@
 
 #include "platform/codepage.h"
 #include "tests/bridges/bynamefailures.h"
-#include "tests/bridges/qvcom_fixture.h"
 #include "tests/support/installation.h"
 #include "tests/support/mapped.h"
+#include "tests/support/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 namespace {

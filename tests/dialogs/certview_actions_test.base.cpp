@@ -17,7 +17,7 @@
 #include "platform/ui.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/session/login_fixture.h"
+#include "tests/support/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/application.h"

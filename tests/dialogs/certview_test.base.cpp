@@ -22,7 +22,7 @@
 #include "session/qvbase_api.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/session/login_fixture.h"
+#include "tests/support/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/application.h"

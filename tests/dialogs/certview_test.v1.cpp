@@ -16,7 +16,7 @@
 #include "session/qvbase_api.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "tests/support/writefile.h"

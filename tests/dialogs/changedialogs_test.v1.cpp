@@ -21,7 +21,7 @@
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/application.h"

@@ -19,7 +19,7 @@
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/dialogs/comparmcfg_describe.h"
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/hostapi_fixture.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/application.h"
 #include "vcl/input.h"

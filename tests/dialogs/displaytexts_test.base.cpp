@@ -27,7 +27,7 @@
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/session/login_fixture.h"
+#include "tests/support/login_fixture.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/installation.h"

@@ -24,7 +24,7 @@
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
-#include "tests/session/login_fixture.h"
+#include "tests/support/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/input.h"

@@ -32,7 +32,7 @@
 #include "sysinfo/messagetext.h"
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/session/login_fixture.h"
+#include "tests/support/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "util/sysutil.h"

@@ -14,7 +14,7 @@
 #include "platform/ui.h"
 #include "session/globalvar.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/input.h"

@@ -20,7 +20,7 @@
 #include "forms/basetemplatefrm.h"
 #include "forms/templatefrm.h"
 #include "platform/codepage.h"
-#include "tests/sysinfo/threadblock.h"
+#include "tests/support/threadblock.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"

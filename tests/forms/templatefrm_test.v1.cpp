@@ -9,7 +9,7 @@
 #include "forms/templatefrm.h"
 #include "tests/forms/hookdlg.h"
 #include "tests/support/loop_clock.h"
-#include "tests/sysinfo/threadblock.h"
+#include "tests/support/threadblock.h"
 #include "vcl/input.h"
 
 namespace {

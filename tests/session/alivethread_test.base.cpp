@@ -21,8 +21,8 @@
 #include "session/dllfun.h"
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/session/hostapi_fixture.h"
 #include "tests/support/envscope.h"
+#include "tests/support/hostapi_fixture.h"
 
 namespace hostapi_test {
 namespace {

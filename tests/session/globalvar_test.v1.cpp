@@ -14,11 +14,11 @@
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
 #include "sysinfo/threadobjects.h"
-#include "tests/bridges/qvcom_fixture.h"
 #include "tests/support/envscope.h"
 #include "tests/support/installation.h"
+#include "tests/support/qvcom_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
-#include "tests/sysinfo/threadblock.h"
+#include "tests/support/threadblock.h"
 #include "vcl/currency.h"
 #include "vcl/sysutils.h"
 

@@ -17,8 +17,8 @@
 #include "session/qvbase_api.h"
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/session/hostapi_fixture.h"
 #include "tests/support/hiddenentrypoint.h"
+#include "tests/support/hostapi_fixture.h"
 #include "tests/support/tessera.h"
 #include "vcl/application.h"
 

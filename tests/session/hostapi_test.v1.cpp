@@ -3,12 +3,15 @@
 // online session, and the login roads' refusals.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <string>
 #include <thread>
 
 #include "bridges/qvcom.h"
 #include "core/iniplus.h"
 #include "platform/codepage.h"
+#include "platform/threads.h"
 #include "session/globalvar.h"
 #include "session/hostparams.h"
 #include "session/loginroads.h"
@@ -16,9 +19,13 @@
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
 #include "sysinfo/threadobjects.h"
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/callthread.h"
+#include "tests/support/envscope.h"
+#include "tests/support/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
+#include "vcl/forms.h"
+#include "vcl/input.h"
 
 namespace hostapi_test {
 namespace {
@@ -109,8 +116,8 @@ TEST_F(V1HostApiTest, WithoutAnOnlineUserTheSessionCallsAnswerNotOnline) {
     int type;
     int code;
     const std::string& text;
-  } cases[] = {{2, -4, notOnline}, {3, -4, notOnline}, {1, -7, cancelled}, {4, -6, notCardUser},
-               {5, -6, notCardUser}, {0, -9, noDialog}, {6, -9, noDialog}, {-1, -9, noDialog}};
+  } cases[] = {{2, -4, notOnline},   {3, -4, notOnline}, {1, -7, cancelled}, {4, -6, notCardUser},
+               {5, -6, notCardUser}, {0, -9, noDialog},  {6, -9, noDialog},  {-1, -9, noDialog}};
   for (const auto& c : cases) {
     char err[QVBASE_ERR_SIZE];
     EXPECT_EQ(SetConfig(c.type, err), c.code) << c.type;
@@ -222,24 +229,116 @@ TEST_F(V1LoginTest, SilentLoginFillsThePartsAndAnswersTheSessionsSections) {
   EXPECT_EQ(CallList(GetSysInfo, "SYSTYP=USRINF").code, 0);
 }
 
-TEST_F(V1LoginTest, TwoHostThreadsHoldTheirOwnSessions) {
-  ASSERT_EQ(CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926").code, 0);
-  Answer otherLogin, otherInfo, otherLogout;
-  std::thread([&] {
-    CallList(InitModule, kInitParams);
-    otherLogin = CallList(Login, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926");
-    otherInfo = CallList(GetSysInfo, "SYSTYP=USRINF");
-    otherLogout = CallErr(Logout);
-    CurrentThreadObjects().Release();
-  }).join();
-  EXPECT_EQ(otherLogin.code, 0) << otherLogin.err;
-  EXPECT_EQ(hostparams::Parse(otherInfo.out.c_str())["LGNNAM"], "carddemo");
-  EXPECT_EQ(otherLogout.code, 0) << otherLogout.err;
-  // This thread's session record and parts went on through the other's login and logout (the
-  // connection to the bank is QVCom's, one for the process).
+// What SetAlive and GetSysInfo answer on the calling thread: their codes and the login name.
+std::string OnlineState() {
+  const Answer alive = CallErr(SetAlive);
   const Answer info = CallList(GetSysInfo, "SYSTYP=USRINF");
-  EXPECT_EQ(hostparams::Parse(info.out.c_str())["LGNNAM"], "demo");
+  return std::to_string(alive.code) + alive.err + " " + std::to_string(info.code) + info.err + " " +
+         hostparams::Parse(info.out.c_str())["LGNNAM"];
+}
+
+// The threads other than the hosts' that probed the bank from the probe numbered from on (the
+// keep-alive threads), and whether every probe since then was answered.
+struct KeepAliveProbes {
+  std::set<std::string> threads;
+  bool allAnswered = true;
+};
+KeepAliveProbes ProbesSince(int from, const std::set<std::string>& hosts) {
+  KeepAliveProbes probes;
+  for (int i = from; i < Bank::Calls(7); ++i) {
+    const std::string thread = Bank::Field(7, i, "THREAD");
+    if (hosts.count(thread) == 0) probes.threads.insert(thread);
+    probes.allAnswered = probes.allAnswered && Bank::Field(7, i, "RESULT") == "1";
+  }
+  return probes;
+}
+
+// Waits, a bounded time, until that many keep-alive threads have probed from that probe on.
+KeepAliveProbes AwaitKeepAliveProbes(const std::set<std::string>& hosts, size_t threads) {
+  const int from = Bank::Calls(7);
+  for (int i = 0; i < 2000 && ProbesSince(from, hosts).threads.size() < threads; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return ProbesSince(from, hosts);
+}
+
+// Each host thread's InitModule and Login open a session at the bank of its own: the calls of
+// each go on through the other's login and logout, and each keep-alive thread probes its own.
+TEST_F(V1LoginTest, TwoHostThreadsHoldTheirOwnSessions) {
+  testsupport::EnvScope period("QV_KEEPALIVE_PERIOD", "10");
+  constexpr char kDemo[] = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926";
+  std::set<std::string> hosts{std::to_string(platform::GetCurrentThreadId())};
+  ASSERT_EQ(CallList(Login, kDemo).code, 0);
+
+  testsupport::CallThread other;  // the second host thread
+  Answer otherInit, otherAnswer;
+  std::string otherState;
+  other.Run([&] {
+    hosts.insert(std::to_string(platform::GetCurrentThreadId()));
+    otherInit = CallList(InitModule, kInitParams);
+    otherAnswer = CallList(Login, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926");
+  });
+  ASSERT_EQ(otherInit.code, 0) << otherInit.err;
+  ASSERT_EQ(otherAnswer.code, 0) << otherAnswer.err;
+  KeepAliveProbes probes = AwaitKeepAliveProbes(hosts, 2);
+  EXPECT_EQ(probes.threads.size(), 2u);
+  EXPECT_TRUE(probes.allAnswered);
+
+  // After the other's login.
+  EXPECT_EQ(OnlineState(), "0 0 demo");
+  other.Run([&] { otherState = OnlineState(); });
+  EXPECT_EQ(otherState, "0 0 carddemo");
+
+  // This thread logs out and in again; the other goes on meanwhile.
+  const Answer logout = CallErr(Logout);
+  EXPECT_EQ(logout.code, 0) << logout.err;
+  probes = AwaitKeepAliveProbes(hosts, 1);
+  EXPECT_EQ(probes.threads.size(), 1u);
+  EXPECT_TRUE(probes.allAnswered);
+  other.Run([&] { otherState = OnlineState(); });
+  EXPECT_EQ(otherState, "0 0 carddemo");
+  ASSERT_EQ(CallList(Login, kDemo).code, 0);
+
+  // The other logs out; this thread goes on.
+  other.Run([&] { otherAnswer = CallErr(Logout); });
+  EXPECT_EQ(otherAnswer.code, 0) << otherAnswer.err;
+  probes = AwaitKeepAliveProbes(hosts, 1);
+  EXPECT_EQ(probes.threads.size(), 1u);
+  EXPECT_TRUE(probes.allAnswered);
+  EXPECT_EQ(OnlineState(), "0 0 demo");
   EXPECT_EQ(Record().m_LoginName, "demo");
+  const Answer last = CallErr(Logout);
+  EXPECT_EQ(last.code, 0) << last.err;
+
+  other.Run([] { CurrentThreadObjects().Release(); });
+  EXPECT_TRUE(ProbesSince(0, {}).allAnswered);
+}
+
+// The online login dialog of another host thread, left without a login, closes the session its
+// preparation opened, that thread's own: this thread's stays.
+TEST_F(V1LoginTest, AnotherThreadsCancelledLoginDialogLeavesThisThreadsSession) {
+  ASSERT_EQ(CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926").code, 0);
+  const int opened = Bank::Calls(1);
+  const int closed = Bank::Calls(2);
+  testsupport::ScriptedSession session;
+  session.Form("TOnlineLoginFrm", [](vcl::TCustomForm& form) {
+    vcl::user::Wait(50);  // the preparation
+    vcl::user::Click(dynamic_cast<vcl::TControl*>(form.FindComponent("ExitBtn")));
+  });
+  Answer dialog;
+  testsupport::CallThread other;
+  other.Run([&] {
+    CallList(InitModule, kInitParams);
+    dialog = CallList(Login, "LGNTYP=1");
+    CurrentThreadObjects().Release();
+  });
+  EXPECT_EQ(dialog.code, -7) << dialog.err;
+  EXPECT_TRUE(session.Done());
+  EXPECT_EQ(Bank::Calls(1), opened + 1);
+  EXPECT_EQ(Bank::Calls(2), closed + 1);
+  EXPECT_EQ(OnlineState(), "0 0 demo");
+  const Answer logout = CallErr(Logout);
+  EXPECT_EQ(logout.code, 0) << logout.err;
 }
 
 // A card presented for the first time whose binding awaits an administrator: the contact tip,

@@ -21,8 +21,8 @@
 #include "sysinfo/settingsstore.h"
 #include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
+#include "tests/support/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
-#include "tests/session/login_fixture.h"
 #include "vcl/application.h"
 
 namespace login_test {

@@ -11,8 +11,8 @@
 #include "platform/ui.h"
 #include "sysinfo/messagetext.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/threadblock.h"
 #include "tests/sysinfo/controlform.h"
-#include "tests/sysinfo/threadblock.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 

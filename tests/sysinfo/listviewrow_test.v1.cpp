@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/threadblock.h"
 #include "tests/support/thrown.h"
-#include "tests/sysinfo/threadblock.h"
 
 namespace {
 

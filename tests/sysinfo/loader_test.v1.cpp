@@ -13,9 +13,9 @@
 #include "tests/support/hexbytes.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/installation.h"
+#include "tests/support/threadblock.h"
 #include "tests/support/thrown.h"
 #include "tests/sysinfo/sysinfo_fixture.h"
-#include "tests/sysinfo/threadblock.h"
 
 namespace sysinfo_test {
 namespace {

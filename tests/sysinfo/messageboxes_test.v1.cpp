@@ -9,8 +9,8 @@
 #include "platform/ui.h"
 #include "sysinfo/messagetext.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/threadblock.h"
 #include "tests/support/thrown.h"
-#include "tests/sysinfo/threadblock.h"
 
 namespace {
 

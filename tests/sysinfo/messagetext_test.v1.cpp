@@ -9,8 +9,8 @@
 #include "platform/codepage.h"
 #include "sysinfo/datestrings.h"
 #include "tests/support/hexbytes.h"
+#include "tests/support/threadblock.h"
 #include "tests/support/thrown.h"
-#include "tests/sysinfo/threadblock.h"
 
 namespace {
 

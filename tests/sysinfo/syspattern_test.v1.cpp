@@ -9,8 +9,8 @@
 #include "platform/gdi.h"
 #include "platform/sysparams.h"
 #include "tests/support/hexbytes.h"
+#include "tests/support/threadblock.h"
 #include "tests/support/thrown.h"
-#include "tests/sysinfo/threadblock.h"
 #include "vcl/graphics.h"
 
 namespace {

@@ -14,17 +14,17 @@
 #include "outside/qvcom/fixture.h"
 #include "platform/codepage.h"
 #include "platform/threads.h"
-#include "tests/outside/qvcom/qvcom_library.h"
+#include "tests/support/callthread.h"
 #include "tests/support/envscope.h"
 #include "tests/support/fakeclock.h"
+#include "tests/support/scripted_bank.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/writefile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qvcomtest::Answer;
-using qvcomtest::Library;
+using testsupport::BankLibrary;
 using testsupport::WriteFile;
 
 const char kBank[] =
@@ -76,12 +76,41 @@ void WriteBank(const fs::path& folder) {
   WriteFile(folder / "replies/NTQRYACC.txt", "[NTQRYACCZ]\nACCNBR=${ACCNBR} ;USRNBR=${USER.USRNBR} ;\n");
 }
 
+// What a call with a reply answered; the reply buffer was given back.
+struct Answer {
+  bool ok = false;
+  std::string reply;
+  std::string error;
+};
+
+// A transaction through ordinal 22.
+Answer Transact(const BankLibrary& library, int kind, const std::string& code, const std::string& request) {
+  Answer answer;
+  char* reply = nullptr;
+  char err[256] = {};
+  answer.ok = library.pComm(kind, code.c_str(), request.c_str(), &reply, err, false);
+  if (reply != nullptr) answer.reply = reply;
+  answer.error = err;
+  library.pFreeBuffer(reply);
+  return answer;
+}
+
+// A card call through ordinal 15 or 16.
+Answer CardCall(const BankLibrary& library, qvcomtest::CertLogin entry, const std::string& card,
+                const std::string& cert, const std::string& request) {
+  Answer answer;
+  char* reply = nullptr;
+  char err[256] = {};
+  answer.ok = entry(card.c_str(), cert.data(), static_cast<int>(cert.size()), request.c_str(), &reply, err);
+  if (reply != nullptr) answer.reply = reply;
+  answer.error = err;
+  library.pFreeBuffer(reply);
+  return answer;
+}
+
 class BankTest : public ::testing::Test {
  protected:
-  static const Library& Lib() {
-    static const Library library(QVCOM_LIBRARY);
-    return library;
-  }
+  static const BankLibrary& Lib() { return testsupport::ScriptedBank::Library(); }
 
   void SetUp() override {
     WriteBank(dir_.path());
@@ -92,31 +121,31 @@ class BankTest : public ::testing::Test {
 
   bool Open(const std::string& params = "APPNAM=App ;URL=bank.test:80", std::string* error = nullptr) const {
     char err[128] = {};
-    const bool ok = lib_.initCom(nullptr, false, params.c_str(), err);
+    const bool ok = lib_.pInitCom(nullptr, false, params.c_str(), err);
     if (error != nullptr) *error = err;
     return ok;
   }
   Answer Comm(const std::string& code, const std::string& request, int kind = 2000) const {
-    return qvcomtest::Transact(lib_, kind, code, request);
+    return Transact(lib_, kind, code, request);
   }
   Answer CertLogin(const std::string& card, const std::string& cert, const std::string& name,
                    const std::string& password) const {
-    return qvcomtest::CardCall(lib_, lib_.certLogin, card, cert, LoginRequest(name, password));
+    return CardCall(lib_, lib_.pCertLogin, card, cert, LoginRequest(name, password));
   }
   Answer SetRelation(const std::string& card, const std::string& cert, const std::string& name,
                      const std::string& password) const {
-    return qvcomtest::CardCall(lib_, lib_.setCertRelation, card, cert, RelationRequest(card, name, password));
+    return CardCall(lib_, lib_.pSetCertRelation, card, cert, RelationRequest(card, name, password));
   }
   std::string LastCall(const std::string& field) const {
     return lib_.CallField(lib_.CallCount() - 1, field).value_or("<none>");
   }
 
   testsupport::TempDir dir_;
-  const Library& lib_ = Lib();
+  const BankLibrary& lib_ = Lib();
 };
 
 TEST(QVComLibrary, ExportsTheOrdinalsTheWrapperBinds) {
-  const Library library(QVCOM_LIBRARY);
+  const BankLibrary library(QVCOM_LIBRARY);
   for (int ordinal : qvcomtest::kOrdinals) EXPECT_NE(library.Ordinal(ordinal), nullptr) << ordinal;
   for (int absent : {3, 4, 6, 9, 10, 12, 34}) EXPECT_EQ(library.Ordinal(absent), nullptr) << absent;
 }
@@ -131,7 +160,7 @@ TEST_F(BankTest, AnswersThePasswordLoginRoad) {
   EXPECT_EQ(LastCall("CERTLOGIN"), "0");
 
   int64_t serverMs = 0;
-  ASSERT_TRUE(lib_.getSvrDateTime(&serverMs));
+  ASSERT_TRUE(lib_.pGetSvrDateTime(&serverMs));
   EXPECT_EQ(serverMs, testsupport::UtcSeconds(2026, 12, 12, 9, 30, 5) * 1000);
 
   const Answer login = Comm("NTUSRLGN", LoginRequest("alice", "12345678"));
@@ -144,17 +173,17 @@ TEST_F(BankTest, AnswersThePasswordLoginRoad) {
   EXPECT_EQ(business.reply, "[NTQRYACCZ]\r\nACCNBR=123 ;USRNBR=U0001 ;\r\n");
 
   char err[256] = {};
-  EXPECT_TRUE(lib_.testCom(" ", 1, err));
-  EXPECT_EQ(lib_.getSpeed(), 12345);
+  EXPECT_TRUE(lib_.pTestCom(" ", 1, err));
+  EXPECT_EQ(lib_.pGetSpeed(), 12345);
 
   const Answer logout = Comm("NTUSREXT", "", 2001);
   EXPECT_TRUE(logout.ok) << logout.error;
   EXPECT_EQ(logout.reply, "");  // no reply file: the empty text
   EXPECT_EQ(Comm("NTQRYACC", "[NTQRYACCX]\r\nACCNBR=1 ;\r\n").error, "NCB0003 The user has not logged in.");
 
-  lib_.uninitCom();
+  lib_.pUninitCom();
   EXPECT_EQ(Comm("NTUSRLGN", LoginRequest("alice", "12345678")).error, "NCB0000 No session is open.");
-  lib_.uninitCom();  // harmless with no session
+  lib_.pUninitCom();  // harmless with no session
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
 }
 
@@ -278,7 +307,7 @@ TEST_F(BankTest, ScriptedFaultsReachTheCaller) {
   for (int i = 0; i < 2; ++i) {
     char* reply = reinterpret_cast<char*>(1);
     char err[256] = {};
-    EXPECT_TRUE(lib_.comm(2000, "NTUSRLGN", login.c_str(), &reply, err, false));
+    EXPECT_TRUE(lib_.pComm(2000, "NTUSRLGN", login.c_str(), &reply, err, false));
     EXPECT_EQ(reply, nullptr);
   }
   // No connection at the session's opening, with the fixture's text when it has one.
@@ -286,7 +315,7 @@ TEST_F(BankTest, ScriptedFaultsReachTheCaller) {
   ASSERT_TRUE(lib_.FailNext("ORD=1 ;KEY=bank.test:80 ;FAULT=NOCONN ;"));
   std::string error;
   EXPECT_TRUE(Open("APPNAM=App ;URL=other.test:80"));
-  lib_.uninitCom();
+  lib_.pUninitCom();
   EXPECT_FALSE(Open("APPNAM=App ;URL=bank.test:80", &error));
   EXPECT_EQ(error, "NCB0101 Cannot connect to the server.");
   EXPECT_EQ(Comm("NTUSRLGN", login).error, "NCB0000 No session is open.");
@@ -302,9 +331,9 @@ TEST_F(BankTest, HeldCallWaitsUntilReleasedWhileOthersAreServed) {
   while (lib_.HeldCalls() == 0) std::this_thread::yield();
 
   char* reply = nullptr;
-  EXPECT_EQ(lib_.requestUrl("https://bank.test/hosts", "PROXYAUTO", &reply),
+  EXPECT_EQ(lib_.pRequestUrl("https://bank.test/hosts", "PROXYAUTO", &reply),
             0);  // not blocked by the held call
-  lib_.freeBuffer(reply);
+  lib_.pFreeBuffer(reply);
   lib_.Release();
   opener.join();
   EXPECT_TRUE(opened);
@@ -314,7 +343,7 @@ TEST_F(BankTest, HeldCallWaitsUntilReleasedWhileOthersAreServed) {
   ASSERT_TRUE(lib_.FailNext("ORD=7 ;FAULT=TIMEOUT ;TIMES=1 ;"));
   char err[256] = {};
   bool probed = true;
-  std::thread prober([&] { probed = lib_.testCom(" ", 1, err); });
+  std::thread prober([&] { probed = lib_.pTestCom(" ", 1, err); });
   while (lib_.HeldCalls() == 0) std::this_thread::yield();
   lib_.Release();
   prober.join();
@@ -328,18 +357,93 @@ TEST_F(BankTest, ThreadsUseTheSessionOnceBoundToItsOwner) {
   std::string unbound, bound, refused;
   std::thread other([&] {
     char err[256] = {};
-    lib_.testCom(" ", 1, err);
+    lib_.pTestCom(" ", 1, err);
     unbound = err;
     char err128[128] = {};
-    EXPECT_FALSE(lib_.initThreadGlobalData(0, err128));
+    EXPECT_FALSE(lib_.pInitThreadGlobalData(0, err128));
     refused = err128;
-    ASSERT_TRUE(lib_.initThreadGlobalData(owner, err128)) << err128;
-    bound = lib_.testCom(" ", 1, err) ? "ok" : err;
+    ASSERT_TRUE(lib_.pInitThreadGlobalData(owner, err128)) << err128;
+    bound = lib_.pTestCom(" ", 1, err) ? "ok" : err;
   });
   other.join();
   EXPECT_EQ(unbound, "NCB0009 The thread is not bound to the session.");
   EXPECT_EQ(refused, "NCB0008 No such thread.");
   EXPECT_EQ(bound, "ok");
+}
+
+// Each thread that opens a session holds its own: its user, its logout and its closing touch no
+// other thread's session; a thread bound to another uses whatever session that thread has.
+TEST_F(BankTest, EachThreadThatOpensHoldsASessionOfItsOwn) {
+  const auto user = [this] { return Comm("NTQRYACC", "[NTQRYACCX]\r\nACCNBR=1 ;\r\n", 3000); };
+  const auto probe = [this] {
+    char err[256] = {};
+    return lib_.pTestCom(" ", 1, err) ? std::string("ok") : std::string(err);
+  };
+  testsupport::CallThread other, bound;
+  uint32_t otherId = 0;
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Comm("NTUSRLGN", LoginRequest("alice", "12345678")).ok);
+  Answer otherUser, otherLogin;
+  other.Run([&] {
+    otherId = platform::GetCurrentThreadId();
+    EXPECT_EQ(probe(), "NCB0009 The thread is not bound to the session.");  // none of its own yet
+    EXPECT_TRUE(Open());
+    otherLogin = Comm("NTUSRLGN", LoginRequest("bob", "secret"));
+    otherUser = user();
+  });
+  EXPECT_TRUE(otherLogin.ok) << otherLogin.error;
+  EXPECT_EQ(otherUser.reply, "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0002 ;\r\n");
+  EXPECT_EQ(user().reply, "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0001 ;\r\n");
+
+  // A failed opening ends only the opener's session; the other's logout and closing only its own.
+  other.Run([&] { EXPECT_FALSE(Open("APPNAM=App")); });
+  EXPECT_EQ(probe(), "ok");
+  other.Run([&] {
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(Comm("NTUSRLGN", LoginRequest("bob", "secret")).ok);
+    EXPECT_TRUE(Comm("NTUSREXT", "", 2001).ok);
+    otherUser = user();
+    lib_.pUninitCom();
+  });
+  EXPECT_EQ(otherUser.error, "NCB0003 The user has not logged in.");
+  EXPECT_EQ(user().reply, "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0001 ;\r\n");
+
+  // Bound to a thread whose session is closed: none, until that thread opens again.
+  std::string closed, reopened;
+  bound.Run([&] {
+    char err[128] = {};
+    EXPECT_TRUE(lib_.pInitThreadGlobalData(otherId, err)) << err;
+    closed = probe();
+  });
+  EXPECT_EQ(closed, "NCB0000 No session is open.");
+  other.Run([&] { EXPECT_TRUE(Open()); });
+  bound.Run([&] { reopened = probe(); });
+  EXPECT_EQ(reopened, "ok");
+  lib_.pUninitCom();
+  bound.Run([&] { reopened = probe(); });
+  EXPECT_EQ(reopened, "ok");  // this thread's closing leaves the other's
+  EXPECT_EQ(probe(), "NCB0009 The thread is not bound to the session.");
+  EXPECT_EQ(lib_.OutstandingBuffers(), 0);
+}
+
+// A user logged in on two sessions and renamed in one goes on under the new name in both.
+TEST_F(BankTest, ARenameReachesEverySessionOfTheUser) {
+  testsupport::CallThread other;
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Comm("NTUSRLGN", LoginRequest("alice", "12345678")).ok);
+  other.Run([&] {
+    EXPECT_TRUE(Open());
+    EXPECT_TRUE(Comm("NTUSRLGN", LoginRequest("alice", "12345678")).ok);
+  });
+  ASSERT_TRUE(Comm("NTMDFLGN", "[NTMDFLGNX]\r\nLGNNAM=alice ;NEWLGN=alicia ;\r\n", 2002).ok);
+  Answer changed;
+  other.Run([&] {
+    changed = Comm("NTMDFPWD", "[NTMDFPWDX]\r\nLGNNAM=alicia ;LGNPWD=12345678 ;NEWPWD=87654321 ;\r\n", 2002);
+    lib_.pUninitCom();
+  });
+  EXPECT_TRUE(changed.ok) << changed.error;
+  EXPECT_EQ(Comm("NTQRYACC", "[NTQRYACCX]\r\nACCNBR=1 ;\r\n", 3000).reply,
+            "[NTQRYACCZ]\r\nACCNBR=1 ;USRNBR=U0001 ;\r\n");
 }
 
 TEST_F(BankTest, ErrorTextsFitTheSmallestErrorBuffer) {
@@ -349,7 +453,7 @@ TEST_F(BankTest, ErrorTextsFitTheSmallestErrorBuffer) {
   ASSERT_TRUE(lib_.FailNext("ORD=1 ;FAULT=ERROR ;TEXT=" + text + " ;"));
   char err[256];
   std::memset(err, 'x', sizeof err);
-  EXPECT_FALSE(lib_.initCom(nullptr, false, "URL=bank.test:80", err));
+  EXPECT_FALSE(lib_.pInitCom(nullptr, false, "URL=bank.test:80", err));
   const size_t length = std::strlen(err);
   EXPECT_EQ(length, 126u);  // 8 + 59 characters of two bytes; the 60th would need byte 128
   EXPECT_EQ(std::string(err, length), platform::GbkText(text).substr(0, 126));
@@ -409,22 +513,22 @@ TEST_F(BankTest, CountsBuffersNotGivenBack) {
   char* file = nullptr;
   int length = 0;
   char err[256] = {};
-  ASSERT_TRUE(lib_.getFile("notes.txt", &file, &length, false, err)) << err;
+  ASSERT_TRUE(lib_.pGetFile("notes.txt", &file, &length, false, err)) << err;
   EXPECT_EQ(std::string(file, static_cast<size_t>(length)), kNotes);
   char** files = nullptr;
-  ASSERT_TRUE(lib_.readSvrFiles("notes.txt ;flddef.ini", &files, err)) << err;
+  ASSERT_TRUE(lib_.pReadSvrFiles("notes.txt ;flddef.ini", &files, err)) << err;
   EXPECT_EQ(lib_.OutstandingBuffers(), 2);
 
   char foreign[4] = {};
-  lib_.freeBuffer(foreign);  // not the library's: left alone
+  lib_.pFreeBuffer(foreign);  // not the library's: left alone
   EXPECT_EQ(LastCall("RESULT"), "unknown");
-  lib_.freeBuffer(files);  // an array goes back through 28
+  lib_.pFreeBuffer(files);  // an array goes back through 28
   EXPECT_EQ(LastCall("RESULT"), "wrong kind");
   EXPECT_EQ(lib_.OutstandingBuffers(), 2);
 
-  lib_.freeBuffer(file);
+  lib_.pFreeBuffer(file);
   EXPECT_EQ(LastCall("RESULT"), "freed");
-  lib_.freeSvrFiles(files, 3);
+  lib_.pFreeSvrFiles(files, 3);
   EXPECT_EQ(LastCall("RESULT"), "freed");
   EXPECT_EQ(LastCall("ERROR"), "count differs from the array's");
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
@@ -435,39 +539,39 @@ TEST_F(BankTest, OffersFilesCertificatesAndAddresses) {
   char err[256] = {};
   auto take = [&](char* buffer, int length) {
     std::string bytes = buffer == nullptr ? "<null>" : std::string(buffer, static_cast<size_t>(length));
-    lib_.freeBuffer(buffer);
+    lib_.pFreeBuffer(buffer);
     return bytes;
   };
 
   char** files = nullptr;
-  ASSERT_TRUE(lib_.readSvrFiles("flddef.ini ;notes.txt", &files, err)) << err;
+  ASSERT_TRUE(lib_.pReadSvrFiles("flddef.ini ;notes.txt", &files, err)) << err;
   EXPECT_STREQ(files[0], "[FLD]\r\n");
   EXPECT_STREQ(files[1], "note");
-  lib_.freeSvrFiles(files, 2);
-  EXPECT_FALSE(lib_.readSvrFiles("flddef.ini ;nope.ini", &files, err));
+  lib_.pFreeSvrFiles(files, 2);
+  EXPECT_FALSE(lib_.pReadSvrFiles("flddef.ini ;nope.ini", &files, err));
   EXPECT_STREQ(err, "NCB2002 No such file. nope.ini");
 
   char* p = nullptr;
   int length = 0;
-  ASSERT_TRUE(lib_.getCert("CARD01", &p, &length, err)) << err;
+  ASSERT_TRUE(lib_.pGetCert("CARD01", &p, &length, err)) << err;
   EXPECT_EQ(take(p, length), kCard01Cert);
-  EXPECT_FALSE(lib_.getCert("CARD02", &p, &length, err));
+  EXPECT_FALSE(lib_.pGetCert("CARD02", &p, &length, err));
   EXPECT_STREQ(err, "NCB2002 No such file.");
   char *p1 = nullptr, *p2 = nullptr, *p3 = nullptr;
   int l1 = 0, l2 = 0, l3 = 0;
-  ASSERT_TRUE(lib_.getDoubleCert("CARD01", &p1, &l1, &p2, &l2, &p3, &l3, err)) << err;
+  ASSERT_TRUE(lib_.pGetDoubleCert("CARD01", &p1, &l1, &p2, &l2, &p3, &l3, err)) << err;
   EXPECT_EQ(take(p1, l1) + "|" + take(p2, l2) + "|" + take(p3, l3), "SIGN|ENC|KEY");
 
   char answer[256] = {};
-  ASSERT_TRUE(lib_.needRenewCert("CARD01", "", 0, answer, err)) << err;
+  ASSERT_TRUE(lib_.pNeedRenewCert("CARD01", "", 0, answer, err)) << err;
   EXPECT_STREQ(answer, "FRMINIDNL");
-  EXPECT_FALSE(lib_.renewCert("CARD01", kCard01Cert.data(), 18, 0, "", err));
+  EXPECT_FALSE(lib_.pRenewCert("CARD01", kCard01Cert.data(), 18, 0, "", err));
   EXPECT_STREQ(err, "NCB3003 The renewal request is empty.");
-  ASSERT_TRUE(lib_.renewCert("CARD01", kCard01Cert.data(), 18, 3, "REQ", err)) << err;
+  ASSERT_TRUE(lib_.pRenewCert("CARD01", kCard01Cert.data(), 18, 3, "REQ", err)) << err;
   EXPECT_EQ(LastCall("DATA"), "REQ");
-  ASSERT_TRUE(lib_.needRenewCert("CARD01", "", 0, answer, err));
+  ASSERT_TRUE(lib_.pNeedRenewCert("CARD01", "", 0, answer, err));
   EXPECT_STREQ(answer, "FRMINIUPT");
-  ASSERT_TRUE(lib_.needRenewCert("CARD02", "", 0, answer, err));
+  ASSERT_TRUE(lib_.pNeedRenewCert("CARD02", "", 0, answer, err));
   EXPECT_STREQ(answer, "FRMINIFIN");
 
   struct Address {
@@ -482,19 +586,19 @@ TEST_F(BankTest, OffersFilesCertificatesAndAddresses) {
   };
   for (const Address& address : addresses) {
     char* reply = nullptr;
-    EXPECT_EQ(lib_.requestUrl(address.url, "NONEPROXY", &reply), address.status) << address.url;
+    EXPECT_EQ(lib_.pRequestUrl(address.url, "NONEPROXY", &reply), address.status) << address.url;
     EXPECT_EQ(LastCall("PROXY"), "NONEPROXY");
     EXPECT_EQ(take(reply, reply == nullptr ? 0 : static_cast<int>(std::strlen(reply))), address.reply);
   }
-  ASSERT_TRUE(lib_.httpCom(1, "https://bank.test/hosts", "a", "b", 0, 0, &p, &length, err));
+  ASSERT_TRUE(lib_.pHttpCom(1, "https://bank.test/hosts", "a", "b", 0, 0, &p, &length, err));
   EXPECT_EQ(take(p, length), platform::GbkText("host=bank.test:80 ;name=主站\r\n"));
-  EXPECT_FALSE(lib_.httpCom(1, "http://bank.test/down", "a", "b", 0, 0, &p, &length, err));
+  EXPECT_FALSE(lib_.pHttpCom(1, "http://bank.test/down", "a", "b", 0, 0, &p, &length, err));
   EXPECT_EQ(err, platform::GbkText("NCB0503 维护中"));
 
   const std::string data = "A=1 ;B=2\r\nC=3 ;junk\nD=";
-  ASSERT_EQ(lib_.dataToProperty(data.c_str(), static_cast<int>(data.size()), "", &p), 0);
+  ASSERT_EQ(lib_.pDataToProperty(data.c_str(), static_cast<int>(data.size()), "", &p), 0);
   EXPECT_STREQ(p, "A=1 ;B=2 ;C=3 ;D=");
-  lib_.freeBuffer(p);
+  lib_.pFreeBuffer(p);
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
 }
 
@@ -507,23 +611,23 @@ TEST_F(BankTest, AnswersTransactionsThroughEveryTransactionEntry) {
   char* p = nullptr;
   int length = 0;
 
-  ASSERT_TRUE(lib_.com(3000, "NTQRYACC", request.data(), static_cast<int>(request.size()), &p, &length, err))
+  ASSERT_TRUE(lib_.pCom(3000, "NTQRYACC", request.data(), static_cast<int>(request.size()), &p, &length, err))
       << err;
   EXPECT_EQ(std::string(p, static_cast<size_t>(length)), expected);
-  lib_.freeBuffer(p);
-  ASSERT_TRUE(lib_.cofaceCom(3000, "NTQRYACC", request.c_str(), "extra", &p, err)) << err;
+  lib_.pFreeBuffer(p);
+  ASSERT_TRUE(lib_.pCofaceCom(3000, "NTQRYACC", request.c_str(), "extra", &p, err)) << err;
   EXPECT_EQ(std::string(p), expected);
   EXPECT_EQ(LastCall("EXTRA"), "extra");
-  lib_.freeBuffer(p);
-  ASSERT_TRUE(lib_.commString(3000, "NTQRYACC", request.c_str(), &p, &length, err)) << err;
+  lib_.pFreeBuffer(p);
+  ASSERT_TRUE(lib_.pCommString(3000, "NTQRYACC", request.c_str(), &p, &length, err)) << err;
   EXPECT_EQ(std::string(p, static_cast<size_t>(length)), expected);
-  lib_.freeBuffer(p);
+  lib_.pFreeBuffer(p);
 
   // Replies set by test control go out byte for byte.
   lib_.SetReply("NTQRYACC", std::string("[X]\r\nA=1 ;\0tail", 15));
-  ASSERT_TRUE(lib_.commString(3000, "NTQRYACC", request.c_str(), &p, &length, err));
+  ASSERT_TRUE(lib_.pCommString(3000, "NTQRYACC", request.c_str(), &p, &length, err));
   EXPECT_EQ(std::string(p, static_cast<size_t>(length)), std::string("[X]\r\nA=1 ;\0tail", 15));
-  lib_.freeBuffer(p);
+  lib_.pFreeBuffer(p);
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
 }
 
@@ -544,13 +648,13 @@ TEST(QVComInstallation, ReadsTheBankOfTheInstallationItWasLoadedFrom) {
   WriteBank(install.path() / "bank");
   testsupport::EnvScope noSetting("QV_BANK", nullptr);
 
-  const Library library((install.path() / "bin" / "QVCom.so").string());
+  const BankLibrary library((install.path() / "bin" / "QVCom.so").string());
   char err[256] = {};
-  ASSERT_TRUE(library.initCom(nullptr, false, "URL=bank.test:80", err)) << err;
-  EXPECT_FALSE(library.downloadProp(err));  // only for a logged-in user
+  ASSERT_TRUE(library.pInitCom(nullptr, false, "URL=bank.test:80", err)) << err;
+  EXPECT_FALSE(library.pDownloadProp(err));  // only for a logged-in user
   EXPECT_STREQ(err, "NCB0003 The user has not logged in.");
-  ASSERT_TRUE(qvcomtest::Transact(library, 2000, "NTUSRLGN", LoginRequest("alice", "12345678")).ok);
-  ASSERT_TRUE(library.downloadProp(err)) << err;
+  ASSERT_TRUE(Transact(library, 2000, "NTUSRLGN", LoginRequest("alice", "12345678")).ok);
+  ASSERT_TRUE(library.pDownloadProp(err)) << err;
   std::string copied;
   std::ifstream(install.path() / "SysProp" / "flddef.ini", std::ios::binary) >> copied;
   EXPECT_EQ(copied, "[FLD]");
@@ -560,12 +664,12 @@ TEST(QVComInstallation, ReadsTheBankOfTheInstallationItWasLoadedFrom) {
   const fs::path prop = install.path() / "SysProp" / "flddef.ini";
   struct stat before {};
   ASSERT_EQ(stat(prop.c_str(), &before), 0);
-  ASSERT_TRUE(library.downloadProp(err)) << err;
+  ASSERT_TRUE(library.pDownloadProp(err)) << err;
   struct stat after {};
   ASSERT_EQ(stat(prop.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   WriteFile(prop, "[FLD]\r\nEDITED=1\r\n");
-  ASSERT_TRUE(library.downloadProp(err)) << err;
+  ASSERT_TRUE(library.pDownloadProp(err)) << err;
   std::ifstream in(prop, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[FLD]\r\n");
 
@@ -574,11 +678,11 @@ TEST(QVComInstallation, ReadsTheBankOfTheInstallationItWasLoadedFrom) {
   WriteFile(other.path() / "bank.txt", "[USERS]\nLGNNAM=zoe ;LGNPWD=z ;\n");
   testsupport::EnvScope setting("QV_BANK", other.path().string().c_str());
   library.Reset();
-  ASSERT_TRUE(library.initCom(nullptr, false, "URL=bank.test:80", err)) << err;
-  EXPECT_TRUE(qvcomtest::Transact(library, 2000, "NTUSRLGN", LoginRequest("zoe", "z")).ok);
+  ASSERT_TRUE(library.pInitCom(nullptr, false, "URL=bank.test:80", err)) << err;
+  EXPECT_TRUE(Transact(library, 2000, "NTUSRLGN", LoginRequest("zoe", "z")).ok);
   testsupport::FixedClock clock(1234567);  // a bank without TIME follows the local clock
   int64_t serverMs = 0;
-  ASSERT_TRUE(library.getSvrDateTime(&serverMs));
+  ASSERT_TRUE(library.pGetSvrDateTime(&serverMs));
   EXPECT_EQ(serverMs, 1234567);
   EXPECT_EQ(library.OutstandingBuffers(), 0);
 }
@@ -587,7 +691,7 @@ TEST_F(BankTest, SampleInstallationsBankAnswersTheLoginRoads) {
   std::string error;
   ASSERT_TRUE(lib_.SetFixture(QVCOM_SAMPLE_FIXTURE, &error)) << error;
   char err[128] = {};
-  ASSERT_TRUE(lib_.initCom(nullptr, true, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) << err;
+  ASSERT_TRUE(lib_.pInitCom(nullptr, true, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) << err;
 
   const Answer names = Comm("NTRTVNIC", "[NTRTVNICX]\r\nICCNBR=6229000000000001 ;\r\n", 2005);
   EXPECT_EQ(names.reply, "[NTRTVNICY]\r\nLGNNAM=carddemo ;\r\n");
@@ -612,9 +716,9 @@ TEST_F(BankTest, SampleInstallationsBankAnswersTheLoginRoads) {
             std::string::npos);
 
   char* reply = nullptr;
-  EXPECT_EQ(lib_.requestUrl("https://demo.quorvane.test/hostlist", "PROXYAUTO", &reply), 0);
+  EXPECT_EQ(lib_.pRequestUrl("https://demo.quorvane.test/hostlist", "PROXYAUTO", &reply), 0);
   EXPECT_EQ(std::string(reply), platform::GbkText("host=demo.quorvane.test:80 ;name=演示服务器\r\n"));
-  lib_.freeBuffer(reply);
+  lib_.pFreeBuffer(reply);
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
 }
 

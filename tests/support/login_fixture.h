@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/hostapi_fixture.h"
 #include "tests/support/scripted_ui.h"
 
 namespace login_test {

@@ -1,4 +1,4 @@
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/hostapi_fixture.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "tests/bridges/qvcom_fixture.h"
 #include "bridges/basedlls.h"
 #include "tests/bridges/basedllsscope.h"
+#include "tests/support/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 

@@ -1,5 +1,5 @@
 // Tests of the communication wrapper TQVCom over the scripted bank (outside/qvcom/README.md,
-// tests/outside/qvcom/qvcom_library.h): a bank of the tests' own per test, and a wrapper built
+// tests/support/scripted_bank.h): a bank of the tests' own per test, and a wrapper built
 // as each edition builds it. Every test ends with no buffer of the bank left outstanding.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bridges/qvcom.h"
-#include "tests/outside/qvcom/qvcom_library.h"
+#include "tests/support/scripted_bank.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/thrown.h"
 
@@ -26,7 +26,7 @@ inline const std::string kNotes("note\0with a NUL", 15);
 using testsupport::Thrown;
 
 // The loaded bank, as the tests control it (one copy per test program).
-const qvcomtest::Library& Bank();
+const testsupport::BankLibrary& Bank();
 
 // The edition's steps around the wrapper (qvcom_fixture.v1.cpp, qvcom_fixture.base.cpp). QVBase:
 // an installation with the store, QVCrypt and QVCom, loaded by the library loader, which
@@ -66,7 +66,7 @@ class QVComWrapperTest : public ::testing::Test {
   std::string FieldOf(int ordinal, int start, const std::string& field) const;
   int Calls() const { return bank_.CallCount(); }
 
-  const qvcomtest::Library& bank_ = Bank();
+  const testsupport::BankLibrary& bank_ = Bank();
   testsupport::TempDir dir_;
   EditionScope edition_;
   std::unique_ptr<TQVCom> com;

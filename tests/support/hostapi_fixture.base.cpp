@@ -1,4 +1,4 @@
-#include "tests/session/hostapi_fixture.h"
+#include "tests/support/hostapi_fixture.h"
 
 #include "bridges/storeclient.h"
 #include "outside/qvsafelib/qvsafelib.h"

@@ -1,4 +1,4 @@
-#include "tests/bridges/qvcom_fixture.h"
+#include "tests/support/qvcom_fixture.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -48,10 +48,7 @@ void WriteBank(const fs::path& folder) {
 
 }  // namespace
 
-const qvcomtest::Library& Bank() {
-  static const qvcomtest::Library library(QVCOM_LIBRARY);
-  return library;
-}
+const testsupport::BankLibrary& Bank() { return testsupport::ScriptedBank::Library(); }
 
 QVComWrapperTest::QVComWrapperTest() {
   WriteBank(dir_.path());

@@ -1,4 +1,4 @@
-#include "tests/session/login_fixture.h"
+#include "tests/support/login_fixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tests/bridges/qvcom_fixture.h"
+#include "tests/support/qvcom_fixture.h"
 
 namespace qvcom_wrapper_test {
 
