@@ -64,7 +64,8 @@ int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
     return EndLogin(result.ToString(), out, outLen, [] {
       // At the process's end the thread is stopped before the exit handlers of what the login
       // made in the outside libraries.
-      RegisterReleaseAtExit();
+      static const bool registered = (RegisterReleaseAtExit(), true);
+      static_cast<void>(registered);
       CurrentThreadObjects().globalVar.Required().StartAlive();
     });
   });
