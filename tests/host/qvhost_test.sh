@@ -65,12 +65,12 @@ expect_line "$out" '^  error: BAS0003 Invalid connection method\.$'
 expect_line "$out" '^  error: BAS0000 System has not been inited\.$'
 
 # The main job's dialog road (tools/run.sh --dialog): headless, the online login dialog closes at
-# once as cancelled and names its form on stderr.
+# once as cancelled and names its form and caption on stderr.
 errors=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>&1 >/dev/null)
 out=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>/dev/null)
 expect_line "$out" '^Login: -7$'
 expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
-grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
+expect_line "$errors" '^\[ShowModal\] TOnlineLoginFrm: 联机登录'  # its caption in UTF-8
 
 # Every ordinal of the library is the function of that name.
 check_ordinals() {
@@ -146,7 +146,7 @@ if [ -n "$libraryV1" ]; then
   out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=1' 2>/dev/null)
   expect_line "$out" '^Login: -7$'
   expect_line "$out" '^  error: BAS0008 用户取消操作$'
-  grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
+  expect_line "$errors" '^\[ShowModal\] TOnlineLoginFrm: 联机登录'
   check_ordinals "$libraryV1"
 fi
 
