@@ -16,12 +16,19 @@
 #include "session/qvbase_api.h"
 #include "tests/support/installation.h"
 
+// A sanitizer's allocator gives no heap figure: there the sessions still run, fewer of them, and
+// its leak check at the process's end finds what an unload left behind.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define QV_SANITIZER_ALLOCATOR 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define QV_SANITIZER_ALLOCATOR 1
 #endif
+#endif
+#ifdef QV_SANITIZER_ALLOCATOR
+constexpr bool kHeapFigure = false;
+#else
+constexpr bool kHeapFigure = true;
 #endif
 
 namespace {
@@ -100,32 +107,23 @@ class SessionCycles : public ::testing::Test {
 };
 
 TEST_F(SessionCycles, TheHeapStaysFlatOverManySessions) {
-#ifndef QV_SANITIZER_ALLOCATOR
-  constexpr int kWarmUp = 100;
-  constexpr int kCycles = 400;
-#else
-  // The sanitizer's allocator gives no heap figure: the sessions still run, and its leak check
-  // at the process's end finds what an unload left behind.
-  constexpr int kWarmUp = 10;
-  constexpr int kCycles = 20;
-#endif
+  const int warmUp = kHeapFigure ? 100 : 10;
+  const int cycles = kHeapFigure ? 400 : 20;
   // A library's exit handler takes 32 bytes of the C library's list (blocks of 32 handlers):
   // one handler left per session grows the heap by some 12 KB over the cycles.
   constexpr size_t kTolerance = 4096;
-  for (int i = 0; i < kWarmUp; ++i) {
+  for (int i = 0; i < warmUp; ++i) {
     ASSERT_NO_FATAL_FAILURE(Cycle());
   }
   const size_t before = HeapInUse();
-  for (int i = 0; i < kCycles; ++i) {
+  for (int i = 0; i < cycles; ++i) {
     ASSERT_NO_FATAL_FAILURE(Cycle());
   }
   const size_t after = HeapInUse();
-#ifndef QV_SANITIZER_ALLOCATOR
-  EXPECT_LE(after, before + kTolerance)
-      << "grew by " << after - before << " bytes over " << kCycles << " sessions";
-#else
-  static_cast<void>(after);
-#endif
+  if (kHeapFigure) {
+    EXPECT_LE(after, before + kTolerance)
+        << "grew by " << after - before << " bytes over " << cycles << " sessions";
+  }
 }
 
 }  // namespace
