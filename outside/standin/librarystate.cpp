@@ -2,6 +2,17 @@
 
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define QV_LEAK_CHECKER 1
+#endif
+#endif
+#ifdef QV_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace standin {
 
 namespace {
@@ -25,6 +36,12 @@ __attribute__((destructor)) void DestroyStates() {
 }
 
 }  // namespace
+
+void internal::LeaveToTheEnd([[maybe_unused]] const void* object) {
+#ifdef QV_LEAK_CHECKER
+  if (object != nullptr) __lsan_ignore_object(object);
+#endif
+}
 
 void internal::Enlist(Enlisted& state) {
   std::lock_guard<std::mutex> lock(listMutex);

@@ -12,8 +12,9 @@
 //   }
 //
 // The unload destroys the states newest first. A holder given a test asks it first: false
-// leaves the object where it is, reachable until the process goes (a state of libcrypto's
-// objects when libcrypto has already been cleaned up at the process's end).
+// leaves the object to the process's end (a state of libcrypto's objects once libcrypto has been
+// cleaned up by its exit handler, which comes before the unloads of the process's end); a leak
+// checker is told so, since the library that held it may be gone before the check.
 #pragma once
 
 #include <atomic>
@@ -33,6 +34,8 @@ struct Enlisted {
 
 // Adds the state to those the unload destroys.
 void Enlist(Enlisted& state);
+// Leaves an object to the process's end, on purpose.
+void LeaveToTheEnd(const void* object);
 
 }  // namespace internal
 
@@ -65,7 +68,10 @@ class LibraryState : private internal::Enlisted {
  private:
   static void Destroy(Enlisted& state) {
     auto& self = static_cast<LibraryState&>(state);
-    if (self.mayDestroy_ != nullptr && !self.mayDestroy_()) return;
+    if (self.mayDestroy_ != nullptr && !self.mayDestroy_()) {
+      internal::LeaveToTheEnd(self.object_.load(std::memory_order_acquire));
+      return;
+    }
     delete self.object_.exchange(nullptr, std::memory_order_acq_rel);
   }
 

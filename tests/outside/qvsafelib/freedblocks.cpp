@@ -26,8 +26,10 @@ bool Holds(const void* block, size_t size, const std::u16string& text) {
   return false;
 }
 
+}  // namespace
+
 void Look(const void* block, size_t size) {
-  if (block == nullptr || !watching.load(std::memory_order_acquire)) return;
+  if (!watching.load(std::memory_order_acquire)) return;
   blocks.fetch_add(1, std::memory_order_relaxed);
   for (const std::u16string& text : *watched) {
     if (Holds(block, size, text)) {
@@ -36,8 +38,6 @@ void Look(const void* block, size_t size) {
     }
   }
 }
-
-}  // namespace
 
 Watch::Watch(std::initializer_list<std::u16string_view> texts) {
   watched = new std::vector<std::u16string>(texts.begin(), texts.end());
@@ -57,18 +57,35 @@ int Watch::Holding() const { return holding.load(); }
 
 }  // namespace freedblocks
 
-void* operator new(size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
+// Every form of new and delete over malloc and free, so that each pair matches whichever a
+// library calls (a checking run-time tells the forms apart); the aligned forms stay the
+// run-time's own, as a pair.
+namespace {
+
+void* Allocate(size_t size) noexcept { return std::malloc(size == 0 ? 1 : size); }
+
+void* AllocateOrThrow(size_t size) {
+  void* block = Allocate(size);
   if (block == nullptr) throw std::bad_alloc();
   return block;
 }
 
-void operator delete(void* block) noexcept {
-  if (block != nullptr) freedblocks::Look(block, malloc_usable_size(block));
+void GiveBack(void* block, size_t size) noexcept {
+  if (block != nullptr) freedblocks::Look(block, size);
   std::free(block);
 }
 
-void operator delete(void* block, size_t size) noexcept {
-  freedblocks::Look(block, size);
-  std::free(block);
-}
+void GiveBack(void* block) noexcept { GiveBack(block, block != nullptr ? malloc_usable_size(block) : 0); }
+
+}  // namespace
+
+void* operator new(size_t size) { return AllocateOrThrow(size); }
+void* operator new[](size_t size) { return AllocateOrThrow(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* block) noexcept { GiveBack(block); }
+void operator delete[](void* block) noexcept { GiveBack(block); }
+void operator delete(void* block, size_t size) noexcept { GiveBack(block, size); }
+void operator delete[](void* block, size_t size) noexcept { GiveBack(block, size); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { GiveBack(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { GiveBack(block); }

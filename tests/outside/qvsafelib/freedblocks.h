@@ -4,6 +4,7 @@
 // every library in the process gives its blocks back through them.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -21,5 +22,8 @@ class Watch {
   int Blocks() const;
   int Holding() const;
 };
+
+// Looks at a block given back (the program's operator delete).
+void Look(const void* block, size_t size);
 
 }  // namespace freedblocks
