@@ -214,20 +214,12 @@ bool BindAll(platform::HMODULE module, bool byOrdinal, Api& api) {
          Bind(module, byOrdinal, "FreeBuffer", QVBASE_ORDINAL_FREEBUFFER, api.freeBuffer);
 }
 
-// A text of the library, for the terminal: converted from the system's code page to UTF-8 (the
-// bytes as they are when they do not convert).
-std::string ForTerminal(std::string_view text) {
-  std::string utf8;
-  if (platform::ConvertCodePage(text, platform::GetACP(), platform::kCodePageUtf8, utf8)) return utf8;
-  return std::string(text);
-}
-
 // Prints one call's answer: name and code, error text, result items. A result of sections (the
 // earlier edition's login result: lines "[NAME]" and lines of items) is printed a line or an
 // item at a time; an empty last line is left out.
 void Report(const std::string& name, int code, const char* err, const char* out, int outLen) {
   std::printf("%s: %d\n", name.c_str(), code);
-  if (err[0] != '\0') std::printf("  error: %s\n", ForTerminal(err).c_str());
+  if (err[0] != '\0') std::printf("  error: %s\n", platform::AnsiToUtf8(err).c_str());
   if (out == nullptr || outLen <= 0) return;
   const std::string_view list(out, static_cast<size_t>(outLen));
   constexpr std::string_view kSeparator = " ;";
@@ -236,7 +228,7 @@ void Report(const std::string& name, int code, const char* err, const char* out,
     const size_t item = list.find(kSeparator, start);
     const size_t line = list.find(kLineBreak, start);
     const size_t end = std::min(item, line);
-    std::printf("  %s\n", ForTerminal(list.substr(start, end - start)).c_str());
+    std::printf("  %s\n", platform::AnsiToUtf8(list.substr(start, end - start)).c_str());
     if (end == std::string_view::npos) break;
     start = end + (end == line ? kLineBreak.size() : kSeparator.size());
   }

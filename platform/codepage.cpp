@@ -130,4 +130,13 @@ const std::string& CodePageText(unsigned codePage, std::string_view utf8) {
   return it->second;
 }
 
+std::string AnsiToUtf8(std::string_view text) {
+  const DWORD error = GetLastError();
+  std::string detail = GetLastErrorDetail();
+  std::string utf8;
+  if (ConvertCodePage(text, GetACP(), kCodePageUtf8, utf8)) return utf8;
+  SetLastError(error, std::move(detail));
+  return std::string(text);
+}
+
 }  // namespace platform

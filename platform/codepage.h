@@ -47,6 +47,11 @@ inline size_t SystemCharLength(std::string_view text, size_t i) {
 // character of the first code page or a character the second cannot hold.
 QV_SYSTEM_API bool ConvertCodePage(std::string_view text, unsigned from, unsigned to, std::string& out);
 
+// A text in the ANSI code page as UTF-8, for what people read on a terminal (the headless
+// notices on stderr, the host program's answers); the bytes as they stand when they do not
+// convert. The last error stays as it was.
+QV_SYSTEM_API std::string AnsiToUtf8(std::string_view text);
+
 // The bytes, in the given code page, of a text written in the source as UTF-8. Converted once
 // and cached for the life of the process; the reference stays valid. Thread-safe. Only for the
 // source's own texts: one that cannot be converted is a fault of the program, thrown as

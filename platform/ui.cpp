@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 
@@ -307,7 +308,8 @@ void SetUiResponder(UiResponder responder) {
 
 UiAnswer HeadlessRespond(const UiRequest& request) {
   const auto [title, text] = TitleAndText(request);
-  std::fprintf(stderr, "[%s] %s: %s\n", UiCallName(request), title->c_str(), text->c_str());
+  std::fprintf(stderr, "[%s] %s: %s\n", UiCallName(request), AnsiToUtf8(*title).c_str(),
+               AnsiToUtf8(*text).c_str());
   return HeadlessAnswer(request);
 }
 

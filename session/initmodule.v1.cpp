@@ -56,7 +56,8 @@ int DoInitModule(const char* params, char** out, int* outLen, std::string& err) 
         objects.sysProperty.Reset(std::make_unique<TSysProperty>(appName, crypt.Module()));
         objects.sysInfo.Reset(std::make_unique<SysInfo>());
         objects.globalVar.Reset(std::make_unique<TGlobalVar>(), StopRecord);
-        RegisterReleaseAtExit();
+        static const bool registered = (RegisterReleaseAtExit(), true);
+        static_cast<void>(registered);
 
         SysInfo& info = objects.sysInfo.Required();
         info.BaseInfo.SetAppNam(appName);

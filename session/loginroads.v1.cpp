@@ -58,7 +58,8 @@ std::string loginroads::ResultText() {
 
 void loginroads::StartKeepAlive() {
   // At the process's end the thread is stopped before the exit handlers of what the login made
-  // in the outside libraries.
-  RegisterReleaseAtExit();
+  // in the outside libraries; registered once, however many sessions the process runs.
+  static const bool registered = (RegisterReleaseAtExit(), true);
+  static_cast<void>(registered);
   CurrentThreadObjects().globalVar.Required().StartAlive();
 }

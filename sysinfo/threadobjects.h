@@ -111,6 +111,11 @@ void ReleaseEveryThreadObjects();
 // Registers ReleaseEveryThreadObjects as an exit handler of this library once more, so that at
 // the process's end it runs before the exit handlers of every library loaded until now: the outside libraries'
 // static objects go in those (also those they make on first use), and a keep-alive thread still
-// running uses them. The host API's InitModule calls it after loading them, its Login before it
-// starts the keep-alive thread (one more registration each time).
+// running uses them. The host API's InitModule calls it after it first loads them, its Login
+// before it first starts the keep-alive thread: once each while this library is loaded, since
+// what registers handlers then (libcrypto's clean-up, the platform's and the class library's
+// static objects made on first use) does so once per process, and the outside libraries'
+// stand-ins register none however often they are loaded. A registration at every session would
+// only grow the C library's list of exit handlers, which keeps every entry until this library
+// goes.
 void RegisterReleaseAtExit();

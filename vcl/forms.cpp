@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/codepage.h"
 #include "vcl/view.h"
 
 namespace vcl {
@@ -117,7 +118,8 @@ TModalResult TCustomForm::ShowModal() {
   SetVisible(true);
   if (modalResult_ == mrNone) detail::RunModalDriver(*this);
   if (modalResult_ == mrNone) {
-    std::fprintf(stderr, "[ShowModal] %s: %s\n", ClassName().c_str(), Caption().c_str());
+    std::fprintf(stderr, "[ShowModal] %s: %s\n", ClassName().c_str(),
+                 platform::AnsiToUtf8(Caption()).c_str());
     modalResult_ = mrCancel;
   }
   return modalResult_;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFieldSeparator = " ;";
+constexpr char kFieldSeparator[] = " ;";
 
 std::string FieldOf(const Record& record, const std::string& key) {
   auto it = record.find(key);

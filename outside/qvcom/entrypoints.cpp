@@ -16,6 +16,7 @@
 #include "outside/qvcom/ordinals.h"
 #include "outside/standin/handout.h"
 #include "outside/standin/installation.h"
+#include "outside/standin/librarystate.h"
 #include "platform/ordinal.h"
 #include "platform/threads.h"
 #include "text/mbcs.h"
@@ -39,14 +40,15 @@ constexpr size_t kAnswerSize = 256;
 // The kind of the arrays of texts that ordinal 27 hands out (its buffers are of the usual kind).
 constexpr char kTextArray[] = "texts";
 
+// The library's state lasts while it is loaded and registers no exit handler (librarystate.h).
 qvcom::Bank& TheBank() {
-  static qvcom::Bank bank(standin::InstallationFolder());
-  return bank;
+  constinit static standin::LibraryState<qvcom::Bank> bank;
+  return bank.Get([] { return qvcom::Bank(standin::InstallationFolder()); });
 }
 
 standin::HandOut& HandedOut() {
-  static standin::HandOut handOut;
-  return handOut;
+  constinit static standin::LibraryState<standin::HandOut> handOut;
+  return handOut.Get();
 }
 
 // A reply buffer handed out (the bank's entry points have no answer for memory running out).
@@ -64,8 +66,8 @@ char** HandOutTexts(const std::vector<std::string>& texts) {
 }
 
 qvcom::CallRecord& Calls() {
-  static qvcom::CallRecord calls;
-  return calls;
+  constinit static standin::LibraryState<qvcom::CallRecord> calls;
+  return calls.Get();
 }
 
 std::string Text(const char* text) { return text == nullptr ? std::string() : std::string(text); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outside/qvcrypt/certfields.h"
+#include "outside/standin/librarystate.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 
@@ -17,8 +18,8 @@ namespace qvcrypt {
 namespace {
 
 // The last card certificate read, kept parsed: a login reads the card's certificate several
-// times and the callers only read it; its text decides whether it is still the one. Made after
-// OpenSSL is set up, so that it is freed before OpenSSL's own clean-up at the process's end.
+// times and the callers only read it; its text decides whether it is still the one. Kept while
+// the library is loaded; left to the process's end once libcrypto has been cleaned up.
 struct LastCertificate {
   std::mutex lock;
   std::string pem;
@@ -26,9 +27,8 @@ struct LastCertificate {
 };
 
 LastCertificate& TheLastCertificate() {
-  OPENSSL_init_crypto(0, nullptr);
-  static LastCertificate last;
-  return last;
+  constinit static standin::LibraryState<LastCertificate> last(LibcryptoRunning);
+  return last.Get();
 }
 
 constexpr int kPinIterations = 20000;

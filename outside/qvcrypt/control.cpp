@@ -9,6 +9,7 @@
 #include "outside/qvcrypt/ordinals.h"
 #include "outside/standin/entrycontrol.h"
 #include "outside/standin/installation.h"
+#include "outside/standin/librarystate.h"
 #include "platform/paths.h"
 #include "platform/threads.h"
 
@@ -16,10 +17,11 @@ namespace qvcrypt {
 
 namespace {
 
-// The calls of each entry point and the failures asked for their next calls.
+// The calls of each entry point and the failures asked for their next calls. The library's
+// states last while it is loaded and register no exit handler (librarystate.h).
 standin::EntryControl<std::string>& Entries() {
-  static standin::EntryControl<std::string> entries(QVCRYPT_LAST_ORDINAL + 1);
-  return entries;
+  constinit static standin::LibraryState<standin::EntryControl<std::string>> entries;
+  return entries.Get([] { return standin::EntryControl<std::string>(QVCRYPT_LAST_ORDINAL + 1); });
 }
 
 struct Control {
@@ -32,8 +34,8 @@ struct Control {
 };
 
 Control& State() {
-  static Control control;
-  return control;
+  constinit static standin::LibraryState<Control> control;
+  return control.Get();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "outside/qvcrypt/ossl.h"
+#include "outside/standin/librarystate.h"
 
 namespace qvcrypt {
 
@@ -60,11 +61,10 @@ namespace {
 // one key text XORs the same key stream: its first bytes are kept (grown to the longest text up
 // to kKeptStream) and a text that fits is XORed with them, a longer one runs through the cipher.
 // The key text and the stream are wiped when another key text replaces them. Its users take
-// turns.
+// turns. Kept while the library is loaded; left to the process's end once libcrypto has been
+// cleaned up.
 class LastKey {
  public:
-  // The fetch makes libcrypto ready before this object is complete, so that at the process's
-  // end this goes before libcrypto's own cleanup.
   LastKey() : cipher_(EVP_CIPHER_fetch(nullptr, "AES-256-CTR", nullptr)) {}
   LastKey(const LastKey&) = delete;
   LastKey& operator=(const LastKey&) = delete;
@@ -161,8 +161,8 @@ class LastKey {
 }  // namespace
 
 bool Mode513(std::string_view keyText, const uint8_t* in, uint8_t* out, size_t n) {
-  static LastKey last;
-  return last.Run(keyText, in, out, n);
+  constinit static standin::LibraryState<LastKey> last(LibcryptoRunning);
+  return last.Get().Run(keyText, in, out, n);
 }
 
 }  // namespace qvcrypt

@@ -1,10 +1,14 @@
 #include "outside/qvcrypt/ossl.h"
 
+#include <openssl/crypto.h>
 #include <openssl/pem.h>
 
 #include <climits>
 
 namespace qvcrypt {
+
+// A cleaned-up libcrypto refuses to start again: its initialisation answers 0.
+bool LibcryptoRunning() { return OPENSSL_init_crypto(0, nullptr) == 1; }
 
 std::string ToHex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";

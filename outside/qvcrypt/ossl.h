@@ -30,6 +30,10 @@ struct OsslFree {
 template <typename T>
 using Owned = std::unique_ptr<T, OsslFree>;
 
+// False once libcrypto has been cleaned up (its exit handler at the process's end): what still
+// holds its objects then leaves them to the process's end rather than free them after it.
+bool LibcryptoRunning();
+
 // Lower-case hexadecimal of bytes.
 std::string ToHex(std::string_view bytes);
 

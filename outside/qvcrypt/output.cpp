@@ -3,12 +3,13 @@
 #include <cstring>
 
 #include "outside/qvcrypt/control.h"
+#include "outside/standin/librarystate.h"
 
 namespace qvcrypt {
 
 standin::HandOut& HandedOut() {
-  static standin::HandOut handOut;
-  return handOut;
+  constinit static standin::LibraryState<standin::HandOut> handOut;
+  return handOut.Get();
 }
 
 void WriteError(char* err, std::string_view text) {

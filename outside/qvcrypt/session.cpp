@@ -7,6 +7,7 @@
 #include <set>
 
 #include "outside/qvcrypt/ossl.h"
+#include "outside/standin/librarystate.h"
 #include "platform/paths.h"
 
 namespace qvcrypt {
@@ -23,8 +24,8 @@ struct Session {
 };
 
 Session& State() {
-  static Session session;
-  return session;
+  constinit static standin::LibraryState<Session> session;
+  return session.Get();
 }
 
 int CountCertificates(const std::string& pem) {

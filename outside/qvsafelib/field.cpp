@@ -3,8 +3,10 @@
 #include <openssl/crypto.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/comserver.h"
@@ -20,6 +22,26 @@ std::atomic<int64_t> live{0};
 
 constexpr platform::WORD kGetPut = platform::DISPATCH_PROPERTYGET | platform::DISPATCH_PROPERTYPUT;
 constexpr char16_t kBackspace = 8;
+
+// Gives memory back wiped: the blocks a growing secret leaves behind, and its last one, hold
+// none of its characters.
+template <class T>
+struct WipingAllocator {
+  using value_type = T;
+  WipingAllocator() = default;
+  template <class U>
+  WipingAllocator(const WipingAllocator<U>&) noexcept {}
+  T* allocate(size_t n) { return std::allocator<T>().allocate(n); }
+  void deallocate(T* p, size_t n) noexcept {
+    OPENSSL_cleanse(p, n * sizeof(T));
+    std::allocator<T>().deallocate(p, n);
+  }
+  friend bool operator==(const WipingAllocator&, const WipingAllocator&) { return true; }
+};
+
+// The secret's characters (UTF-16), in no buffer inside the object, so that none is left behind
+// when it grows.
+using SecretText = std::vector<char16_t, WipingAllocator<char16_t>>;
 
 class Field final : public platform::DispatchObject, public ISecureInput {
  public:
@@ -85,11 +107,12 @@ class Field final : public platform::DispatchObject, public ISecureInput {
         return;
       case kValue:
         if (put) {
+          const std::u16string_view text = args.Text(0);
           Wipe();
-          value_ = std::u16string(args.Text(0));
+          value_.assign(text.begin(), text.end());
           Cut();
         } else {
-          result = ComVariant(std::u16string_view(value_));
+          result = ComVariant(std::u16string_view(value_.data(), value_.size()));
         }
         return;
       case kPasswdCtrl:
@@ -121,7 +144,7 @@ class Field final : public platform::DispatchObject, public ISecureInput {
   std::mutex mutex_;
   platform::LONG maxLength_ = 0;
   platform::LONG passwdCtrl_ = 0;
-  std::u16string value_;
+  SecretText value_;
 };
 
 }  // namespace

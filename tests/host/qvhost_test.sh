@@ -83,7 +83,7 @@ if [ "$edition" = base ]; then
   out=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>/dev/null)
   expect_line "$out" '^Login: -7$'
   expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
-  grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
+  expect_line "$errors" '^\[ShowModal\] TOnlineLoginFrm: 联机登录'  # its caption in UTF-8
 
   check_ordinals "$library"
 
@@ -153,7 +153,7 @@ if [ "$edition" = v1 ]; then
   out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=1' 2>/dev/null)
   expect_line "$out" '^Login: -7$'
   expect_line "$out" '^  error: BAS0008 用户取消操作$'
-  grep -q 'TOnlineLoginFrm' <<<"$errors" || fail "no stderr line naming the dialog:"$'\n'"$errors"
+  expect_line "$errors" '^\[ShowModal\] TOnlineLoginFrm: 联机登录'
   check_ordinals "$library"
 fi
 

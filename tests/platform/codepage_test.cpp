@@ -69,6 +69,31 @@ TEST(CodePageTest, ConvertsBetweenPages) {
   }
 }
 
+// The terminal's text: the ANSI code page's bytes as UTF-8, or as they stand when they are no
+// text of it; the caller's last error stays either way.
+TEST(CodePageTest, AnsiTextForTheTerminal) {
+  const struct {
+    unsigned codePage;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {936, platform::CodePageText(936, "岚桥网银登录"), "岚桥网银登录"},
+      {950, platform::CodePageText(950, "嵐橋網銀"), "嵐橋網銀"},
+      {437, "caf\x82", "caf\xC3\xA9"},
+      {936, "ab\xff\xff", "ab\xff\xff"},
+      {936, "", ""},
+  };
+  const unsigned saved = platform::GetACP();
+  for (const auto& c : cases) {
+    platform::SetACP(c.codePage);
+    platform::SetLastError(platform::ERROR_FILE_NOT_FOUND, "the caller's");
+    EXPECT_EQ(platform::AnsiToUtf8(c.text), c.shown) << c.text;
+    EXPECT_EQ(platform::GetLastError(), platform::ERROR_FILE_NOT_FOUND) << c.text;
+    EXPECT_EQ(platform::GetLastErrorDetail(), "the caller's") << c.text;
+  }
+  platform::SetACP(saved);
+}
+
 TEST(CodePageTest, ASourceTextThatCannotBeConvertedIsAProgramFault) {
   EXPECT_THROW(platform::CodePageText(437, "银行"), std::invalid_argument);
 }

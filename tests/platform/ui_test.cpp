@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/scripted_ui.h"
 
 namespace {
@@ -34,6 +35,14 @@ TEST(MessageBoxTest, HeadlessTakesTheAnswerThatChangesNothing) {
     EXPECT_EQ(MessageBox(nullptr, "Replace the file?", "Export", c.style), c.button) << c.style;
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[MessageBox] Export: Replace the file?\n");
   }
+}
+
+// The notice is for a person at a UTF-8 terminal: the code page's texts converted.
+TEST(MessageBoxTest, HeadlessNoticeIsUtf8) {
+  testsupport::CodePageScope gbk(kCodePageGbk);
+  testing::internal::CaptureStderr();
+  MessageBox(nullptr, GbkText("是否覆盖文件？").c_str(), GbkText("岚桥网银").c_str(), MB_YESNO);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[MessageBox] 岚桥网银: 是否覆盖文件？\n");
 }
 
 TEST(MessageBoxTest, ScriptedAnswersAndRecordedCalls) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/loop_clock.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/scripted_user.h"
@@ -105,6 +107,16 @@ TEST(ModalTest, WithoutAScriptAModalFormClosesAtOnce) {
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[ShowModal] TDialogFrm: Dialog\n");
   EXPECT_EQ(form->log, (std::vector<std::string>{"show"}));  // OnShow ran, no tick
+}
+
+// The notice is for a person at a UTF-8 terminal: the caption's code-page bytes converted.
+TEST(ModalTest, TheHeadlessNoticeShowsTheCaptionInUtf8) {
+  testsupport::CodePageScope gbk(platform::kCodePageGbk);
+  std::unique_ptr<TDialogFrm> form(Create<TDialogFrm>(Application));
+  form->SetCaption(platform::GbkText("岚桥网银登录"));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "[ShowModal] TDialogFrm: 岚桥网银登录\n");
 }
 
 void ShowUnexpectedForm() {
