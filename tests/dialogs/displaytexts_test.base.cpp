@@ -21,6 +21,7 @@
 #include "components/qvlistview.h"
 #include "dialogs/certview.h"
 #include "dialogs/launchers.h"
+#include "dialogs/launchertable.h"
 #include "dialogs/modifyloginname.h"
 #include "dialogs/offlinelogin.h"
 #include "dialogs/onlinelogin.h"
@@ -99,7 +100,7 @@ class DisplayTextTest : public login_test::LoginTest {
   DisplayTextTest() : boxes_([this](const platform::UiRequest& request) { return Respond(request); }) {
     InsertCard();
     Start();
-    launchers::FillLauncherTable();
+    launchertable::Fill();
   }
 
   // The viewer of an offline session of the card user, the certificate shown; the bank knows

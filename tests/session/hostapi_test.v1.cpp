@@ -237,26 +237,31 @@ std::string OnlineState() {
          hostparams::Parse(info.out.c_str())["LGNNAM"];
 }
 
-// The threads other than the hosts' that probed the bank from the probe numbered from on (the
-// keep-alive threads), and whether every probe since then was answered.
+// The keep-alive threads' probes among the calls recorded from call from on: the threads other
+// than the hosts' that probed, and whether every probe was answered. One pass over the record,
+// which the keep-alive threads keep growing.
 struct KeepAliveProbes {
   std::set<std::string> threads;
   bool allAnswered = true;
 };
 KeepAliveProbes ProbesSince(int from, const std::set<std::string>& hosts) {
+  const testsupport::BankLibrary& bank = Bank::Library();
   KeepAliveProbes probes;
-  for (int i = from; i < Bank::Calls(7); ++i) {
-    const std::string thread = Bank::Field(7, i, "THREAD");
+  const int count = bank.CallCount();
+  for (int i = from; i < count; ++i) {
+    if (bank.CallField(i, "ORD") != "7") continue;
+    const std::string thread = bank.CallField(i, "THREAD").value_or("");
     if (hosts.count(thread) == 0) probes.threads.insert(thread);
-    probes.allAnswered = probes.allAnswered && Bank::Field(7, i, "RESULT") == "1";
+    probes.allAnswered = probes.allAnswered && bank.CallField(i, "RESULT") == "1";
   }
   return probes;
 }
 
-// Waits, a bounded time, until that many keep-alive threads have probed from that probe on.
+// Waits, at most ten seconds, until that many keep-alive threads have probed from now on.
 KeepAliveProbes AwaitKeepAliveProbes(const std::set<std::string>& hosts, size_t threads) {
-  const int from = Bank::Calls(7);
-  for (int i = 0; i < 2000 && ProbesSince(from, hosts).threads.size() < threads; ++i) {
+  const int from = Bank::Library().CallCount();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ProbesSince(from, hosts).threads.size() < threads && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return ProbesSince(from, hosts);
