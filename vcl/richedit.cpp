@@ -5,10 +5,50 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 #include "vcl/application.h"
 
 namespace vcl {
+
+namespace {
+
+// Block lists: values in blocks of block values each, addressed by one index across them.
+
+// Calls piece(first, n) for each run of values within one block, over n values from index.
+template <class T, class Piece>
+void ForEachRun(const std::vector<T*>& blocks, size_t block, size_t index, size_t n, Piece piece) {
+  while (n > 0) {
+    const size_t run = std::min(n, block - index % block);
+    piece(blocks[index / block] + index % block, run);
+    index += run;
+    n -= run;
+  }
+}
+
+// Moves n values from index from to index to; the two ranges may overlap.
+template <class T>
+void MoveValues(const std::vector<T*>& blocks, size_t block, size_t to, size_t from, size_t n) {
+  const auto at = [&blocks, block](size_t i) { return blocks[i / block] + i % block; };
+  if (to < from) {
+    while (n > 0) {
+      const size_t run = std::min({n, block - from % block, block - to % block});
+      std::memmove(at(to), at(from), run * sizeof(T));
+      to += run;
+      from += run;
+      n -= run;
+    }
+  } else if (to > from) {
+    // From the end, so that no value is overwritten before it has moved.
+    while (n > 0) {
+      const size_t run = std::min({n, (from + n - 1) % block + 1, (to + n - 1) % block + 1});
+      n -= run;
+      std::memmove(at(to + n), at(from + n), run * sizeof(T));
+    }
+  }
+}
+
+}  // namespace
 
 // TTextAttributes
 
@@ -131,7 +171,7 @@ TAlignment TCustomRichEdit::ParagraphAlignment() const {
 void TCustomRichEdit::SetParagraphAlignment(TAlignment alignment) {
   size_t start, end;
   ParagraphAt(static_cast<size_t>(SelStart()), start, end);
-  for (size_t i = start; i < end; ++i) attributes_[i].alignment = alignment;
+  attributes_.ForEach(start, end, [alignment](TStoredAttributes& stored) { stored.alignment = alignment; });
   insertion_.alignment = alignment;
   Changed("Paragraph");
 }
@@ -176,9 +216,10 @@ TCharAttributes TCustomRichEdit::FontAttributes() const {
 }
 
 TCustomRichEdit::TStoredAttributes TCustomRichEdit::Store(const TCharAttributes& attributes) {
-  auto name = std::find(names_.begin(), names_.end(), attributes.name);
-  if (name == names_.end()) name = names_.insert(names_.end(), attributes.name);
-  return {static_cast<uint32_t>(name - names_.begin()),
+  uint32_t name = 0;
+  while (name < names_.size() && names_[name] != attributes.name) ++name;
+  if (name == names_.size()) names_.push_back(attributes.name);
+  return {name,
           attributes.size,
           attributes.color,
           attributes.style,
@@ -198,23 +239,33 @@ void TCustomRichEdit::ParagraphAt(size_t position, size_t& start, size_t& end) c
   end = after == std::string_view::npos ? text.size() : after + 1;
 }
 
-TCustomRichEdit::TAttributeArray::~TAttributeArray() { std::free(data_); }
+TCustomRichEdit::TAttributeArray::~TAttributeArray() {
+  for (TStoredAttributes* block : blocks_) std::free(block);
+}
 
 void TCustomRichEdit::TAttributeArray::Replace(size_t start, size_t length, size_t count,
                                                const TStoredAttributes& value) {
   static_assert(std::is_trivially_copyable_v<TStoredAttributes>);
   const size_t size = size_ - length + count;
-  if (size > capacity_) {
-    const size_t capacity = std::max(size, 2 * capacity_);
-    void* grown = std::realloc(data_, capacity * sizeof(TStoredAttributes));
+  if (size > capacity_ && capacity_ < kBlock) {
+    const size_t capacity = size >= kBlock ? kBlock : std::max(size, std::min(kBlock, 2 * capacity_));
+    if (blocks_.empty()) blocks_.push_back(nullptr);
+    void* grown = std::realloc(blocks_[0], capacity * sizeof(TStoredAttributes));
     if (grown == nullptr) throw std::bad_alloc();
-    data_ = static_cast<TStoredAttributes*>(grown);
+    blocks_[0] = static_cast<TStoredAttributes*>(grown);
     capacity_ = capacity;
   }
-  if (const size_t tail = size_ - start - length; tail > 0) {
-    std::memmove(data_ + start + count, data_ + start + length, tail * sizeof(TStoredAttributes));
+  while (size > capacity_) {
+    blocks_.push_back(static_cast<TStoredAttributes*>(std::malloc(kBlock * sizeof(TStoredAttributes))));
+    if (blocks_.back() == nullptr) {
+      blocks_.pop_back();
+      throw std::bad_alloc();
+    }
+    capacity_ += kBlock;
   }
-  std::fill_n(data_ + start, count, value);
+  MoveValues(blocks_, kBlock, start + count, start + length, size_ - start - length);
+  ForEachRun(blocks_, kBlock, start, count,
+             [&value](TStoredAttributes* run, size_t n) { std::fill_n(run, n, value); });
   size_ = size;
 }
 

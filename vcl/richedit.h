@@ -9,6 +9,7 @@
 // whole takes the control's font, left-justified.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -99,7 +100,7 @@ class VCL_API TCustomRichEdit : public TCustomMemo {
 
  private:
   // What each byte of the text carries: its attributes with the font name as an index into
-  // names_, so that the store is a plain array that grows by copying bytes.
+  // names_, so that the values are plain bytes to copy and fill.
   struct TStoredAttributes {
     uint32_t name;
     int size;
@@ -115,23 +116,37 @@ class VCL_API TCustomRichEdit : public TCustomMemo {
   TStoredAttributes Store(const TCharAttributes& attributes);
   TCharAttributes Load(const TStoredAttributes& stored) const;
 
-  // One TStoredAttributes per byte of the text: a plain array grown with realloc, which extends a
-  // large block in place where a vector would copy it to fresh pages.
+  // One TStoredAttributes per byte of the text, in blocks of kBlock values: growing adds blocks
+  // and never moves what the others hold (a whole array would be copied at every doubling). The
+  // first block starts as small as the text and grows in place to a whole block.
   class TAttributeArray {
    public:
+    static constexpr size_t kBlock = 4096;
+
     TAttributeArray() = default;
     TAttributeArray(const TAttributeArray&) = delete;
     TAttributeArray& operator=(const TAttributeArray&) = delete;
     ~TAttributeArray();
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    TStoredAttributes& operator[](size_t i) { return data_[i]; }
-    const TStoredAttributes& operator[](size_t i) const { return data_[i]; }
+    TStoredAttributes& operator[](size_t i) { return blocks_[i / kBlock][i % kBlock]; }
+    const TStoredAttributes& operator[](size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
     // Replaces the length values at start with count copies of value.
     void Replace(size_t start, size_t length, size_t count, const TStoredAttributes& value);
+    // Calls change on each value from start to end, a block at a time.
+    template <class Change>
+    void ForEach(size_t start, size_t end, Change change) {
+      while (start < end) {
+        const size_t last = std::min(end, (start / kBlock + 1) * kBlock);
+        TStoredAttributes* value = blocks_[start / kBlock] + start % kBlock;
+#pragma GCC unroll 8
+        for (TStoredAttributes* const stop = value + (last - start); value != stop; ++value) change(*value);
+        start = last;
+      }
+    }
 
    private:
-    TStoredAttributes* data_ = nullptr;
+    std::vector<TStoredAttributes*> blocks_;
     size_t size_ = 0;
     size_t capacity_ = 0;
   };

@@ -102,4 +102,45 @@ TEST(RichEditTest, ReplacingInsideTheTextKeepsTheAttributesAroundIt) {
   }
 }
 
+// Texts of several blocks of attributes, changed in the middle by odd amounts either way, keep
+// every byte's attributes where its byte goes.
+TEST(RichEditTest, LongTextsKeepEachBytesAttributesThroughChangesInTheMiddle) {
+  TRichEdit edit(nullptr);
+  std::string bold;  // the expected bold bytes, as BoldBytes
+  // Inserts count bytes at the caret at start, bold or not; over a selection, the text inserted
+  // takes the attributes of the byte before it.
+  const auto change = [&](int start, int length, size_t count, bool isBold) {
+    edit.SetSelStart(start);
+    if (length == 0) {
+      edit.SelAttributes()->SetStyle(isBold ? fsBold : 0);
+    } else {
+      edit.SetSelLength(length);
+      isBold = bold[static_cast<size_t>(start) - 1] == '1';
+    }
+    edit.SetSelText(std::string(count, 'x'));
+    bold.replace(static_cast<size_t>(start), static_cast<size_t>(length), count, isBold ? '1' : '0');
+  };
+  for (int run = 0; run < 1500; ++run) change(static_cast<int>(bold.size()), 0, 7 + run % 5, run % 2 == 0);
+  const struct {
+    int start, length;
+    size_t count;
+    bool bold;
+  } changes[] = {
+      {3, 0, 5000, true},        // every later byte moves up past a block's end
+      {17, 4100, 0, false},      // and back down
+      {9001, 1, 3, false},       // a few bytes in a late block
+      {2, 12000, 4097, true},    // most of the text for a block and one more
+      {100, 0, 1, false},
+  };
+  for (const auto& c : changes) {
+    change(c.start, c.length, c.count, c.bold);
+    ASSERT_EQ(edit.Text().size(), bold.size());
+    std::string actual;
+    for (int i = 0; i < static_cast<int>(bold.size()); ++i) {
+      actual += (edit.AttributesAt(i).style & fsBold) != 0 ? '1' : '0';
+    }
+    EXPECT_EQ(actual, bold) << c.start;
+  }
+}
+
 }  // namespace
