@@ -53,13 +53,16 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The real folder of the file a path names: links, "." and ".." resolved, the file's own link
-// followed when it exists. Every path to one file gives one folder.
-std::string ResolvedFolder(const std::string& path) {
+// The folder whose lock guards the file a path names: the real folder of the file a link leads
+// to, else the path's own folder. Opening a folder follows the links in its path and the lock
+// belongs to the folder itself, so every path to one file locks one folder; only a path that is
+// itself a link needs resolving.
+std::string LockFolder(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return FolderOf(path);
   using RealPath = std::unique_ptr<char, void (*)(void*)>;
   if (RealPath real(realpath(path.c_str(), nullptr), std::free); real) return FolderOf(real.get());
-  if (RealPath folder(realpath(FolderOf(path).c_str(), nullptr), std::free); folder) return folder.get();
-  return FolderOf(path);
+  return FolderOf(path);  // a link that leads nowhere: its own folder
 }
 
 // An exclusive lock on the registry file's folder while a change is read, made and written. The
@@ -73,6 +76,7 @@ class FolderLock {
   ~FolderLock() {
     if (fd_ >= 0) close(fd_);
   }
+  bool Held() const { return fd_ >= 0; }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
@@ -366,9 +370,13 @@ LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
   const std::string path = registry.Path();
   std::optional<FolderLock> folderLock;
   if (!path.empty()) {
-    std::error_code ignored;  // a folder that cannot be made shows as the write's failure
-    std::filesystem::create_directories(FolderOf(path), ignored);
-    folderLock.emplace(ResolvedFolder(path));
+    const std::string folder = LockFolder(path);
+    folderLock.emplace(folder);
+    if (!folderLock->Held()) {  // the folder is missing
+      std::error_code ignored;  // a folder that cannot be made shows as the write's failure
+      std::filesystem::create_directories(folder, ignored);
+      folderLock.emplace(folder);
+    }
   }
   if (LONG rc = registry.Sync(/*reread=*/true); rc != ERROR_SUCCESS) return rc;
   RegKey* key = registry.KeyOf(*open);

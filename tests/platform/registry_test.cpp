@@ -382,7 +382,8 @@ TEST_F(RegistryTest, FilesBeyondTheSizeLimitAreRefused) {
 }
 
 // Writers in several processes, each naming the file by another path (two of them through
-// links in other folders), keep every one of their changes: they lock the file's own folder.
+// links in other folders, one through a link to its folder), keep every one of their changes:
+// they lock the file's own folder.
 TEST_F(RegistryTest, WritersInSeveralProcessesKeepEveryChange) {
   RegCloseKey(Create("SOFTWARE\\Count"));
   std::vector<std::string> paths = {file_};
@@ -391,6 +392,8 @@ TEST_F(RegistryTest, WritersInSeveralProcessesKeepEveryChange) {
     paths.push_back((dir_.path() / folder / "link.reg").string());
     fs::create_symlink(file_, paths.back());
   }
+  fs::create_directory_symlink(dir_.path(), dir_.path() / "linked");
+  paths.push_back((dir_.path() / "linked" / fs::path(file_).filename()).string());
   constexpr int kValues = 60;
   std::vector<pid_t> writers;
   for (size_t writer = 0; writer < paths.size(); ++writer) {
