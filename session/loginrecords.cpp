@@ -42,6 +42,30 @@ std::string Yes(bool value) { return value ? "Y" : "N"; }
 // The first byte of a value; NUL (stored as the empty text) for an empty one.
 char FirstByte(const std::string& value) { return value.empty() ? '\0' : value[0]; }
 
+// The fields of a corporation record that the session keeps, each the empty text when the
+// record lacks it.
+struct Corporation {
+  const std::string* relNbr;
+  const std::string* name;
+  const std::string* type;
+};
+
+// Reads the corporation's fields in one walk over the record.
+Corporation CorporationOf(const TIniPlus::Record& record) {
+  static const std::string kNone;
+  Corporation corporation{&kNone, &kNone, &kNone};
+  for (const auto& [key, value] : record) {
+    if (key == "RELNBR") {
+      corporation.relNbr = &value;
+    } else if (key == "CORNAM") {
+      corporation.name = &value;
+    } else if (key == "CORTYP") {
+      corporation.type = &value;
+    }
+  }
+  return corporation;
+}
+
 bool MayTravel(std::string_view value) {
   return value.find(" ;") == std::string_view::npos &&
          value.find_first_of("\r\n") == std::string_view::npos &&
@@ -81,18 +105,26 @@ void StoreSession(StepMap& steps, TIniPlus& reply) {
   corp.SetAdmTyp(FirstByte(login["ADMTYP"]));
   corp.SetCorpCtrl(login["CORCTL"]);
 
-  const int32_t corporations = reply.GetSectionSize("NTCORINFY");
+  // The corporations table: an item per record, a later RELNBR replacing the earlier one.
+#if QV_EDITION_V1
   STLUtil::StringMap corps;
-  for (int32_t i = 0; i < corporations; ++i) {
-    const std::string relNbr = reply.GetField("NTCORINFY", "RELNBR", i);
-    corps[relNbr] = reply.GetField("NTCORINFY", "CORNAM", i);
-    if (reply.GetField("NTCORINFY", "CORTYP", i) == "G") corp.SetGrpRelNbr(relNbr);
+  const auto addCorporation = [&corps](const std::string& relNbr, const std::string& name) {
+    corps[relNbr] = name;
+  };
+#else
+  const std::string corpsKey = storekeys::kCorpPropCorps;
+  StoreResetMap(corpsKey);
+  const auto addCorporation = [&corpsKey](const std::string& relNbr, const std::string& name) {
+    StoreSetMapItem(corpsKey, relNbr, name);
+  };
+#endif
+  for (const TIniPlus::Record& record : reply["NTCORINFY"]) {
+    const Corporation corporation = CorporationOf(record);
+    addCorporation(*corporation.relNbr, *corporation.name);
+    if (*corporation.type == "G") corp.SetGrpRelNbr(*corporation.relNbr);
   }
 #if QV_EDITION_V1
   corp.SetPropCorps(corps);
-#else
-  StoreResetMap(storekeys::kCorpPropCorps);
-  for (const auto& [relNbr, name] : corps) StoreSetMapItem(storekeys::kCorpPropCorps, relNbr, name);
 #endif
 
   user.SetVpAuty(reply["NTUSRAUTY"]);

@@ -74,7 +74,7 @@ TEST_F(LoginStepTest, TheLoginReplyIsStoredByItsRules) {
   g_SysInfo->CorpInfo.SetGrpRelNbr("OLD");
   SetReply("NTUSRLGN",
            "[NTCORINFY]\r\nCORNAM=A ;CORTYP=N ;RELNBR=R1 ;\r\nCORNAM=B ;CORTYP=g ;RELNBR=R2 ;\r\n"
-           "CORNAM=C ;CORTYP=N ;RELNBR=R1 ;\r\n[NTMCHUSRZ]\r\nMCHBUS=Y ;MCHUSR=y ;\r\n"
+           "CORNAM=C ;CORTYP=N ;RELNBR=R1 ;\r\nRELNBR=R3 ;\r\n[NTMCHUSRZ]\r\nMCHBUS=Y ;MCHUSR=y ;\r\n"
            "[NTUSRLGNZ]\r\nADMTYP=XY ;LGNNAM=other ;LGNPWD=theirs ;LGNTIM=T1 ;USRTYP= ;\r\n");
   loginsteps::StepMap steps{{"APPNAM", "QVDemo"}};
   STLUtil::StringList names;
@@ -93,7 +93,7 @@ TEST_F(LoginStepTest, TheLoginReplyIsStoredByItsRules) {
   EXPECT_EQ(user.GetLoginName(), "demo");
   EXPECT_EQ(user.GetOnlinePwd(), "demo1234");
   EXPECT_EQ(user.GetLastLogin(), "T1");
-  EXPECT_EQ(corp.GetPropCorps(), (STLUtil::StringMap{{"R1", "C"}, {"R2", "B"}}));
+  EXPECT_EQ(corp.GetPropCorps(), (STLUtil::StringMap{{"R1", "C"}, {"R2", "B"}, {"R3", ""}}));
   EXPECT_EQ(corp.GetGrpRelNbr(), "OLD");  // a lower-case g marks no group
   EXPECT_EQ(user.GetStatus(), 1);
 }
