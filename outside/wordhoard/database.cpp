@@ -59,6 +59,10 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string& e
     error = path + ": " + sqlite3_errmsg(db);
     return nullptr;
   }
+  // The file never changes while it is open: one read transaction, held until the database is
+  // closed, spares each lookup starting and ending its own. Should it not begin, each
+  // statement reads in a transaction of its own.
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   return base;
 }
 

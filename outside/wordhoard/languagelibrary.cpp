@@ -1,6 +1,7 @@
 #include "outside/wordhoard/languagelibrary.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "outside/wordhoard/schema.h"
 #include "outside/wordhoard/wordhoard.h"
@@ -29,7 +30,7 @@ int LanguageLibrary::Encode(std::string_view utf8, int codePage, std::string& ou
     const Language* language = db_->FindLanguage(codePage);
     if (language == nullptr) return WORDHOARD_E_CODEPAGE;
     try {
-      found = encoders_.emplace(codePage, std::make_unique<Charset>(language->charset, "UTF-8")).first;
+      found = encoders_.emplace(codePage, std::make_unique<CodePageEncoder>(language->charset)).first;
     } catch (const std::runtime_error&) {
       return WORDHOARD_E_CONVERSION;
     }
@@ -43,7 +44,7 @@ int LanguageLibrary::Message(const MessageRequest& request, int codePage, bool w
   if (!text) return WORDHOARD_E_NOTFOUND;
   std::string encoded;
   if (const int rc = Encode(*text, codePage, encoded); rc != WORDHOARD_OK) return rc;
-  out = PlaceParameters(encoded, request.parameters);
+  out = PlaceParameters(std::move(encoded), request.parameters);
   if (withCode) {
     out += " (";
     out.append(request.code);

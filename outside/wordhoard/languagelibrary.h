@@ -11,6 +11,7 @@
 
 #include "outside/wordhoard/charset.h"
 #include "outside/wordhoard/database.h"
+#include "outside/wordhoard/encoder.h"
 #include "outside/wordhoard/gbbig5.h"
 #include "outside/wordhoard/messagetext.h"
 
@@ -38,7 +39,7 @@ class LanguageLibrary {
   int Encode(std::string_view utf8, int codePage, std::string& out);
 
   std::unique_ptr<Database> db_;
-  std::map<int, std::unique_ptr<Charset>> encoders_;
+  std::map<int, std::unique_ptr<CodePageEncoder>> encoders_;
   std::unique_ptr<Charset> sourceDecoder_;
   std::unique_ptr<GbBig5Converter> converter_;
 };

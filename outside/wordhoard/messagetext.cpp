@@ -1,5 +1,7 @@
 #include "outside/wordhoard/messagetext.h"
 
+#include <algorithm>
+
 namespace wordhoard {
 
 bool ParseMessageRequest(std::string_view text, MessageRequest& request) {
@@ -23,24 +25,25 @@ bool ParseMessageRequest(std::string_view text, MessageRequest& request) {
   return true;
 }
 
-std::string PlaceParameters(std::string_view text, const std::vector<std::string_view>& parameters) {
+std::string PlaceParameters(std::string message, const std::vector<std::string_view>& parameters) {
+  const std::string_view text = message;
+  if (text.find('%') == std::string_view::npos) return message;
   std::string out;
   out.reserve(text.size() + 16);
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const char next = i + 1 < text.size() ? text[i + 1] : '\0';
-    if (c != '%' || !(next == '%' || (next >= '1' && next <= '9'))) {
-      out += c;
-      continue;
-    }
-    ++i;
+  size_t from = 0;  // the start of the text not yet copied
+  for (size_t percent = text.find('%'); percent != std::string_view::npos;
+       percent = text.find('%', std::max(from, percent + 1))) {
+    const char next = percent + 1 < text.size() ? text[percent + 1] : '\0';
+    if (next != '%' && (next < '1' || next > '9')) continue;  // a '%' that stays
+    out.append(text.substr(from, percent - from));
     if (next == '%') {
       out += '%';
-      continue;
+    } else if (const auto index = static_cast<size_t>(next - '1'); index < parameters.size()) {
+      out.append(parameters[index]);
     }
-    const size_t index = static_cast<size_t>(next - '1');
-    if (index < parameters.size()) out.append(parameters[index]);
+    from = percent + 2;
   }
+  out.append(text.substr(from));
   return out;
 }
 

@@ -21,7 +21,8 @@ struct MessageRequest {
 // False when text is shorter than seven bytes, or longer with a byte other than a blank eighth.
 bool ParseMessageRequest(std::string_view text, MessageRequest& request);
 
-// The text with its placeholders replaced; parameters are inserted as they stand.
-std::string PlaceParameters(std::string_view text, const std::vector<std::string_view>& parameters);
+// The text with its placeholders replaced (the text itself when it holds none); parameters are
+// inserted as they stand.
+std::string PlaceParameters(std::string text, const std::vector<std::string_view>& parameters);
 
 }  // namespace wordhoard
