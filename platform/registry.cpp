@@ -465,22 +465,26 @@ LONG OpenOrCreate(HKEY handle, const char* subKey, REGSAM access, bool create, H
   opened.path.insert(opened.path.end(), std::make_move_iterator(relative.begin()),
                      std::make_move_iterator(relative.end()));
 
-  if (!create) {
-    // One look at the file and one walk from the handle's key, under one hold of the mutex.
+  {
+    // One look at the file and one walk from the handle's key, under one hold of the mutex. A
+    // create that finds its key changes nothing and opens it the same way; only a key to make
+    // takes the change's lock and fresh read of the file.
     std::lock_guard<std::mutex> lock(registry.mutex);
     OpenKey* target = registry.Resolve(handle);
     if (target == nullptr) return ERROR_INVALID_HANDLE;
+    if (create && (target->access & KEY_CREATE_SUB_KEY) != KEY_CREATE_SUB_KEY) return ERROR_ACCESS_DENIED;
     if (LONG rc = registry.Sync(); rc != ERROR_SUCCESS) return rc;
     RegKey* at = registry.KeyOf(*target);
     if (at == nullptr) return ERROR_KEY_DELETED;
-    for (size_t i = below; i < opened.path.size(); ++i) {
-      at = at->Find(opened.path[i]);
-      if (at == nullptr) return ERROR_FILE_NOT_FOUND;
+    for (size_t i = below; at != nullptr && i < opened.path.size(); ++i) at = at->Find(opened.path[i]);
+    if (at == nullptr && !create) return ERROR_FILE_NOT_FOUND;
+    if (at != nullptr) {
+      opened.found = at;
+      opened.generation = target->generation;
+      *result = registry.AddHandle(std::move(opened));
+      if (disposition != nullptr) *disposition = REG_OPENED_EXISTING_KEY;
+      return ERROR_SUCCESS;
     }
-    opened.found = at;
-    opened.generation = target->generation;
-    *result = registry.AddHandle(std::move(opened));
-    return ERROR_SUCCESS;
   }
 
   bool created = false;

@@ -110,7 +110,14 @@ TEST_F(RegistryTest, CreatesSetsAndEnumeratesLikeTheSystem) {
   ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\XQB", 0, KEY_READ, &readOnly), ERROR_SUCCESS);
   EXPECT_EQ(RegCreateKeyEx(readOnly, "Other", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_ACCESS_DENIED);
+  EXPECT_EQ(RegCreateKeyEx(readOnly, "Main", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_ACCESS_DENIED);  // also where the key exists
   RegCloseKey(readOnly);
+  ASSERT_EQ(
+      RegCreateKeyEx(HKEY_LOCAL_MACHINE, kAppKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, &disposition),
+      ERROR_SUCCESS);
+  EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+  RegCloseKey(key);
   EXPECT_NE(FileText().find("\"InstallPath\"=\"/srv/qv/\""), std::string::npos) << FileText();
 }
 
