@@ -67,6 +67,63 @@ class PendingText {
   bool copied_ = false;
 };
 
+// The position of the '>' that ends a group or a segment, from pos on; npos without one. A
+// group is a few bytes: a walk finds its end sooner than a call would.
+size_t Closing(std::string_view text, size_t pos) {
+  const auto end = std::find(text.begin() + static_cast<std::ptrdiff_t>(pos), text.end(), '>');
+  return end == text.end() ? std::string_view::npos : static_cast<size_t>(end - text.begin());
+}
+
+// SetAttributes on the codes where they lie (Add's groups are slices of its markup).
+void ApplyCodes(TQVRichEdit& edit, std::string_view codes) {
+  if (codes.empty()) Fail("red01", edit.Language());
+  if (codes[0] == '/') {
+    edit.SelAttributes()->Assign(edit.Font());
+    return;
+  }
+  vcl::TFontStyles style = 0;
+  int64_t fill = 0;
+  for (size_t i = 0; i < codes.size();) {
+    switch (codes[i++]) {
+      case 'B':
+        style |= vcl::fsBold;
+        break;
+      case 'I':
+        style |= vcl::fsItalic;
+        break;
+      case 'U':
+        style |= vcl::fsUnderline;
+        break;
+      case 'S':
+        style |= vcl::fsStrikeOut;
+        break;
+      case 'L':
+        edit.Paragraph()->SetAlignment(vcl::taLeftJustify);
+        break;
+      case 'R':
+        edit.Paragraph()->SetAlignment(vcl::taRightJustify);
+        break;
+      case 'T':
+        edit.Paragraph()->SetAlignment(vcl::taCenter);
+        break;
+      case 'F':
+        edit.SelAttributes()->SetSize(ReadNumber(codes, i, "red03", edit.Language()));
+        break;
+      case 'Z':
+        fill = static_cast<int64_t>(ReadNumber(codes, i, "red02", edit.Language())) -
+               static_cast<int64_t>(edit.LastLine().size());
+        break;
+      case 'C':
+        edit.SelAttributes()->SetColor(Qvutil::GetColorByName(ReadColorName(codes, i, edit.Language())));
+        break;
+      default:
+        throw vcl::Exception(Msgpool::GetUiText("red06", edit.Language()) + ":" + std::string(codes));
+    }
+  }
+  edit.SelAttributes()->SetStyle(style);
+  if (fill > 0) edit.SetSelText(std::string(static_cast<size_t>(fill), ' '));
+}
+
 }  // namespace
 
 int TQVRichEdit::Add(const std::string& text, std::map<std::string, std::string>& attributes) {
@@ -100,7 +157,7 @@ int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
       continue;
     }
     if (next == '@') {
-      const size_t close = text.find('>', open + 2);
+      const size_t close = Closing(text, open + 2);
       if (close == std::string_view::npos) MarkupEndsEarly();
       const std::string_view body = text.substr(open + 2, close - open - 2);
       const size_t bar = mbcs::FindPattern(body, "|", 0);
@@ -111,14 +168,14 @@ int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
       continue;
     }
     flush();
-    const size_t close = text.find('>', open + 1);
+    const size_t close = Closing(text, open + 1);
     if (close == std::string_view::npos) MarkupEndsEarly();
     const std::string_view group = text.substr(open + 1, close - open - 1);
     if (group == kLineBreakGroup) {
       SetSelText("\r\n");
       count += 2;
     } else {
-      SetAttributes(std::string(group));
+      ApplyCodes(*this, group);
     }
     i = close + 1;
   }
@@ -126,51 +183,4 @@ int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
   return static_cast<int>(std::min<size_t>(count, INT_MAX));
 }
 
-void TQVRichEdit::SetAttributes(const std::string& codes) {
-  if (codes.empty()) Fail("red01", Language());
-  if (codes[0] == '/') {
-    SelAttributes()->Assign(Font());
-    return;
-  }
-  vcl::TFontStyles style = 0;
-  int64_t fill = 0;
-  for (size_t i = 0; i < codes.size();) {
-    switch (codes[i++]) {
-      case 'B':
-        style |= vcl::fsBold;
-        break;
-      case 'I':
-        style |= vcl::fsItalic;
-        break;
-      case 'U':
-        style |= vcl::fsUnderline;
-        break;
-      case 'S':
-        style |= vcl::fsStrikeOut;
-        break;
-      case 'L':
-        Paragraph()->SetAlignment(vcl::taLeftJustify);
-        break;
-      case 'R':
-        Paragraph()->SetAlignment(vcl::taRightJustify);
-        break;
-      case 'T':
-        Paragraph()->SetAlignment(vcl::taCenter);
-        break;
-      case 'F':
-        SelAttributes()->SetSize(ReadNumber(codes, i, "red03", Language()));
-        break;
-      case 'Z':
-        fill = static_cast<int64_t>(ReadNumber(codes, i, "red02", Language())) -
-               static_cast<int64_t>(LastLine().size());
-        break;
-      case 'C':
-        SelAttributes()->SetColor(Qvutil::GetColorByName(ReadColorName(codes, i, Language())));
-        break;
-      default:
-        throw vcl::Exception(Msgpool::GetUiText("red06", Language()) + ":" + codes);
-    }
-  }
-  SelAttributes()->SetStyle(style);
-  if (fill > 0) SetSelText(std::string(static_cast<size_t>(fill), ' '));
-}
+void TQVRichEdit::SetAttributes(const std::string& codes) { ApplyCodes(*this, codes); }
