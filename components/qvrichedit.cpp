@@ -111,7 +111,7 @@ void ApplyCodes(TQVRichEdit& edit, std::string_view codes) {
         break;
       case 'Z':
         fill = static_cast<int64_t>(ReadNumber(codes, i, "red02", edit.Language())) -
-               static_cast<int64_t>(edit.LastLine().size());
+               static_cast<int64_t>(edit.LastLineView().size());
         break;
       case 'C':
         edit.SelAttributes()->SetColor(Qvutil::GetColorByName(ReadColorName(codes, i, edit.Language())));
@@ -131,6 +131,8 @@ int TQVRichEdit::Add(const std::string& text, std::map<std::string, std::string>
 }
 
 int TQVRichEdit::AddMarkup(std::string_view text, const RecordLookup& present) {
+  // Room for all the markup's bytes at once: what it inserts is fewer unless blanks fill lines.
+  ReserveText(TextView().size() + text.size());
   PendingText pending;
   size_t count = 0;
   const auto flush = [this, &pending, &count] {

@@ -1,8 +1,6 @@
 #include "vcl/stdctrls.h"
 
 #include <algorithm>
-#include <cstring>
-#include <functional>
 #include <string>
 
 #include "text/mbcs.h"
@@ -330,14 +328,7 @@ TCustomMemo::TCustomMemo(TComponent* owner)
 
 TCustomMemo::~TCustomMemo() = default;
 
-AnsiString TCustomMemo::LastLine() const {
-  const std::string_view text = TextView();
-  const auto* cr = static_cast<const char*>(memrchr(text.data(), '\r', text.size()));
-  const auto* lf = static_cast<const char*>(memrchr(text.data(), '\n', text.size()));
-  const char* lastBreak = std::max(cr, lf, std::less<>());
-  return AnsiString(lastBreak == nullptr ? text
-                                         : text.substr(static_cast<size_t>(lastBreak - text.data()) + 1));
-}
+AnsiString TCustomMemo::LastLine() const { return AnsiString(LastLineView()); }
 
 void TCustomMemo::SetWordWrap(bool wordWrap) {
   if (wordWrap == wordWrap_) return;

@@ -19,6 +19,9 @@
 // changes only (typing, a choice), not for ItemIndex or Text set in code.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -91,6 +94,9 @@ class VCL_API TCustomEdit : public TWinControl {
   AnsiString SelText() const;
   // Replaces the selection with text; the caret stands after it.
   void SetSelText(std::string_view text);
+  // Makes room for a text of size bytes, so that inserting up to that size moves no byte to a
+  // larger buffer; the text and the selection stay as they are.
+  void ReserveText(size_t size) { text_.reserve(size); }
   void SelectAll();
   void Clear() { SetText(""); }
   bool TakesFocusOnClick() const override { return true; }
@@ -142,6 +148,14 @@ class VCL_API TCustomMemo : public TCustomEdit {
   // The text after the last line break (CR LF, CR or LF): the last of Lines, and the empty text
   // right after a final break or in an empty memo. Reads that line only, not the whole text.
   AnsiString LastLine() const;
+  // The same line where it lies, valid until the text changes.
+  std::string_view LastLineView() const {
+    const std::string_view text = TextView();
+    const auto* cr = static_cast<const char*>(memrchr(text.data(), '\r', text.size()));
+    const auto* lf = static_cast<const char*>(memrchr(text.data(), '\n', text.size()));
+    const char* lastBreak = std::max(cr, lf, std::less<>());
+    return lastBreak == nullptr ? text : text.substr(static_cast<size_t>(lastBreak - text.data()) + 1);
+  }
   bool WantReturns() const { return wantReturns_; }
   void SetWantReturns(bool want) { wantReturns_ = want; }
   bool WantTabs() const { return wantTabs_; }
