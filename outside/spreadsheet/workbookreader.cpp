@@ -101,12 +101,29 @@ class Package {
     return data;
   }
 
+  // Throws when the parts, each counted as often as it is named, declare more bytes than are
+  // left to inflate. Missing parts count nothing here; reading them refuses them. What a part
+  // really inflates to is still held to its own limits when it is read.
+  void RefuseDeclaredTotal(const std::vector<std::string>& names) {
+    uint64_t total = 0;
+    for (const std::string& name : names) {
+      if (unzLocateFile(zip_, name.c_str(), 2 /* any letter case */) != UNZ_OK) continue;
+      unz_file_info64 info{};
+      if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
+      RefuseSize(name, info.uncompressed_size);
+      total += info.uncompressed_size;
+      if (total > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
+    }
+  }
+
  private:
   // Throws when the part would be larger than a part may be, or than what is left to inflate.
   void RefuseSize(const std::string& name, uint64_t size) const {
     if (size > kMaxPartSize) throw std::runtime_error("the part " + name + " is too large");
-    if (size > inflateLeft_) throw std::runtime_error("the workbook's parts inflate to more than the stand-in reads");
+    if (size > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
   }
+
+  static constexpr const char* kInflatedTooMuch = "the workbook's parts inflate to more than the stand-in reads";
 
   MemoryFile file_;
   unzFile zip_ = nullptr;
@@ -530,15 +547,22 @@ Workbook ReadPackage(Package& package) {
     if (const auto text = package.Part(sharedStringsPart)) ParseXml(sharedStringsPart, *text, sharedStrings);
   }
 
-  Workbook workbook;
-  WorkbookBudget budget;
+  std::vector<std::string> sheetParts;
   for (const SheetEntry& entry : workbookHandler.sheets) {
     const auto found = relationships.find(entry.relationship);
     if (found == relationships.end() || !EndsWith(found->second.type, "/worksheet")) {
       throw std::runtime_error("the sheet " + entry.name + " is not a worksheet of the package");
     }
-    const std::string part = ResolveTarget(folder, found->second.target);
-    auto sheet = std::make_shared<Sheet>(entry.name);
+    sheetParts.push_back(ResolveTarget(folder, found->second.target));
+  }
+  // Sheets that together declare more than is left to inflate are refused before any is read.
+  package.RefuseDeclaredTotal(sheetParts);
+
+  Workbook workbook;
+  WorkbookBudget budget;
+  for (size_t i = 0; i < sheetParts.size(); ++i) {
+    const std::string& part = sheetParts[i];
+    auto sheet = std::make_shared<Sheet>(workbookHandler.sheets[i].name);
     SheetHandler handler(*sheet, sharedStrings.texts, budget);
     ParseXml(part, Required(package.Part(part), part), handler);
     workbook.sheets.push_back(std::move(sheet));
