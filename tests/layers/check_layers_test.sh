@@ -7,36 +7,36 @@ repo=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A tree that follows the table, in the folder $scratch/<name>: own folder, allowed folders and
-# headers, a file's own row, an internal header from its own folder, its folder's tests and a row
-# that names it (one row is added to the copied table for that).
-make_tree() {
-  local tree=$scratch/$1
-  rm -rf "$tree"
-  mkdir -p "$tree/docs"
+# A tree that follows the table, made once in $scratch/sound and copied for each case: own
+# folder, allowed folders and headers, a file's own row, an internal header from its own folder,
+# its folder's tests and a row that names it (one row is added to the copied table for that).
+make_sound_tree() {
+  local tree=$scratch/sound
+  mkdir -p "$tree/docs" "$tree/text" "$tree/platform" "$tree/util/internal" "$tree/core" \
+    "$tree/outside/tessera" "$tree/tests/util" "$tree/tests/core"
   sed '/^| `core\/` |/a | `core/planted.cpp` | a file whose row names an internal header | `util/internal/pathtext.h` | no |' \
     "$repo/docs/ARCHITECTURE.md" >"$tree/docs/ARCHITECTURE.md"
-  cd "$tree"
-  mkdir -p text platform util/internal core outside/tessera tests/util tests/core
-  printf '#include <string>\n' >util/internal/pathtext.h
-  printf '#include "util/internal/pathtext.h"\n' >util/pathtext.cpp
-  printf '#include "util/internal/pathtext.h"\n' >tests/util/pathtext_test.cpp
-  printf '#include "util/internal/pathtext.h"\n' >core/planted.cpp
-  printf '#include <string>\n#include "text/ascii.h"\n' >text/mbcs.h
-  printf '#include <unistd.h>\n#include "text/mbcs.h"\n#include "platform/api.h"\n' >platform/paths.cpp
-  printf '#include "edition/export.h"\n#include "platform/paths.h"\n#include "util/strutil.h"\n' >util/strutil.cpp
-  printf '#include "core/ini.h"\n' >util/dataprocessor.v1.cpp
-  printf '#include "util/strutil.h"\n#include "core/ini.h"\n' >core/iniplus.cpp
-  printf '#include <dlfcn.h>\n#include "outside/tessera/store.h"\n#include "core/ini.h"\n' >outside/tessera/store.cpp
-  printf '#include <sys/stat.h>\n#include "session/login.h"\n' >tests/login_test.cpp
-  cd - >/dev/null
+  printf '#include <string>\n' >"$tree/util/internal/pathtext.h"
+  printf '#include "util/internal/pathtext.h"\n' >"$tree/util/pathtext.cpp"
+  printf '#include "util/internal/pathtext.h"\n' >"$tree/tests/util/pathtext_test.cpp"
+  printf '#include "util/internal/pathtext.h"\n' >"$tree/core/planted.cpp"
+  printf '#include <string>\n#include "text/ascii.h"\n' >"$tree/text/mbcs.h"
+  printf '#include <unistd.h>\n#include "text/mbcs.h"\n#include "platform/api.h"\n' >"$tree/platform/paths.cpp"
+  printf '#include "edition/export.h"\n#include "platform/paths.h"\n#include "util/strutil.h"\n' >"$tree/util/strutil.cpp"
+  printf '#include "core/ini.h"\n' >"$tree/util/dataprocessor.v1.cpp"
+  printf '#include "util/strutil.h"\n#include "core/ini.h"\n' >"$tree/core/iniplus.cpp"
+  printf '#include <dlfcn.h>\n#include "outside/tessera/store.h"\n#include "core/ini.h"\n' >"$tree/outside/tessera/store.cpp"
+  printf '#include <sys/stat.h>\n#include "session/login.h"\n' >"$tree/tests/login_test.cpp"
 }
+
+# A copy of the sound tree in $scratch/<name>.
+copy_tree() { cp -R "$scratch/sound" "$scratch/$1"; }
 
 # Runs the check on the tree $scratch/<name>; its report goes to $scratch/<name>.out.
 run() { "$repo/tools/check-layers.sh" "$scratch/$1" >"$scratch/$1.out" 2>&1; }
 
 status=0
-make_tree sound
+make_sound_tree
 if ! run sound; then
   echo "FAIL: a tree that follows the table was refused:"
   cat "$scratch/sound.out"
@@ -64,8 +64,8 @@ cases=(
 for i in "${!cases[@]}"; do
   IFS='|' read -r file line expected <<<"${cases[$i]}"
   (
-    make_tree "case$i"
-    mkdir -p "$scratch/case$i/$(dirname "$file")"
+    copy_tree "case$i"
+    [ -d "$scratch/case$i/${file%/*}" ] || mkdir -p "$scratch/case$i/${file%/*}"
     printf '%s\n' "$line" >>"$scratch/case$i/$file"
     if run "case$i"; then echo passed; else echo refused; fi >"$scratch/case$i.status"
   ) &
@@ -84,7 +84,7 @@ for i in "${!cases[@]}"; do
 done
 
 # Without its table the check cannot pass.
-make_tree untabled
+copy_tree untabled
 sed -i 's/^## Layers$/## Floors/' "$scratch/untabled/docs/ARCHITECTURE.md"
 if run untabled; then
   echo "FAIL: the check passed without a layer table"
