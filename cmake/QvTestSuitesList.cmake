@@ -1,10 +1,10 @@
 # Run after a GoogleTest program is built (QvTestSuites.cmake): lists its cases and writes the
 # CTest file with one test per suite or per shard of a long suite.
-# Variables: PROGRAM, OUT, PREFIX, ENVIRONMENT, LABELS (lists joined with '|'), SHARD_CASES,
-# WORKING_DIRECTORY.
+# Variables: PROGRAM, OUT, PREFIX, ENVIRONMENT, LABELS, FIRST (lists joined with '|'),
+# SHARD_CASES, WORKING_DIRECTORY.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var ENVIRONMENT LABELS)
+foreach(var ENVIRONMENT LABELS FIRST)
   string(REPLACE "|" ";" ${var} "${${var}}")
 endforeach()
 
@@ -52,6 +52,10 @@ function(write_test name filter env single)
   if(NOT LABELS STREQUAL "")
     string(APPEND text " LABELS [==[${LABELS}]==]")
   endif()
+  if(first)
+    # A suite that takes seconds: a parallel run starts it before the others.
+    string(APPEND text " COST 1000")
+  endif()
   if(single)
     # One case: a skipped case shows as skipped, as with a test per case.
     string(APPEND text " SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
@@ -65,6 +69,10 @@ foreach(key IN LISTS suites)
   set(suite "${name_${key}}")
   set(cases "${cases_${key}}")
   list(LENGTH cases count)
+  set(first FALSE)
+  if(suite IN_LIST FIRST)
+    set(first TRUE)
+  endif()
   if(count EQUAL 0)
     continue()
   endif()
