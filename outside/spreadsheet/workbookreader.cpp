@@ -59,7 +59,7 @@ int ZCALLBACK ErrorMemory(voidpf, voidpf) { return 0; }
 // within what the workbook may inflate.
 class Package {
  public:
-  explicit Package(std::string_view bytes) : file_{bytes} {
+  Package(std::string_view bytes, size_t inflated) : file_{bytes}, inflateLeft_(inflated) {
     zlib_filefunc64_def functions{OpenMemory, ReadMemory, WriteMemory, TellMemory, SeekMemory,
                                   CloseMemory, ErrorMemory, &file_};
     zip_ = unzOpen2_64("workbook", &functions);
@@ -128,7 +128,7 @@ class Package {
   MemoryFile file_;
   unzFile zip_ = nullptr;
   // What the parts read may still inflate to, all together: sheets may all name one part.
-  size_t inflateLeft_ = kMaxWorkbookInflated;
+  size_t inflateLeft_;
 };
 
 // An XML element's name split at expat's namespace separator.
@@ -388,6 +388,8 @@ bool ReadInteger(std::string_view text, int64_t& value) {
 // bounded here. Taking more than is left throws std::runtime_error.
 class WorkbookBudget {
  public:
+  explicit WorkbookBudget(const WorkbookLimits& limits) : cells_(limits.cells), text_(limits.text) {}
+
   void TakeCells(size_t count) { Take(cells_, count, "cells"); }
   void TakeText(size_t bytes) { Take(text_, bytes, "text"); }
 
@@ -399,8 +401,8 @@ class WorkbookBudget {
     left -= count;
   }
 
-  size_t cells_ = kMaxWorkbookCells;
-  size_t text_ = kMaxWorkbookText;
+  size_t cells_;
+  size_t text_;
 };
 
 class SheetHandler : public XmlHandler {
@@ -530,7 +532,7 @@ std::string Required(std::optional<std::string> part, const std::string& name) {
   return std::move(*part);
 }
 
-Workbook ReadPackage(Package& package) {
+Workbook ReadPackage(Package& package, const WorkbookLimits& limits) {
   const auto packageRelationships = ReadRelationships(package, "");
   std::string workbookPart = TargetOfType(packageRelationships, "", "officeDocument");
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
@@ -559,7 +561,7 @@ Workbook ReadPackage(Package& package) {
   package.RefuseDeclaredTotal(sheetParts);
 
   Workbook workbook;
-  WorkbookBudget budget;
+  WorkbookBudget budget(limits);
   for (size_t i = 0; i < sheetParts.size(); ++i) {
     const std::string& part = sheetParts[i];
     auto sheet = std::make_shared<Sheet>(workbookHandler.sheets[i].name);
@@ -572,11 +574,11 @@ Workbook ReadPackage(Package& package) {
 
 }  // namespace
 
-std::string ReadWorkbook(std::string_view bytes, Workbook& workbook) {
-  Package package(bytes);
+std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits) {
+  Package package(bytes, limits.inflated);
   if (!package.Opened()) return "it is not an .xlsx file (no zip package)";
   try {
-    workbook = ReadPackage(package);
+    workbook = ReadPackage(package, limits);
     return {};
   } catch (const std::runtime_error& error) {
     return error.what();

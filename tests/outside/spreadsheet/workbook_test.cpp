@@ -159,7 +159,7 @@ constexpr size_t kSharedTextSize = size_t{1} << 20;
 // reason, or how the child ended without an answer.
 class ReadUnderMemoryLimit {
  public:
-  explicit ReadUnderMemoryLimit(const std::string& bytes) {
+  explicit ReadUnderMemoryLimit(const std::string& bytes, const WorkbookLimits& limits = {}) {
     int channel[2];
     if (pipe(channel) != 0) {
       answer_ = "no pipe";
@@ -179,7 +179,7 @@ class ReadUnderMemoryLimit {
       if (testsupport::LimitDataGrowth(kReadMemory)) {
         try {
           Workbook workbook;
-          const std::string error = ReadWorkbook(bytes, workbook);
+          const std::string error = ReadWorkbook(bytes, workbook, limits);
           answer = error.empty() ? "read" : error;
         } catch (const std::exception& error) {
           answer = std::string("thrown: ") + error.what();
@@ -258,31 +258,37 @@ std::string CellsOfTheSharedText(size_t count) {
 // The workbook's budget holds across its sheets: cell places, the bytes of the texts its cells
 // take (a shared text each time a cell takes it), and the bytes its parts inflate to (a part
 // each time a sheet names it). A file asking for more is refused with the reason, within
-// bounded memory, however small it is.
+// bounded memory, however small it is. The shapes are read under a small budget; the full one
+// is shown to hold what it allows (a full sheet reads back) and, with the hostile seeds below,
+// to refuse what it does not.
 TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
-  const size_t rowsOfAllPlaces = kMaxWorkbookCells / kMaxColumns;
-  const size_t textUses = kMaxWorkbookText / kSharedTextSize;
+  const WorkbookLimits full;
+  const WorkbookLimits small{.cells = 8 * kMaxColumns, .text = 8 * kSharedTextSize, .inflated = 8 * kSharedTextSize};
+  const size_t rowsOfAllPlaces = small.cells / kMaxColumns;
+  const size_t textUses = small.text / kSharedTextSize;
   const std::string sharedText(kSharedTextSize, 'x');
   struct Case {
     const char* what;
     std::string file;
+    WorkbookLimits limits;
     const char* answer;  // "read", or a part of the reason
   };
   const Case cases[] = {
-      {"two sheets of one part holding the budget's places", SheetsOfOnePart(2, RowsToTheLastColumn(rowsOfAllPlaces / 2), "x"),
-       "read"},
+      {"two sheets of one part holding the full budget's places",
+       SheetsOfOnePart(2, RowsToTheLastColumn(full.cells / kMaxColumns / 2), "x"), full, "read"},
       {"sixteen sheets of one part, each holding the budget's places",
-       SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"), "more cells"},
+       SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"), small, "more cells"},
       {"a shared text taken as often as the budget holds", SheetsOfOnePart(1, CellsOfTheSharedText(textUses), sharedText),
-       "read"},
+       small, "read"},
       {"a shared text taken once more, across two sheets",
-       SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText), "more text"},
-      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText), "more text"},
+       SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText), small, "more text"},
+      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText), small,
+       "more text"},
       {"sheets naming one part, read more often than the workbook inflates",
-       SheetsOfOnePart(9, std::string(kMaxWorkbookInflated / 8, ' '), "x"), "inflate"},
+       SheetsOfOnePart(9, std::string(small.inflated / 8, ' '), "x"), small, "inflate"},
   };
   std::vector<std::unique_ptr<ReadUnderMemoryLimit>> reads;
-  for (const Case& c : cases) reads.push_back(std::make_unique<ReadUnderMemoryLimit>(c.file));
+  for (const Case& c : cases) reads.push_back(std::make_unique<ReadUnderMemoryLimit>(c.file, c.limits));
   for (size_t i = 0; i < reads.size(); ++i) {
     const std::string& answer = reads[i]->Answer();
     EXPECT_NE(answer.find(cases[i].answer), std::string::npos) << cases[i].what << ": " << answer;
