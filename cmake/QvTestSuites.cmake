@@ -1,18 +1,24 @@
-# GoogleTest programs in CTest: one CTest test per test suite, not per case.
+# GoogleTest programs in CTest: a CTest test per test suite (or a few small ones), not per case.
 #
-# qv_add_test_suites(<target> PREFIX <name> [ENVIRONMENT <var=value>...] [LABELS <label>...])
+# qv_add_test_suites(<target> PREFIX <name> [ENVIRONMENT <var=value>...] [LABELS <label>...]
+#                    [FIRST <suite>...])
 # After each build of <target> the program lists its cases (--gtest_list_tests) and CTest gets
 # one test "<name>.<suite>" per suite, which runs the suite's cases in one process
 # (--gtest_filter=<suite>.*). A process per case costs more than most cases: the cases of one
-# suite share it. A suite of more than QV_TEST_SHARD_CASES cases is split into shards
-# "<name>.<suite>.<i>of<n>" (GoogleTest's own sharding), so that a long suite does not hold up a
-# parallel run. A failing entry names the suite; its output names the case. Disabled cases are
-# not registered, as CTest's own GoogleTest discovery leaves them out of a run.
-set(QV_TEST_SHARD_CASES 12 CACHE STRING "Cases above which a test suite is split into CTest shards")
+# suite share it. Small suites side by side in the listing share one test
+# "<name>.<suite>+<suite>..." of at most QV_TEST_SHARD_CASES cases, for the same reason. A suite
+# of more than QV_TEST_SHARD_CASES cases is split into shards "<name>.<suite>.<i>of<n>"
+# (GoogleTest's own sharding), so that a long suite does not hold up a parallel run. A failing
+# entry names its suites; its output names the case. Disabled cases are
+# not registered, as CTest's own GoogleTest discovery leaves them out of a run. The FIRST suites,
+# those that take seconds, carry a cost, so that a parallel run without timings of its own (a
+# fresh build) starts them first rather than ending on them; each has a test of its own.
+set(QV_TEST_SHARD_CASES 12 CACHE STRING
+    "Cases above which a test suite is split into CTest shards, and the most that small suites share")
 set(QV_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/QvTestSuitesList.cmake")
 
 function(qv_add_test_suites target)
-  cmake_parse_arguments(ARG "" "PREFIX" "ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PREFIX" "ENVIRONMENT;LABELS;FIRST" ${ARGN})
   if(NOT ARG_PREFIX)
     message(FATAL_ERROR "qv_add_test_suites(${target}): PREFIX is required")
   endif()
@@ -21,9 +27,10 @@ function(qv_add_test_suites target)
   # Lists are passed joined with '|' (a ';' would split the command's arguments).
   string(REPLACE ";" "|" environment "${ARG_ENVIRONMENT}")
   string(REPLACE ";" "|" labels "${ARG_LABELS}")
+  string(REPLACE ";" "|" first "${ARG_FIRST}")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${target}>" "-DOUT=${list_file}"
-            "-DPREFIX=${ARG_PREFIX}" "-DENVIRONMENT=${environment}" "-DLABELS=${labels}"
+            "-DPREFIX=${ARG_PREFIX}" "-DENVIRONMENT=${environment}" "-DLABELS=${labels}" "-DFIRST=${first}"
             "-DSHARD_CASES=${QV_TEST_SHARD_CASES}"
             "-DWORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}" -P "${QV_TEST_SUITES_SCRIPT}"
     BYPRODUCTS "${list_file}"

@@ -16,8 +16,8 @@ if [ ! -f "$doc" ]; then
 fi
 cd "$root"
 find . \( -name .git -o -name 'build*' \) -prune -o -type f \
-  \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.inc' \) -print |
-  sed 's#^\./##' | LC_ALL=C sort |
+  \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.inc' \) -printf '%P\n' |
+  LC_ALL=C sort |
   awk -v doc="$doc" '
     # The backticked names of a text, into list[1..n]; returns n.
     function names(text, list,   n) {

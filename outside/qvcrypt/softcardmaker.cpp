@@ -40,6 +40,11 @@ Owned<EVP_PKEY> KeyOf(std::string_view pem) {
   return key;
 }
 
+// The key a new certificate certifies: the options' own, or a new one.
+Owned<EVP_PKEY> SubjectKey(const CertOptions& options) {
+  return options.keyPem.empty() ? NewKey(options.keyBits) : KeyOf(options.keyPem);
+}
+
 Owned<X509> CertOf(std::string_view pem) {
   Owned<X509> cert = CertificateFromPem(pem);
   if (!cert) Fail("not a certificate");
@@ -136,13 +141,15 @@ void WriteFile(const std::string& path, std::string_view data) {
 
 }  // namespace
 
+std::string NewKeyPem(int bits) { return PrivateKeyPem(NewKey(bits).get()); }
+
 Credential MakeCa(const CertOptions& options) {
-  Owned<EVP_PKEY> key = NewKey(options.keyBits);
+  Owned<EVP_PKEY> key = SubjectKey(options);
   return Make(options, key.get(), nullptr, nullptr);
 }
 
 Credential IssueCert(const Credential& ca, const CertOptions& options) {
-  Owned<EVP_PKEY> key = NewKey(options.keyBits);
+  Owned<EVP_PKEY> key = SubjectKey(options);
   Owned<X509> caCert = CertOf(ca.certPem);
   Owned<EVP_PKEY> caKey = KeyOf(ca.keyPem);
   return Make(options, key.get(), caCert.get(), caKey.get());

@@ -35,12 +35,15 @@ struct CertOptions {
   int days = 365;
   long serial = 1;
   int keyBits = 2048;          // RSA key size of a new key
+  std::string keyPem;          // the key to certify (PEM); empty: a new key of keyBits
   std::string enterpriseCode;  // the bank's enterprise-code extension; empty: none
 };
 
-// A self-signed certification authority with a new key.
+// A new RSA private key of that many bits, PEM.
+std::string NewKeyPem(int bits);
+// A self-signed certification authority with a new key (or the options' key).
 Credential MakeCa(const CertOptions& options);
-// A certificate for a new key, signed by the authority.
+// A certificate for a new key (or the options' key), signed by the authority.
 Credential IssueCert(const Credential& ca, const CertOptions& options);
 // A new certificate for the holder's key (what a bank issues for a card it knows).
 Credential ReissueCert(const Credential& ca, const Credential& holder, const CertOptions& options);

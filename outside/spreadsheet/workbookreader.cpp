@@ -59,7 +59,7 @@ int ZCALLBACK ErrorMemory(voidpf, voidpf) { return 0; }
 // within what the workbook may inflate.
 class Package {
  public:
-  explicit Package(std::string_view bytes) : file_{bytes} {
+  Package(std::string_view bytes, size_t inflated) : file_{bytes}, inflateLeft_(inflated) {
     zlib_filefunc64_def functions{OpenMemory, ReadMemory, WriteMemory, TellMemory, SeekMemory,
                                   CloseMemory, ErrorMemory, &file_};
     zip_ = unzOpen2_64("workbook", &functions);
@@ -101,17 +101,34 @@ class Package {
     return data;
   }
 
+  // Throws when the parts, each counted as often as it is named, declare more bytes than are
+  // left to inflate. Missing parts count nothing here; reading them refuses them. What a part
+  // really inflates to is still held to its own limits when it is read.
+  void RefuseDeclaredTotal(const std::vector<std::string>& names) {
+    uint64_t total = 0;
+    for (const std::string& name : names) {
+      if (unzLocateFile(zip_, name.c_str(), 2 /* any letter case */) != UNZ_OK) continue;
+      unz_file_info64 info{};
+      if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
+      RefuseSize(name, info.uncompressed_size);
+      total += info.uncompressed_size;
+      if (total > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
+    }
+  }
+
  private:
   // Throws when the part would be larger than a part may be, or than what is left to inflate.
   void RefuseSize(const std::string& name, uint64_t size) const {
     if (size > kMaxPartSize) throw std::runtime_error("the part " + name + " is too large");
-    if (size > inflateLeft_) throw std::runtime_error("the workbook's parts inflate to more than the stand-in reads");
+    if (size > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
   }
+
+  static constexpr const char* kInflatedTooMuch = "the workbook's parts inflate to more than the stand-in reads";
 
   MemoryFile file_;
   unzFile zip_ = nullptr;
   // What the parts read may still inflate to, all together: sheets may all name one part.
-  size_t inflateLeft_ = kMaxWorkbookInflated;
+  size_t inflateLeft_;
 };
 
 // An XML element's name split at expat's namespace separator.
@@ -371,6 +388,8 @@ bool ReadInteger(std::string_view text, int64_t& value) {
 // bounded here. Taking more than is left throws std::runtime_error.
 class WorkbookBudget {
  public:
+  explicit WorkbookBudget(const WorkbookLimits& limits) : cells_(limits.cells), text_(limits.text) {}
+
   void TakeCells(size_t count) { Take(cells_, count, "cells"); }
   void TakeText(size_t bytes) { Take(text_, bytes, "text"); }
 
@@ -382,8 +401,8 @@ class WorkbookBudget {
     left -= count;
   }
 
-  size_t cells_ = kMaxWorkbookCells;
-  size_t text_ = kMaxWorkbookText;
+  size_t cells_;
+  size_t text_;
 };
 
 class SheetHandler : public XmlHandler {
@@ -513,7 +532,7 @@ std::string Required(std::optional<std::string> part, const std::string& name) {
   return std::move(*part);
 }
 
-Workbook ReadPackage(Package& package) {
+Workbook ReadPackage(Package& package, const WorkbookLimits& limits) {
   const auto packageRelationships = ReadRelationships(package, "");
   std::string workbookPart = TargetOfType(packageRelationships, "", "officeDocument");
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
@@ -530,15 +549,22 @@ Workbook ReadPackage(Package& package) {
     if (const auto text = package.Part(sharedStringsPart)) ParseXml(sharedStringsPart, *text, sharedStrings);
   }
 
-  Workbook workbook;
-  WorkbookBudget budget;
+  std::vector<std::string> sheetParts;
   for (const SheetEntry& entry : workbookHandler.sheets) {
     const auto found = relationships.find(entry.relationship);
     if (found == relationships.end() || !EndsWith(found->second.type, "/worksheet")) {
       throw std::runtime_error("the sheet " + entry.name + " is not a worksheet of the package");
     }
-    const std::string part = ResolveTarget(folder, found->second.target);
-    auto sheet = std::make_shared<Sheet>(entry.name);
+    sheetParts.push_back(ResolveTarget(folder, found->second.target));
+  }
+  // Sheets that together declare more than is left to inflate are refused before any is read.
+  package.RefuseDeclaredTotal(sheetParts);
+
+  Workbook workbook;
+  WorkbookBudget budget(limits);
+  for (size_t i = 0; i < sheetParts.size(); ++i) {
+    const std::string& part = sheetParts[i];
+    auto sheet = std::make_shared<Sheet>(workbookHandler.sheets[i].name);
     SheetHandler handler(*sheet, sharedStrings.texts, budget);
     ParseXml(part, Required(package.Part(part), part), handler);
     workbook.sheets.push_back(std::move(sheet));
@@ -548,11 +574,11 @@ Workbook ReadPackage(Package& package) {
 
 }  // namespace
 
-std::string ReadWorkbook(std::string_view bytes, Workbook& workbook) {
-  Package package(bytes);
+std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits) {
+  Package package(bytes, limits.inflated);
   if (!package.Opened()) return "it is not an .xlsx file (no zip package)";
   try {
-    workbook = ReadPackage(package);
+    workbook = ReadPackage(package, limits);
     return {};
   } catch (const std::runtime_error& error) {
     return error.what();

@@ -30,9 +30,17 @@ inline constexpr size_t kMaxWorkbookCells = kMaxCells;
 inline constexpr size_t kMaxWorkbookText = size_t{64} << 20;
 inline constexpr size_t kMaxWorkbookInflated = 4 * kMaxPartSize;
 
+// The workbook's budget as a read applies it: the limits above unless a caller (a test of the
+// budget's shapes) asks for smaller ones.
+struct WorkbookLimits {
+  size_t cells = kMaxWorkbookCells;
+  size_t text = kMaxWorkbookText;
+  size_t inflated = kMaxWorkbookInflated;
+};
+
 // Reads the bytes of an .xlsx file into workbook. An empty result on success; otherwise the
 // reason, and workbook is left as it was.
-std::string ReadWorkbook(std::string_view bytes, Workbook& workbook);
+std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits = {});
 
 // The same for the file at the path text (platform/paths.h).
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The CTest file that cmake/QvTestSuitesList.cmake writes, run by CTest over a small program that
-# lists one suite of 13 cases: split into two shards, each shard's process gets the program's
-# environment and its own GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX as separate variables, with
-# and without an environment of the program's own.
+# lists one suite of 13 cases and small suites around it: the long suite is split into two
+# shards, each shard's process gets the program's environment and its own GTEST_TOTAL_SHARDS and
+# GTEST_SHARD_INDEX as separate variables, with and without an environment of the program's own;
+# the small suites share tests of at most 12 cases, side by side in the listing, and a FIRST
+# suite keeps a test of its own that carries a cost.
 # Usage: test_suites_test.sh <repository root>
 set -euo pipefail
 repo=$(cd "$1" && pwd)
@@ -14,12 +16,17 @@ trap 'rm -rf "$scratch"' EXIT
 cat >"$scratch/program" <<'PROGRAM'
 #!/usr/bin/env bash
 if [ "${1:-}" = --gtest_list_tests ]; then
+  printf 'Small1.\n  A\n  B\nSmall2.\n  A\n  B\n  C\nSlow.\n  A\n  B\nSmall3.\n  A\n'
   echo "Suite."
-  for i in $(seq 1 13); do echo "  Case$i"; done
+  for ((i = 1; i <= 13; i++)); do echo "  Case$i"; done
+  printf 'Small4.\n'
+  for ((i = 1; i <= 8; i++)); do echo "  Case$i"; done
+  printf 'Small5.\n'
+  for ((i = 1; i <= 5; i++)); do echo "  Case$i"; done
   exit 0
 fi
-echo "run: TZ=${TZ-unset} shards=${GTEST_TOTAL_SHARDS-unset} index=${GTEST_SHARD_INDEX-unset}"
-[[ "${GTEST_TOTAL_SHARDS-}" =~ ^[0-9]+$ && "${GTEST_SHARD_INDEX-}" =~ ^[0-9]+$ ]]
+echo "run: $1 TZ=${TZ-unset} shards=${GTEST_TOTAL_SHARDS-unset} index=${GTEST_SHARD_INDEX-unset}"
+[ "$1" != --gtest_filter=Suite.* ] || [[ "${GTEST_TOTAL_SHARDS-}" =~ ^[0-9]+$ && "${GTEST_SHARD_INDEX-}" =~ ^[0-9]+$ ]]
 PROGRAM
 chmod +x "$scratch/program"
 
@@ -28,7 +35,7 @@ check() {  # <environment joined with '|'> <the TZ each run must see>
   rm -rf "$scratch/tests"
   mkdir -p "$scratch/tests"
   cmake "-DPROGRAM=$scratch/program" "-DOUT=$scratch/tests/suites.cmake" -DPREFIX=p "-DENVIRONMENT=$1" \
-        -DLABELS=l -DSHARD_CASES=12 "-DWORKING_DIRECTORY=$scratch/tests" \
+        -DLABELS=l -DFIRST=Slow -DSHARD_CASES=12 "-DWORKING_DIRECTORY=$scratch/tests" \
         -P "$repo/cmake/QvTestSuitesList.cmake"
   echo 'include(suites.cmake)' >"$scratch/tests/CTestTestfile.cmake"
   if ! ctest --test-dir "$scratch/tests" -V >"$scratch/out" 2>&1; then
@@ -37,16 +44,30 @@ check() {  # <environment joined with '|'> <the TZ each run must see>
     status=1
     return
   fi
-  for index in 0 1; do
-    if ! grep -q "run: TZ=$2 shards=2 index=$index\$" "$scratch/out"; then
-      echo "FAIL: no run of shard $index with TZ=$2 (environment \"$1\"):"
-      grep "run:" "$scratch/out"
-      status=1
-    fi
-  done
+  local runs expected
+  runs=$(grep -o "run:.*" "$scratch/out" | sort)
+  expected=$(sort <<EXPECTED
+run: --gtest_filter=Small1.*:Small2.* TZ=$2 shards=unset index=unset
+run: --gtest_filter=Slow.* TZ=$2 shards=unset index=unset
+run: --gtest_filter=Small3.* TZ=$2 shards=unset index=unset
+run: --gtest_filter=Suite.* TZ=$2 shards=2 index=0
+run: --gtest_filter=Suite.* TZ=$2 shards=2 index=1
+run: --gtest_filter=Small4.* TZ=$2 shards=unset index=unset
+run: --gtest_filter=Small5.* TZ=$2 shards=unset index=unset
+EXPECTED
+)
+  if [ "$runs" != "$expected" ]; then
+    echo "FAIL: the runs (environment \"$1\") were:"$'\n'"$runs"$'\n'"expected:"$'\n'"$expected"
+    status=1
+  fi
+  if ! grep -q '^set_tests_properties(\[==\[p.Slow\]==\].* COST 1000' "$scratch/tests/suites.cmake"; then
+    echo "FAIL: the FIRST suite has no cost of its own:"
+    cat "$scratch/tests/suites.cmake"
+    status=1
+  fi
 }
 
 check "TZ=UTC" UTC
 check "" unset
-[ "$status" -eq 0 ] && echo "the shards run with their own variables"
+[ "$status" -eq 0 ] && echo "the suites run grouped, sharded and first as written"
 exit "$status"

@@ -4,22 +4,42 @@
 # '#' are comments. Symbols of the standard library, type information and vtables are ignored, and
 # so are the markers AddressSanitizer adds beside exported variables (__odr_asan.*) and the static
 # variables of inline functions ("TQVEdit::StaticClass()::meta"), which belong to no API.
+# One nm and one awk: a process costs more here than the comparison.
 set -euo pipefail
 lib=$1
 list=$2
-expected=$( (grep -v '^\s*#' "$list" || true) | sed '/^\s*$/d' | sort -u)
-actual=$(nm -DC --defined-only "$lib" |
-  awk '$2 ~ /^[TWBDRV]$/ { $1 = ""; $2 = ""; sub(/^  /, ""); print }' |
-  (grep -Ev '^(typeinfo|vtable|VTT|guard variable)' || true) |
-  (grep -Ev '\)::' || true) |
-  (grep -Ev '^([^(]* )?(std|__gnu_cxx)::' || true) |
-  (grep -Ev '^(_init|_fini|_edata|_end|__bss_start)$' || true) |
-  (grep -Ev '^__odr_asan[._]' || true) |
-  sed -e 's/(.*$//' -e 's/\[abi:cxx11\]//g' | sort -u)
-missing=$(comm -23 <(echo "$expected") <(echo "$actual") | sed '/^$/d')
-extra=$(comm -13 <(echo "$expected") <(echo "$actual") | sed '/^$/d')
-status=0
-if [ -n "$missing" ]; then echo "not exported by $(basename "$lib"):"; echo "$missing"; status=1; fi
-if [ -n "$extra" ]; then echo "exported by $(basename "$lib") but not listed:"; echo "$extra"; status=1; fi
-if [ $status -eq 0 ]; then echo "$(basename "$lib"): $(echo "$expected" | grep -c . || true) names exported as listed"; fi
-exit $status
+symbols=$(nm -DC --defined-only "$lib")
+LC_ALL=C awk -v lib="${lib##*/}" '
+  FNR == NR {
+    sub(/^[ \t]+/, ""); sub(/[ \t]+$/, "")
+    if ($0 != "" && $0 !~ /^#/) expected[$0] = 1
+    next
+  }
+  $2 ~ /^[TWBDRV]$/ {
+    name = $0
+    sub(/^[^ ]* [^ ]* /, "", name)
+    if (name ~ /^(typeinfo|vtable|VTT|guard variable)/ || name ~ /\)::/) next
+    if (name ~ /^([^(]* )?(std|__gnu_cxx)::/) next
+    if (name ~ /^(_init|_fini|_edata|_end|__bss_start)$/ || name ~ /^__odr_asan[._]/) next
+    sub(/\(.*$/, "", name)
+    gsub(/\[abi:cxx11\]/, "", name)
+    actual[name] = 1
+  }
+  END {
+    for (name in expected) count++
+    failed = report("not exported by " lib ":", expected, actual)
+    failed = report("exported by " lib " but not listed:", actual, expected) || failed
+    if (failed) exit 1
+    print lib ": " count " names exported as listed"
+  }
+  # Prints the heading and, sorted, the names of one set that the other lacks; true when any.
+  function report(heading, these, those,   name, any) {
+    for (name in these) {
+      if (name in those) continue
+      if (!any) { print heading; fflush() }
+      any = 1
+      print name | "sort"
+    }
+    close("sort")
+    return any
+  }' "$list" - <<<"$symbols"

@@ -16,12 +16,34 @@ fail() {
   failures=$((failures + 1))
 }
 
+# count_lines OUTPUT PATTERN: how many lines of the output match the extended regular expression
+# (bash's own matching: a process costs more here than the check).
+count_lines() {
+  local line count=0
+  while IFS= read -r line; do
+    [[ $line =~ $2 ]] && count=$((count + 1))
+  done <<<"$1"
+  echo "$count"
+}
+
 # expect_line OUTPUT PATTERN: some line of the output matches the extended regular expression.
 expect_line() {
-  grep -Eq -- "$2" <<<"$1" || fail "no line matching '$2' in:"$'\n'"$1"
+  local line
+  while IFS= read -r line; do
+    [[ $line =~ $2 ]] && return 0
+  done <<<"$1"
+  fail "no line matching '$2' in:"$'\n'"$1"
 }
 
 init='InitModule:APPNAM=QVDemo ;CONTYP=1'
+
+# address_of NAME SYMBOLS: the address nm gives the symbol.
+address_of() {
+  local address type symbol
+  while read -r address type symbol; do
+    [ "$symbol" = "$1" ] && echo "$address" && return
+  done <<<"$2"
+}
 
 # Every ordinal of the library is the function of that name.
 check_ordinals() {
@@ -29,8 +51,8 @@ check_ordinals() {
   symbols=$(nm -D --defined-only "$1")
   for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
     name=${pair%:*}
-    named=$(awk -v s="$name" '$3 == s { print $1 }' <<<"$symbols")
-    ordinal=$(awk -v s="qv_ordinal_${pair#*:}" '$3 == s { print $1 }' <<<"$symbols")
+    named=$(address_of "$name" "$symbols")
+    ordinal=$(address_of "qv_ordinal_${pair#*:}" "$symbols")
     [ -n "$named" ] && [ "$named" = "$ordinal" ] || fail "$(basename "$1"): ordinal ${pair#*:} is not $name"
   done
 }
@@ -46,10 +68,10 @@ if [ "$edition" = base ]; then
   expect_line "$out" '^  QVCOM=-?[0-9]+$'
   expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
   expect_line "$out" '^  QVTESSERA=-?[0-9]+$'
-  [ "$(grep -c '^Login: 0$' <<<"$out")" -eq 2 ] || fail "both logins should answer 0:"$'\n'"$out"
-  [ "$(grep -c '^GetSysInfo: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer GetSysInfo"
-  [ "$(grep -c '^SetAlive: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer SetAlive"
-  [ "$(grep -c '^Logout: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should log out"
+  [ "$(count_lines "$out" '^Login: 0$')" -eq 2 ] || fail "both logins should answer 0:"$'\n'"$out"
+  [ "$(count_lines "$out" '^GetSysInfo: 0$')" -eq 2 ] || fail "both sessions should answer GetSysInfo"
+  [ "$(count_lines "$out" '^SetAlive: 0$')" -eq 2 ] || fail "both sessions should answer SetAlive"
+  [ "$(count_lines "$out" '^Logout: 0$')" -eq 2 ] || fail "both sessions should log out"
   expect_line "$out" '^  LGNNAM=demo$'
   expect_line "$out" '^  ICCLGN=N$'
   expect_line "$out" '^  LGNNAM=carddemo$'
@@ -120,14 +142,14 @@ if [ "$edition" = v1 ]; then
   expect_line "$out" '^InitModule: 0$'
   expect_line "$out" '^  QVCOM=-?[0-9]+$'
   expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
-  grep -q '^  QVTESSERA=' <<<"$out" && fail "this edition has no store to answer"
-  [ "$(grep -c '^Login: 0$' <<<"$out")" -eq 3 ] || fail "the three logins should answer 0:"$'\n'"$out"
-  [ "$(grep -c '^GetSysInfo: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer GetSysInfo"
-  [ "$(grep -c '^SetAlive: 0$' <<<"$out")" -eq 2 ] || fail "both sessions should answer SetAlive"
-  [ "$(grep -c '^Logout: 0$' <<<"$out")" -eq 3 ] || fail "every session should log out"
+  [ "$(count_lines "$out" '^  QVTESSERA=')" -eq 0 ] || fail "this edition has no store to answer"
+  [ "$(count_lines "$out" '^Login: 0$')" -eq 3 ] || fail "the three logins should answer 0:"$'\n'"$out"
+  [ "$(count_lines "$out" '^GetSysInfo: 0$')" -eq 2 ] || fail "both sessions should answer GetSysInfo"
+  [ "$(count_lines "$out" '^SetAlive: 0$')" -eq 2 ] || fail "both sessions should answer SetAlive"
+  [ "$(count_lines "$out" '^Logout: 0$')" -eq 3 ] || fail "every session should log out"
   # The login result's sections, a line at a time; the type -1 login is carddemo's again.
   expect_line "$out" '^  \[USERINFO\]$'
-  [ "$(grep -c '^  LOGINNAME=carddemo$' <<<"$out")" -eq 2 ] || fail "login -1 should reuse carddemo's credentials"
+  [ "$(count_lines "$out" '^  LOGINNAME=carddemo$')" -eq 2 ] || fail "login -1 should reuse carddemo's credentials"
   expect_line "$out" '^  LGNNAM=demo$'
   expect_line "$out" '^  ICCLGN=N$'
   expect_line "$out" '^  ICCNBR=6229000000000001$'

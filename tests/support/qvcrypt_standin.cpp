@@ -1,5 +1,11 @@
 #include "tests/support/qvcrypt_standin.h"
 
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "platform/paths.h"
+
 namespace qvcrypt_test {
 
 namespace softcard = qvcrypt::softcard;
@@ -68,9 +74,30 @@ softcard::CertOptions HolderOptions() {
   return options;
 }
 
+namespace {
+
+// The keys the build made for the tests, in the file's order.
+const std::string& TestKey(size_t index) {
+  static const std::vector<std::string> keys = [] {
+    std::string text;
+    if (!platform::ReadWholeFile(QV_TEST_KEYS, text)) throw std::runtime_error("the test keys do not read: " QV_TEST_KEYS);
+    std::vector<std::string> found;
+    const std::string_view end = "-----END PRIVATE KEY-----\n";
+    for (size_t from = 0, at; (at = text.find(end, from)) != std::string::npos; from = at + end.size()) {
+      found.push_back(text.substr(from, at + end.size() - from));
+    }
+    return found;
+  }();
+  if (index >= keys.size()) throw std::runtime_error("the test keys hold no key " + std::to_string(index));
+  return keys[index];
+}
+
+}  // namespace
+
 const softcard::Credential& TestCa() {
   static const softcard::Credential ca = [] {
     softcard::CertOptions options;
+    options.keyPem = TestKey(0);
     options.subject = {
         .cn = "Quorvane Test CA", .ou = "", .o = "Quorvane Test", .l = "", .st = "", .c = "CN"};
     options.notBefore = "20200101000000Z";
@@ -81,7 +108,11 @@ const softcard::Credential& TestCa() {
 }
 
 const softcard::Credential& Holder() {
-  static const softcard::Credential holder = softcard::IssueCert(TestCa(), HolderOptions());
+  static const softcard::Credential holder = [] {
+    softcard::CertOptions options = HolderOptions();
+    options.keyPem = TestKey(1);
+    return softcard::IssueCert(TestCa(), options);
+  }();
   return holder;
 }
 
@@ -90,6 +121,7 @@ const softcard::Credential& OtherHolder() {
     softcard::CertOptions options = HolderOptions();
     options.subject.cn = "someone else";
     options.serial = 7;
+    options.keyPem = TestKey(2);
     return softcard::IssueCert(TestCa(), options);
   }();
   return other;

@@ -75,7 +75,8 @@ struct Library {
 Library& Crypt();
 
 // A certification authority and two card holders, made once for the run (fixed names, dates
-// and serial numbers, so that certificate fields are known).
+// and serial numbers, so that certificate fields are known) over keys the build made once
+// (tests/support/make_test_keys.cpp): a 2048-bit key takes longer to make than most tests run.
 const qvcrypt::softcard::Credential& TestCa();
 const qvcrypt::softcard::Credential& Holder();       // the card's certificate and key
 const qvcrypt::softcard::Credential& OtherHolder();  // another key, same authority

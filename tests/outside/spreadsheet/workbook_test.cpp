@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "outside/spreadsheet/sheet.h"
 #include "outside/spreadsheet/workbookreader.h"
@@ -151,49 +153,79 @@ constexpr unsigned kReadSeconds = 120;
 // The shared text of the fixtures that take one text many times.
 constexpr size_t kSharedTextSize = size_t{1} << 20;
 
-// Reads the file's bytes in a child process under kReadMemory (and kReadSeconds), so that a
-// reader that keeps what the file asks for fails here rather than taking the machine's memory:
-// "read", the reader's reason, or how the child ended without an answer.
-std::string ReadUnderMemoryLimit(const std::string& bytes) {
-  int channel[2];
-  if (pipe(channel) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child < 0) return "no child";
-  if (child == 0) {
-    close(channel[0]);
-    alarm(kReadSeconds);
-    std::string answer = "the memory limit could not be set";
-    if (testsupport::LimitDataGrowth(kReadMemory)) {
-      try {
-        Workbook workbook;
-        const std::string error = ReadWorkbook(bytes, workbook);
-        answer = error.empty() ? "read" : error;
-      } catch (const std::exception& error) {
-        answer = std::string("thrown: ") + error.what();
-      }
+// A read of a file's bytes in a child process under kReadMemory (and kReadSeconds), so that a
+// reader that keeps what the file asks for fails here rather than taking the machine's memory.
+// Several run side by side: each child's memory is its own. Answer() gives "read", the reader's
+// reason, or how the child ended without an answer.
+class ReadUnderMemoryLimit {
+ public:
+  explicit ReadUnderMemoryLimit(const std::string& bytes, const WorkbookLimits& limits = {}) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+      answer_ = "no pipe";
+      return;
     }
-    const bool written = write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
-    _exit(written ? 0 : 1);
+    child_ = fork();
+    if (child_ < 0) {
+      close(channel[0]);
+      close(channel[1]);
+      answer_ = "no child";
+      return;
+    }
+    if (child_ == 0) {
+      close(channel[0]);
+      alarm(kReadSeconds);
+      std::string answer = "the memory limit could not be set";
+      if (testsupport::LimitDataGrowth(kReadMemory)) {
+        try {
+          Workbook workbook;
+          const std::string error = ReadWorkbook(bytes, workbook, limits);
+          answer = error.empty() ? "read" : error;
+        } catch (const std::exception& error) {
+          answer = std::string("thrown: ") + error.what();
+        }
+      }
+      const bool written = write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+      _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    channel_ = channel[0];
   }
-  close(channel[1]);
-  std::string answer;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(channel[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    answer.append(buffer, static_cast<size_t>(n));
+  ~ReadUnderMemoryLimit() { Answer(); }
+  ReadUnderMemoryLimit(const ReadUnderMemoryLimit&) = delete;
+  ReadUnderMemoryLimit& operator=(const ReadUnderMemoryLimit&) = delete;
+
+  // Waits for the child, once.
+  const std::string& Answer() {
+    if (child_ <= 0) return answer_;
+    std::string answer;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = read(channel_, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      answer.append(buffer, static_cast<size_t>(n));
+    }
+    close(channel_);
+    int status = 0;
+    while (waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+    }
+    child_ = 0;
+    if (WIFSIGNALED(status)) {
+      answer_ = "the child ended by signal " + std::to_string(WTERMSIG(status));
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      answer_ = "the child ended without an answer (exit " + std::to_string(WEXITSTATUS(status)) + ")";
+    } else {
+      answer_ = answer;
+    }
+    return answer_;
   }
-  close(channel[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFSIGNALED(status)) return "the child ended by signal " + std::to_string(WTERMSIG(status));
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return "the child ended without an answer (exit " + std::to_string(WEXITSTATUS(status)) + ")";
-  }
-  return answer;
-}
+
+ private:
+  pid_t child_ = 0;
+  int channel_ = -1;
+  std::string answer_;  // why no child runs, or once it has answered, its answer
+};
 
 // A workbook of that many sheets, all naming the one sheet part with these rows, and the one
 // shared text.
@@ -226,32 +258,40 @@ std::string CellsOfTheSharedText(size_t count) {
 // The workbook's budget holds across its sheets: cell places, the bytes of the texts its cells
 // take (a shared text each time a cell takes it), and the bytes its parts inflate to (a part
 // each time a sheet names it). A file asking for more is refused with the reason, within
-// bounded memory, however small it is.
+// bounded memory, however small it is. The shapes are read under a small budget; the full one
+// is shown to hold what it allows (a full sheet reads back) and, with the hostile seeds below,
+// to refuse what it does not.
 TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
-  const size_t rowsOfAllPlaces = kMaxWorkbookCells / kMaxColumns;
-  const size_t textUses = kMaxWorkbookText / kSharedTextSize;
+  const WorkbookLimits full;
+  const WorkbookLimits small{.cells = 8 * kMaxColumns, .text = 8 * kSharedTextSize, .inflated = 8 * kSharedTextSize};
+  const size_t rowsOfAllPlaces = small.cells / kMaxColumns;
+  const size_t textUses = small.text / kSharedTextSize;
   const std::string sharedText(kSharedTextSize, 'x');
   struct Case {
     const char* what;
     std::string file;
+    WorkbookLimits limits;
     const char* answer;  // "read", or a part of the reason
   };
   const Case cases[] = {
-      {"two sheets of one part holding the budget's places", SheetsOfOnePart(2, RowsToTheLastColumn(rowsOfAllPlaces / 2), "x"),
-       "read"},
+      {"two sheets of one part holding the full budget's places",
+       SheetsOfOnePart(2, RowsToTheLastColumn(full.cells / kMaxColumns / 2), "x"), full, "read"},
       {"sixteen sheets of one part, each holding the budget's places",
-       SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"), "more cells"},
+       SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"), small, "more cells"},
       {"a shared text taken as often as the budget holds", SheetsOfOnePart(1, CellsOfTheSharedText(textUses), sharedText),
-       "read"},
+       small, "read"},
       {"a shared text taken once more, across two sheets",
-       SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText), "more text"},
-      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText), "more text"},
+       SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText), small, "more text"},
+      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText), small,
+       "more text"},
       {"sheets naming one part, read more often than the workbook inflates",
-       SheetsOfOnePart(9, std::string(kMaxWorkbookInflated / 8, ' '), "x"), "inflate"},
+       SheetsOfOnePart(9, std::string(small.inflated / 8, ' '), "x"), small, "inflate"},
   };
-  for (const Case& c : cases) {
-    const std::string answer = ReadUnderMemoryLimit(c.file);
-    EXPECT_NE(answer.find(c.answer), std::string::npos) << c.what << ": " << answer;
+  std::vector<std::unique_ptr<ReadUnderMemoryLimit>> reads;
+  for (const Case& c : cases) reads.push_back(std::make_unique<ReadUnderMemoryLimit>(c.file, c.limits));
+  for (size_t i = 0; i < reads.size(); ++i) {
+    const std::string& answer = reads[i]->Answer();
+    EXPECT_NE(answer.find(cases[i].answer), std::string::npos) << cases[i].what << ": " << answer;
   }
 }
 
@@ -260,11 +300,15 @@ TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
 TEST(SpreadsheetReaderTest, RefusesTheHostileSeedsWithinBoundedMemory) {
   const std::pair<const char*, const char*> seeds[] = {{"sheets_naming_one_part.xlsx", "more cells"},
                                                        {"shared_text_of_2000_cells.xlsx", "more text"}};
+  std::vector<std::unique_ptr<ReadUnderMemoryLimit>> reads;
   for (const auto& [file, reason] : seeds) {
     std::string bytes;
     ASSERT_TRUE(platform::ReadWholeFile(std::string(QV_SPREADSHEET_SEEDS) + "/" + file, bytes)) << file;
-    const std::string answer = ReadUnderMemoryLimit(bytes);
-    EXPECT_NE(answer.find(reason), std::string::npos) << file << ": " << answer;
+    reads.push_back(std::make_unique<ReadUnderMemoryLimit>(bytes));
+  }
+  for (size_t i = 0; i < reads.size(); ++i) {
+    const std::string& answer = reads[i]->Answer();
+    EXPECT_NE(answer.find(seeds[i].second), std::string::npos) << seeds[i].first << ": " << answer;
   }
 }
 
