@@ -248,7 +248,7 @@ void TCustomRichEdit::TAttributeArray::Replace(size_t start, size_t length, size
   static_assert(std::is_trivially_copyable_v<TStoredAttributes>);
   const size_t size = size_ - length + count;
   if (size > capacity_ && capacity_ < kBlock) {
-    const size_t capacity = size >= kBlock ? kBlock : std::max(size, std::min(kBlock, 2 * capacity_));
+    const size_t capacity = size >= kBlock ? kBlock : std::max(size, std::min(size_t{kBlock}, 2 * capacity_));
     if (blocks_.empty()) blocks_.push_back(nullptr);
     void* grown = std::realloc(blocks_[0], capacity * sizeof(TStoredAttributes));
     if (grown == nullptr) throw std::bad_alloc();
