@@ -4,20 +4,24 @@
 # '#' are comments. Symbols of the standard library, type information and vtables are ignored, and
 # so are the markers AddressSanitizer adds beside exported variables (__odr_asan.*) and the static
 # variables of inline functions ("TQVEdit::StaticClass()::meta"), which belong to no API.
-# One nm and one awk: a process costs more here than the comparison.
+# The dynamic symbols are read with readelf and compared in one awk: a process costs more here
+# than the comparison, and nm loads the linker plugins of every installed compiler first.
 set -euo pipefail
 lib=$1
 list=$2
-symbols=$(nm -DC --defined-only "$lib")
+symbols=$(readelf --dyn-syms --wide --demangle "$lib")
 LC_ALL=C awk -v lib="${lib##*/}" '
   FNR == NR {
     sub(/^[ \t]+/, ""); sub(/[ \t]+$/, "")
     if ($0 != "" && $0 !~ /^#/) expected[$0] = 1
     next
   }
-  $2 ~ /^[TWBDRV]$/ {
+  # Defined (not UND, not ABS), global or weak (not unique), not an indirect function: what nm
+  # marks T, W, B, D, R or V. The name loses its version.
+  $1 ~ /^[0-9]+:$/ && NF >= 8 && $7 != "UND" && $7 != "ABS" && ($5 == "GLOBAL" || $5 == "WEAK") && $4 != "IFUNC" {
     name = $0
-    sub(/^[^ ]* [^ ]* /, "", name)
+    sub(/^ *[0-9]+: +[0-9a-f]+ +[0-9a-fx]+ +[A-Z_]+ +[A-Z]+ +[A-Z]+ +[A-Z0-9]+ /, "", name)
+    sub(/@.*$/, "", name)
     if (name ~ /^(typeinfo|vtable|VTT|guard variable)/ || name ~ /\)::/) next
     if (name ~ /^([^(]* )?(std|__gnu_cxx)::/) next
     if (name ~ /^(_init|_fini|_edata|_end|__bss_start)$/ || name ~ /^__odr_asan[._]/) next
