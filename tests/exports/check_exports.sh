@@ -15,6 +15,7 @@ actual=$(nm -DC --defined-only "$lib" |
   (grep -Ev '^([^(]* )?(std|__gnu_cxx)::' || true) |
   (grep -Ev '^(_init|_fini|_edata|_end|__bss_start)$' || true) |
   (grep -Ev '^__odr_asan[._]' || true) |
+  (grep -Ev '^decltype \(.*\) (std|__gnu_cxx)::' || true) |
   sed -e 's/(.*$//' -e 's/\[abi:cxx11\]//g' | sort -u)
 missing=$(comm -23 <(echo "$expected") <(echo "$actual") | sed '/^$/d')
 extra=$(comm -13 <(echo "$expected") <(echo "$actual") | sed '/^$/d')
