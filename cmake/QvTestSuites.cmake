@@ -76,10 +76,11 @@ function(qv_add_test_headers)
       "$<$<COMPILE_LANGUAGE:CXX>:<thread$<ANGLE-R>>"
       "$<$<COMPILE_LANGUAGE:CXX>:<vector$<ANGLE-R>>")
     # GCC 12 takes the standard headers of a precompiled header for user headers when it
-    # inlines them: its false bounds and overflow warnings about std::string's own copies (which
-    # it keeps quiet for system headers) then end the build.
+    # inlines them: its false bounds, overflow and overread warnings about std::string's own
+    # copies (which it keeps quiet for system headers) then end the build.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                                 -Wno-stringop-overread)
     endif()
   endforeach()
 endfunction()
