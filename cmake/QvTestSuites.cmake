@@ -63,3 +63,31 @@ function(qv_thread_test_sources variable)
     set(${variable} ${ARGN} PARENT_SCOPE)
   endif()
 endfunction()
+
+# qv_add_test_headers(<target>...)
+# GoogleTest's header and the standard headers most tests include, compiled once per program
+# (with that program's own definitions, so each edition has its own) and taken by each of its
+# C++ sources: parsing them is most of a short test source's compile time.
+function(qv_add_test_headers)
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} PRIVATE
+      "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<filesystem$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<fstream$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<functional$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<map$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<memory$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<optional$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<string$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<string_view$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<thread$<ANGLE-R>>"
+      "$<$<COMPILE_LANGUAGE:CXX>:<vector$<ANGLE-R>>")
+    # GCC 12 takes the standard headers of a precompiled header for user headers when it
+    # inlines them: its false bounds, overflow and overread warnings about std::string's own
+    # copies (which it keeps quiet for system headers) then end the build.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                                 -Wno-stringop-overread)
+    endif()
+  endforeach()
+endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets and runs each one over its seed corpus: a fixed number of inputs,
+# Builds the libFuzzer targets (in the sanitizer build, build/sanitize, whose libraries they share
+# with the sanitizer tests) and runs each one over its seed corpus: a fixed number of inputs,
 # or a time limit for the slower targets (the login, host and reference-file targets run a
 # whole installation per input), whichever comes first, several targets at once on the
 # machine's processors. Each target's line tells the inputs it ran and its seconds.
@@ -10,12 +11,12 @@ runs=${1:-20000}
 seconds=${2:-20}
 jobs=$(nproc 2>/dev/null || echo 2)
 tools/install-packages.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize --target fuzz_targets
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Inputs that crash a target are kept in the build tree, not in the sources.
-artifacts=build/fuzz/artifacts
+artifacts=build/sanitize/fuzz/artifacts
 mkdir -p "$artifacts"
 
 # Runs one target; its report goes to $scratch/<name>.out, its status to $scratch/<name>.status.
@@ -41,7 +42,7 @@ fuzz_one() {
 }
 
 targets=()
-for target in build/fuzz/fuzz/fuzz_*; do
+for target in build/sanitize/fuzz/fuzz_*; do
   [ -x "$target" ] && targets+=("$target")
 done
 running=0

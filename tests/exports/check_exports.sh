@@ -25,6 +25,8 @@ LC_ALL=C awk -v lib="${lib##*/}" '
     if (name ~ /^(typeinfo|vtable|VTT|guard variable)/ || name ~ /\)::/) next
     if (name ~ /^([^(]* )?(std|__gnu_cxx)::/) next
     if (name ~ /^(_init|_fini|_edata|_end|__bss_start)$/ || name ~ /^__odr_asan[._]/) next
+    # Standard-library instances whose names start with a decltype return type (Clang exports them).
+    if (name ~ /^decltype \(.*\) (std|__gnu_cxx)::/) next
     sub(/\(.*$/, "", name)
     gsub(/\[abi:cxx11\]/, "", name)
     actual[name] = 1

@@ -15,21 +15,11 @@
 #include "platform/module.h"
 #include "session/qvbase_api.h"
 #include "tests/support/installation.h"
+#include "tests/support/sanitizers.h"
 
 // A sanitizer's allocator gives no heap figure: there the sessions still run, fewer of them, and
 // its leak check at the process's end finds what an unload left behind.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define QV_SANITIZER_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define QV_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-#ifdef QV_SANITIZER_ALLOCATOR
-constexpr bool kHeapFigure = false;
-#else
-constexpr bool kHeapFigure = true;
-#endif
+constexpr bool kHeapFigure = !testsupport::kSanitizerAllocator;
 
 namespace {
 

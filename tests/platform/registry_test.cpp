@@ -19,6 +19,7 @@
 #include "tests/support/datalimit.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -343,9 +344,8 @@ TEST_F(RegistryTest, AHostileKeyLineIsRefusedWithinBoundedMemory) {
 // A call that runs out of memory answers so, changes nothing and throws nothing. (The address
 // sanitizer ends the process when memory runs out, so it cannot run this test.)
 TEST_F(RegistryTest, RunningOutOfMemoryIsAnAnswerNotAnException) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  GTEST_SKIP() << "the sanitizer's allocator ends the process when memory runs out";
-#endif
+  if (testsupport::kSanitizerAllocator)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process when memory runs out";
   RegCloseKey(Create(kAppKey));
   const std::string before = FileText();
   static std::string data;  // made before the limit, copied by the call under it
