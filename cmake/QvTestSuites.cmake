@@ -65,10 +65,16 @@ function(qv_thread_test_sources variable)
 endfunction()
 
 # qv_add_test_headers(<target>...)
-# GoogleTest's header and the standard headers most tests include, compiled once per program
-# (with that program's own definitions, so each edition has its own) and taken by each of its
-# C++ sources: parsing them is most of a short test source's compile time.
+# Under Clang (the sanitizer build), GoogleTest's header and the standard headers most tests
+# include, compiled once per program (with that program's own definitions, so each edition has
+# its own) and taken by each of its C++ sources: parsing them is most of a short test source's
+# compile time. GCC 12 gains little from them here and takes a precompiled header's standard
+# headers for user headers, raising its false warnings about std::string's own copies: it
+# compiles the sources as they are.
 function(qv_add_test_headers)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
   foreach(target IN LISTS ARGN)
     target_precompile_headers(${target} PRIVATE
       "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h$<ANGLE-R>>"
@@ -82,12 +88,5 @@ function(qv_add_test_headers)
       "$<$<COMPILE_LANGUAGE:CXX>:<string_view$<ANGLE-R>>"
       "$<$<COMPILE_LANGUAGE:CXX>:<thread$<ANGLE-R>>"
       "$<$<COMPILE_LANGUAGE:CXX>:<vector$<ANGLE-R>>")
-    # GCC 12 takes the standard headers of a precompiled header for user headers when it
-    # inlines them: its false bounds, overflow and overread warnings about std::string's own
-    # copies (which it keeps quiet for system headers) then end the build.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
-                                                 -Wno-stringop-overread)
-    endif()
   endforeach()
 endfunction()
