@@ -53,11 +53,7 @@ class CertActionsTest : public login_test::LoginTest {
   void Open(const std::string& state, const std::string& time, bool newCa = false, const std::string& more = "") {
     UseBank("ICCNBR=" + std::string(login_test::kCardNumber) + " ;STATE=" + state + " ;" + more + "\n", time);
     InsertCard(newCa);
-    TUserInfo& user = g_SysInfo->UserInfo;
-    user.SetCertLogin(true);
-    user.SetIcNo(login_test::kCardNumber);
-    user.SetCert(qvcrypt::softcard::CertText(qvcrypt_test::Holder().certPem));
-    user.SetStatus(2);
+    EnterOfflineCardSession();
     form_.reset(vcl::Create<TCertViewFrm>(vcl::Application, true));
     form_->ShowCertificate();
   }

@@ -32,7 +32,6 @@ namespace {
 
 namespace softcard = qvcrypt::softcard;
 
-constexpr int kOffline = 2;
 constexpr int kOnline = 1;
 constexpr int kCertField = 10;  // QVCrypt's ordinal
 
@@ -43,11 +42,7 @@ class CertViewTest : public login_test::LoginTest {
     InsertCard();
     Start();
     launchertable::Fill();
-    TUserInfo& user = g_SysInfo->UserInfo;
-    user.SetCertLogin(true);
-    user.SetIcNo(login_test::kCardNumber);
-    user.SetCert(softcard::CertText(qvcrypt_test::Holder().certPem));
-    user.SetStatus(kOffline);
+    EnterOfflineCardSession();
   }
 
   static std::string Text(const char* code) { return GetMessageText(code, true); }

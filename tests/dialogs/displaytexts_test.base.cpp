@@ -44,7 +44,6 @@ using login_test::Bank;
 
 constexpr int kCheckRenew = 15;  // QVCrypt's ordinals
 constexpr int kLoadCert = 13;
-constexpr int kOffline = 2;
 constexpr char kOfflinePin[] = "13572468";
 // Server days before the certificate's end (2027-03-15).
 constexpr char k200Days[] = "20260827093000";
@@ -109,11 +108,7 @@ class DisplayTextTest : public login_test::LoginTest {
                   const std::string& more = "") {
     UseBank("ICCNBR=" + std::string(login_test::kCardNumber) + " ;STATE=" + state + " ;" + more + "\n", time);
     InsertCard(newCa);
-    TUserInfo& user = g_SysInfo->UserInfo;
-    user.SetCertLogin(true);
-    user.SetIcNo(login_test::kCardNumber);
-    user.SetCert(qvcrypt::softcard::CertText(qvcrypt_test::Holder().certPem));
-    user.SetStatus(kOffline);
+    EnterOfflineCardSession();
     Watch(vcl::Create<TCertViewFrm>(vcl::Application, true));
     viewer()->ShowCertificate();
   }

@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
+#include "sysinfo/sysinfo.h"
 #include "bridges/storekeys.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/writefile.h"
@@ -82,6 +83,14 @@ void LoginTest::InsertCard(bool newCa) {
 }
 
 void LoginTest::RemoveCard() { qvcrypt_test::Crypt().setCardFolder(""); }
+
+void LoginTest::EnterOfflineCardSession() {
+  TUserInfo& user = g_SysInfo->UserInfo;
+  user.SetCertLogin(true);
+  user.SetIcNo(kCardNumber);
+  user.SetCert(qvcrypt::softcard::CertText(qvcrypt_test::Holder().certPem));
+  user.SetStatus(2);
+}
 
 void LoginTest::Start() {
   Init();

@@ -52,6 +52,9 @@ class LoginTest : public hostapi_test::HostApiTest {
   void InsertCard(bool newCa = false);
   void RemoveCard();
   std::string CardFolder() const;
+  // An offline session (status 2) of the card user: a certificate login with the card's number
+  // and the tests' holder certificate.
+  static void EnterOfflineCardSession();
 
   // InitModule, the log in plain lines, the settings naming kServer.
   void Start();
