@@ -11,7 +11,7 @@ namespace installation {
 namespace {
 
 constexpr char kSubKey[] = "Application";
-constexpr char kValue[] = "InstallPath";
+constexpr char kInstallPathValue[] = "InstallPath";
 
 [[noreturn]] void Refuse(const std::string& appName, const std::string& why, const std::string& text) {
   platform::SetLastError(platform::ERROR_BAD_PATHNAME, "the installation of " + appName + " " + why);
@@ -23,13 +23,13 @@ constexpr char kValue[] = "InstallPath";
 std::string InstallPath(const std::string& appName) {
   STLUtil::StringMap values;
   ReadAppRegistryOf(appName, kSubKey, values);
-  return STLUtil::GetValue(values, kValue);
+  return STLUtil::GetValue(values, kInstallPathValue);
 }
 
 std::string InstalledFile(const std::string& appName, std::string_view relative, const Refusals& refusals) {
   STLUtil::StringMap values;
   if (!ReadAppRegistryOf(appName, kSubKey, values)) Refuse(appName, "has no registry key", refusals.noKey);
-  const std::string installPath = STLUtil::GetValue(values, kValue);
+  const std::string installPath = STLUtil::GetValue(values, kInstallPathValue);
   if (installPath.empty()) Refuse(appName, "has no InstallPath", refusals.noInstallPath);
   if (!pathtext::IsAbsolute(installPath)) {
     Refuse(appName, "names no absolute folder: " + installPath, refusals.relative);

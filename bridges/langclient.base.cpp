@@ -28,20 +28,20 @@ using ConvertFn = WordhoardGB2Big5Fn*;  // GB2Big5, Big52GB
 using FreeBufferFn = WordhoardFreeBufferFn*;
 
 template <class Fn>
-Fn Entry(const std::string& name) {
+Fn LibraryEntry(const std::string& name) {
   return reinterpret_cast<Fn>(LangProcAddress(name));
 }
 
 // True when the text's length can be passed as an int.
 bool Fits(const std::string& text) { return text.size() <= static_cast<size_t>(INT_MAX); }
-int Length(const std::string& text) { return static_cast<int>(text.size()); }
+int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
 // A buffer the library hands out through its char** argument, given back through FreeBuffer
 // however the call ends. FreeBuffer is looked up before the call, so that a missing one throws
 // before anything is handed out.
 class LibraryBuffer {
  public:
-  LibraryBuffer() : freeBuffer_(Entry<FreeBufferFn>("FreeBuffer")) {}
+  LibraryBuffer() : freeBuffer_(LibraryEntry<FreeBufferFn>("FreeBuffer")) {}
   ~LibraryBuffer() {
     if (p_ != nullptr) freeBuffer_(p_);
   }
@@ -69,10 +69,10 @@ class LibraryBuffer {
 
 // GB2Big5 or Big52GB: the converted text has the text's length.
 std::string ConvertSameLength(const char* entry, const std::string& text) {
-  const auto convert = Entry<ConvertFn>(entry);
+  const auto convert = LibraryEntry<ConvertFn>(entry);
   LibraryBuffer buffer;
-  if (!Fits(text) || convert(text.c_str(), Length(text), buffer.Out()) != 0) return std::string();
-  return buffer.Copy(Length(text)).value_or(std::string());
+  if (!Fits(text) || convert(text.c_str(), TextLength(text), buffer.Out()) != 0) return std::string();
+  return buffer.Copy(TextLength(text)).value_or(std::string());
 }
 
 }  // namespace
@@ -90,21 +90,21 @@ platform::FARPROC LangProcAddress(const std::string& name) {
 }
 
 int InitLanguageLibrary(const std::string& appName) {
-  const auto init = Entry<InitFn>("Init");
+  const auto init = LibraryEntry<InitFn>("Init");
   if (appName.empty()) return init(nullptr, 0);
   if (!Fits(appName)) return -1;
-  return init(appName.c_str(), Length(appName));
+  return init(appName.c_str(), TextLength(appName));
 }
 
 int LangGetCurrentCharset() {
-  const auto getCurrentCharset = Entry<GetCurrentCharsetFn>("GetCurrentCharset");
+  const auto getCurrentCharset = LibraryEntry<GetCurrentCharsetFn>("GetCurrentCharset");
   int codePage = -1;
   if (getCurrentCharset(&codePage) != 0) throw TException("Get current charset failed.");
   return codePage;
 }
 
 std::string LangGetLanguageName(int language, int codePage) {
-  const auto getLanguageName = Entry<GetLanguageNameFn>("GetLanguageName");
+  const auto getLanguageName = LibraryEntry<GetLanguageNameFn>("GetLanguageName");
   LibraryBuffer buffer;
   int len = 0;
   if (getLanguageName(buffer.Out(), &len, language, codePage) != 0) return std::string();
@@ -119,11 +119,11 @@ std::string LangGetLanguageName() {
 
 QVIniPlus LoadVclStrings(const std::string& module, int codePage, const std::string& form) {
   QVIniPlus sections;
-  const auto getVclString = Entry<GetVCLStringFn>("GetVCLString");
+  const auto getVclString = LibraryEntry<GetVCLStringFn>("GetVCLString");
   LibraryBuffer buffer;
   if (!Fits(module) || !Fits(form)) return sections;
   int len = 0;
-  if (getVclString(module.c_str(), Length(module), codePage, form.c_str(), Length(form), buffer.Out(),
+  if (getVclString(module.c_str(), TextLength(module), codePage, form.c_str(), TextLength(form), buffer.Out(),
                    &len) != 0 ||
       len == 0) {
     return sections;
@@ -140,10 +140,10 @@ QVIniPlus LoadVclStrings(const std::string& form) { return LoadVclStrings(kModul
 
 std::string LangGetString(const std::string& text, int codePage, bool flag) {
   if (!IsMessageCode(text) || !Fits(text)) return text;
-  const auto getString = Entry<GetStringFn>("GetString");
+  const auto getString = LibraryEntry<GetStringFn>("GetString");
   LibraryBuffer buffer;
   int len = 0;
-  if (getString(text.c_str(), Length(text), codePage, kMessageText, flag ? 1 : 0, buffer.Out(), &len) != 0 ||
+  if (getString(text.c_str(), TextLength(text), codePage, kMessageText, flag ? 1 : 0, buffer.Out(), &len) != 0 ||
       len <= 0) {
     return text;
   }
@@ -156,11 +156,11 @@ std::string LangGetString(const std::string& text, bool flag) {
 
 std::string LangGetMappedString(const std::string& text, int codePage) {
   if (codePage == platform::kCodePageGbk || !Fits(text)) return text;
-  const auto getMappedString = Entry<GetMappedStringFn>("GetMappedString");
+  const auto getMappedString = LibraryEntry<GetMappedStringFn>("GetMappedString");
   {
     LibraryBuffer buffer;
     int len = 0;
-    if (getMappedString(text.c_str(), Length(text), codePage, buffer.Out(), &len) == 0) {
+    if (getMappedString(text.c_str(), TextLength(text), codePage, buffer.Out(), &len) == 0) {
       if (std::optional<std::string> mapped = buffer.Copy(len)) return *std::move(mapped);
     }
   }

@@ -8,7 +8,7 @@
 namespace outsidebuffers {
 
 namespace {
-using Given = std::unique_ptr<char, Release>;
+using GivenBuffer = std::unique_ptr<char, Release>;
 }  // namespace
 
 std::string TextOf(const char* buffer, size_t size) { return std::string(buffer, strnlen(buffer, size - 1)); }
@@ -25,14 +25,14 @@ size_t Library::CheckedLength(int len, size_t capacity) const {
 }
 
 std::string Library::TakeBuffer(const Release& release, char* p, int len) const {
-  Given given(p, release);
+  GivenBuffer given(p, release);
   if (p == nullptr) ThrowNoBuffer();
   if (len < 0) ThrowLengthOutside();
   return std::string(p, static_cast<size_t>(len));
 }
 
 std::string Library::TakeText(const Release& release, char* p) const {
-  Given given(p, release);
+  GivenBuffer given(p, release);
   if (p == nullptr) ThrowNoBuffer();
   return std::string(p);
 }

@@ -33,7 +33,7 @@ std::string AddressOf(const std::string& url) {
 
 // A request of records: refused when the record text cannot carry it (QVIniPlus leaves a lone
 // CR raw), else its text.
-std::string RequestText(const QVIniPlus& request) {
+std::string QVIniPlusRequestText(const QVIniPlus& request) {
   for (const auto& [section, records] : request) qvcomwrap::CheckSection(section, records, true);
   return request.ToString();
 }
@@ -52,7 +52,7 @@ bool TQVCom::RequestUrl(const std::string& url, const std::string& text, std::st
 
 void TQVCom::Comm(int kind, const QVString& code, QVIniPlus& request, QVIniPlus& reply) {
   QVString text;
-  Comm(kind, code, QVString(RequestText(request)), text, false);
+  Comm(kind, code, QVString(QVIniPlusRequestText(request)), text, false);
   reply.Parse(text);
 }
 
@@ -64,7 +64,7 @@ void TQVCom::Comm(int kind, const QVString& code, const QVString& request, QVStr
 
 void TQVCom::CofaceCom(int kind, const QVString& code, QVIniPlus& request, const QVString& extra,
                        QVIniPlus& reply) {
-  reply.Parse(qvcomwrap::CofaceText(*this, kind, code, RequestText(request), extra));
+  reply.Parse(qvcomwrap::CofaceText(*this, kind, code, QVIniPlusRequestText(request), extra));
 }
 
 void TQVCom::InitThreadGlobalData(platform::DWORD threadId) { qvcomwrap::BindThread(*this, threadId); }

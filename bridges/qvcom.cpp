@@ -19,7 +19,7 @@ using qvcomwrap::kQVCom;
 
 // What the two editions do differently here, all of it: the text of a failed binding (GBK in
 // QVBaseV1).
-constexpr std::string_view kBindFailed = QV_EDITION_V1 ? "取QVCom库函数地址失败！" : "QVFR036";
+constexpr std::string_view kQVComBindFailed = QV_EDITION_V1 ? "取QVCom库函数地址失败！" : "QVFR036";
 
 // The error buffer of the thread binding.
 using ThreadErrorBuffer = outsidebuffers::Buffer<128>;
@@ -145,7 +145,7 @@ void TQVCom::Init(void* module) {
   // In the order of QVCom's ordinal table.
   const ordinalbinding::Binding bindings[] = {QVCOM_ENTRY_POINTS(QV_BINDING)};
   if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(module), bindings))
-    throw TException(platform::GbkText(kBindFailed));
+    throw TException(platform::GbkText(kQVComBindFailed));
   threadId = platform::GetCurrentThreadId();
 }
 

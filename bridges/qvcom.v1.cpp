@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr installedlibrary::Failures kLoadFailures{"读注册表出错！", "装载通讯DLL失败！"};
+constexpr installedlibrary::Failures kQVComLoadFailures{"读注册表出错！", "装载通讯DLL失败！"};
 
 }  // namespace
 
 TQVCom::TQVCom(const std::string& appName) {
-  ownLibrary = installedlibrary::LoadBound(appName, installation::kQVComFile, 0, kLoadFailures,
+  ownLibrary = installedlibrary::LoadBound(appName, installation::kQVComFile, 0, kQVComLoadFailures,
                                            [this](platform::HMODULE module) { Init(module); });
 }
 

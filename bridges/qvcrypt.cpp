@@ -19,7 +19,7 @@ namespace {
 
 // What the two editions do differently here, all of it: the texts of a failed binding and of a
 // failed key identifier (GBK in QVBaseV1), and the error buffer of the thread binding.
-constexpr std::string_view kBindFailed = QV_EDITION_V1 ? "取加密函数地址失败！" : "QVFR037";
+constexpr std::string_view kQVCryptBindFailed = QV_EDITION_V1 ? "取加密函数地址失败！" : "QVFR037";
 constexpr std::string_view kKeyIdFailed = QV_EDITION_V1 ? "从数字证书卡内取KYID时出错！" : "QVFR038";
 constexpr size_t kThreadErrorSize = QV_EDITION_V1 ? 256 : 128;
 
@@ -31,9 +31,9 @@ constexpr size_t kCertFieldSize = 512;
 constexpr size_t kCertSize = 2048;
 constexpr size_t kKeyDataSize = 1024;
 constexpr size_t kDigestSize = 128;
-constexpr size_t kErrorSize = 256;
+constexpr size_t kCryptErrorSize = 256;
 
-TException Failure(std::string_view text) {
+TException CryptFailure(std::string_view text) {
   return TException(platform::GbkText(text));
 }
 
@@ -103,7 +103,7 @@ void TQVCrypt::Init(void* module) {
   module_ = static_cast<platform::HMODULE>(module);
   // In the order of QVCrypt's ordinal table.
   const ordinalbinding::Binding bindings[] = {QVCRYPT_ENTRY_POINTS(QV_BINDING)};
-  if (!ordinalbinding::Bind(module_, bindings)) throw Failure(kBindFailed);
+  if (!ordinalbinding::Bind(module_, bindings)) throw CryptFailure(kQVCryptBindFailed);
   threadId_ = platform::GetCurrentThreadId();
   qvcryptwrap::edition::PublishThreadId(threadId_);
 }
@@ -118,7 +118,7 @@ std::string TQVCrypt::GetICNO() {
 std::string TQVCrypt::GetKYID(const std::string& text) {
   Buffer<kDigestSize> digest;
   int digestLen = 0;
-  Buffer<kErrorSize> err;
+  Buffer<kCryptErrorSize> err;
   bool ok = false;
   if (IsNewCA()) {
     ok = pDigest(Bytes(text), Length(text), kModeDigestNewCa, digest.udata(), &digestLen, err.data());
@@ -130,7 +130,7 @@ std::string TQVCrypt::GetKYID(const std::string& text) {
     const std::string key = kQVCrypt.First(keyData, keyLen);
     ok = pDigest(Bytes(key), Length(key), kModeDigestKeyData, digest.udata(), &digestLen, err.data());
   }
-  if (!ok) throw Failure(kKeyIdFailed);
+  if (!ok) throw CryptFailure(kKeyIdFailed);
   return String2BCD(kQVCrypt.First(digest, digestLen));
 }
 
@@ -139,7 +139,7 @@ bool TQVCrypt::LoadCert(std::string& cert, std::string& err) {
   Buffer<kCertSize> buffer;
   cert.copy(buffer.data(), cert.size());
   int len = Length(cert);
-  Buffer<kErrorSize> error;
+  Buffer<kCryptErrorSize> error;
   if (!pLoadCert(buffer.data(), &len, error.data())) {
     err = error.Text();
     return false;
@@ -194,7 +194,7 @@ std::string TQVCrypt::SEHMAC_SHA1(const std::string& data, const std::string& ke
 std::string TQVCrypt::SEDigest(const std::string& data) {
   Buffer<kDigestSize> out;
   int len = 0;
-  Buffer<kErrorSize> err;
+  Buffer<kCryptErrorSize> err;
   pDigest(Bytes(data), Length(data), kModeDigestKeyData, out.udata(), &len, err.data());
   return kQVCrypt.First(out, len);
 }
@@ -203,7 +203,7 @@ void TQVCrypt::VerifySignature(const std::string& hexData, const std::string& ce
                                const std::string& signature) {
   const std::string data = qvcryptwrap::HexPairBytes(hexData);
   const std::string sig = Base64::Decode(signature);
-  Buffer<kErrorSize> err;
+  Buffer<kCryptErrorSize> err;
   if (!pVerifySignature(Bytes(data), Length(data), cert.data(), Length(cert), Bytes(sig), Length(sig),
                         err.data())) {
     throw TException(err.Text());

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr installedlibrary::Failures kLoadFailures{"读注册表出错！", "装载加密dll失败！"};
+constexpr installedlibrary::Failures kQVCryptLoadFailures{"读注册表出错！", "装载加密dll失败！"};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ TQVCrypt::TQVCrypt(void* module) { Init(module); }
 TQVCrypt::TQVCrypt(const std::string& appName) : appName_(appName) {
   ownLibrary_ =
       installedlibrary::LoadBound(appName_, installation::kQVCryptFile, platform::LOAD_WITH_ALTERED_SEARCH_PATH,
-                                  kLoadFailures, [this](platform::HMODULE module) { Init(module); });
+                                  kQVCryptLoadFailures, [this](platform::HMODULE module) { Init(module); });
   pLoginThreadInit(appName_.c_str());
 }
 

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "bridges/logfile.h"
+#include "core/qvproperty.h"
 #include "core/textcheck.h"
 #include "platform/codepage.h"
 
 namespace {
 
 constexpr char kIllegalChar[] = "发现非法字符:";
-constexpr std::string_view kFieldSeparator = " ;";
 
 // Where the field holding the byte at pos begins: past the last " ;", CR or LF before it.
 size_t FieldStart(std::string_view text, size_t pos) {
@@ -19,8 +19,8 @@ size_t FieldStart(std::string_view text, size_t pos) {
   size_t start = 0;
   if (const size_t lineBreak = before.find_last_of("\r\n"); lineBreak != std::string_view::npos)
     start = lineBreak + 1;
-  if (const size_t separator = before.rfind(kFieldSeparator); separator != std::string_view::npos)
-    start = std::max(start, separator + kFieldSeparator.size());
+  if (const size_t separator = before.rfind(g_FieldSeparator); separator != std::string_view::npos)
+    start = std::max(start, separator + g_FieldSeparator.size());
   return start;
 }
 

@@ -16,23 +16,22 @@
 
 namespace {
 
-constexpr char kLoadFailed[] = "Load TESSERANew DLL failed!";
+constexpr char kStoreLoadFailed[] = "Load TESSERANew DLL failed!";
 constexpr char kEntryMissing[] = "QVFR039";
-constexpr char kNotInited[] = "BAS0000 System TESSERA has not been inited.";
 constexpr char kNoCommandEntry[] = "TESSERA has no command entry.";
 constexpr char kBadBuffer[] = "TESSERA handed out an invalid buffer.";
 constexpr char kTooLong[] = "Text too long for TESSERA.";
 constexpr char kLibraryName[] = "tessera.dll";
 
 // One row of the store's ordinal table (outside/tessera/ordinals.h).
-struct Row {
+struct EntryRow {
   int ordinal;
   bool required;
 };
-#define STORE_ROW(n, name, use, result, params) Row{n, TESSERA_USE_##use},
+#define STORE_ROW(n, name, use, result, params) EntryRow{n, TESSERA_USE_##use},
 #define TESSERA_USE_required true
 #define TESSERA_USE_optional false
-constexpr Row kRows[] = {TESSERA_ENTRY_POINTS(STORE_ROW)};
+constexpr EntryRow kEntryRows[] = {TESSERA_ENTRY_POINTS(STORE_ROW)};
 #undef STORE_ROW
 
 // The type of the entry point of each ordinal, as the table gives it.
@@ -49,10 +48,10 @@ TESSERA_ENTRY_POINTS(STORE_ENTRY_TYPE)
 // The ordinal bound into each slot: the table's in its order, ordinal 132 in two neighbouring
 // slots.
 constexpr std::array<int, TESSERA::kSlotCount> SlotOrdinals() {
-  static_assert(std::size(kRows) + 1 == TESSERA::kSlotCount);
+  static_assert(std::size(kEntryRows) + 1 == TESSERA::kSlotCount);
   std::array<int, TESSERA::kSlotCount> ordinals{};
   size_t slot = 0;
-  for (const Row& row : kRows) {
+  for (const EntryRow& row : kEntryRows) {
     ordinals[slot++] = row.ordinal;
     if (row.ordinal == 132) ordinals[slot++] = row.ordinal;
   }
@@ -72,7 +71,7 @@ constexpr std::array<int, kLastOrdinal + 1> kSlotIndexes = SlotIndexes();
 
 // A library may lack the entry points the table marks optional.
 constexpr bool Optional(int ordinal) {
-  for (const Row& row : kRows) {
+  for (const EntryRow& row : kEntryRows) {
     if (row.ordinal == ordinal) return !row.required;
   }
   return false;
@@ -83,15 +82,15 @@ std::atomic<TESSERA*> g_Tessera{nullptr};
 std::string g_StorePath;
 
 // The 256-byte error buffer of a store call.
-using ErrorBuffer = outsidebuffers::Buffer<256>;
+using StoreErrorBuffer = outsidebuffers::Buffer<256>;
 
-void ThrowOnFailure(int32_t result, const ErrorBuffer& err) {
+void ThrowOnFailure(int32_t result, const StoreErrorBuffer& err) {
   if (result == -1) throw TException(err.Text());
 }
 
-const TESSERA& Table() {
+const TESSERA& StoreTable() {
   const TESSERA* table = g_Tessera.load(std::memory_order_acquire);
-  if (table == nullptr) throw TException(kNotInited);
+  if (table == nullptr) throw TException(kStoreNotInited);
   return *table;
 }
 
@@ -107,7 +106,7 @@ using CText = const char*;
 
 using GiveBackFn = void (*)(void*);
 
-int32_t Length(const std::string& text) {
+int32_t StoreLength(const std::string& text) {
   if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) throw TException(kTooLong);
   return static_cast<int32_t>(text.size());
 }
@@ -126,11 +125,11 @@ std::string TakeBuffer(const TESSERA& table, char* p, int32_t n) {
 // A read: the texts, then the store's buffer and its length, then the error buffer.
 template <int Ordinal, class... Texts>
 std::string ReadText(const Texts&... texts) {
-  const TESSERA& table = Table();
+  const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(CText<Texts>..., char**, int32_t*, char*);
   char* p = nullptr;
   int32_t n = 0;
-  ErrorBuffer err;
+  StoreErrorBuffer err;
   ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(texts.c_str()..., &p, &n, err.data()), err);
   return TakeBuffer(table, p, n);
 }
@@ -138,27 +137,27 @@ std::string ReadText(const Texts&... texts) {
 // A write: the names, then the text and its length, then the error buffer.
 template <int Ordinal, class... Names>
 void WriteText(const std::string& text, const Names&... names) {
-  const TESSERA& table = Table();
+  const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(CText<Names>..., const char*, int32_t, char*);
-  ErrorBuffer err;
-  ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(names.c_str()..., text.data(), Length(text), err.data()), err);
+  StoreErrorBuffer err;
+  ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(names.c_str()..., text.data(), StoreLength(text), err.data()), err);
 }
 
 template <int Ordinal, class T>
 T ReadScalar(const std::string& key) {
-  const TESSERA& table = Table();
+  const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(const char*, T*, char*);
   T value{};
-  ErrorBuffer err;
+  StoreErrorBuffer err;
   ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(key.c_str(), &value, err.data()), err);
   return value;
 }
 
 template <int Ordinal, class T>
 void WriteScalar(const std::string& key, T value) {
-  const TESSERA& table = Table();
+  const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(const char*, T, char*);
-  ErrorBuffer err;
+  StoreErrorBuffer err;
   ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(key.c_str(), value, err.data()), err);
 }
 
@@ -188,7 +187,7 @@ platform::FARPROC TESSERA::Entry(int ordinal) const {
 TESSERA* InitStoreLibrary(const std::string& appName) {
   if (TESSERA* table = g_Tessera.load(std::memory_order_acquire)) return table;
   g_StorePath = installation::InstalledFile(appName, installation::kTesseraFile,
-                                            {kLoadFailed, kLoadFailed, kLoadFailed});
+                                            {kStoreLoadFailed, kStoreLoadFailed, kStoreLoadFailed});
   return LoadStoreLibrary();
 }
 
@@ -196,7 +195,7 @@ TESSERA* LoadStoreLibrary() {
   if (TESSERA* table = g_Tessera.load(std::memory_order_acquire)) return table;
   const bool configured = g_StorePath.find(kLibraryName) != std::string::npos;
   platform::HMODULE module = platform::LoadLibrary(configured ? g_StorePath.c_str() : kLibraryName);
-  if (module == nullptr) throw TException(kLoadFailed);
+  if (module == nullptr) throw TException(kStoreLoadFailed);
   auto table = std::make_unique<TESSERA>(module);
   table->ownsLibrary = true;
   TESSERA* published = table.release();
@@ -337,7 +336,7 @@ int32_t SendSysCommand(const std::string& module, const std::string& command, co
   try {
     const TESSERA* table = g_Tessera.load(std::memory_order_acquire);
     if (table == nullptr) {
-      error = kNotInited;
+      error = kStoreNotInited;
       return -1;
     }
     const auto send = EntryOf<5, SendFn>(*table);
@@ -346,7 +345,7 @@ int32_t SendSysCommand(const std::string& module, const std::string& command, co
       error = kNoCommandEntry;
       return -1;
     }
-    ErrorBuffer err;
+    StoreErrorBuffer err;
     char* answer = nullptr;
     const int32_t result = send(module.c_str(), command.c_str(), request.c_str(), &answer, err.data());
     if (result != 0) {

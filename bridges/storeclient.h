@@ -77,6 +77,8 @@ TESSERA* LoadStoreLibrary();
 void StoreInit();
 // True when the store says it has been initialised.
 bool StoreIsReady();
+// The refusal of a call before the store is loaded or initialised.
+inline constexpr char kStoreNotInited[] = "BAS0000 System TESSERA has not been inited.";
 
 // Scalars.
 

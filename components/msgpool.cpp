@@ -21,7 +21,7 @@ constexpr int kTraditional = 2;
 // GBK and Big5 bytes), and whether the earlier edition holds the key. The Traditional "lv05"
 // lacks its first character and "ed09" lists 26 of the name check's 27 characters (not the
 // backslash): both as the texts were delivered.
-struct Row {
+struct MessageRow {
   const char* key;
   const char* english;
   const char* simplified;
@@ -30,7 +30,7 @@ struct Row {
 };
 
 // clang-format off
-constexpr Row kRows[] = {
+constexpr MessageRow kMessageRows[] = {
     {"noempty", "Please fill in this field", "此处不允许为空!", "此處不允許為空!", false},
     {"ed01", " shall not be empty", "不能为空", "不能為空", true},
     {"ed02", "Invalid bank name", "开户行名称不合法", "開戶行名稱不合法", true},
@@ -76,15 +76,15 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-using Table = std::map<std::string, std::string>;
+using MessageTable = std::map<std::string, std::string>;
 
-Table g_english;
-Table g_simplified;
-Table g_traditional;
+MessageTable g_english;
+MessageTable g_simplified;
+MessageTable g_traditional;
 bool g_filled = false;
 
 // The table's text for the key; the empty text for a key the table does not hold.
-std::string Find(const Table& table, const std::string& key) {
+std::string FindMessage(const MessageTable& table, const std::string& key) {
   const auto it = table.find(key);
   return it == table.end() ? std::string() : it->second;
 }
@@ -92,7 +92,7 @@ std::string Find(const Table& table, const std::string& key) {
 }  // namespace
 
 void FillUiTexts() {
-  for (const Row& row : kRows) {
+  for (const MessageRow& row : kMessageRows) {
     if (kEarlier && !row.earlier) continue;
     g_english[row.key] = row.english;
     g_simplified[row.key] = platform::GbkText(row.simplified);
@@ -106,18 +106,18 @@ void FillUiTexts() {
 std::string GetUiText(const std::string& key, int language) {
   if (!g_filled) FillUiTexts();
   if (kEarlier) {
-    if (language == kEnglish) return Find(g_english, key);
-    if (language == kSimplified) return Find(g_simplified, key);
+    if (language == kEnglish) return FindMessage(g_english, key);
+    if (language == kSimplified) return FindMessage(g_simplified, key);
     return "unknown message code:" + key;
   }
   std::string text;
   if (language == kEnglish) {
-    text = Find(g_english, key);
+    text = FindMessage(g_english, key);
   } else if (language == kSimplified) {
-    text = Find(g_simplified, key);
+    text = FindMessage(g_simplified, key);
   } else if (language == kTraditional) {
-    text = Find(g_traditional, key);
-    if (text.empty()) text = Find(g_english, key);
+    text = FindMessage(g_traditional, key);
+    if (text.empty()) text = FindMessage(g_english, key);
   }
   return text.empty() ? key : text;
 }

@@ -22,7 +22,7 @@ using SavedRecords = QVPropertyVector;
 constexpr char kSaveFilter[] = "*.xls|*.xls|*.txt|*.txt";
 
 // The clipboard text's first block and further blocks.
-constexpr int32_t kFirstBlock = 20480;
+constexpr int32_t kFirstExportBlock = 20480;
 constexpr int32_t kFurtherBlocks = 10240;
 
 // The indices of the visible columns, in order.
@@ -68,7 +68,7 @@ std::string VisibleCaptions(const TQVListView& list) {
 std::string listviewrows::ClipboardText(vcl::TCustomListView& list, bool selectedOnly) {
   // The earlier edition ends every row with CR LF and writes no header line.
   constexpr bool kRowsEndLines = QV_EDITION_V1;
-  TStringBuffer text(kFirstBlock, kFurtherBlocks);
+  TStringBuffer text(kFirstExportBlock, kFurtherBlocks);
   const std::vector<int> visible = VisibleColumns(list);
   UpdateLock lock(list.Items());
   if (!kRowsEndLines) {

@@ -14,44 +14,44 @@ namespace {
 constexpr std::string_view kItemCaptions[] = {"lv06", "-", "lv08", "lv09", "lv10", "-", "lv04", "lv05", "lv07"};
 
 // What a menu item or a shortcut does.
-enum class Action { kSaveAll, kSaveSelected, kCopyAll, kCopySelected, kPrintAll, kPrintSelected, kSelectAll };
+enum class MenuAction { kSaveAll, kSaveSelected, kCopyAll, kCopySelected, kPrintAll, kPrintSelected, kSelectAll };
 
 // A menu item's action by the first of these texts its caption holds: every caption, in every
 // language, ends in its shortcut's text.
 constexpr struct {
   std::string_view text;
-  Action action;
+  MenuAction action;
 } kCaptionActions[] = {
-    {"Ctrl-S", Action::kSaveAll},  {"Ctrl-1", Action::kSaveSelected},  {"Ctrl-2", Action::kCopyAll},
-    {"Ctrl-C", Action::kCopySelected}, {"Ctrl-P", Action::kPrintAll}, {"Ctrl-3", Action::kPrintSelected},
-    {"Ctrl-A", Action::kSelectAll},
+    {"Ctrl-S", MenuAction::kSaveAll},  {"Ctrl-1", MenuAction::kSaveSelected},  {"Ctrl-2", MenuAction::kCopyAll},
+    {"Ctrl-C", MenuAction::kCopySelected}, {"Ctrl-P", MenuAction::kPrintAll}, {"Ctrl-3", MenuAction::kPrintSelected},
+    {"Ctrl-A", MenuAction::kSelectAll},
 };
 
 // The shortcuts' virtual keys (Ctrl held).
 constexpr struct {
   vcl::WORD key;
-  Action action;
+  MenuAction action;
 } kKeyActions[] = {
-    {'A', Action::kSelectAll}, {'S', Action::kSaveAll},      {'1', Action::kSaveSelected},
-    {'C', Action::kCopySelected}, {'2', Action::kCopyAll},   {'P', Action::kPrintAll},
-    {'3', Action::kPrintSelected},
+    {'A', MenuAction::kSelectAll}, {'S', MenuAction::kSaveAll},      {'1', MenuAction::kSaveSelected},
+    {'C', MenuAction::kCopySelected}, {'2', MenuAction::kCopyAll},   {'P', MenuAction::kPrintAll},
+    {'3', MenuAction::kPrintSelected},
 };
 
-void Run(TQVListView& list, Action action) {
+void Run(TQVListView& list, MenuAction action) {
   switch (action) {
-    case Action::kSaveAll:
-    case Action::kSaveSelected:
-      list.SaveToFile(action == Action::kSaveSelected);
+    case MenuAction::kSaveAll:
+    case MenuAction::kSaveSelected:
+      list.SaveToFile(action == MenuAction::kSaveSelected);
       return;
-    case Action::kCopyAll:
-    case Action::kCopySelected:
-      list.ExportToClipboard(action == Action::kCopySelected);
+    case MenuAction::kCopyAll:
+    case MenuAction::kCopySelected:
+      list.ExportToClipboard(action == MenuAction::kCopySelected);
       return;
-    case Action::kPrintAll:
-    case Action::kPrintSelected:
-      list.PrintList(action == Action::kPrintSelected, QVString());
+    case MenuAction::kPrintAll:
+    case MenuAction::kPrintSelected:
+      list.PrintList(action == MenuAction::kPrintSelected, QVString());
       return;
-    case Action::kSelectAll:
+    case MenuAction::kSelectAll:
       list.SelectAll();
       return;
   }
@@ -96,7 +96,7 @@ void TQVListView::KeyUp(vcl::WORD& key, vcl::TShiftState shift) {
   if ((shift & vcl::ssCtrl) != 0) {
     for (const auto& entry : kKeyActions) {
       if (entry.key != key) continue;
-      if (entry.action != Action::kSelectAll || MultiSelect()) Run(*this, entry.action);
+      if (entry.action != MenuAction::kSelectAll || MultiSelect()) Run(*this, entry.action);
       break;
     }
   }

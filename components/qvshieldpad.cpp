@@ -29,7 +29,7 @@ platform::IDispatch* CreateField() {
   return field;
 }
 
-platform::ComVariant Get(platform::IDispatch* field, platform::DISPID member) {
+platform::ComVariant GetProperty(platform::IDispatch* field, platform::DISPID member) {
   platform::DISPPARAMS params{nullptr, nullptr, 0, 0};
   platform::ComVariant result;
   vcl::OleCheck(field->Invoke(member, platform::IID_NULL, platform::LOCALE_USER_DEFAULT, platform::DISPATCH_PROPERTYGET,
@@ -37,7 +37,7 @@ platform::ComVariant Get(platform::IDispatch* field, platform::DISPID member) {
   return result;
 }
 
-void Put(platform::IDispatch* field, platform::DISPID member, platform::ComVariant value) {
+void PutProperty(platform::IDispatch* field, platform::DISPID member, platform::ComVariant value) {
   platform::DISPID named = platform::DISPID_PROPERTYPUT;
   platform::DISPPARAMS params{&value, &named, 1, 1};
   vcl::OleCheck(field->Invoke(member, platform::IID_NULL, platform::LOCALE_USER_DEFAULT, platform::DISPATCH_PROPERTYPUT,
@@ -53,18 +53,18 @@ TQVShieldpad::TQVShieldpad(vcl::TComponent* owner) : TSecretField(owner), field_
 TQVShieldpad::~TQVShieldpad() { field_->Release(); }
 
 int TQVShieldpad::MaxLength() const {
-  const platform::ComVariant value = Get(field_, kMaxLength);
+  const platform::ComVariant value = GetProperty(field_, kMaxLength);
   if (value.vt != platform::VT_I4) vcl::OleCheck(platform::DISP_E_TYPEMISMATCH);
   return value.lVal;
 }
 
 void TQVShieldpad::SetMaxLength(int length) {
-  Put(field_, kMaxLength, platform::ComVariant(platform::LONG{length}));
+  PutProperty(field_, kMaxLength, platform::ComVariant(platform::LONG{length}));
   Changed("SecretLength");  // a lower limit cuts the value
 }
 
 vcl::AnsiString TQVShieldpad::Value() const {
-  const platform::ComVariant value = Get(field_, kValue);
+  const platform::ComVariant value = GetProperty(field_, kValue);
   if (value.vt != platform::VT_BSTR) vcl::OleCheck(platform::DISP_E_TYPEMISMATCH);
   return vcl::WideToAnsi(platform::BStrView(value.bstrVal));
 }

@@ -21,7 +21,7 @@ void AppendPair(TIni::PairList& pairs, std::string_view line) {
   pairs.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
 }
 
-const TIni::PairList* Find(const std::map<std::string, TIni::PairList>& sections, const std::string& name) {
+const TIni::PairList* FindSection(const std::map<std::string, TIni::PairList>& sections, const std::string& name) {
   auto found = sections.find(name);
   return found == sections.end() ? nullptr : &found->second;
 }
@@ -91,7 +91,7 @@ void TIni::AddVecPair(PairList& pairs, const StringList& lines) {
 }
 
 std::string TIni::GetProperty(const std::string& section, const std::string& key) const {
-  if (const PairList* pairs = Find(sections, section)) {
+  if (const PairList* pairs = FindSection(sections, section)) {
     for (const auto& pair : *pairs) {
       if (pair.first == key) return pair.second;
     }
@@ -100,7 +100,7 @@ std::string TIni::GetProperty(const std::string& section, const std::string& key
 }
 
 std::string TIni::GetKey(const std::string& section, const std::string& value) const {
-  if (const PairList* pairs = Find(sections, section)) {
+  if (const PairList* pairs = FindSection(sections, section)) {
     for (const auto& pair : *pairs) {
       if (pair.second == value) return pair.first;
     }
@@ -109,7 +109,7 @@ std::string TIni::GetKey(const std::string& section, const std::string& value) c
 }
 
 bool TIni::ContainsKey(const std::string& section, const std::string& key) const {
-  const PairList* pairs = Find(sections, section);
+  const PairList* pairs = FindSection(sections, section);
   if (pairs == nullptr) return false;
   for (const auto& pair : *pairs) {
     if (pair.first == key) return true;

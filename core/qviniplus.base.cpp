@@ -6,10 +6,11 @@
 #include "platform/paths.h"
 #include "text/mbcs.h"
 #include "text/textbuilder.h"
+#include "text/textsplit.h"
 
 namespace {
 
-constexpr std::string_view::size_type npos = std::string_view::npos;
+using textsplit::npos;
 
 // The name of a header line (the bytes before its LF), or nothing when the line is no header.
 // The line's first byte other than spaces and TABs must be '['; the name ends at a ']' that

@@ -27,7 +27,7 @@ void StoreUnescaped(QVProperty& record, std::string_view name, std::string_view 
 // QVProperty::Parse over a view of the line, into an empty record: a pair ends at a ';' that
 // directly follows a space (or at the end), its name before its first '=', name and value
 // trimmed of spaces.
-void ParseRecordLine(std::string_view text, QVProperty& record) {
+void ParsePropertyLine(std::string_view text, QVProperty& record) {
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find(';', pos);
@@ -64,7 +64,7 @@ bool IsCommentLine(std::string_view line) {
 // Appends the record's fields in name order, joined by the separator, to a std::string or a
 // TextBuilder.
 template <class Text>
-void AppendRecord(Text& out, const QVProperty& record, const std::string& separator, bool withKeys) {
+void AppendPropertyLine(Text& out, const QVProperty& record, const std::string& separator, bool withKeys) {
   bool first = true;
   for (const auto& [name, value] : record) {
     if (!first) out += separator;
@@ -89,7 +89,7 @@ QVProperty::QVProperty(const std::string& text) { Parse(text); }
 // the container's own values.
 void QVProperty::Parse(const std::string& text) {
   QVProperty read;
-  ParseRecordLine(text, read);
+  ParsePropertyLine(text, read);
   swap(read);
 }
 
@@ -102,7 +102,7 @@ void QVProperty::ParseString(const std::string& text, const std::string& separat
 
 QVString QVProperty::ToString(const std::string& separator, bool trailing, bool withKeys) const {
   std::string out;
-  AppendRecord(out, *this, separator, withKeys);
+  AppendPropertyLine(out, *this, separator, withKeys);
   if (trailing) out += separator;
   return out;
 }
@@ -126,7 +126,7 @@ namespace {
 // The records of ParseLines, appended to read.
 void ReadRecordLines(std::string_view all, QVPropertyVector& read) {
   if (all.empty()) return;
-  auto addRecord = [&read](std::string_view line) { ParseRecordLine(line, read.emplace_back()); };
+  auto addRecord = [&read](std::string_view line) { ParsePropertyLine(line, read.emplace_back()); };
   size_t start = 0;
   for (size_t lf = all.find('\n'); lf != npos; lf = all.find('\n', start)) {
     std::string_view line = all.substr(start, lf - start);
@@ -187,7 +187,7 @@ QVString QVPropertyVector::ToString(const std::string& fieldSeparator, const std
   textbuild::TextBuilder out(
       textbuild::RecordsSizeEstimate(*this, fieldSeparator.size(), recordSeparator.size()));
   for (const QVProperty& record : *this) {
-    AppendRecord(out, record, fieldSeparator, withKeys);
+    AppendPropertyLine(out, record, fieldSeparator, withKeys);
     out += recordSeparator;
   }
   return out.Finish();

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kOfflineSession = 2;
-
 // The text of a message code as the dialog shows it, without the code (QVBaseV1: its literal).
 std::string ShownText(const char* code) { return loginsteps::StepText(code); }
 
@@ -45,7 +43,7 @@ layout::TMemo* Memo(vcl::TComponent* owner, vcl::TWinControl* parent, const char
   return memo;
 }
 
-layout::TSpeedButton* Action(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name,
+layout::TSpeedButton* ActionButton(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name,
                              const char* caption, const char* hint, int left, int width) {
   auto* button = layout::Place<layout::TSpeedButton>(owner, parent, name, left, 340, width, 25);
   button->SetCaption(platform::GbkText(caption));
@@ -97,10 +95,10 @@ void TCertViewFrm::ReadDescription() {
   DetailMo = Memo(this, DetailSht, "DetailMo", 198, 92, 11020203);
   CertPctrl->SetActivePage(DetailSht);
 
-  RenewBtn = Action(this, this, "RenewBtn", "更新[&U]", "更新数字证书", 8, 72);
-  DownloadBtn = Action(this, this, "DownloadBtn", "下载[&D]", "下载数字证书", 84, 72);
+  RenewBtn = ActionButton(this, this, "RenewBtn", "更新[&U]", "更新数字证书", 8, 72);
+  DownloadBtn = ActionButton(this, this, "DownloadBtn", "下载[&D]", "下载数字证书", 84, 72);
 #if !QV_EDITION_V1
-  StatusBtn = Action(this, this, "StatusBtn", "状态查看[&S]", "查看证书卡当前状态", 160, 96);
+  StatusBtn = ActionButton(this, this, "StatusBtn", "状态查看[&S]", "查看证书卡当前状态", 160, 96);
   StatusBtn->OnClick = [this](vcl::TObject* sender) { StatusBtnClick(sender); };
 #endif
   OkBtn = layout::Button(this, this, "OkBtn", "退出[&X]", 268, 340, 70, 25, 1);
@@ -129,7 +127,7 @@ void TCertViewFrm::AfterShow() {
     TUserInfo& user = SessionSysInfo().UserInfo;
     if (SessionCrypt().GetICNO() != user.GetIcNo()) throw TException(certfields::RefusalText("BAS0017"));
     ShowCertificate();
-    if (user.GetStatus() == kOfflineSession) {
+    if (user.GetStatus() == userstatus::kOffline) {
       RenewBtn->SetEnabled(true);
       DownloadBtn->SetEnabled(true);
 #if !QV_EDITION_V1

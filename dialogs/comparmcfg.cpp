@@ -24,7 +24,6 @@ using layout::Place;
 constexpr char kCommKey[] = "Comm";
 constexpr char kProxyValue[] = "Proxy";
 constexpr char kUnexpectedFailure[] = "Exception!";
-constexpr int32_t kOnline = 1;
 
 // The stored proxy value: "Proxy" of the sub-key "Comm"; empty when it or the key is missing.
 std::string StoredProxy() {
@@ -206,7 +205,7 @@ void TComParmCfgFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
     ShowErrorBox(MessageOf("QVSM019"), "");
     return;
   }
-  if (SessionSysInfo().UserInfo.GetStatus() == kOnline) ShowInfoBox(MessageOf("QVSM020"), "");
+  if (SessionSysInfo().UserInfo.GetStatus() == userstatus::kOnline) ShowInfoBox(MessageOf("QVSM020"), "");
   StoreServer();
   SetModalResult(vcl::mrOk);
 }

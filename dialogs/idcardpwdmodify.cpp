@@ -17,8 +17,7 @@
 
 namespace {
 
-constexpr int kPinLength = 8;
-constexpr size_t kErrorSize = 128;
+constexpr size_t kPinChangeErrorSize = 128;
 
 }  // namespace
 
@@ -41,10 +40,10 @@ void TIDCardPwdModifyFrm::ReadDescription() {
   oldPwdLb = layout::Label(this, this, "oldPwdLb", "旧密码:", 21, 45);
   newPwdLb = layout::Label(this, this, "newPwdLb", "新密码:", 21, 70);
   confNewPwdLb = layout::Label(this, this, "confNewPwdLb", "确认新密码:", 21, 95);
-  oldPwdEd = layout::PasswordEdit(this, this, "oldPwdEd", 109, 40, 125, kPinLength, 11030301, 0);
+  oldPwdEd = layout::PasswordEdit(this, this, "oldPwdEd", 109, 40, 125, inputcheck::kCardPinLength, 11030301, 0);
   oldPwdEd->OnExit = vcl::Handler(this, &TIDCardPwdModifyFrm::oldPwdEdExit);
-  newPwdEd = layout::PasswordEdit(this, this, "newPwdEd", 109, 65, 125, kPinLength, 11030302, 1);
-  confNewPwdEd = layout::PasswordEdit(this, this, "confNewPwdEd", 109, 90, 125, kPinLength, 11030303, 2);
+  newPwdEd = layout::PasswordEdit(this, this, "newPwdEd", 109, 65, 125, inputcheck::kCardPinLength, 11030302, 1);
+  confNewPwdEd = layout::PasswordEdit(this, this, "confNewPwdEd", 109, 90, 125, inputcheck::kCardPinLength, 11030303, 2);
   NoteLb = layout::Label(this, this, "NoteLb", "提示：密码由8位数字组成", 19, 120);
   NoteLb->SetTag(1);
 
@@ -58,19 +57,19 @@ void TIDCardPwdModifyFrm::ReadDescription() {
 }
 
 void TIDCardPwdModifyFrm::oldPwdEdExit(vcl::TObject* /*Sender*/) {
-  CheckNumericPasswordOnExit(oldPwdEd, CancelBtn, kPinLength, false);
+  CheckNumericPasswordOnExit(oldPwdEd, CancelBtn, inputcheck::kCardPinLength, false);
 }
 
 void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   if (!inputcheck::CheckSecretChange(
-          {oldPwdEd, "BAS0055", newPwdEd, "BAS0056", confNewPwdEd, "BAS0057", "BAS0058"}, kPinLength)) {
+          {oldPwdEd, "BAS0055", newPwdEd, "BAS0056", confNewPwdEd, "BAS0057", "BAS0058"}, inputcheck::kCardPinLength)) {
     return;
   }
   const std::string old = inputcheck::Trimmed(oldPwdEd);
   const std::string pin = inputcheck::Trimmed(newPwdEd);
 
   // The library's error text is not shown.
-  outsidebuffers::Buffer<kErrorSize> err;
+  outsidebuffers::Buffer<kPinChangeErrorSize> err;
   if (!SessionCrypt().pChangeCardPwd(old.c_str(), pin.c_str(), err.data())) {
     ShowErrorBox(MessageOf("BAS0060"), "");
     return;

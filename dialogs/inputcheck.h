@@ -8,6 +8,9 @@
 
 namespace inputcheck {
 
+// The length of the card's PIN.
+inline constexpr int kCardPinLength = 8;
+
 // The edit's text without spaces and control characters at either end.
 std::string Trimmed(const vcl::TCustomEdit* edit);
 

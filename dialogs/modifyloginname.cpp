@@ -21,10 +21,10 @@ TModifyLoginNameFrm* ModifyLoginNameFrm = nullptr;
 
 namespace {
 
-constexpr int kKind = 2002;
-constexpr char kCode[] = "NTMDFLGN";
-constexpr char kRequest[] = "NTMDFLGNX";
-constexpr char kContext[] = "ModifyLoginName";
+constexpr int kLoginNameChangeKind = 2002;
+constexpr char kLoginNameChangeCode[] = "NTMDFLGN";
+constexpr char kLoginNameChangeRequest[] = "NTMDFLGNX";
+constexpr char kLoginNameChangeContext[] = "ModifyLoginName";
 
 // "N" followed by ASCII digits only, or by nothing: the form of a user number.
 bool LooksLikeUserNumber(const std::string& name) {
@@ -88,10 +88,10 @@ void TModifyLoginNameFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   ShowStatusMessage(MessageOf("BAS0065"));
   try {
     TIniPlus request, reply;
-    request.PutField(kRequest, "LGNNAM", current, 0);
-    request.PutField(kRequest, "NEWLGN", name, 0);
-    loginsteps::CheckLoginFields(request[kRequest][0], kContext);
-    SessionCom().Comm(kKind, kCode, request, reply);
+    request.PutField(kLoginNameChangeRequest, "LGNNAM", current, 0);
+    request.PutField(kLoginNameChangeRequest, "NEWLGN", name, 0);
+    loginsteps::CheckLoginFields(request[kLoginNameChangeRequest][0], kLoginNameChangeContext);
+    SessionCom().Comm(kLoginNameChangeKind, kLoginNameChangeCode, request, reply);
     ShowInfoBox(MessageOf("BAS0066"), "");
     SetSessionLoginName(name);
     SetModalResult(vcl::mrOk);

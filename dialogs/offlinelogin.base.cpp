@@ -25,12 +25,9 @@ TOfflineLoginFrm* OfflineLoginFrm = nullptr;
 
 namespace {
 
-constexpr size_t kPinLength = 8;
-constexpr size_t kErrorSize = 128;
-constexpr int kEnter = 13;
-constexpr int32_t kOffline = 2;
+constexpr size_t kCardLoginErrorSize = 128;
 
-TQVSpeedButton* PlaceButton(vcl::TComponent* owner, const char* name, const char* caption, const char* hint,
+TQVSpeedButton* PlaceLoginButton(vcl::TComponent* owner, const char* name, const char* caption, const char* hint,
                             int left) {
   return layout::FlatButton(owner, dynamic_cast<vcl::TWinControl*>(owner), name, caption, hint, left, 67, 65, 22);
 }
@@ -52,14 +49,14 @@ void TOfflineLoginFrm::ReadDescription() {
 
   ICPWLb = layout::FixedLabel(this, this, "ICPWLb", "证书卡密码:", 12, 20, 91, 16);
   ICPWLb->SetHint(platform::GbkText("证书卡密码:"));
-  IccPwdEd = layout::PasswordEdit(this, this, "IccPwdEd", 103, 16, 130, kPinLength, 11050001, 0);
+  IccPwdEd = layout::PasswordEdit(this, this, "IccPwdEd", 103, 16, 130, inputcheck::kCardPinLength, 11050001, 0);
   IccPwdEd->SetBounds(103, 16, 130, 21);
   IccPwdEd->OnExit = vcl::Handler(this, &TOfflineLoginFrm::IccPwdEdExit);
   IccPwdEd->OnKeyDown = vcl::Handler(this, &TOfflineLoginFrm::IccPwdEdKeyDown);
   ICPWLb->SetFocusControl(IccPwdEd);
-  LoginBtn = PlaceButton(this, "LoginBtn", "登录[&L]", "脱机登录进入系统", 91);
+  LoginBtn = PlaceLoginButton(this, "LoginBtn", "登录[&L]", "脱机登录进入系统", 91);
   LoginBtn->OnClick = vcl::Handler(this, &TOfflineLoginFrm::LoginBtnClick);
-  ExitBtn = PlaceButton(this, "ExitBtn", "取消[&X]", "取消登录，返回主界面", 164);
+  ExitBtn = PlaceLoginButton(this, "ExitBtn", "取消[&X]", "取消登录，返回主界面", 164);
   ExitBtn->OnClick = vcl::Handler(this, &TOfflineLoginFrm::ExitBtnClick);
   SetActiveControl(IccPwdEd);
 }
@@ -71,7 +68,7 @@ void TOfflineLoginFrm::LoginBtnClick(vcl::TObject* /*Sender*/) {
     if (IccPwdEd->CanFocus()) IccPwdEd->SetFocus();
     return;
   }
-  if (pin.size() != kPinLength || !IsAlphanumeric(pin)) return (void)inputcheck::Refuse("QVSM047", IccPwdEd);
+  if (pin.size() != inputcheck::kCardPinLength || !IsAlphanumeric(pin)) return (void)inputcheck::Refuse("QVSM047", IccPwdEd);
 
   std::string cardNumber, cert;
   if (!ProveCard(pin, cardNumber, cert)) {
@@ -93,7 +90,7 @@ bool TOfflineLoginFrm::ProveCard(const std::string& pin, std::string& cardNumber
     ShowErrorBox(MessageOf("QVSM048"), "");
     return false;
   }
-  outsidebuffers::Buffer<kErrorSize> err;
+  outsidebuffers::Buffer<kCardLoginErrorSize> err;
   if (!crypt.pCheckCardPwd(true, pin.c_str(), err.data())) {
     ShowErrorBox(err.Text(), "");
     return false;
@@ -112,7 +109,7 @@ void TOfflineLoginFrm::RecordSession(const std::string& pin, const std::string& 
   user.SetCert(cert);
   user.SetIcNo(cardNumber);
   user.SetCert(globals::Required(g_QVCrypt).ReadCert());
-  user.SetStatus(kOffline);
+  user.SetStatus(userstatus::kOffline);
   user.SetCertLogin(true);
   try {
     // Its answer is not looked at: a missing file has thrown.
@@ -127,11 +124,11 @@ void TOfflineLoginFrm::RecordSession(const std::string& pin, const std::string& 
 }
 
 void TOfflineLoginFrm::IccPwdEdKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState /*Shift*/) {
-  if (Key == kEnter && !inputcheck::Trimmed(IccPwdEd).empty()) LoginBtnClick(Sender);
+  if (Key == vcl::VK_RETURN && !inputcheck::Trimmed(IccPwdEd).empty()) LoginBtnClick(Sender);
 }
 
 void TOfflineLoginFrm::IccPwdEdExit(vcl::TObject* /*Sender*/) {
-  CheckNumericPasswordOnExit(IccPwdEd, nullptr, kPinLength, false);
+  CheckNumericPasswordOnExit(IccPwdEd, nullptr, inputcheck::kCardPinLength, false);
 }
 
 void TOfflineLoginFrm::ExitBtnClick(vcl::TObject* /*Sender*/) { SetModalResult(vcl::mrCancel); }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kOnline = 1;
 constexpr int kButtonsTop[] = {100, 124};  // password-only, card
 constexpr int kFormHeight[] = {180, 210};
 
@@ -39,7 +38,7 @@ bool TOnlineLoginFrm::MayLogIn() {
   if (!CheckSecurePassword(LgnPwdEd, ExitBtn, kSecretLength)) return false;
   if (!CheckSecurePassword(IccPwdEd, ExitBtn, kSecretLength)) return false;
   // An offline session does not stop the click: the login ends it.
-  return SessionSysInfo().UserInfo.GetStatus() != kOnline;
+  return SessionSysInfo().UserInfo.GetStatus() != userstatus::kOnline;
 }
 
 void TOnlineLoginFrm::RecordLogin(loginsteps::StepMap& steps) {
@@ -54,7 +53,7 @@ void TOnlineLoginFrm::RecordLogin(loginsteps::StepMap& steps) {
   if (!renamed) user.SetLoginName(steps["LGNNAM"]);
   user.SetOnlinePwd(steps["LGNPWD"]);
   user.SetIccPwd(steps["ICCPWD"]);
-  user.SetStatus(kOnline);
+  user.SetStatus(userstatus::kOnline);
 }
 
 void TOnlineLoginFrm::PlaceForView(bool cardMode) {

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int32_t kOffline = 2;
-
 TQVShieldpad* PlaceSecureField(TOnlineLoginFrm* form, const char* name, int top, int tabOrder) {
   auto* field = layout::Place<TQVShieldpad>(form, form, name, 110, top, 154, 20);
   field->SetTabOrder(tabOrder);
@@ -32,7 +29,7 @@ void SetTabOrderOf(Button* button, int tabOrder) {
   if constexpr (requires { button->SetTabOrder(tabOrder); }) button->SetTabOrder(tabOrder);
 }
 
-layout::TSpeedButton* PlaceButton(TOnlineLoginFrm* form, const char* name, const char* caption, const char* hint,
+layout::TSpeedButton* PlaceOnlineLoginButton(TOnlineLoginFrm* form, const char* name, const char* caption, const char* hint,
                                   int left, int width, int tabOrder) {
   auto* button = layout::FlatButton(form, form, name, caption, hint, left, 114, width, 22);
   SetTabOrderOf(button, tabOrder);
@@ -79,9 +76,9 @@ void TOnlineLoginFrm::ReadDescription() {
   IccPwdEd = PlaceSecureField(this, "IccPwdEd", 83, 3);
   IccPwdEd->OnExit = vcl::Handler(this, &TOnlineLoginFrm::IccPwdEdExit);
 
-  LoginBtn = PlaceButton(this, "LoginBtn", "登录[&L]", "联机登录进入系统", 20, 65, 4);
+  LoginBtn = PlaceOnlineLoginButton(this, "LoginBtn", "登录[&L]", "联机登录进入系统", 20, 65, 4);
   LoginBtn->OnClick = vcl::Handler(this, &TOnlineLoginFrm::LoginBtnClick);
-  ExitBtn = PlaceButton(this, "ExitBtn", "退出[&X]", "退出登录，返回主界面", 223, 65, 5);
+  ExitBtn = PlaceOnlineLoginButton(this, "ExitBtn", "退出[&X]", "退出登录，返回主界面", 223, 65, 5);
   ExitBtn->OnClick = vcl::Handler(this, &TOnlineLoginFrm::ExitBtnClick);
   DescribeEditionControls();
 }
@@ -190,7 +187,7 @@ void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
     if (steps["ICCPWD"].empty()) return (void)inputcheck::Refuse("BAS0070", IccPwdEd);
   }
   // An online login ends an offline session.
-  if (user.GetStatus() == kOffline) user.SetStatus(0);
+  if (user.GetStatus() == userstatus::kOffline) user.SetStatus(userstatus::kNone);
 
   ShowStatusMessage(MessageOf("BAS0071"));
   try {
@@ -215,7 +212,7 @@ void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
 }
 
 void TOnlineLoginFrm::FormKeyDown(vcl::TObject* /*Sender*/, vcl::WORD& Key, vcl::TShiftState /*Shift*/) {
-  if (Key != kEnter) return;
+  if (Key != vcl::VK_RETURN) return;
   const bool onLoginButton = ActiveControl() == static_cast<vcl::TControl*>(LoginBtn);
   LoginBtnClick(nullptr);
   // A focused button takes Enter as its click: the login button would log in a second time,

@@ -21,10 +21,10 @@ TOnlinePwdModifyFrm* OnlinePwdModifyFrm = nullptr;
 
 namespace {
 
-constexpr int kKind = 2002;
-constexpr char kCode[] = "NTMDFPWD";
-constexpr char kRequest[] = "NTMDFPWDX";
-constexpr char kContext[] = "OnlinePwdModify";
+constexpr int kPasswordChangeKind = 2002;
+constexpr char kPasswordChangeCode[] = "NTMDFPWD";
+constexpr char kPasswordChangeRequest[] = "NTMDFPWDX";
+constexpr char kPasswordChangeContext[] = "OnlinePwdModify";
 constexpr int kPasswordLength = 8;
 
 }  // namespace
@@ -84,11 +84,11 @@ void TOnlinePwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   try {
     ShowStatusMessage(MessageOf("BAS0078"));
     TIniPlus request, reply;
-    request.PutField(kRequest, "LGNNAM", AccountName, 0);
-    request.PutField(kRequest, "LGNPWD", old, 0);
-    request.PutField(kRequest, "NEWPWD", password, 0);
-    loginsteps::CheckLoginFields(request[kRequest][0], kContext);
-    SessionCom().Comm(kKind, kCode, request, reply);
+    request.PutField(kPasswordChangeRequest, "LGNNAM", AccountName, 0);
+    request.PutField(kPasswordChangeRequest, "LGNPWD", old, 0);
+    request.PutField(kPasswordChangeRequest, "NEWPWD", password, 0);
+    loginsteps::CheckLoginFields(request[kPasswordChangeRequest][0], kPasswordChangeContext);
+    SessionCom().Comm(kPasswordChangeKind, kPasswordChangeCode, request, reply);
     SetSessionOnlinePwd(password);
     ShowInfoBox(MessageOf("BAS0079"), "");
     SetModalResult(vcl::mrOk);

@@ -15,17 +15,15 @@
 #include "util/strutil.h"
 #include "vcl/buttons.h"
 #include "vcl/comctrls.h"
+#include "vcl/graphics.h"
 #include "vcl/listview.h"
 #include "vcl/richedit.h"
 #include "vcl/stdctrls.h"
 
 namespace {
 
-constexpr unsigned char kGb2312Charset = 134;
-constexpr unsigned char kBig5Charset = 136;
-constexpr unsigned char kAnsiCharset = 0;
 constexpr int kLabelExtraHeight = 3;
-constexpr char kLineBreak[] = "\r\n";
+constexpr char kMemoLineBreak[] = "\r\n";
 
 // The two style keys of a class name.
 struct Keys {
@@ -57,7 +55,7 @@ struct Pass {
 void StyleLabel(const Pass& pass, vcl::TControl* control, const Keys&) {
   auto* label = dynamic_cast<vcl::TCustomLabel*>(control);
   if (label == nullptr) return;
-  if (pass.charset == kAnsiCharset && !pass.form->Styled())
+  if (pass.charset == vcl::ANSI_CHARSET && !pass.form->Styled())
     label->SetHeight(label->Height() + kLabelExtraHeight);
   pass.Font(label, label->Tag() == 1 ? "ftNote" : "ftLabel");
   if (!label->AutoSize()) labelalignment::Apply(label, pass.settings.GetAlign());
@@ -161,9 +159,9 @@ void StyleMemo(const Pass& pass, vcl::TControl* control, const Keys& keys) {
   pass.Font(memo, keys.font);
   pass.Colour(memo, memo->ReadOnly() ? "bkReadOnly" : keys.background);
   STLUtil::StringList pieces;
-  STLUtil::ParseString(memo->Text(), kLineBreak, pieces);
+  STLUtil::ParseString(memo->Text(), kMemoLineBreak, pieces);
   std::string text;
-  for (const std::string& piece : pieces) text += GetMappedText(piece) + kLineBreak;
+  for (const std::string& piece : pieces) text += GetMappedText(piece) + kMemoLineBreak;
   memo->Lines()->Clear();
   memo->Lines()->SetStrings(0, text);
 }
@@ -277,7 +275,7 @@ void ApplyFormStyle(TBaseTemplateFrm* form, vcl::TWinControl* container) {
 
 std::string NormalizeCaption(const TBaseTemplateFrm* form, const std::string& text) {
   const unsigned char charset = CurrentThreadObjects().translate.Required().charset;
-  if (form->Styled() || charset == kGb2312Charset) return text;
+  if (form->Styled() || charset == vcl::GB2312_CHARSET) return text;
   // The blanks at both ends, counted by characters; a text of blanks alone counts them once, so
   // that it comes back as it was.
   const size_t lead = StrUtil::CalTrimChar(text, true, ' ');
@@ -285,8 +283,8 @@ std::string NormalizeCaption(const TBaseTemplateFrm* form, const std::string& te
   std::string s = text.substr(lead, text.size() - lead - trail);
   std::string suffix = SplitSuffix(s);
   s = GetMappedText(s);
-  if (charset == kBig5Charset) return std::string(lead, ' ') + s + suffix + std::string(trail, ' ');
-  if (charset == kAnsiCharset) {
+  if (charset == vcl::CHINESEBIG5_CHARSET) return std::string(lead, ' ') + s + suffix + std::string(trail, ' ');
+  if (charset == vcl::ANSI_CHARSET) {
     const std::string accelerator = AcceleratorOf(suffix);
     const size_t at =
         accelerator.empty() ? std::string::npos : StrUtil::Find(StrUtil::UpperCase(s), accelerator);

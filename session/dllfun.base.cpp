@@ -16,7 +16,6 @@
 namespace {
 
 constexpr char kNotInited[] = "BAS0000 System has not been inited.";
-constexpr char kStoreNotInited[] = "BAS0000 System TESSERA has not been inited.";
 
 // The library's shares of the two wrappers.
 struct Wrappers {

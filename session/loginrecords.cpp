@@ -28,7 +28,7 @@ namespace loginsteps {
 
 namespace {
 
-constexpr char kContext[] = "SendLogin()";
+constexpr char kSendLoginContext[] = "SendLogin()";
 constexpr int kLoginKind = 2000;
 constexpr char kLoginCode[] = "NTUSRLGN";
 constexpr char kLoginRequest[] = "NTUSRLGNX";
@@ -40,7 +40,7 @@ constexpr char kRefusedField[] = "请求消息包含非法字符！";
 std::string Yes(bool value) { return value ? "Y" : "N"; }
 
 // The first byte of a value; NUL (stored as the empty text) for an empty one.
-char FirstByte(const std::string& value) { return value.empty() ? '\0' : value[0]; }
+char FirstByteOrNul(const std::string& value) { return value.empty() ? '\0' : value[0]; }
 
 // The fields of a corporation record that the session keeps, each the empty text when the
 // record lacks it.
@@ -92,7 +92,7 @@ void StoreSession(StepMap& steps, TIniPlus& reply) {
   user.SetUserNo(login["USRNBR"]);
   user.SetLoginName(login["LGNNAM"]);
   user.SetUseName(login["USRNAM"]);
-  user.SetAdmType(FirstByte(login["USRTYP"]));
+  user.SetAdmType(FirstByteOrNul(login["USRTYP"]));
   user.SetUserCtrl(login["USRCTL"]);
   user.SetRltDpt(login["RLTDPT"]);
 #if !QV_EDITION_V1
@@ -101,8 +101,8 @@ void StoreSession(StepMap& steps, TIniPlus& reply) {
 #endif
   corp.SetCorNbr(login["CORNBR"]);
   corp.SetRelNbr(login["RELNBR"]);
-  corp.SetCorpType(FirstByte(login["CORTYP"]));
-  corp.SetAdmTyp(FirstByte(login["ADMTYP"]));
+  corp.SetCorpType(FirstByteOrNul(login["CORTYP"]));
+  corp.SetAdmTyp(FirstByteOrNul(login["ADMTYP"]));
   corp.SetCorpCtrl(login["CORCTL"]);
 
   // The corporations table: an item per record, a later RELNBR replacing the earlier one.
@@ -148,7 +148,7 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
                TIniPlus& reply) {
   TQVCom& com = SessionCom();
   const std::string cardNo = SessionSysInfo().UserInfo.GetIcNo();
-  steplog::Info(kContext, "证书卡登录");
+  steplog::Info(kSendLoginContext, "证书卡登录");
   bool bound = false;
   try {
     com.CertLogin(cardNo, cert, request, reply);
@@ -157,20 +157,20 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
     if (e.message.find(kUnbound) == std::string::npos) throw;
   }
   if (!bound) {
-    steplog::Info(kContext, "关联证书卡");
+    steplog::Info(kSendLoginContext, "关联证书卡");
     switch (AssociateCertCard(owner, steps["LGNNAM"], steps["LGNPWD"])) {
       case 0:
         break;
       case 1:
         throw TException("");
       default:
-        steplog::Error(kContext, "关联数字证书卡失败！QVSM069");
+        steplog::Error(kSendLoginContext, "关联数字证书卡失败！QVSM069");
         throw TException(kBindRefused);
     }
-    steplog::Info(kContext, "关联证书卡成功，重新登录");
+    steplog::Info(kSendLoginContext, "关联证书卡成功，重新登录");
     com.CertLogin(cardNo, cert, request, reply);
   }
-  steplog::Info(kContext, "证书卡登录完毕");
+  steplog::Info(kSendLoginContext, "证书卡登录完毕");
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void SendLogin(StepMap& steps, vcl::TComponent* owner) {
   TUserInfo& user = sys.UserInfo;
   const std::string cert = user.GetCert();
   const std::string keyId = user.GetCertLogin() ? SessionCrypt().GetKYID(cert) : std::string();
-  steplog::Info(kContext, "g_QVCrypt->GetKYID()完毕");
+  steplog::Info(kSendLoginContext, "g_QVCrypt->GetKYID()完毕");
 
   TIniPlus request, reply;
   request.PutProperty(kLoginRequest, steps, 0);
@@ -198,21 +198,21 @@ void SendLogin(StepMap& steps, vcl::TComponent* owner) {
   request.PutField(kLoginRequest, "KEYIDT", keyId, 0);
   request.PutField(kLoginRequest, "DRTFLG", Yes(sys.BaseInfo.GetConnTyp() == 1), 0);
   request.PutField(kLoginRequest, "RSV49Z", std::to_string(GetWinVersion()), 0);
-  CheckLoginFields(request[kLoginRequest][0], kContext);
+  CheckLoginFields(request[kLoginRequest][0], kSendLoginContext);
 
   if (user.GetCertLogin()) {
     CardLogin(steps, owner, cert, request, reply);
   } else {
-    steplog::Info(kContext, "非数字证书登录");
+    steplog::Info(kSendLoginContext, "非数字证书登录");
     SessionCom().Comm(kLoginKind, kLoginCode, request, reply);
   }
 
-  steplog::Info(kContext, "开始获取登录信息");
+  steplog::Info(kSendLoginContext, "开始获取登录信息");
   StoreSession(steps, reply);
 #if !QV_EDITION_V1
   RememberLogin();
 #endif
-  steplog::Info(kContext, "获取登录信息完毕");
+  steplog::Info(kSendLoginContext, "获取登录信息完毕");
 }
 
 int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string password) {
@@ -224,7 +224,7 @@ int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string
   request.PutField(kBindRequest, "LGNPWD", password, 0);
   request.PutField(kBindRequest, "KEYIDT", SessionCrypt().GetKYID(cert), 0);
   request.PutField(kBindRequest, "ICCNBR", cardNo, 0);
-  CheckLoginFields(request[kBindRequest][0], kContext);
+  CheckLoginFields(request[kBindRequest][0], kSendLoginContext);
   SessionCom().SetCertRelation(cardNo, cert, request, reply);
 
   const std::string state = reply.GetField("NTSETRLTZ", "AUTSTS", 0);

@@ -25,7 +25,7 @@ namespace {
 // secure channel itself.
 constexpr bool kLogoutReleasesChannel = QV_EDITION_V1;
 
-constexpr char kContext[] = "Login()";
+constexpr char kLoginContext[] = "Login()";
 constexpr char kNoCardNumber[] = "QVSM023";
 constexpr char kInstalled[] = "QVSM068  ;";
 constexpr char kNoDoubleInstall[] = "QVFR037";
@@ -72,7 +72,7 @@ std::string StepText(const std::string& text) {
 }
 
 int Login(StepMap& steps, vcl::TComponent* owner) {
-  steplog::Info(kContext, "开始登录...", steps["LGNNAM"]);
+  steplog::Info(kLoginContext, "开始登录...", steps["LGNNAM"]);
   try {
     outsidebuffers::Buffer<128> err;
     const bool certLogin = SessionSysInfo().UserInfo.GetCertLogin();
@@ -83,7 +83,7 @@ int Login(StepMap& steps, vcl::TComponent* owner) {
     SendLogin(steps, owner);
     GetPropFile();
     RequestUpdateCert();
-    steplog::Info(kContext, "", steps["LGNNAM"] + platform::GbkText("成功登录"));
+    steplog::Info(kLoginContext, "", steps["LGNNAM"] + platform::GbkText("成功登录"));
     return 0;
   } catch (const DisplayTextException& e) {
     return PassOnFailure(e.message, true);

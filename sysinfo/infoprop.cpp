@@ -5,7 +5,7 @@
 namespace {
 
 // The block sizes of the text's buffer.
-constexpr int32_t kFirstBlock = 5120;
+constexpr int32_t kFirstPropBlock = 5120;
 constexpr int32_t kNextBlocks = 3072;
 
 }  // namespace
@@ -15,7 +15,7 @@ TInfoProp::TInfoProp() : lineSeparator("\r\n"), fieldSeparator(" ;") {}
 TInfoProp::~TInfoProp() = default;
 
 std::string TInfoProp::ToString() const {
-  TStringBuffer out(kFirstBlock, kNextBlocks);
+  TStringBuffer out(kFirstPropBlock, kNextBlocks);
   for (const auto& [name, pairs] : sections) {
     out.Append('[');
     out.Append(name);

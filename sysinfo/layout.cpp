@@ -12,20 +12,20 @@
 namespace {
 
 // A path of the installation: the setter that publishes it and its part after the root.
-struct Place {
+struct PublishedPath {
   void (TLocalFile::*publish)(const std::string&);
   const char* relative;
 };
 
 // The installation-wide folders, in the order they are published.
-constexpr Place kFolders[] = {
+constexpr PublishedPath kFolders[] = {
     {&TLocalFile::SetBinDir, "Bin\\"},    {&TLocalFile::SetPropDir, "SysProp\\"},
     {&TLocalFile::SetTempDir, "Temp\\"},  {&TLocalFile::SetAbsSysDir, "SysData\\"},
     {&TLocalFile::SetImgDir, "Images\\"},
 };
 
 // The installation-wide files, in the order they are published after the help files.
-constexpr Place kFiles[] = {
+constexpr PublishedPath kFiles[] = {
     {&TLocalFile::SetQVComDll, "Bin\\QVCom.Dll"},
     {&TLocalFile::SetQVCryptDll, "Bin\\QVCrypt.Dll"},
     {&TLocalFile::SetFinanceDll, "Bin\\Finance.Dll"},
@@ -68,9 +68,9 @@ const HelpFiles& HelpFilesOf(const std::string& language) {
 
 void TLocalFile::InitLocalFiles(const std::string& root) {
   layout::PutRoot(*this, root);
-  for (const Place& folder : kFolders) (this->*folder.publish)(root + folder.relative);
+  for (const PublishedPath& folder : kFolders) (this->*folder.publish)(root + folder.relative);
   const HelpFiles& help = HelpFilesOf(layout::LanguageName());
   SetHelpFile(root + help.helpFile);
   SetCsHelp(root + help.csHelp);
-  for (const Place& file : kFiles) (this->*file.publish)(root + file.relative);
+  for (const PublishedPath& file : kFiles) (this->*file.publish)(root + file.relative);
 }

@@ -10,17 +10,17 @@
 
 namespace {
 
-constexpr std::string_view kRegistryFailed = "读注册表失败！";
+constexpr std::string_view kLoaderRegistryFailed = "读注册表失败！";
 constexpr std::string_view kNoInstallPath = "取安装目录失败！";
 
-TException Failure(std::string_view utf8) {
+TException LoaderFailure(std::string_view utf8) {
   return TException(platform::GbkText(utf8));
 }
 
 // One sub-key of the application; throws when it does not open.
 loadrules::AppSettings Read(const std::string& appName, const char* subKey) {
   loadrules::AppSettings settings(appName, subKey);
-  if (!settings.Opened()) throw Failure(kRegistryFailed);
+  if (!settings.Opened()) throw LoaderFailure(kLoaderRegistryFailed);
   return settings;
 }
 
@@ -39,7 +39,7 @@ void LoadSysInfo(SysInfo* info) {
   const loadrules::AppSettings application = Read(appName, "Application");
   sys.BaseInfo.SetVersion(application["Version"]);
   const std::string installPath = installation::InstallPath(appName);
-  if (installPath.empty()) throw Failure(kNoInstallPath);
+  if (installPath.empty()) throw LoaderFailure(kNoInstallPath);
   sys.LocalFile.InitLocalFiles(installPath);
 
   const loadrules::AppSettings user = Read(appName, "User");

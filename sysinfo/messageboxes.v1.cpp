@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr char kLineBreak[] = "\r\n";
+constexpr char kShownLineBreak[] = "\r\n";
 
 // Each line of the text in the current language, joined as it was.
 std::string TranslatedLines(const std::string& text) {
   std::string shown;
   bool first = true;
-  textsplit::ForEachSeparated(text, kLineBreak, [&](std::string_view line) {
-    if (!first) shown += kLineBreak;
+  textsplit::ForEachSeparated(text, kShownLineBreak, [&](std::string_view line) {
+    if (!first) shown += kShownLineBreak;
     first = false;
     shown += GetMappedText(std::string(line));
   });

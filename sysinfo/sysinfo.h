@@ -69,6 +69,13 @@ class QV_API TCommInfo {
   virtual ~TCommInfo();
 };
 
+// The values of TUserInfo's Status: no session, an online session, an offline session.
+namespace userstatus {
+inline constexpr int32_t kNone = 0;
+inline constexpr int32_t kOnline = 1;
+inline constexpr int32_t kOffline = 2;
+}  // namespace userstatus
+
 // The logged-in user ("SYS:USER:").
 class QV_API TUserInfo {
  public:

@@ -10,6 +10,7 @@
 #include "sysinfo/translate.h"
 #include "util/strutil.h"
 #include "vcl/application.h"
+#include "vcl/graphics.h"
 
 namespace {
 
@@ -46,8 +47,6 @@ constexpr Colour kColours[] = {
     {"Yellow", 0xFFFF},
 };
 
-constexpr unsigned char kGb2312Charset = 134;
-constexpr unsigned char kAnsiCharset = 0;
 constexpr char kWesternFace[] = "Times New Roman";
 constexpr int kPointsPerInch = 72;
 
@@ -82,9 +81,9 @@ int32_t TSysPattern::GetColor(const std::string& key) { return colors[key]; }
 void TSysPattern::ApplyFont(vcl::TFont* font, const std::string& key) {
   const unsigned char charset = CurrentThreadObjects().translate.Required().charset;
   font->SetCharset(charset);
-  if (charset == kGb2312Charset) {
+  if (charset == vcl::GB2312_CHARSET) {
     font->SetName(platform::GbkText("宋体"));
-  } else if (charset == kAnsiCharset) {
+  } else if (charset == vcl::ANSI_CHARSET) {
     if (key == "ftLabel" || key == "ftNote") font->SetName(kWesternFace);
   } else {
     const std::string face = MessageFontFace();

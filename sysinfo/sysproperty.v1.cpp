@@ -12,27 +12,27 @@
 #include "sysinfo/internal/referencesource.h"
 #include "util/appregistry.h"
 #include "util/internal/pathtext.h"
+#include "vcl/graphics.h"
 
 namespace {
 
-constexpr std::string_view kRegistryFailed = "读注册表出错";
+constexpr std::string_view kReferenceRegistryFailed = "读注册表出错";
 constexpr std::string_view kNoEntryPoints = "SysProperty取加密函数地址失败";
 
 constexpr char kPropFolder[] = "SysProp\\";
 constexpr char kDataDefFile[] = "datadef.ini";
 constexpr int kLoadEncryptStream = 29;
 constexpr int kFreeBuffer = 4;
-constexpr unsigned char kBig5Charset = 136;
 
-TException Failure(std::string_view utf8) { return TException(platform::GbkText(utf8)); }
+TException ReferenceFailure(std::string_view utf8) { return TException(platform::GbkText(utf8)); }
 
 // The installation's reference-file folder; a missing, empty or relative InstallPath is refused,
 // so that no file is looked for in the working folder.
 std::string ReferenceFolder(const std::string& appName) {
   STLUtil::StringMap values;
-  if (!ReadAppRegistryOf(appName, "Application", values)) throw Failure(kRegistryFailed);
+  if (!ReadAppRegistryOf(appName, "Application", values)) throw ReferenceFailure(kReferenceRegistryFailed);
   const std::string installPath = STLUtil::GetValue(values, "InstallPath");
-  if (!pathtext::IsAbsolute(installPath)) throw Failure(kRegistryFailed);
+  if (!pathtext::IsAbsolute(installPath)) throw ReferenceFailure(kReferenceRegistryFailed);
   return pathtext::InFolder(installPath, kPropFolder);
 }
 
@@ -45,7 +45,7 @@ TSysProperty::TSysProperty(const std::string& appName, void* cryptModule)
       {kFreeBuffer, &pFreeBuffer_.proc, true},
   };
   if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(cryptModule), bindings))
-    throw Failure(kNoEntryPoints);
+    throw ReferenceFailure(kNoEntryPoints);
 }
 
 TSysProperty::~TSysProperty() = default;
@@ -71,7 +71,7 @@ bool TSysProperty::LoadWithKey() {
   translate.TranslateIni(errCode);
   translate.TranslateIniPlus(repContent);
   translate.TranslateIniPlus(repDescript);
-  if (translate.charset == kBig5Charset) translate.TranslateIni(city);
+  if (translate.charset == vcl::CHINESEBIG5_CHARSET) translate.TranslateIni(city);
   hostExpand = referencesource::ExpansionTable(*this);
   return true;
 }

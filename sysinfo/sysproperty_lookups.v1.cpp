@@ -6,12 +6,11 @@
 
 #include "sysinfo/internal/referencesource.h"
 #include "sysinfo/sysproperty.h"
+#include "vcl/graphics.h"
 
 namespace referencesource {
 
 namespace {
-
-constexpr unsigned char kBig5Charset = 136;
 
 // The INI table the object holds for a table name; an empty one for a table it does not hold.
 const TIni& IniOf(const TSysProperty& owner, Table table) {
@@ -75,7 +74,7 @@ std::string InLanguage(const TSysProperty& owner, const std::string& text) {
   return owner.translate.Translate(text, true);
 }
 
-bool IsTraditional(const TSysProperty& owner) { return owner.translate.charset == kBig5Charset; }
+bool IsTraditional(const TSysProperty& owner) { return owner.translate.charset == vcl::CHINESEBIG5_CHARSET; }
 
 void WalkStopped(const std::string&) {}
 

@@ -8,7 +8,7 @@
 // stays loaded, at the process's end. std::atexit would not do: a checking run-time may keep
 // such a handler for the process's end, after the library's code has gone.
 extern "C" int __cxa_atexit(void (*handler)(void*), void* argument, void* library);
-extern "C" void* __dso_handle __attribute__((__visibility__("hidden")));
+extern void* __dso_handle __attribute__((__visibility__("hidden")));
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "sysinfo/translate.h"
 
+#include "vcl/graphics.h"
+
 namespace {
 
 constexpr char kSimplifiedChinese[] = "Simplified Chinese";
-constexpr unsigned char kGb2312Charset = 134;
 
 }  // namespace
 
-TTranslate::TTranslate() : languageName(kSimplifiedChinese), charset(kGb2312Charset) {}
+TTranslate::TTranslate() : languageName(kSimplifiedChinese), charset(vcl::GB2312_CHARSET) {}
 
 TTranslate::~TTranslate() = default;
 

@@ -31,7 +31,7 @@ bool AllOf(std::string_view text, bool (*accept)(char)) {
   return std::all_of(text.begin(), text.end(), accept);
 }
 
-int Number(const std::string& text, size_t pos, size_t count) {
+int NumberAt(const std::string& text, size_t pos, size_t count) {
   return StrUtil::ToInt(text.substr(pos, count));
 }
 
@@ -62,12 +62,12 @@ bool IsDateA(int year, int month, int day) {
 
 bool IsDate(const std::string& text) {
   if (text.size() != 8 || !IsAllDigit(text)) return false;
-  return IsDateA(Number(text, 0, 4), Number(text, 4, 2), Number(text, 6, 2));
+  return IsDateA(NumberAt(text, 0, 4), NumberAt(text, 4, 2), NumberAt(text, 6, 2));
 }
 
 bool IsTime(const std::string& text) {
   if (text.size() != 6 || !IsAllDigit(text)) return false;
-  return Number(text, 0, 2) <= 23 && Number(text, 2, 2) <= 59 && Number(text, 4, 2) <= 59;
+  return NumberAt(text, 0, 2) <= 23 && NumberAt(text, 2, 2) <= 59 && NumberAt(text, 4, 2) <= 59;
 }
 
 bool IsCurrency(const std::string& text) {
