@@ -19,12 +19,10 @@ using testsupport::VclCount;
 using testsupport::VclField;
 using testsupport::VclRecord;
 
-const auto Bytes = CodePageBytes;
-
 class LangClientTest : public LoadedLanguageLibraryTest {};
 
 // "section{property=content,...} ..." in section order; each record's control is its section's.
-std::string Describe(const QVIniPlus& sections) {
+std::string PropertiesBySection(const QVIniPlus& sections) {
   std::string out;
   for (const auto& [name, records] : sections) {
     out += (out.empty() ? "" : " ") + name + "{";
@@ -72,15 +70,15 @@ TEST_F(LangClientTest, MessagesPerLanguageAndCodePage) {
   };
   const Case cases[] = {
       {"BAS0010", platform::kCodePageUs, false, "Please enter the login name."},
-      {"BAS0010", platform::kCodePageGbk, false, Bytes(platform::kCodePageGbk, "请输入登录名。")},
-      {"BAS0010", platform::kCodePageBig5, false, Bytes(platform::kCodePageBig5, "請輸入登入名。")},
-      {"QVSM065", platform::kCodePageGbk, false, Bytes(platform::kCodePageGbk, "无法从证书卡读取证书。")},
+      {"BAS0010", platform::kCodePageGbk, false, CodePageBytes(platform::kCodePageGbk, "请输入登录名。")},
+      {"BAS0010", platform::kCodePageBig5, false, CodePageBytes(platform::kCodePageBig5, "請輸入登入名。")},
+      {"QVSM065", platform::kCodePageGbk, false, CodePageBytes(platform::kCodePageGbk, "无法从证书卡读取证书。")},
       {"QVSM065", platform::kCodePageUs, true,
        "No certificate could be read from the certificate card. (QVSM065)"},
       // The parameters go to the library with the code.
       {"QVMF101  ;20230229", platform::kCodePageUs, false, "20230229 is not a valid date."},
       {"QVMF006  ;8", platform::kCodePageBig5, false,
-       Bytes(platform::kCodePageBig5, "密碼只能由數字組成，且不少於8位。")},
+       CodePageBytes(platform::kCodePageBig5, "密碼只能由數字組成，且不少於8位。")},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LangGetString(c.text, c.codePage, c.flag), c.expected) << c.text << " " << c.codePage;
@@ -94,7 +92,7 @@ TEST_F(LangClientTest, MessagesPerLanguageAndCodePage) {
 
   // The short form asks the library for the current language.
   lib_.SetCurrentLanguage(platform::kCodePageBig5);
-  EXPECT_EQ(LangGetString("BAS0010", false), Bytes(platform::kCodePageBig5, "請輸入登入名。"));
+  EXPECT_EQ(LangGetString("BAS0010", false), CodePageBytes(platform::kCodePageBig5, "請輸入登入名。"));
 }
 
 TEST_F(LangClientTest, TextsThatAreNoCodeOrHaveNoTextComeBackAsGiven) {
@@ -114,8 +112,8 @@ TEST_F(LangClientTest, TextsThatAreNoCodeOrHaveNoTextComeBackAsGiven) {
 }
 
 TEST_F(LangClientTest, MappedTextsFallBackToBig5OrToTheText) {
-  const std::string found = Bytes(platform::kCodePageGbk, "发现非法字符:");
-  const std::string chinese = Bytes(platform::kCodePageGbk, "中文");  // not mapped
+  const std::string found = CodePageBytes(platform::kCodePageGbk, "发现非法字符:");
+  const std::string chinese = CodePageBytes(platform::kCodePageGbk, "中文");  // not mapped
   EXPECT_EQ(LangGetMappedString(found, platform::kCodePageGbk), found);
   EXPECT_EQ(lib_.Calls("GetMappedString"), 0);
 
@@ -129,7 +127,7 @@ TEST_F(LangClientTest, MappedTextsFallBackToBig5OrToTheText) {
 }
 
 TEST_F(LangClientTest, Gb2Big5KeepsTheLengthAndFailsEmpty) {
-  const std::string gbk = Bytes(platform::kCodePageGbk, "发现非法字符:");
+  const std::string gbk = CodePageBytes(platform::kCodePageGbk, "发现非法字符:");
   const std::string big5 = LangGb2Big5(gbk);
   EXPECT_EQ(Hex(big5), "b5 6f b2 7b ab 44 aa 6b a6 72 b2 c5 3a");  // 發現非法字符:
   EXPECT_EQ(Hex(LangBig52Gb(big5)), Hex(gbk));
@@ -173,7 +171,7 @@ TEST_F(LangClientTest, InitAnswersWhateverTheLibraryAnswers) {
 }
 
 TEST_F(LangClientTest, FormStringsFromTheDatabase) {
-  EXPECT_EQ(Describe(LoadVclStrings("QVBase", platform::kCodePageUs, "TExampleFrm")),
+  EXPECT_EQ(PropertiesBySection(LoadVclStrings("QVBase", platform::kCodePageUs, "TExampleFrm")),
             "KindCmb{Items.0=Direct,Items.1=Through a proxy} NoteLb{Caption=} "
             "OkBtn{Caption=OK,Hint=Save the settings and close,Caption=Done} "
             "SaveDlg{Filter=Text files (*.txt)|*.txt|All files (*.*)|*.*} TExampleFrm{Caption=Example}");
@@ -193,11 +191,11 @@ TEST_F(LangClientTest, FormStringsFromTheDatabase) {
 TEST_F(LangClientTest, FormStringBuffersAreReadNoFurtherThanTheirLength) {
   const std::string ok = VclRecord("OkBtn", "Caption", "OK");
   lib_.InjectVclBuffer(ok + VclRecord("CancelBtn", "Caption", "Cancel"));
-  EXPECT_EQ(Describe(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")),
+  EXPECT_EQ(PropertiesBySection(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")),
             "CancelBtn{Caption=Cancel} OkBtn{Caption=OK}");
 
   lib_.InjectVclBuffer(ok + VclField("OkBtn") + VclField("Hint") + VclCount(1000) + "abc");
-  EXPECT_EQ(Describe(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")), "OkBtn{Caption=OK}");
+  EXPECT_EQ(PropertiesBySection(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")), "OkBtn{Caption=OK}");
 
   lib_.InjectVclBuffer("");  // an answer of length 0
   EXPECT_TRUE(LoadVclStrings("QVBase", platform::kCodePageUs, "TExampleFrm").empty());

@@ -15,7 +15,7 @@ using testsupport::VclField;
 using testsupport::VclRecord;
 
 // "section{control/property/content,...} ..." in section order.
-std::string Describe(const QVIniPlus& sections) {
+std::string RecordsBySection(const QVIniPlus& sections) {
   std::string out;
   for (const auto& [name, records] : sections) {
     if (!out.empty()) out += ' ';
@@ -71,7 +71,7 @@ TEST(VclRecordsTest, RecordsGoToTheSectionOfTheirControlInBufferOrder) {
     SCOPED_TRACE(c.what);
     QVIniPlus sections;
     EXPECT_EQ(vclrecords::Read(c.buffer, sections), c.consumed == kAll ? c.buffer.size() : c.consumed);
-    EXPECT_EQ(Describe(sections), c.sections);
+    EXPECT_EQ(RecordsBySection(sections), c.sections);
   }
 }
 
@@ -79,7 +79,7 @@ TEST(VclRecordsTest, RecordsAreAddedToWhatTheSetHolds) {
   QVIniPlus sections;
   vclrecords::Read(VclRecord("OkBtn", "Caption", "OK"), sections);
   vclrecords::Read(VclRecord("OkBtn", "Caption", "Done"), sections);
-  EXPECT_EQ(Describe(sections), "OkBtn{OkBtn/Caption/OK,OkBtn/Caption/Done}");
+  EXPECT_EQ(RecordsBySection(sections), "OkBtn{OkBtn/Caption/OK,OkBtn/Caption/Done}");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-platform::TooltipState SharedTipState() {
+platform::TooltipState CheckedSharedTipState() {
   platform::TooltipState state;
   EXPECT_EQ(platform::GetTooltipState(Componentsbase::SharedBalloonTip().Window(), &state), platform::TRUE);
   return state;
@@ -28,9 +28,9 @@ TEST(ComponentsbaseTest, OneSharedTipShowsTheInformationBalloon) {
   edit->SetBounds(10, 10, 100, 20);
   form.Show();
   Componentsbase::ShowBalloonInfo(edit, "note");
-  EXPECT_TRUE(SharedTipState().active);
-  EXPECT_EQ(SharedTipState().text, "note");
-  EXPECT_EQ(SharedTipState().icon, platform::TTI_INFO);
+  EXPECT_TRUE(CheckedSharedTipState().active);
+  EXPECT_EQ(CheckedSharedTipState().text, "note");
+  EXPECT_EQ(CheckedSharedTipState().icon, platform::TTI_INFO);
   EXPECT_TRUE(edit->Focused());
   tip.HideTimer(nullptr);
   EXPECT_EQ(platform::CountWindows(platform::TOOLTIPS_CLASS), windows);

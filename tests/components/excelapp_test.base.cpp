@@ -9,9 +9,8 @@
 #include "platform/codepage.h"
 #include "tests/components/excelappfixture.h"
 
+namespace excelapp_test {
 namespace {
-
-using namespace excelapp_test;
 
 QVStringVector2D Table(const Rows& rows) {
   QVStringVector2D table;
@@ -69,3 +68,4 @@ TEST_F(ExcelappTest, TheSampleInstallationRegistersTheStandInOfItsBinFolder) {
 }
 
 }  // namespace
+}  // namespace excelapp_test

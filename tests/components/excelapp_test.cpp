@@ -12,9 +12,8 @@
 #include "tests/components/excelappfixture.h"
 #include "tests/support/codepagescope.h"
 
+namespace excelapp_test {
 namespace {
-
-using namespace excelapp_test;
 using platform::ComPtr;
 using platform::ComVariant;
 using platform::IDispatch;
@@ -36,7 +35,7 @@ std::vector<std::string> SheetCalls() {
           "Range.Value put array[1..1,1..1]"};
 }
 
-std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail) {
+std::vector<std::string> JoinedCalls(std::vector<std::string> head, const std::vector<std::string>& tail) {
   head.insert(head.end(), tail.begin(), tail.end());
   return head;
 }
@@ -65,7 +64,7 @@ TEST_F(ExcelappTest, EachRoadToTheWorkbookMakesItsCalls) {
   // A new path: a workbook added and saved as the path.
   Write(path, {{"first"}});
   EXPECT_EQ(control_.Record(),
-            Joined(Joined({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
+            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
                            "Workbooks.Add method"},
                           SheetCalls()),
                    {"Workbook.SaveAs method " + quotedPath}));
@@ -84,7 +83,7 @@ TEST_F(ExcelappTest, EachRoadToTheWorkbookMakesItsCalls) {
   Write(path, {{"second"}});
   std::vector<std::string> record = control_.Record();
   EXPECT_EQ(std::vector<std::string>(record.begin() + static_cast<std::ptrdiff_t>(before), record.end()),
-            Joined(Joined({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
+            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
                            "Workbooks.Item get 1", "Workbook.FullName get",
                            "Workbooks.Open method " + quotedPath + ", 0, false", "Workbooks.Item get 2"},
                           SheetCalls()),
@@ -97,7 +96,7 @@ TEST_F(ExcelappTest, EachRoadToTheWorkbookMakesItsCalls) {
   Write(upper, {{"third"}});
   record = control_.Record();
   EXPECT_EQ(std::vector<std::string>(record.begin() + static_cast<std::ptrdiff_t>(before), record.end()),
-            Joined(Joined({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
+            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
                            "Workbooks.Item get 1", "Workbook.FullName get", "Workbooks.Item get 2",
                            "Workbook.FullName get"},
                           SheetCalls()),
@@ -129,9 +128,9 @@ TEST_F(ExcelappTest, RowsTravelInBlocksOfAHundredAsWideAsTheLongestRowSoFar) {
   };
   const Case cases[] = {
       {"250 rows in three blocks", numbered(250, 3),
-       Joined(Joined(BlockCalls(1, 100, 3), BlockCalls(101, 200, 3)), BlockCalls(201, 250, 3))},
+       JoinedCalls(JoinedCalls(BlockCalls(1, 100, 3), BlockCalls(101, 200, 3)), BlockCalls(201, 250, 3))},
       {"a row wider than those before widens its block and the later ones", widening,
-       Joined(BlockCalls(1, 100, 2), BlockCalls(101, 150, 5))},
+       JoinedCalls(BlockCalls(1, 100, 2), BlockCalls(101, 150, 5))},
       {"a first block of empty rows is skipped: no column 0", emptyFirst, BlockCalls(101, 101, 1)},
       {"an empty table clears the sheet and writes nothing", Rows{}, {}},
   };
@@ -317,3 +316,4 @@ TEST_F(ExcelappTest, TheStandInsRangesChangeTheirOwnCellsOnly) {
 }
 
 }  // namespace
+}  // namespace excelapp_test

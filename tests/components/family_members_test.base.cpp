@@ -2,7 +2,6 @@
 // button's Flat, the image's JPEG loading, and the Language and CtrlName the form framework sets.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "components/qvrichedit.h"
 #include "components/qvspeedbutton.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/writefile.h"
 #include "vcl/graphics.h"
 #include "vcl/sysutils.h"
 
@@ -40,9 +40,7 @@ TEST(FamilyMembersTest, SpeedButtonStoresFlat) {
   EXPECT_TRUE(button.Flat());
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::WriteFile;
 
 std::string PictureBytes(const TQVImage& image) {
   const auto* jpeg = dynamic_cast<const vcl::TJPEGImage*>(image.Picture()->Graphic());

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "components/qvutil.h"
 #include "tests/components/excelappfixture.h"
 #include "tests/components/listviewrows.h"
+#include "tests/support/readfile.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
 #include "vcl/clipbrd.h"
@@ -23,14 +22,14 @@
 
 namespace {
 
-constexpr bool kEarlier = QV_EDITION_V1 == 1;
+constexpr bool kCsvEndsEveryRecord = QV_EDITION_V1 == 1;
 
 using STLUtil::StringList;
 using testsupport::RowsOf;
 
 // What the call raised: "EConvertError", "Exception: " and the message for the general
 // exception, "EListError"; "(nothing)" when it returned.
-std::string Raised(const std::function<void()>& call) {
+std::string RaisedKind(const std::function<void()>& call) {
   try {
     call();
   } catch (const vcl::EConvertError&) {
@@ -43,12 +42,7 @@ std::string Raised(const std::function<void()>& call) {
   return "(nothing)";
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using testsupport::ReadFile;
 
 class ListViewOpsTest : public ::testing::Test {
  protected:
@@ -98,7 +92,7 @@ TEST(SumTextTest, AmountTextToCurrency) {
   EXPECT_EQ(Qvutil::AmountTextToCurrency("-0.5").Val, -5000);
   EXPECT_EQ(Qvutil::AmountTextToCurrency("922337203685477").Val, 9223372036854770000);
   for (const char* refused : {"1.2.3", "--5", "922337203685478", "1234567890123456789012345"}) {
-    EXPECT_EQ(Raised([&] { Qvutil::AmountTextToCurrency(refused); }), "EConvertError") << refused;
+    EXPECT_EQ(RaisedKind([&] { Qvutil::AmountTextToCurrency(refused); }), "EConvertError") << refused;
   }
 }
 
@@ -139,13 +133,13 @@ TEST_F(ListViewOpsTest, SumOfFewRowsAndRefusals) {
   list_.Sum("0 1", "Total");
   // Refusals leave the list as it was.
   const std::string lv02 = "Exception: " + Msgpool::GetUiText("lv02", ltGB);
-  EXPECT_EQ(Raised([&] { list_.Sum("0 2", "T"); }), lv02);
-  EXPECT_EQ(Raised([&] { list_.Sum("-1 1", "T"); }), lv02);
+  EXPECT_EQ(RaisedKind([&] { list_.Sum("0 2", "T"); }), lv02);
+  EXPECT_EQ(RaisedKind([&] { list_.Sum("-1 1", "T"); }), lv02);
   list_.Set(0, 1, "1.2.3");
-  EXPECT_EQ(Raised([&] { list_.Sum("0 1", "T"); }), "EConvertError");
+  EXPECT_EQ(RaisedKind([&] { list_.Sum("0 1", "T"); }), "EConvertError");
   list_.Set(0, 1, "900000000000000");
   list_.Set(1, 1, "900000000000000");
-  EXPECT_EQ(Raised([&] { list_.Sum("0 1", "T"); }), "EConvertError");  // beyond the range, not wrapped
+  EXPECT_EQ(RaisedKind([&] { list_.Sum("0 1", "T"); }), "EConvertError");  // beyond the range, not wrapped
   EXPECT_EQ(RowsOf(list_), "a,900000000000000 | b,900000000000000 | , | Total,3.00");
 
   // Rows deleted under the pair: fewer than two data rows drop it.
@@ -253,7 +247,7 @@ TEST_F(ListViewOpsTest, RefusedAmountLeavesTheList) {
   list_.Columns()->Items(1)->SetTag(2);
   list_.Sum("0", "S");
   const std::string before = RowsOf(list_);
-  EXPECT_EQ(Raised([&] { list_.ColClick(1); }), "EConvertError");
+  EXPECT_EQ(RaisedKind([&] { list_.ColClick(1); }), "EConvertError");
   EXPECT_EQ(RowsOf(list_), before);
 
   const vcl::TListColumn* amount = list_.Columns()->Items(1);
@@ -313,7 +307,7 @@ class ListViewSaveTest : public ListViewOpsTest {
 };
 
 // The CSV text of each edition's writer: QVBase ends no line, the earlier edition every record.
-const std::string kCsv = kEarlier ? "\"Account\",\"Amount\"\r\nA01,\"1,200.00\"\r\nA02,\"say \"\"hi\"\"\"\r\n"
+const std::string kCsv = kCsvEndsEveryRecord ? "\"Account\",\"Amount\"\r\nA01,\"1,200.00\"\r\nA02,\"say \"\"hi\"\"\"\r\n"
                                   : "\"Account\",\"Amount\"\r\nA01,\"1,200.00\"\r\nA02,\"say \"\"hi\"\"\"";
 
 TEST_F(ListViewSaveTest, FormByExtension) {
@@ -341,7 +335,7 @@ TEST_F(ListViewSaveTest, SelectedRowsOnly) {
   EXPECT_EQ(ReadFile(dir_.File("none.csv")), "\"Account\",\"Amount\"\r\n");  // the header line alone
   Select({1});
   EXPECT_EQ(list_.SaveToFile(dir_.File("one.csv"), true), 1);
-  EXPECT_EQ(ReadFile(dir_.File("one.csv")).substr(20), "A02,\"say \"\"hi\"\"\"" + std::string(kEarlier ? "\r\n" : ""));
+  EXPECT_EQ(ReadFile(dir_.File("one.csv")).substr(20), "A02,\"say \"\"hi\"\"\"" + std::string(kCsvEndsEveryRecord ? "\r\n" : ""));
 }
 
 // The save dialog over the list's window, with the two filter entries; the path it gives (its

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr bool kEarlier = QV_EDITION_V1 == 1;
+constexpr bool kNoTraditionalMessages = QV_EDITION_V1 == 1;
 // Traditional Chinese (ltBIG5, which the earlier edition does not name).
 constexpr TLanguageType kTraditional = static_cast<TLanguageType>(2);
 
@@ -29,7 +29,7 @@ using STLUtil::StringMap;
 
 // What the call raised: "Exception: " (the general exception itself) or "EListError: " and the
 // message, "(nothing)" when it returned.
-std::string Raised(const std::function<void()>& call) {
+std::string RaisedWithMessage(const std::function<void()>& call) {
   try {
     call();
   } catch (const vcl::EListError& e) {
@@ -106,7 +106,7 @@ TEST_F(ListViewTest, ColumnTexts) {
   for (const Case& c : cases) {
     list_.SetColumns("Old:5:C");
     list_.Items()->Add()->SetCaption("row");
-    EXPECT_EQ(Raised([&] { list_.SetColumns(c.text); }), c.raised) << c.text;
+    EXPECT_EQ(RaisedWithMessage([&] { list_.SetColumns(c.text); }), c.raised) << c.text;
     EXPECT_EQ(ColumnsOf(list_), c.columns) << c.text;
   }
   EXPECT_EQ(list_.Items()->Count(), 10);  // rows stay
@@ -255,7 +255,7 @@ TEST_F(ListViewTest, BoundsErrors) {
   for (TLanguageType language : {ltAnsi, ltGB, kTraditional}) {
     list_.SetLanguage(language);
     for (const Case& c : cases) {
-      EXPECT_EQ(Raised(c.call), "Exception: " + Msgpool::GetUiText(c.key, language)) << c.what << " " << language;
+      EXPECT_EQ(RaisedWithMessage(c.call), "Exception: " + Msgpool::GetUiText(c.key, language)) << c.what << " " << language;
     }
   }
   EXPECT_EQ(Msgpool::GetUiText("lv01", ltAnsi), "GetListItemAt, row x overflow");
@@ -264,16 +264,16 @@ TEST_F(ListViewTest, BoundsErrors) {
   EXPECT_EQ(testsupport::Hex(Msgpool::GetUiText("lv01", ltGB)),
             "47 65 74 4c 69 73 74 49 74 65 6d 41 74 b5 c4 d0 d0 b2 ce ca fd 78 d4 bd bd e7");
   EXPECT_EQ(testsupport::Hex(Msgpool::GetUiText("lv01", kTraditional)),
-            kEarlier ? testsupport::Hex("unknown message code:lv01")
+            kNoTraditionalMessages ? testsupport::Hex("unknown message code:lv01")
                      : "47 65 74 4c 69 73 74 49 74 65 6d 41 74 aa ba a6 e6 b0 d1 bc c6 78 b6 56 ac c9");
 
   const std::string listError = "EListError: List index out of bounds (";
-  EXPECT_EQ(Raised([&] { list_.GetListItemAt(1, 1); }), listError + "0)");  // the short row's sub-item
-  EXPECT_EQ(Raised([&] { list_.DeleteRow(2); }), listError + "2)");
-  EXPECT_EQ(Raised([&] { list_.DeleteRow(-1); }), listError + "-1)");
-  EXPECT_EQ(Raised([&] { list_.Set(5, 0, "x"); }), listError + "5)");
-  EXPECT_EQ(Raised([&] { list_.Set(1, 1, "x"); }), listError + "0)");
-  EXPECT_EQ(Raised([&] { list_.GetRow(cells, -1); }), listError + "-1)");
+  EXPECT_EQ(RaisedWithMessage([&] { list_.GetListItemAt(1, 1); }), listError + "0)");  // the short row's sub-item
+  EXPECT_EQ(RaisedWithMessage([&] { list_.DeleteRow(2); }), listError + "2)");
+  EXPECT_EQ(RaisedWithMessage([&] { list_.DeleteRow(-1); }), listError + "-1)");
+  EXPECT_EQ(RaisedWithMessage([&] { list_.Set(5, 0, "x"); }), listError + "5)");
+  EXPECT_EQ(RaisedWithMessage([&] { list_.Set(1, 1, "x"); }), listError + "0)");
+  EXPECT_EQ(RaisedWithMessage([&] { list_.GetRow(cells, -1); }), listError + "-1)");
   EXPECT_EQ(list_.GetListItemAt(0, 1), "s0");
 }
 

@@ -20,7 +20,7 @@ using STLUtil::StringMap;
 // Columns 150 + 150 wide: a list width of 320. Narrow: 50 + 50, a list width of 120.
 constexpr const char* kWide = "Name:150:L; Code:150:L";
 constexpr const char* kNarrow = "Name:50:L; Code:50:L";
-constexpr const char* kKeys = "name; code";
+constexpr const char* kColumnKeys = "name; code";
 
 // A frame whose class name marks it as a form.
 class TAddressFrm : public vcl::TFrame {
@@ -56,7 +56,7 @@ class ListEditTest : public ::testing::Test {
   void Fill(int count) {
     rows_.clear();
     for (int i = 0; i < count; ++i) rows_.push_back({{"name", "row " + std::to_string(i)}, {"code", std::to_string(i)}});
-    edit_->SetData(rows_, kKeys);
+    edit_->SetData(rows_, kColumnKeys);
   }
   // The edit focused, then count rows shown.
   void ShowRows(int count) {
@@ -158,7 +158,7 @@ TEST(ListEditFormSearch, StopsAtAFormClassOrTheTopParent) {
   for (const Case& c : {Case{inFrame, frame, 15, 49}, Case{noForm, &top, 65, 109}, Case{&loose, nullptr, 0, 0}}) {
     SCOPED_TRACE(c.left);
     c.edit->Init(kWide);
-    c.edit->SetData(rows, kKeys);
+    c.edit->SetData(rows, kColumnKeys);
     c.edit->ShowList();
     vcl::TScrollBox* panel = PanelOf(c.edit);
     EXPECT_EQ(panel->Parent(), c.form);
@@ -185,7 +185,7 @@ TEST_F(ListEditStateTest, ChangeShowsTheRowsOnChangeSets) {
     for (const StringMap& row : fruit) {
       if (row.at("name").starts_with(edit_->Text())) matches.push_back(row);
     }
-    edit_->SetData(matches, kKeys);
+    edit_->SetData(matches, kColumnKeys);
   };
   vcl::user::Type(edit_, "ap");
   EXPECT_TRUE(panel_->Visible());
@@ -195,14 +195,14 @@ TEST_F(ListEditStateTest, ChangeShowsTheRowsOnChangeSets) {
 
   // A handler that does not fill the list: every change empties it and hides the panel.
   edit_->OnChange = nullptr;
-  edit_->SetData(fruit, kKeys);
+  edit_->SetData(fruit, kColumnKeys);
   edit_->ShowList();
   ASSERT_TRUE(panel_->Visible());
   vcl::user::Type("a");
   EXPECT_FALSE(panel_->Visible());
   EXPECT_EQ(list_->Items()->Count(), 0);
   // Text set from code is no user's change, but it empties the list all the same.
-  edit_->SetData(fruit, kKeys);
+  edit_->SetData(fruit, kColumnKeys);
   edit_->ShowList();
   edit_->SetText("b");
   EXPECT_FALSE(panel_->Visible());
@@ -313,7 +313,7 @@ TEST_F(ListEditTest, SelectedRowReadUnderTheKeys) {
 
   edit_->Init(kWide);
   QVPropertyVector rows("name=a ;code=1\r\nname=b ;code=2\r\n", " ;", "\r\n");
-  edit_->SetData(rows, QVString(kKeys));
+  edit_->SetData(rows, QVString(kColumnKeys));
   // No row selected yet: nothing read.
   edit_->GetSelectedProperty(record);
   EXPECT_EQ(record.ToString(" ;", false, true), "kept=1");

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Record = std::map<std::string, std::string>;
+using MarkupRecord = std::map<std::string, std::string>;
 
 // The runs of bold bytes of the edit's text, joined by '|'.
 std::string BoldRuns(TQVRichEdit& edit) {
@@ -35,11 +35,11 @@ TEST(RichEditMarkupTest, AddInsertsTheMarkupsText) {
   const struct {
     const char* name;
     std::string markup;
-    Record record;
+    MarkupRecord record;
     std::string text;
     int count;
     std::string bold;
-    Record after;
+    MarkupRecord after;
   } cases[] = {
       {"Z pads the last line, its blanks uncounted", "Total:<Z12>100", {}, "Total:      100", 9, "", {}},
       {"bold across a line break", "<B>Name<BR/>x", {}, "Name\r\nx", 7, "Name\r\nx", {}},
@@ -57,7 +57,7 @@ TEST(RichEditMarkupTest, AddInsertsTheMarkupsText) {
   };
   for (const auto& c : cases) {
     TQVRichEdit edit(nullptr);
-    Record record = c.record;
+    MarkupRecord record = c.record;
     EXPECT_EQ(edit.Add(c.markup, record), c.count) << c.name;
     EXPECT_EQ(edit.Text(), c.text) << c.name;
     EXPECT_EQ(BoldRuns(edit), c.bold) << c.name;
@@ -80,7 +80,7 @@ TEST(RichEditMarkupTest, AddStopsAtABadGroupOrAnUnclosedOne) {
   for (const auto& c : cases) {
     TQVRichEdit edit(nullptr);
     edit.SetLanguage(ltAnsi);
-    Record record;
+    MarkupRecord record;
     if (c.rangeError) {
       EXPECT_THROW(edit.Add(c.markup, record), vcl::ERangeError) << c.markup;
     } else {
@@ -95,7 +95,7 @@ TEST(RichEditMarkupTest, AddInsertsAtTheCaretReplacingTheSelection) {
   edit.SetText("head tail");
   edit.SetSelStart(5);
   edit.SetSelLength(4);
-  Record record;
+  MarkupRecord record;
   EXPECT_EQ(edit.Add("<U>end", record), 3);
   EXPECT_EQ(edit.Text(), "head end");
 }
@@ -185,7 +185,7 @@ TEST(RichEditMarkupTest, CodesBeforeAnErrorStayApplied) {
 
 TEST(RichEditMarkupTest, FillPadsTheLastLineWithTheNewAttributes) {
   TQVRichEdit edit(nullptr);
-  Record record;
+  MarkupRecord record;
   edit.Add("abc<BR/>de", record);
   edit.SetAttributes("BZ5");  // "de" is the last line
   EXPECT_EQ(edit.Text(), "abc\r\nde   ");

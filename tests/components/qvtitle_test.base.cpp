@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "tests/support/tempdir.h"
+#include "tests/support/writefile.h"
 #include "vcl/extctrls.h"
 #include "vcl/graphics.h"
 
@@ -131,9 +131,7 @@ TEST(TitleTest, ANewCaptionResizesAndMovesTheParts) {
   title.SetParent(nullptr);
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::WriteFile;
 
 TEST(TitleTest, PictureIsACopy) {
   testsupport::TempDir dir;

@@ -8,22 +8,23 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tests/support/big5text.h"
 #include "vcl/clipbrd.h"
 
 namespace {
 
 using Qvutil::CheckTextType;
 
-std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
+using testsupport::Big5Text;
 
-struct Case {
+struct TextTypeCase {
   std::string text;
   TTextType type;
   std::string key;
 };
 
-void ExpectKeys(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void ExpectKeys(const std::vector<TextTypeCase>& cases) {
+  for (const TextTypeCase& c : cases) {
     EXPECT_EQ(CheckTextType(c.text, c.type), c.key) << "'" << c.text << "' as type " << c.type;
   }
 }
@@ -166,8 +167,8 @@ TEST(QvutilTest, NamesWalkCharacters) {
       {"a?", ttName, "ed09"},
       {platform::GbkText("李明"), ttName, ""},
       // 許 is B3 5C in Big5: its trail byte is no backslash.
-      {Big5("許功"), ttName, ""},
-      {Big5("許") + "|", ttName, "ed09"},
+      {Big5Text("許功"), ttName, ""},
+      {Big5Text("許") + "|", ttName, "ed09"},
   });
 }
 
@@ -176,9 +177,9 @@ TEST(QvutilTest, BankNames) {
       {platform::GbkText("中国工商银行北京分行"), ttBankName, ""},
       {platform::GbkText("某某信托投资公司"), ttBankName, ""},
       {platform::GbkText("某某分理处"), ttBankName, ""},
-      {Big5("臺灣銀行"), ttBankName, ""},
-      {Big5("某某信託投資公司"), ttBankName, ""},
-      {Big5("中銀香港"), ttBankName, ""},
+      {Big5Text("臺灣銀行"), ttBankName, ""},
+      {Big5Text("某某信託投資公司"), ttBankName, ""},
+      {Big5Text("中銀香港"), ttBankName, ""},
       {"ABC", ttBankName, "ed02"},
       {"", ttBankName, "ed02"},
       {platform::GbkText("某某公司"), ttBankName, "ed02"},

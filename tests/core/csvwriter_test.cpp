@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/readfile.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -18,16 +19,16 @@ namespace {
 using Fields = std::map<std::string, std::string>;
 
 #if QV_EDITION_V1
-using RecordList = std::vector<std::map<std::string, std::string>>;
+using CsvRecords = std::vector<std::map<std::string, std::string>>;
 // The earlier edition ends the last record line with CR LF too.
 const std::string kEnd = "\r\n";
 #else
-using RecordList = QVPropertyVector;
+using CsvRecords = QVPropertyVector;
 const std::string kEnd;
 #endif
 
-RecordList MakeRecords(const std::vector<Fields>& rows) {
-  RecordList list;
+CsvRecords MakeRecords(const std::vector<Fields>& rows) {
+  CsvRecords list;
   for (const Fields& fields : rows) {
     auto& record = list.emplace_back();
     for (const auto& [name, value] : fields) record[name] = value;
@@ -35,10 +36,7 @@ RecordList MakeRecords(const std::vector<Fields>& rows) {
   return list;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadFile;
 
 TEST(CsvQuoteFieldTest, QuotesOnlyWhatNeedsIt) {
   struct Case {
@@ -62,7 +60,7 @@ TEST(CsvQuoteFieldTest, QuotesOnlyWhatNeedsIt) {
 TEST(SavePropertiesAsCsvTest, HeaderThenOneLinePerRecord) {
   testsupport::TempDir dir;
   const std::string path = dir.File("list.csv");
-  RecordList records = MakeRecords({{{"NAME", "Li, Lei"}, {"AMT", "1.00"}}, {{"NAME", "say \"hi\""}}});
+  CsvRecords records = MakeRecords({{{"NAME", "Li, Lei"}, {"AMT", "1.00"}}, {{"NAME", "say \"hi\""}}});
   ASSERT_TRUE(SavePropertiesAsCsv(records, path, "NAME;AMT", ";"));
   EXPECT_EQ(ReadFile(path),
             "\"NAME\",\"AMT\"\r\n"
@@ -76,24 +74,24 @@ TEST(SavePropertiesAsCsvTest, HeaderThenOneLinePerRecord) {
 
 TEST(SavePropertiesAsCsvTest, EmptyListAndOneRecord) {
   testsupport::TempDir dir;
-  RecordList none;
+  CsvRecords none;
   ASSERT_TRUE(SavePropertiesAsCsv(none, dir.File("a.csv"), "A;B", ";"));
   EXPECT_EQ(ReadFile(dir.File("a.csv")), "\"A\",\"B\"\r\n");
-  RecordList one = MakeRecords({{{"A", "1"}, {"B", " 2 "}}});
+  CsvRecords one = MakeRecords({{{"A", "1"}, {"B", " 2 "}}});
   ASSERT_TRUE(SavePropertiesAsCsv(one, dir.File("b.csv"), "A;B", ";"));
   EXPECT_EQ(ReadFile(dir.File("b.csv")), "\"A\",\"B\"\r\n1, 2 " + kEnd);
 }
 
 TEST(SavePropertiesAsCsvTest, QuotesInColumnNamesAreDoubled) {
   testsupport::TempDir dir;
-  RecordList records = MakeRecords({{{"A\"B", "x"}}});
+  CsvRecords records = MakeRecords({{{"A\"B", "x"}}});
   ASSERT_TRUE(SavePropertiesAsCsv(records, dir.File("q.csv"), "A\"B", ";"));
   EXPECT_EQ(ReadFile(dir.File("q.csv")), "\"A\"\"B\"\r\nx" + kEnd);
 }
 
 TEST(SavePropertiesAsCsvTest, EmptyPiecesOfTheColumnList) {
   testsupport::TempDir dir;
-  RecordList records = MakeRecords({{{"A", "1"}, {"B", "2"}}});
+  CsvRecords records = MakeRecords({{{"A", "1"}, {"B", "2"}}});
   ASSERT_TRUE(SavePropertiesAsCsv(records, dir.File("c.csv"), "A;;B", ";"));
 #if QV_EDITION_V1
   EXPECT_EQ(ReadFile(dir.File("c.csv")), "\"A\",\"\",\"B\"\r\n1,,2\r\n");
@@ -108,7 +106,7 @@ TEST(SavePropertiesAsCsvTest, ReplacesAnExistingFileWhole) {
   testsupport::TempDir dir;
   const std::string path = dir.File("old.csv");
   std::ofstream(path, std::ios::binary) << std::string(5000, 'z');
-  RecordList records = MakeRecords({{{"A", "1"}}});
+  CsvRecords records = MakeRecords({{{"A", "1"}}});
   ASSERT_TRUE(SavePropertiesAsCsv(records, path, "A", ";"));
   EXPECT_EQ(ReadFile(path), "\"A\"\r\n1" + kEnd);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
@@ -117,14 +115,14 @@ TEST(SavePropertiesAsCsvTest, ReplacesAnExistingFileWhole) {
 TEST(SavePropertiesAsCsvTest, PathTextsWithBackslashesReachTheFile) {
   testsupport::TempDir dir;
   std::filesystem::create_directory(dir.File("Export"));
-  RecordList records = MakeRecords({{{"A", "1"}}});
+  CsvRecords records = MakeRecords({{{"A", "1"}}});
   ASSERT_TRUE(SavePropertiesAsCsv(records, dir.path().string() + "\\Export\\list.csv", "A", ";"));
   EXPECT_EQ(ReadFile(dir.File("Export/list.csv")), "\"A\"\r\n1" + kEnd);
 }
 
 TEST(SavePropertiesAsCsvTest, FailedWriteIsReported) {
   testsupport::TempDir dir;
-  RecordList records = MakeRecords({{{"A", "1"}}});
+  CsvRecords records = MakeRecords({{{"A", "1"}}});
   EXPECT_FALSE(SavePropertiesAsCsv(records, dir.File("missing/list.csv"), "A", ";"));
   // A folder in the way of the file: nothing is replaced and no temporary file stays behind.
   std::filesystem::create_directory(dir.File("taken"));
@@ -157,7 +155,7 @@ TEST(SavePropertiesAsCsvTest, StandardCsvReaderReadsTheSameFields) {
                                "with open(sys.argv[1], newline='', encoding='latin-1') as f:\n"
                                "    for row in csv.reader(f):\n"
                                "        print('|'.join(field.encode('latin-1').hex() for field in row))\n";
-  RecordList records = MakeRecords({
+  CsvRecords records = MakeRecords({
       {{"NAME", "Li, Lei"}, {"MEMO", "line 1\r\nline 2"}, {"AMT", "-1.00"}, {"Q\"T", "say \"hi\""}},
       {{"NAME", "\xD6\xD0\xCE\xC4"}, {"MEMO", "a\rb\nc"}, {"AMT", " 2 "}},
       {{"NAME", ""}, {"MEMO", "\"\""}, {"AMT", "x;y\tz"}, {"Q\"T", ","}},

@@ -7,14 +7,14 @@
 
 namespace {
 
-using Pairs = TIni::PairList;
-using Sections = std::map<std::string, Pairs>;
+using IniPairs = TIni::PairList;
+using IniSections = std::map<std::string, IniPairs>;
 
-Sections Load(const std::string& text) {
+IniSections LoadIni(const std::string& text) {
   TIni ini;
   ini.WriteProperty("OLD", "k", "v");
   ini.LoadFromStream(text);
-  Sections sections;
+  IniSections sections;
   for (const std::string& name : ini.ListSection()) sections[name] = ini.GetSection(name);
   return sections;
 }
@@ -22,7 +22,7 @@ Sections Load(const std::string& text) {
 TEST(TIniTest, LoadFromStream) {
   struct Case {
     std::string text;
-    Sections sections;
+    IniSections sections;
   };
   const Case cases[] = {
       {"", {}},
@@ -41,14 +41,14 @@ TEST(TIniTest, LoadFromStream) {
        {{"A", {{"v", "a<+Rx7Ytsc/>b"}, {"\tt", "1"}, {"x", "[y]"}}}}},
       {"[\xD6\xD0]\r\nk=\xCE\xC4\r\n[Z]\r\nk=z", {{"Z", {{"k", "z"}}}, {"\xD6\xD0", {{"k", "\xCE\xC4"}}}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Load(c.text), c.sections) << testing::PrintToString(c.text);
+  for (const Case& c : cases) EXPECT_EQ(LoadIni(c.text), c.sections) << testing::PrintToString(c.text);
 }
 
 TEST(TIniTest, LineEndsDoNotMatter) {
   const std::string lf = "[B]\nb=2\n[A]\na=1\na=3\n";
   std::string crlf;
   for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  EXPECT_EQ(Load(lf), Load(crlf));
+  EXPECT_EQ(LoadIni(lf), LoadIni(crlf));
 }
 
 TEST(TIniTest, ToStringWritesSectionsInByteOrderAndPairsAsStored) {
@@ -113,8 +113,8 @@ TEST(TIniTest, WriteProperty) {
   ini.WriteProperty("A", "x", "3");
   ini.WriteProperty("A", "y", "4");
   ini.WriteProperty("N", "n", "5");
-  EXPECT_EQ(ini.GetSection("A"), (Pairs{{"x", "3"}, {"x", "2"}, {"y", "4"}}));
-  EXPECT_EQ(ini.GetSection("N"), (Pairs{{"n", "5"}}));
+  EXPECT_EQ(ini.GetSection("A"), (IniPairs{{"x", "3"}, {"x", "2"}, {"y", "4"}}));
+  EXPECT_EQ(ini.GetSection("N"), (IniPairs{{"n", "5"}}));
 }
 
 #if !QV_EDITION_V1
@@ -125,17 +125,17 @@ TEST(TIniTest, WritePropertyOfAMapAndAddProperty) {
   ini.AddProperty("B", {{"b", "2"}, {"a", "0"}});
   ini.AddProperty("C", {});
   ini.WriteProperty("D", TIni::StringMap{});
-  EXPECT_EQ(ini.GetSection("A"), (Pairs{{"a", "1"}, {"b", "2"}}));
-  EXPECT_EQ(ini.GetSection("B"), (Pairs{{"b", "1"}, {"a", "0"}, {"b", "2"}}));
+  EXPECT_EQ(ini.GetSection("A"), (IniPairs{{"a", "1"}, {"b", "2"}}));
+  EXPECT_EQ(ini.GetSection("B"), (IniPairs{{"b", "1"}, {"a", "0"}, {"b", "2"}}));
   EXPECT_TRUE(ini.HasSection("C"));
   EXPECT_TRUE(ini.HasSection("D"));
 }
 #endif
 
 TEST(TIniTest, PairsAndPieces) {
-  Pairs pairs = {{"old", "1"}};
+  IniPairs pairs = {{"old", "1"}};
   TIni::AddVecPair(pairs, {" k ", "a = b=c ", "=", ""});
-  EXPECT_EQ(pairs, (Pairs{{"old", "1"}, {"k", ""}, {"a", "b=c"}, {"", ""}, {"", ""}}));
+  EXPECT_EQ(pairs, (IniPairs{{"old", "1"}, {"k", ""}, {"a", "b=c"}, {"", ""}, {"", ""}}));
 
   TIni::StringList pieces = {"old"};
   TIni::ParseString("a,b,", pieces, ",");

@@ -8,30 +8,30 @@
 
 namespace {
 
-using Record = TIniPlus::Record;
-using Records = TIniPlus::RecordList;
-using Sections = std::map<std::string, Records>;
+using IniPlusRecord = TIniPlus::Record;
+using IniPlusRecords = TIniPlus::RecordList;
+using IniPlusSections = std::map<std::string, IniPlusRecords>;
 
 const std::string kCr = "<+Rx7Ytsc/>";
 const std::string kLf = "<+Nx7Ytsc/>";
 
-Sections AsSections(TIniPlus& ini) {
-  Sections sections;
+IniPlusSections IniPlusSectionsOf(TIniPlus& ini) {
+  IniPlusSections sections;
   for (const std::string& name : ini.ListSectionName()) sections[name] = ini[name];
   return sections;
 }
 
-Sections Load(const std::string& text, bool replaceRet = false) {
+IniPlusSections LoadIniPlus(const std::string& text, bool replaceRet = false) {
   TIniPlus ini;
   ini.PutField("OLD", "k", "v", 0);
   ini.LoadStream(text, replaceRet);
-  return AsSections(ini);
+  return IniPlusSectionsOf(ini);
 }
 
 TEST(TIniPlusTest, LoadStreamSectionsAndRecords) {
   struct Case {
     std::string text;
-    Sections sections;
+    IniPlusSections sections;
   };
   const Case cases[] = {
     {"", {}},
@@ -66,13 +66,13 @@ TEST(TIniPlusTest, LoadStreamSectionsAndRecords) {
     {"[A]\r\nN=x" + kLf + "y\rz ;", {{"A", {{{"N", "x\ny\rz"}}}}}},
 #endif
   };
-  for (const Case& c : cases) EXPECT_EQ(Load(c.text), c.sections) << testing::PrintToString(c.text);
+  for (const Case& c : cases) EXPECT_EQ(LoadIniPlus(c.text), c.sections) << testing::PrintToString(c.text);
 }
 
 TEST(TIniPlusTest, LoadStreamWithReplaceRetKeepsRawBreaksInValues) {
   const std::string raw = "[A]\r\nk=x\r\ny ;\r\n[B]";
-  EXPECT_EQ(Load(raw, true), (Sections{{"A", {{{"k", "x\r\ny"}}}}}));
-  EXPECT_EQ(Load(raw, false), (Sections{{"A", {{{"k", "x"}}, {}}}}));
+  EXPECT_EQ(LoadIniPlus(raw, true), (IniPlusSections{{"A", {{{"k", "x\r\ny"}}}}}));
+  EXPECT_EQ(LoadIniPlus(raw, false), (IniPlusSections{{"A", {{{"k", "x"}}, {}}}}));
 }
 
 TEST(TIniPlusTest, ReplaceRetChar) {
@@ -127,16 +127,16 @@ TEST(TIniPlusTest, ToStreamWritesSectionsAndKeysInByteOrder) {
 
 TEST(TIniPlusTest, RecordWriterTokensAndTrailingSeparator) {
   const TIniPlus ini;
-  const Record breaks = {{"V", "a\rb\nc\r\nd"}};
+  const IniPlusRecord breaks = {{"V", "a\rb\nc\r\nd"}};
 #if QV_EDITION_V1
   EXPECT_EQ(ini.ToString(breaks, " ;", false), "V=a" + kCr + "b" + kCr + "c" + kCr + "d");
 #else
   EXPECT_EQ(ini.ToString(breaks, " ;", false), "V=a" + kCr + "b" + kLf + "c" + kCr + "d");
 #endif
-  EXPECT_EQ(ini.ToString(Record{{"A", "1"}, {"B", ""}}, "|", true), "A=1|B=|");
-  EXPECT_EQ(ini.ToString(Record{}, " ;", true), " ;");
-  EXPECT_EQ(ini.ToString(Record{}, " ;", false), "");
-  EXPECT_EQ(ini.ToString(Records{{{"A", "1"}}, {}}, " ;", "\r\n"), "A=1 ;\r\n ;\r\n");
+  EXPECT_EQ(ini.ToString(IniPlusRecord{{"A", "1"}, {"B", ""}}, "|", true), "A=1|B=|");
+  EXPECT_EQ(ini.ToString(IniPlusRecord{}, " ;", true), " ;");
+  EXPECT_EQ(ini.ToString(IniPlusRecord{}, " ;", false), "");
+  EXPECT_EQ(ini.ToString(IniPlusRecords{{{"A", "1"}}, {}}, " ;", "\r\n"), "A=1 ;\r\n ;\r\n");
 }
 
 // Write, read, write: the text comes back byte for byte, also for what the object itself
@@ -161,12 +161,12 @@ TEST(TIniPlusTest, AccessorsThatInsertAnEmptySection) {
   EXPECT_TRUE(ini.IsSectionExist("A"));
   EXPECT_EQ(ini.ToStream(), "[A]\r\n");
 
-  Record out = {{"keep", "1"}};
+  IniPlusRecord out = {{"keep", "1"}};
   ini.GetProperty(out, "B", 0);
   EXPECT_EQ(ini.GetSectionSize("C"), 0);
   ini["D"];
   EXPECT_EQ(ini.ListSectionName(), (TIniPlus::StringList{"A", "B", "C", "D"}));
-  EXPECT_EQ(out, (Record{{"keep", "1"}}));
+  EXPECT_EQ(out, (IniPlusRecord{{"keep", "1"}}));
 }
 
 TEST(TIniPlusTest, FieldAndRecordAccess) {
@@ -175,28 +175,28 @@ TEST(TIniPlusTest, FieldAndRecordAccess) {
   ini.PutField("A", "k", "2", 7);  // out of range appends
   ini.PutField("A", "j", "3", 0);
   ini.PutField("A", "n", "4", -1);
-  EXPECT_EQ(ini["A"], (Records{{{"j", "3"}, {"k", "1"}}, {{"k", "2"}}, {{"n", "4"}}}));
+  EXPECT_EQ(ini["A"], (IniPlusRecords{{{"j", "3"}, {"k", "1"}}, {{"k", "2"}}, {{"n", "4"}}}));
   EXPECT_EQ(ini.GetField("A", "k", 1), "2");
   EXPECT_EQ(ini.GetField("A", "x", 1), "");
   EXPECT_EQ(ini.GetField("A", "k", 3), "");
   EXPECT_EQ(ini.GetField("A", "k", -1), "");
 
-  Record out = {{"j", "old"}, {"keep", "1"}};
+  IniPlusRecord out = {{"j", "old"}, {"keep", "1"}};
   ini.GetProperty(out, "A", 0);
-  EXPECT_EQ(out, (Record{{"j", "3"}, {"k", "1"}, {"keep", "1"}}));
+  EXPECT_EQ(out, (IniPlusRecord{{"j", "3"}, {"k", "1"}, {"keep", "1"}}));
   ini.GetProperty(out, "A", 9);
   EXPECT_EQ(out.size(), 3u);
 
   ini.PutProperty("A", {{"r", "0"}}, 0);
   ini.PutProperty("A", {{"r", "9"}}, -1);
   ini.PutProperty("B", {{"b", "1"}}, 3);
-  EXPECT_EQ(ini["A"], (Records{{{"r", "0"}}, {{"k", "2"}}, {{"n", "4"}}, {{"r", "9"}}}));
-  EXPECT_EQ(ini["B"], (Records{{{"b", "1"}}}));
+  EXPECT_EQ(ini["A"], (IniPlusRecords{{{"r", "0"}}, {{"k", "2"}}, {{"n", "4"}}, {{"r", "9"}}}));
+  EXPECT_EQ(ini["B"], (IniPlusRecords{{{"b", "1"}}}));
 
   ini.SetVecProperty("B", {});
   ini.SetVecProperty("C", {{{"c", "1"}}});
   EXPECT_EQ(ini.GetSectionSize("B"), 0);
-  EXPECT_EQ(ini["C"], (Records{{{"c", "1"}}}));
+  EXPECT_EQ(ini["C"], (IniPlusRecords{{{"c", "1"}}}));
   EXPECT_EQ(ini.size(), 3);
 }
 
@@ -217,8 +217,8 @@ TEST(TIniPlusTest, AddAppendsRecordsAndAddingItselfAppendsACopy) {
   other.PutField("B", "j", "1", 0);
   other["C"];
   ini.Add(other);
-  EXPECT_EQ(AsSections(ini),
-            (Sections{{"A", {{{"k", "1"}}, {{"k", "2"}}}}, {"B", {{{"j", "1"}}}}, {"C", {}}}));
+  EXPECT_EQ(IniPlusSectionsOf(ini),
+            (IniPlusSections{{"A", {{{"k", "1"}}, {{"k", "2"}}}}, {"B", {{{"j", "1"}}}}, {"C", {}}}));
 
   ini.Add(ini);
   EXPECT_EQ(ini.GetSectionSize("A"), 4);
@@ -236,9 +236,9 @@ TEST(TIniPlusTest, ParseStringSplitsEveryPiece) {
   TIniPlus::ParseString("a\nb\r\nc", "\r\n", pieces);
   EXPECT_EQ(pieces, (TIniPlus::StringList{"a\nb", "c"}));
 
-  Record record = {{"old", "1"}};
+  IniPlusRecord record = {{"old", "1"}};
   TIniPlus::ParseString("a=1|b|#c=1|a=2", record, "|");
-  EXPECT_EQ(record, (Record{{"a", "2"}}));
+  EXPECT_EQ(record, (IniPlusRecord{{"a", "2"}}));
 }
 
 // The readers take a text that is an element of their own output.
@@ -247,14 +247,14 @@ TEST(TIniPlusTest, ReadersTakeTheirTextFromTheirOwnOutput) {
   TIniPlus::ParseString(pieces[0], ";", pieces);
   EXPECT_EQ(pieces, (TIniPlus::StringList{"the first piece", "the second piece"}));
 
-  Record record = {{"TEXT", "alpha=the first value ;beta=the second value"}};
+  IniPlusRecord record = {{"TEXT", "alpha=the first value ;beta=the second value"}};
   TIniPlus::ParseString(record["TEXT"], record, " ;");
-  EXPECT_EQ(record, (Record{{"alpha", "the first value"}, {"beta", "the second value"}}));
+  EXPECT_EQ(record, (IniPlusRecord{{"alpha", "the first value"}, {"beta", "the second value"}}));
 
   TIniPlus ini;
   ini["OLD"] = {{{"TEXT", "[SECTION]\r\nalpha=the first value ;\r\n"}}};
   ini.LoadStream(ini["OLD"][0]["TEXT"], false);
-  EXPECT_EQ(AsSections(ini), (Sections{{"SECTION", {{{"alpha", "the first value"}}}}}));
+  EXPECT_EQ(IniPlusSectionsOf(ini), (IniPlusSections{{"SECTION", {{{"alpha", "the first value"}}}}}));
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "platform/lasterror.h"
+#include "tests/support/readfile.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/writefile.h"
 
 namespace {
 
@@ -22,16 +22,8 @@ Entries EntriesOf(const TProperties& p) {
   return entries;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 TEST(TPropertiesTest, LoadFromStreamReadsLines) {
   struct Case {

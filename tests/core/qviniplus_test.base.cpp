@@ -9,15 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/readfile.h"
 #include "tests/support/tempdir.h"
 
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-using Sections = std::map<std::string, std::vector<Fields>>;
+using QVIniSections = std::map<std::string, std::vector<Fields>>;
 
-Sections AsSections(const QVIniPlus& ini) {
-  Sections sections;
+QVIniSections QVIniSectionsOf(const QVIniPlus& ini) {
+  QVIniSections sections;
   for (const auto& [name, records] : ini) {
     std::vector<Fields>& list = sections[name];
     for (const QVProperty& record : records) list.emplace_back(record.begin(), record.end());
@@ -25,7 +26,7 @@ Sections AsSections(const QVIniPlus& ini) {
   return sections;
 }
 
-QVIniPlus Make(const Sections& sections) {
+QVIniPlus MakeQVIniPlus(const QVIniSections& sections) {
   QVIniPlus ini;
   for (const auto& [name, records] : sections) {
     QVPropertyVector& list = ini[name];
@@ -37,18 +38,15 @@ QVIniPlus Make(const Sections& sections) {
   return ini;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::ReadFile;
 
-const Sections kExample = {{"ACC", {{{"AMT", "1.00"}, {"NAME", "x\r\ny"}}, {{"AMT", "2.50"}}}}, {"ZZ", {}}};
+const QVIniSections kExample = {{"ACC", {{{"AMT", "1.00"}, {"NAME", "x\r\ny"}}, {{"AMT", "2.50"}}}}, {"ZZ", {}}};
 const std::string kExampleText = "[ACC]\r\nAMT=1.00 ;NAME=x<+Rx7Ytsc/>y\r\nAMT=2.50\r\n[ZZ]\r\n";
 
 TEST(QVIniPlusTest, ParseHeadersAndBodies) {
   struct Case {
     std::string text;
-    Sections sections;
+    QVIniSections sections;
   };
   const Case cases[] = {
       {"", {}},
@@ -70,39 +68,39 @@ TEST(QVIniPlusTest, ParseHeadersAndBodies) {
       {"[A\x81\x5D]\nk=1\n[\x81\x5D \x81\x5D]\n", {{"A\x81\x5D", {{{"k", "1"}}}}, {"\x81\x5D \x81\x5D", {}}}},
   };
   for (const Case& c : cases) {
-    QVIniPlus ini = Make({{"OLD", {{{"k", "v"}}}}});
+    QVIniPlus ini = MakeQVIniPlus({{"OLD", {{{"k", "v"}}}}});
     ini.Parse(c.text);
-    EXPECT_EQ(AsSections(ini), c.sections) << testing::PrintToString(c.text);
+    EXPECT_EQ(QVIniSectionsOf(ini), c.sections) << testing::PrintToString(c.text);
   }
 }
 
 TEST(QVIniPlusTest, ToStringWritesNoSeparatorAfterTheLastField) {
-  EXPECT_EQ(Make(kExample).ToString(), kExampleText);
+  EXPECT_EQ(MakeQVIniPlus(kExample).ToString(), kExampleText);
   EXPECT_EQ(QVIniPlus().ToString(), "");
   // A lone CR stays raw; a record without fields is an empty line.
-  EXPECT_EQ(Make({{"\xD6\xD0", {{{"B", "a\rb\nc"}, {"A", ""}}, {}}}, {"Z", {}}}).ToString(),
+  EXPECT_EQ(MakeQVIniPlus({{"\xD6\xD0", {{{"B", "a\rb\nc"}, {"A", ""}}, {}}}, {"Z", {}}}).ToString(),
             "[Z]\r\n[\xD6\xD0]\r\nA= ;B=a\rb<+Nx7Ytsc/>c\r\n\r\n");
 }
 
 TEST(QVIniPlusTest, WriteReadWriteGivesTheSameText) {
   const QVIniPlus ini =
-      Make({{"hosts", {{{"host", "10.0.0.1"}, {"name", "\xD6\xD0 a=b;c"}}, {{"host", "h2"}}}},
+      MakeQVIniPlus({{"hosts", {{{"host", "10.0.0.1"}, {"name", "\xD6\xD0 a=b;c"}}, {{"host", "h2"}}}},
             {"empty", {}},
             {"memo", {{{"text", "line1\r\nline2\nline3"}}}}});
   const QVString first = ini.ToString();
   QVIniPlus reread;
   reread.Parse(first);
-  EXPECT_EQ(AsSections(reread), AsSections(ini));
+  EXPECT_EQ(QVIniSectionsOf(reread), QVIniSectionsOf(ini));
   EXPECT_EQ(reread.ToString(), first);
 }
 
 TEST(QVIniPlusTest, CopyAndRemoveSection) {
-  QVIniPlus ini = Make(kExample);
+  QVIniPlus ini = MakeQVIniPlus(kExample);
   QVIniPlus copy = ini;
   ini.RemoveSection("ACC");
   ini.RemoveSection("absent");
-  EXPECT_EQ(AsSections(ini), (Sections{{"ZZ", {}}}));
-  EXPECT_EQ(AsSections(copy), kExample);
+  EXPECT_EQ(QVIniSectionsOf(ini), (QVIniSections{{"ZZ", {}}}));
+  EXPECT_EQ(QVIniSectionsOf(copy), kExample);
   QVIniAncestor<QVPropertyVector>& base = copy;
   base.Parse("[B]\r\nk=1");
   EXPECT_EQ(base.ToString(), "[B]\r\nk=1\r\n");
@@ -111,18 +109,18 @@ TEST(QVIniPlusTest, CopyAndRemoveSection) {
 TEST(QVIniPlusTest, SaveAndLoadFiles) {
   testsupport::TempDir dir;
   const std::string path = dir.File("settings.ini");
-  QVIniPlus ini = Make(kExample);
+  QVIniPlus ini = MakeQVIniPlus(kExample);
   ASSERT_TRUE(ini.SaveToFile(path, true));
   EXPECT_EQ(ReadFile(path), kExampleText);
 
   QVIniPlus loaded;
   ASSERT_TRUE(loaded.LoadFromFile(path));
-  EXPECT_EQ(AsSections(loaded), kExample);
+  EXPECT_EQ(QVIniSectionsOf(loaded), kExample);
 
   // A missing file or one that is a folder fails and leaves the sections.
   EXPECT_FALSE(loaded.LoadFromFile(dir.File("missing.ini")));
   EXPECT_FALSE(loaded.LoadFromFile(dir.path().string()));
-  EXPECT_EQ(AsSections(loaded), kExample);
+  EXPECT_EQ(QVIniSectionsOf(loaded), kExample);
 
   // The text ends at a NUL byte.
   {
@@ -130,7 +128,7 @@ TEST(QVIniPlusTest, SaveAndLoadFiles) {
     out << "[A]\r\nk=1\r\n" << '\0' << "[B]\r\nj=2\r\n";
   }
   ASSERT_TRUE(loaded.LoadFromFile(dir.File("nul.ini")));
-  EXPECT_EQ(AsSections(loaded), (Sections{{"A", {{{"k", "1"}}}}}));
+  EXPECT_EQ(QVIniSectionsOf(loaded), (QVIniSections{{"A", {{{"k", "1"}}}}}));
 
   // An empty object writes an empty file over the old one.
   ASSERT_TRUE(QVIniPlus().SaveToFile(path, false));
@@ -140,9 +138,9 @@ TEST(QVIniPlusTest, SaveAndLoadFiles) {
 TEST(QVIniPlusTest, FailedSaveReportsFalseAndKeepsTheOldFile) {
   testsupport::TempDir dir;
   const std::string path = dir.File("settings.ini");
-  ASSERT_TRUE(Make(kExample).SaveToFile(path, true));
-  EXPECT_FALSE(Make(kExample).SaveToFile(dir.File("missing/settings.ini"), true));
-  EXPECT_FALSE(Make(kExample).SaveToFile(dir.path().string(), true));
+  ASSERT_TRUE(MakeQVIniPlus(kExample).SaveToFile(path, true));
+  EXPECT_FALSE(MakeQVIniPlus(kExample).SaveToFile(dir.File("missing/settings.ini"), true));
+  EXPECT_FALSE(MakeQVIniPlus(kExample).SaveToFile(dir.path().string(), true));
   EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
   EXPECT_EQ(ReadFile(path), kExampleText);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
@@ -154,8 +152,8 @@ TEST(QVIniPlusTest, ParseTakesItsTextFromItsOwnValues) {
   record["TEXT"] = "[SECTION]\r\nalpha=the first value ;beta=the second value\r\n";
   ini["OLD"].push_back(record);
   ini.Parse(ini["OLD"][0]["TEXT"]);
-  EXPECT_EQ(AsSections(ini),
-            (Sections{{"SECTION", {{{"alpha", "the first value"}, {"beta", "the second value"}}}}}));
+  EXPECT_EQ(QVIniSectionsOf(ini),
+            (QVIniSections{{"SECTION", {{{"alpha", "the first value"}, {"beta", "the second value"}}}}}));
 }
 
 }  // namespace

@@ -10,25 +10,25 @@
 namespace {
 
 using Fields = std::map<std::string, std::string>;
-using Records = std::vector<Fields>;
+using PropertyRecords = std::vector<Fields>;
 
 Fields AsFields(const QVProperty& record) { return Fields(record.begin(), record.end()); }
 
-Records AsRecords(const QVPropertyVector& list) {
-  Records records;
+PropertyRecords AsRecords(const QVPropertyVector& list) {
+  PropertyRecords records;
   for (const QVProperty& record : list) records.push_back(AsFields(record));
   return records;
 }
 
-QVProperty Record(const Fields& fields) {
+QVProperty MakeProperty(const Fields& fields) {
   QVProperty record;
   for (const auto& [name, value] : fields) record[name] = value;
   return record;
 }
 
-QVPropertyVector List(const Records& records) {
+QVPropertyVector MakePropertyVector(const PropertyRecords& records) {
   QVPropertyVector list;
-  for (const Fields& fields : records) list.push_back(Record(fields));
+  for (const Fields& fields : records) list.push_back(MakeProperty(fields));
   return list;
 }
 
@@ -101,7 +101,7 @@ TEST(QVPropertyTest, ToString) {
       {{{"K\r\n", "v"}}, ";", false, true, "K\r\n=v"},  // names are never escaped
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Record(c.fields).ToString(c.separator, c.trailing, c.withKeys), c.text)
+    EXPECT_EQ(MakeProperty(c.fields).ToString(c.separator, c.trailing, c.withKeys), c.text)
         << testing::PrintToString(c.text);
   }
 }
@@ -125,7 +125,7 @@ TEST(QVPropertyTest, GetValueNeverInserts) {
 TEST(QVPropertyVectorTest, ParseLines) {
   struct Case {
     std::string text;
-    Records records;
+    PropertyRecords records;
   };
   const Case cases[] = {
       {"A=1\r\n\r\n#x=1\r\n ;y=2\r\nB=2", {{{"A", "1"}}, {{"B", "2"}}}},
@@ -143,7 +143,7 @@ TEST(QVPropertyVectorTest, ParseLines) {
       {"A=1 ;A=2\r\nA=3 ;B=<+Rx7Ytsc/>", {{{"A", "2"}}, {{"A", "3"}, {"B", "\r\n"}}}},
   };
   for (const Case& c : cases) {
-    QVPropertyVector list = List({{{"OLD", "x"}}});
+    QVPropertyVector list = MakePropertyVector({{{"OLD", "x"}}});
     list.ParseLines(c.text);
     EXPECT_EQ(AsRecords(list), c.records) << testing::PrintToString(c.text);
   }
@@ -152,7 +152,7 @@ TEST(QVPropertyVectorTest, ParseLines) {
 TEST(QVPropertyVectorTest, ParseInOtherSeparators) {
   struct Case {
     std::string text, fieldSeparator, recordSeparator;
-    Records records;
+    PropertyRecords records;
   };
   const Case cases[] = {
       {"A=1;B=2\nC=3", ";", "\n", {{{"A", "1"}, {"B", "2"}}, {{"C", "3"}}}},
@@ -167,7 +167,7 @@ TEST(QVPropertyVectorTest, ParseInOtherSeparators) {
       {"A=1;A=2", ";", "||", {{{"A", "2"}}}},
   };
   for (const Case& c : cases) {
-    QVPropertyVector list = List({{{"OLD", "x"}}});
+    QVPropertyVector list = MakePropertyVector({{{"OLD", "x"}}});
     list.Parse(c.text, c.fieldSeparator, c.recordSeparator);
     EXPECT_EQ(AsRecords(list), c.records) << testing::PrintToString(c.text);
   }
@@ -176,31 +176,31 @@ TEST(QVPropertyVectorTest, ParseInOtherSeparators) {
 TEST(QVPropertyVectorTest, ConstructorReadsTheDefaultSeparatorsAsRecordLines) {
   const std::string text = "A=1 ;B=2\r\n;c\r\n";
   EXPECT_EQ(AsRecords(QVPropertyVector(text, g_FieldSeparator, g_LineSeparator)),
-            (Records{{{"A", "1"}, {"B", "2"}}}));
+            (PropertyRecords{{{"A", "1"}, {"B", "2"}}}));
   // Any other pair of separators reads with the trim-and-split rules: ';c' is no comment there.
-  EXPECT_EQ(AsRecords(QVPropertyVector(text, " ;", "\n")), (Records{{{"A", "1"}, {"B", "2"}}, {}}));
+  EXPECT_EQ(AsRecords(QVPropertyVector(text, " ;", "\n")), (PropertyRecords{{{"A", "1"}, {"B", "2"}}, {}}));
 }
 
 TEST(QVPropertyVectorTest, ToString) {
-  const QVPropertyVector list = List({{{"A", "1"}, {"B", "2"}}, {{"C", "3"}}});
+  const QVPropertyVector list = MakePropertyVector({{{"A", "1"}, {"B", "2"}}, {{"C", "3"}}});
   EXPECT_EQ(list.ToString(" ;", "\r\n", true), "A=1 ;B=2\r\nC=3\r\n");
   EXPECT_EQ(list.ToString(",", "|", false), "1,2|3|");
   EXPECT_EQ(QVPropertyVector().ToString(" ;", "\r\n", true), "");
 }
 
 TEST(QVPropertyVectorTest, RecordTextRoundTrip) {
-  const Records records = {
+  const PropertyRecords records = {
       {{"AMT", "1.00"}, {"NAME", "x\r\ny"}},
       {{"MEMO", "a\nb\rc\r\n"}, {"EXPR", "a=b;c"}, {"\xD6\xD0", "\xCE\xC4 \xA1\xA1"}},
       {{"EMPTY", ""}, {"TAB", "\tx\t"}},
   };
-  const QVString text = List(records).ToString(g_FieldSeparator, g_LineSeparator, true);
+  const QVString text = MakePropertyVector(records).ToString(g_FieldSeparator, g_LineSeparator, true);
   EXPECT_EQ(text.substr(0, text.find('\r')), "AMT=1.00 ;NAME=x<+Rx7Ytsc/>y");
   EXPECT_EQ(AsRecords(QVPropertyVector(text, g_FieldSeparator, g_LineSeparator)), records);
 }
 
 TEST(QVStringVector2DTest, HeaderRowThenOneRowPerRecord) {
-  const QVPropertyVector records = List({{{"A", "1"}, {"B", "2"}}, {{"B", "3"}}});
+  const QVPropertyVector records = MakePropertyVector({{{"A", "1"}, {"B", "2"}}, {{"B", "3"}}});
   const QVStringVector2D table(records, ";A;;B;", ";");
   ASSERT_EQ(table.size(), 3u);
   const std::vector<std::vector<std::string>> rows = {{"A", "B"}, {"1", "2"}, {"", "3"}};
@@ -216,20 +216,20 @@ TEST(QVStringVector2DTest, HeaderRowThenOneRowPerRecord) {
 
 // The readers take a text that is one of the container's own values.
 TEST(QVPropertyTest, ReadersTakeTheirTextFromTheirOwnValues) {
-  QVProperty record = Record({{"TEXT", "alpha=the first value ;beta=the second value"}});
+  QVProperty record = MakeProperty({{"TEXT", "alpha=the first value ;beta=the second value"}});
   record.Parse(record["TEXT"]);
   EXPECT_EQ(AsFields(record), (Fields{{"alpha", "the first value"}, {"beta", "the second value"}}));
-  record = Record({{"TEXT", "alpha=the first value|beta=the second value"}});
+  record = MakeProperty({{"TEXT", "alpha=the first value|beta=the second value"}});
   record.ParseString(record["TEXT"], "|");
   EXPECT_EQ(AsFields(record), (Fields{{"alpha", "the first value"}, {"beta", "the second value"}}));
 
   QVPropertyVector list;
-  list.push_back(Record({{"TEXT", "alpha=the first value\r\nbeta=the second value"}}));
+  list.push_back(MakeProperty({{"TEXT", "alpha=the first value\r\nbeta=the second value"}}));
   list.ParseLines(list[0]["TEXT"]);
-  EXPECT_EQ(AsRecords(list), (Records{{{"alpha", "the first value"}}, {{"beta", "the second value"}}}));
+  EXPECT_EQ(AsRecords(list), (PropertyRecords{{{"alpha", "the first value"}}, {{"beta", "the second value"}}}));
   list[0]["TEXT"] = "alpha=the first value|beta=the second value";
   list.Parse(list[0]["TEXT"], "|", "\r\n");
-  EXPECT_EQ(AsRecords(list), (Records{{{"alpha", "the first value"}, {"beta", "the second value"}}}));
+  EXPECT_EQ(AsRecords(list), (PropertyRecords{{{"alpha", "the first value"}, {"beta", "the second value"}}}));
 }
 
 }  // namespace

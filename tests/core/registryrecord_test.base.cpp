@@ -7,7 +7,16 @@
 
 namespace {
 
-using namespace platform;
+using platform::BYTE;
+using platform::DWORD;
+using platform::ERROR_SUCCESS;
+using platform::HKEY;
+using platform::HKEY_LOCAL_MACHINE;
+using platform::KEY_ALL_ACCESS;
+using platform::KEY_READ;
+using platform::REG_DWORD;
+using platform::REG_SZ;
+using platform::SetRegistryFile;
 
 const char kAppKey[] = "SOFTWARE\\XQB\\Main\\Application";
 

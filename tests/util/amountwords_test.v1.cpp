@@ -16,7 +16,7 @@ struct Words {
 
 // Runs the body on a GBK and on a Big5 system; local() gives the expected bytes of a Words.
 template <typename Body>
-void InBothCodePages(Body body) {
+void InBothCodePagesWithWords(Body body) {
   const unsigned saved = platform::GetACP();
   for (unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
     platform::SetACP(codePage);
@@ -71,7 +71,7 @@ TEST(AmountWordsTest, CapitalAmounts) {
        {"玖万玖仟玖佰玖拾玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分",
         "玖萬玖仟玖佰玖拾玖億玖仟玖佰玖拾玖萬玖仟玖佰玖拾玖元玖角玖分"}},
   };
-  InBothCodePages([&](auto local) {
+  InBothCodePagesWithWords([&](auto local) {
     for (const Case& c : cases) {
       EXPECT_EQ(StrToUpcase(c.amount, c.code), local(c.words)) << c.amount << " / " << c.code;
     }
@@ -109,13 +109,13 @@ TEST(AmountWordsTest, PlainNumbers) {
       {-1, {"", ""}},
       {INT_MIN, {"", ""}},
   };
-  InBothCodePages([&](auto local) {
+  InBothCodePagesWithWords([&](auto local) {
     for (const Case& c : cases) EXPECT_EQ(IntToUpcase(c.n), local(c.words)) << c.n;
   });
 }
 
 TEST(AmountWordsTest, DigitsDatesAndMonths) {
-  InBothCodePages([](auto local) {
+  InBothCodePagesWithWords([](auto local) {
     EXPECT_EQ(Change_to_Ucase('7', true), local({"柒", "柒"}));
     EXPECT_EQ(Change_to_Ucase('7', false), local({"七", "七"}));
     EXPECT_EQ(Change_to_Ucase('2', true), local({"贰", "貳"}));

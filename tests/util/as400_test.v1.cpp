@@ -10,13 +10,13 @@
 
 namespace {
 
-struct Case {
+struct ConversionCase {
   std::string in;
   std::string out;
 };
 
-void ExpectAll(std::string (*convert)(const std::string&), const char* name, const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(convert(c.in), c.out) << name << "(\"" << c.in << "\")";
+void ExpectConversions(std::string (*convert)(const std::string&), const char* name, const std::vector<ConversionCase>& cases) {
+  for (const ConversionCase& c : cases) EXPECT_EQ(convert(c.in), c.out) << name << "(\"" << c.in << "\")";
 }
 
 // Runs the body on a GBK and on a Big5 system.
@@ -31,7 +31,7 @@ void InBothCodePages(Body body) {
 }
 
 TEST(As400Test, CurrencyToAs400) {
-  ExpectAll(CurrencyToAs400, "CurrencyToAs400",
+  ExpectConversions(CurrencyToAs400, "CurrencyToAs400",
             {{"1234.5", "000000000123450"},
              {"-1234.51", "00000000012345J"},
              {"-1234.50", "00000000012345}"},
@@ -46,7 +46,7 @@ TEST(As400Test, CurrencyToAs400) {
 }
 
 TEST(As400Test, As400ToCurrency) {
-  ExpectAll(As400ToCurrency, "As400ToCurrency",
+  ExpectConversions(As400ToCurrency, "As400ToCurrency",
             {{"00000000012345J", "-1234.51"},
              {"000000000000000", "0.00"},
              {"00000000000000}", "-0.00"},
@@ -57,7 +57,7 @@ TEST(As400Test, As400ToCurrency) {
              {"00000000012345J999", "-1234.51"},  // bytes after the 15th are ignored
              // A byte of 0x80 or above is below 'J' as a signed byte: no sign.
              {"00000000012345\xC1", "1234.5\xC1"}});
-  ExpectAll(As400ToCurrency_Credit, "As400ToCurrency_Credit",
+  ExpectConversions(As400ToCurrency_Credit, "As400ToCurrency_Credit",
             {{"000000012345J", "-1234.51"},
              {"000000012345}", "-1234.50"},
              {"000000000000000", "0.00"},
@@ -68,7 +68,7 @@ TEST(As400Test, As400ToCurrency) {
 }
 
 TEST(As400Test, DisplayAmounts) {
-  ExpectAll(CurrencyToStrF, "CurrencyToStrF",
+  ExpectConversions(CurrencyToStrF, "CurrencyToStrF",
             {{"-1234567.8", "-1,234,567.80"},
              {"", "0.00"},
              {"+5", "5.00"},
@@ -79,7 +79,7 @@ TEST(As400Test, DisplayAmounts) {
              {"123456", "123,456.00"},
              {"1234.567", "1,234.56"},
              {"1234567890123.45", "1,234,567,890,123.45"}});
-  ExpectAll(StrFToCurrency, "StrFToCurrency",
+  ExpectConversions(StrFToCurrency, "StrFToCurrency",
             {{"1,234.50", "1234.50"},
              {"0.50", "0.50"},
              {"000", "0"},
@@ -87,7 +87,7 @@ TEST(As400Test, DisplayAmounts) {
              {"", "0"},
              {"0,001", "1"},
              {".5", "0.5"}});
-  ExpectAll(StrToCurrency, "StrToCurrency",
+  ExpectConversions(StrToCurrency, "StrToCurrency",
             {{"1,234.5", "1234.50"},
              {"-0012", "-12.00"},
              {"abc", "0.00"},
@@ -95,10 +95,10 @@ TEST(As400Test, DisplayAmounts) {
              {"", ""},
              {"12.345", "12.34"},
              {"99999999999999999999", "9223372036854775807.00"}});  // saturates at 64 bits
-  ExpectAll(As400ToStrF, "As400ToStrF", {{"00000000012345J", "-1,234.51"}, {"000000000000000", "0.00"}});
-  ExpectAll(As400ToStrF_Credit, "As400ToStrF_Credit", {{"000000012345J", "-1,234.51"}, {"1", "0.00"}});
-  ExpectAll(StrFToAs400, "StrFToAs400", {{"1,234.50", "000000000123450"}, {"-1,234.51", "00000000012345J"}});
-  ExpectAll(GetCurInteger, "GetCurInteger",
+  ExpectConversions(As400ToStrF, "As400ToStrF", {{"00000000012345J", "-1,234.51"}, {"000000000000000", "0.00"}});
+  ExpectConversions(As400ToStrF_Credit, "As400ToStrF_Credit", {{"000000012345J", "-1,234.51"}, {"1", "0.00"}});
+  ExpectConversions(StrFToAs400, "StrFToAs400", {{"1,234.50", "000000000123450"}, {"-1,234.51", "00000000012345J"}});
+  ExpectConversions(GetCurInteger, "GetCurInteger",
             {{"000000000123451", "1234"}, {"", "0"}, {"00000000012345J", "1234"}, {"12", "0"}});
 }
 
@@ -129,7 +129,7 @@ TEST(As400Test, Numbers) {
 }
 
 TEST(As400Test, Rates) {
-  ExpectAll(INRTToAs400, "INRTToAs400",
+  ExpectConversions(INRTToAs400, "INRTToAs400",
             {{"5.31", "00053100000"},
              {"12", "00120000000"},
              {".25", "00002500000"},

@@ -11,7 +11,7 @@
 
 namespace {
 
-using StringList = DataProcessor::StringList;
+using TextList = DataProcessor::StringList;
 
 const std::string kDefinitions =
     "[20]\r\n"
@@ -30,12 +30,12 @@ TEST(DataProcessorTest, FieldListsAndDbfLayouts) {
   EXPECT_EQ(processor.GetFieldNames("SAL"), "ACC; AMT; CITY; DATE; MAIL; PROV; VERYLONGNAME");
   EXPECT_EQ(processor.GetFieldNames("NOPE"), "");
 
-  StringList fields = {"old"};
+  TextList fields = {"old"};
   EXPECT_FALSE(processor.GetFields("SAL", 21, fields));
   EXPECT_FALSE(processor.GetFields("NOPE", 20, fields));
-  EXPECT_EQ(fields, StringList{"old"});
+  EXPECT_EQ(fields, TextList{"old"});
   ASSERT_TRUE(processor.GetFields("PAY", 20, fields));
-  EXPECT_EQ(fields, (StringList{"ACC", "BADTYPE", "BANK", "NOLEN"}));
+  EXPECT_EQ(fields, (TextList{"ACC", "BADTYPE", "BANK", "NOLEN"}));
 
   std::vector<FldDef> defs(1);
   EXPECT_FALSE(processor.GetFieldsDef("SAL", 21, defs));
@@ -144,11 +144,11 @@ TEST(DataProcessorTest, FieldNamesComeBackWholeFromTheList) {
     EXPECT_THROW(DataProcessor processor(text), TException) << testing::PrintToString(text);
   }
   const DataProcessor processor("[20]\nSAL=A;B:A:N:C::1:2 ;C;:C:N:C::1:2 ; D:D:N:C::1:2");
-  StringList fields;
+  TextList fields;
   std::vector<FldDef> defs;
   ASSERT_TRUE(processor.GetFields("SAL", 20, fields));
   ASSERT_TRUE(processor.GetFieldsDef("SAL", 20, defs));
-  EXPECT_EQ(fields, (StringList{"A;B", "C;", " D"}));
+  EXPECT_EQ(fields, (TextList{"A;B", "C;", " D"}));
   ASSERT_EQ(defs.size(), fields.size());
   EXPECT_EQ(defs[2].Desc, "D");
 }
@@ -208,9 +208,9 @@ TEST(DataProcessorTest, CheckFormatOfAnImportFile) {
   };
   std::string data;
   for (const std::string& line : lines) data += line + "\r\n";
-  StringList messages = {"earlier"};
+  TextList messages = {"earlier"};
   EXPECT_FALSE(processor.CheckFormat(data, "SAL", messages, 20));
-  const StringList expected = {
+  const TextList expected = {
       "earlier",
       "",
       platform::GbkText("帐号必须为12, 14, 或16位"),
@@ -230,12 +230,12 @@ TEST(DataProcessorTest, CheckFormatOfAnImportFile) {
 
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat(ok + "\r\n" + ok + "\r\n", "SAL", messages, 20));
-  EXPECT_EQ(messages, (StringList{"", ""}));
+  EXPECT_EQ(messages, (TextList{"", ""}));
 }
 
 TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
   const DataProcessor processor(kDefinitions);
-  StringList messages;
+  TextList messages;
   const std::string data =
       "ACC=123456789012 ;BANK=Bank ;NOLEN=1\r\n"
       "ACC=123456789012 ;BADTYPE=x ;BANK=Bank ;\r\n"
@@ -244,7 +244,7 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
       " ;\r\n"
       "ACC=123 ;BANK=Bank ;NOLEN=";
   EXPECT_FALSE(processor.CheckFormat(data, "PAY", messages, 20));
-  EXPECT_EQ(messages, (StringList{"NoLen" + platform::GbkText("字段定义有错!"),
+  EXPECT_EQ(messages, (TextList{"NoLen" + platform::GbkText("字段定义有错!"),
                                   "Bad" + platform::GbkText("字段定义有错, 数据类型不合法!"),
                                   platform::GbkText("非法的银行名称格式!"),
                                   "Account" + platform::GbkText("不能少于12个数字")}));
@@ -254,16 +254,16 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(processor.CheckFormat("ACC=1", "PAY", messages, 21));
   EXPECT_EQ(messages,
-            StringList{platform::GbkText("没有数据类型") + "\"PAY\"" + platform::GbkText("的定义")});
+            TextList{platform::GbkText("没有数据类型") + "\"PAY\"" + platform::GbkText("的定义")});
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat("ACC=1 ;\r\n", "SAL", messages, 21));
-  EXPECT_EQ(messages, StringList{""});
+  EXPECT_EQ(messages, TextList{""});
 
   // A '^' that is the second byte of a GBK character splits nothing: an unknown format.
   const DataProcessor gbkFormat("[20]\r\nX=F:Field:Y:C:\xB0^:0:5");
   messages.clear();
   EXPECT_TRUE(gbkFormat.CheckFormat("F=abc", "X", messages, 20));
-  EXPECT_EQ(messages, StringList{""});
+  EXPECT_EQ(messages, TextList{""});
 }
 
 TEST(DataProcessorTest, MessagesAreGbk) {

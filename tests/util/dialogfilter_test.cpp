@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "tests/support/big5text.h"
 #include "tests/support/codepagescope.h"
 
 namespace {
 
-std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
+using testsupport::Big5Text;
 
 const char kTextAll[] = "Text (*.txt)|*.txt|All (*.*)|*.*";
 
@@ -19,7 +20,7 @@ TEST(DialogFilterTest, GetFilterExtension) {
     std::string extension;
   };
   // 四 is A5 7C: its trail byte is a '|'.
-  const std::string chinese = Big5("四") + " (*.csv)|*.csv|All (*.*)|*.*";
+  const std::string chinese = Big5Text("四") + " (*.csv)|*.csv|All (*.*)|*.*";
   const Case cases[] = {
       {kTextAll, 1, "txt"},
       {kTextAll, 2, "*"},
@@ -57,7 +58,7 @@ TEST(DialogFilterTest, DefaultFilterIndex) {
       // Entries are counted by the descriptions' '(' before the matching piece.
       {"Text|*.txt|CSV (*.csv)|*.csv", "a.csv", 1},
       {"A (*.a)|*.a|B (*.b)|*.b|C (*.c)|*.c", "x.c", 3},
-      {Big5("四") + " (*.txt)|*.txt|CSV (*.csv)|*.csv", "a.csv", 2},
+      {Big5Text("四") + " (*.txt)|*.txt|CSV (*.csv)|*.csv", "a.csv", 2},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DefaultFilterIndex(c.filter, c.name), c.index) << c.filter << " " << c.name;
@@ -69,7 +70,7 @@ TEST(DialogFilterTest, SaveFileNameKeepsTheUsersName) {
     std::string extension;
     std::string saved;
   };
-  const std::string big5 = Big5("許");  // B3 5C
+  const std::string big5 = Big5Text("許");  // B3 5C
   const Case cases[] = {
       {"C:\\Data\\a.doc", "txt", "C:\\Data\\a.txt"},
       {"C:\\Data\\my.report.doc", "txt", "C:\\Data\\my.report.txt"},

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "tests/support/big5text.h"
 #include "tests/support/codepagescope.h"
 #include "util/dialogfilter.h"
 
 namespace {
 
-std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
+using testsupport::Big5Text;
 
 TEST(DialogFilterTest, DefaultFilterMovesTheMatchingEntryToTheFront) {
   struct Case {
@@ -16,7 +17,7 @@ TEST(DialogFilterTest, DefaultFilterMovesTheMatchingEntryToTheFront) {
     std::string result;
   };
   const std::string three = "Text (*.txt)|*.txt|CSV (*.csv)|*.csv|All (*.*)|*.*";
-  const std::string four = Big5("四");  // A5 7C: its trail byte is a '|'
+  const std::string four = Big5Text("四");  // A5 7C: its trail byte is a '|'
   const Case cases[] = {
       {three, "a.csv", "CSV (*.csv)|*.csv|Text (*.txt)|*.txt|All (*.*)|*.*"},
       {three, "C:\\Data\\A.CSV", "CSV (*.csv)|*.csv|Text (*.txt)|*.txt|All (*.*)|*.*"},
@@ -50,8 +51,8 @@ TEST(DialogFilterTest, GetMultipleFilesAppends) {
 
 TEST(DialogFilterTest, GetMultipleFilesInFoldersWithTrailBytes) {
   testsupport::CodePageScope codePage(platform::kCodePageBig5);
-  const std::string folder = "C:\\" + Big5("許");  // ends in the trail byte 5C
-  const std::string name = Big5("四") + ".txt";    // holds the trail byte 7C
+  const std::string folder = "C:\\" + Big5Text("許");  // ends in the trail byte 5C
+  const std::string name = Big5Text("四") + ".txt";    // holds the trail byte 7C
   std::vector<std::string> files;
   GetMultipleFiles(folder + "|" + name + "|b.txt", files);
   EXPECT_EQ(files, (std::vector<std::string>{folder + "\\" + name, folder + "\\b.txt"}));

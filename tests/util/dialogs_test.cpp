@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using platform::FileDialogCall;
 using platform::MessageBoxCall;
 
-const char kTextAll[] = "Text (*.txt)|*.txt|All (*.*)|*.*";
+const char kTextAndAllFilter[] = "Text (*.txt)|*.txt|All (*.*)|*.*";
 const auto kOwner = reinterpret_cast<platform::HWND>(uintptr_t{0x7000});
 
 class OpenFileDlgTest : public ::testing::Test {
@@ -47,7 +47,7 @@ class OpenFileDlgTest : public ::testing::Test {
 TEST_F(OpenFileDlgTest, OpenDialogReturnsTheChosenFile) {
   Put("in.txt");
   ui_.AnswerFiles({PathText("other.txt")});
-  EXPECT_EQ(OpenFileDlg(kOwner, false, kTextAll, PathText("in.txt"), false), PathText("other.txt"));
+  EXPECT_EQ(OpenFileDlg(kOwner, false, kTextAndAllFilter, PathText("in.txt"), false), PathText("other.txt"));
 
   const FileDialogCall call = OnlyCall();
   EXPECT_FALSE(call.save);
@@ -64,8 +64,8 @@ TEST_F(OpenFileDlgTest, OpenDialogReturnsTheChosenFile) {
 }
 
 TEST_F(OpenFileDlgTest, CancelGivesAnEmptyText) {
-  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAll, "", false), "");  // nothing scripted: cancelled
-  EXPECT_EQ(OpenFileDlg(nullptr, true, kTextAll, PathText("a.txt"), false), "");
+  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAndAllFilter, "", false), "");  // nothing scripted: cancelled
+  EXPECT_EQ(OpenFileDlg(nullptr, true, kTextAndAllFilter, PathText("a.txt"), false), "");
   ASSERT_EQ(ui_.calls().size(), 2u);
   EXPECT_EQ(ui_.CallAt<FileDialogCall>(0).flags,
             platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST | platform::OFN_FILEMUSTEXIST);
@@ -75,26 +75,26 @@ TEST_F(OpenFileDlgTest, CancelGivesAnEmptyText) {
 
 TEST_F(OpenFileDlgTest, SeveralFilesComeAsTheMultipleSelectionText) {
   ui_.AnswerFiles({PathText("a.txt"), PathText("b.txt")});
-  const std::string selection = OpenFileDlg(nullptr, false, kTextAll, "", true);
+  const std::string selection = OpenFileDlg(nullptr, false, kTextAndAllFilter, "", true);
   EXPECT_EQ(selection, dir_.path().string() + "|a.txt|b.txt");
   EXPECT_EQ(OnlyCall().flags & (platform::OFN_EXPLORER | platform::OFN_ALLOWMULTISELECT),
             platform::OFN_EXPLORER | platform::OFN_ALLOWMULTISELECT);
 
   ui_.AnswerFiles({PathText("one.txt")});
-  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAll, "", true), dir_.path().string() + "|one.txt");
+  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAndAllFilter, "", true), dir_.path().string() + "|one.txt");
 
   // A selection that does not fit the dialog's buffer fails it.
   ui_.AnswerFiles({PathText(std::string(600, 'a')), PathText(std::string(600, 'b'))});
-  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAll, "", true), "");
+  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAndAllFilter, "", true), "");
 }
 
 TEST_F(OpenFileDlgTest, SeveralFilesInAFolderWithABackslashTrailByte) {
   testsupport::CodePageScope big5(platform::kCodePageBig5);
   const std::string folder = PathText(platform::CodePageText(platform::kCodePageBig5, "許"));  // B3 5C
   ui_.AnswerFiles({folder + "\\a.txt", folder + "\\b.txt"});
-  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAll, "", true), folder + "|a.txt|b.txt");
+  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAndAllFilter, "", true), folder + "|a.txt|b.txt");
   ui_.AnswerFiles({folder + "\\a.txt"});
-  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAll, "", true), folder + "|a.txt");
+  EXPECT_EQ(OpenFileDlg(nullptr, false, kTextAndAllFilter, "", true), folder + "|a.txt");
 }
 
 TEST_F(OpenFileDlgTest, TheFilterKeepsDescriptionsWithABarTrailByte) {
@@ -129,7 +129,7 @@ TEST_F(OpenFileDlgTest, TheStartingPointFollowsTheInitialPath) {
       {true, longPath, "", ""},  // too long for the name field
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(OpenFileDlg(nullptr, c.save, kTextAll, c.initialPath, false), "");
+    EXPECT_EQ(OpenFileDlg(nullptr, c.save, kTextAndAllFilter, c.initialPath, false), "");
     const FileDialogCall call = ui_.CallAt<FileDialogCall>(-1);
     EXPECT_EQ(call.name, c.name) << c.save << " " << c.initialPath;
     EXPECT_EQ(call.folder, c.folder) << c.save << " " << c.initialPath;
@@ -160,7 +160,7 @@ TEST_F(OpenFileDlgTest, TheRecordSizeFollowsTheVersion) {
   };
   for (const Case& c : cases) {
     platform::SetWinVersion(c.version);
-    OpenFileDlg(nullptr, false, kTextAll, "", false);
+    OpenFileDlg(nullptr, false, kTextAndAllFilter, "", false);
 #if QV_EDITION_V1
     EXPECT_EQ(ui_.CallAt<FileDialogCall>(-1).structSize, c.v1) << c.version.major << "." << c.version.minor;
 #else
@@ -249,7 +249,7 @@ TEST_F(OpenFileDlgTest, ASaveDialogNeverChoosesSeveralFiles) {
   ui_.AnswerFiles({PathText("a.txt")});
   ui_.AnswerButton(platform::IDCANCEL);
   // Asked for a multiple selection, the save dialog still asks before replacing.
-  EXPECT_EQ(OpenFileDlg(nullptr, true, kTextAll, "", true), "");
+  EXPECT_EQ(OpenFileDlg(nullptr, true, kTextAndAllFilter, "", true), "");
   ASSERT_EQ(ui_.calls().size(), 2u);
   EXPECT_EQ(ui_.CallAt<FileDialogCall>(0).flags & platform::OFN_ALLOWMULTISELECT, 0u);
   EXPECT_TRUE(std::holds_alternative<MessageBoxCall>(ui_.calls()[1]));

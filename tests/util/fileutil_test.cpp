@@ -1,11 +1,12 @@
 // The file helpers that both editions hold.
+#include "tests/support/readfile.h"
+#include "tests/support/writefile.h"
 #include "util/fileutil.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/codepage.h"
 #include "tests/support/codepagescope.h"
@@ -16,14 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 class FileUtilTest : public ::testing::Test {
  protected:
@@ -35,8 +30,8 @@ class FileUtilTest : public ::testing::Test {
 
 TEST_F(FileUtilTest, ReadFromFileReadsEveryByteOrLeavesTheTextUntouched) {
   const std::string bytes("a\r\nb\0c\xD6\xD0", 8);
-  Put(dir_.path() / "data.bin", bytes);
-  Put(dir_.path() / "empty", "");
+  WriteFile(dir_.path() / "data.bin", bytes);
+  WriteFile(dir_.path() / "empty", "");
 
   std::string text = "old";
   EXPECT_TRUE(ReadFromFile(PathText("data.bin"), text, "rb"));
@@ -55,13 +50,13 @@ TEST_F(FileUtilTest, ReadFromFileReadsEveryByteOrLeavesTheTextUntouched) {
 }
 
 TEST_F(FileUtilTest, ReadFromFileRefusesAModeThatWouldChangeTheFile) {
-  Put(dir_.path() / "keep.txt", "keep");
+  WriteFile(dir_.path() / "keep.txt", "keep");
   std::string text = "old";
   for (const char* mode : {"wb", "w", "a", "w+b", ""}) {
     EXPECT_FALSE(ReadFromFile(PathText("keep.txt"), text, mode)) << mode;
   }
   EXPECT_EQ(text, "old");
-  EXPECT_EQ(Bytes(dir_.path() / "keep.txt"), "keep");
+  EXPECT_EQ(ReadFile(dir_.path() / "keep.txt"), "keep");
 }
 
 TEST_F(FileUtilTest, WriteTextFileStoresTheEditionsLineBreaks) {
@@ -83,9 +78,9 @@ TEST_F(FileUtilTest, WriteTextFileStoresTheEditionsLineBreaks) {
       {"a\r\nb\nc\rd", "a\r\nb\nc\rd"}, {"", ""}, {std::string("\0\n", 2), std::string("\0\n", 2)}};
 #endif
   for (const Case& c : cases) {
-    Put(dir_.path() / "out.txt", "older and longer contents");
+    WriteFile(dir_.path() / "out.txt", "older and longer contents");
     EXPECT_TRUE(WriteTextFile(PathText("out.txt"), c.text));
-    EXPECT_EQ(Bytes(dir_.path() / "out.txt"), c.stored);
+    EXPECT_EQ(ReadFile(dir_.path() / "out.txt"), c.stored);
   }
   // The write went through a temporary file that is gone now.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1);
@@ -99,16 +94,16 @@ TEST_F(FileUtilTest, WriteTextFileReportsAFailedWriteAndKeepsWhatWasThere) {
   EXPECT_TRUE(fs::is_directory(dir_.path() / "folder"));
 
   // A disk that fills half-way through the write.
-  Put(dir_.path() / "old.txt", "old contents");
+  WriteFile(dir_.path() / "old.txt", "old contents");
   {
     testsupport::FileSizeLimit limit(1000);
     EXPECT_FALSE(WriteTextFile(PathText("old.txt"), std::string(5000, 'x')));
   }
-  EXPECT_EQ(Bytes(dir_.path() / "old.txt"), "old contents");
+  EXPECT_EQ(ReadFile(dir_.path() / "old.txt"), "old contents");
 }
 
 TEST_F(FileUtilTest, IsFileExistSeesFilesAndFolders) {
-  Put(dir_.path() / "a.txt", "a");
+  WriteFile(dir_.path() / "a.txt", "a");
   EXPECT_TRUE(IsFileExist(PathText("a.txt")));
   EXPECT_TRUE(IsFileExist(PathText("A.TXT")));  // names resolve as on the system, in any case
   EXPECT_TRUE(IsFileExist(dir_.path().string()));
@@ -173,7 +168,7 @@ TEST_F(FileUtilTest, NamesWithABackslashTrailByteSurvive) {
     const std::string file = c.name + "\\" + c.name + ".Txt";  // a folder and a file of that name
     fs::create_directory(dir_.path() / c.name);
     EXPECT_TRUE(WriteTextFile(PathText(file), "x"));
-    EXPECT_EQ(Bytes(dir_.path() / c.name / (c.name + ".Txt")), "x");
+    EXPECT_EQ(ReadFile(dir_.path() / c.name / (c.name + ".Txt")), "x");
     std::string text;
     EXPECT_TRUE(ReadFromFile(PathText(file), text, "rb"));
     EXPECT_EQ(text, "x");

@@ -4,27 +4,22 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/codepage.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/readfile.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/writefile.h"
 #include "util/fileutil.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Put(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testsupport::WriteFile;
+using testsupport::ReadFile;
 
 size_t EntryCount(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
@@ -35,10 +30,10 @@ class DeleteDirTest : public ::testing::Test {
   DeleteDirTest() : root_(dir_.path() / "root") {
     // root/a.txt, root/.hidden, root/sub/b.txt, root/sub/deeper/c.txt
     fs::create_directories(root_ / "sub" / "deeper");
-    Put(root_ / "a.txt", "a");
-    Put(root_ / ".hidden", "h");
-    Put(root_ / "sub" / "b.txt", "b");
-    Put(root_ / "sub" / "deeper" / "c.txt", "c");
+    WriteFile(root_ / "a.txt", "a");
+    WriteFile(root_ / ".hidden", "h");
+    WriteFile(root_ / "sub" / "b.txt", "b");
+    WriteFile(root_ / "sub" / "deeper" / "c.txt", "c");
   }
   // The folder in the library's form, closed by a backslash.
   std::string RootText() const { return root_.string() + "\\"; }
@@ -52,7 +47,7 @@ TEST_F(DeleteDirTest, EmptiesTheTreeAndRemovesTheFolderWhenAsked) {
   EXPECT_TRUE(fs::is_directory(root_));
   EXPECT_EQ(EntryCount(root_), 0u);
 
-  Put(root_ / "again.txt", "x");
+  WriteFile(root_ / "again.txt", "x");
   EXPECT_TRUE(DeleteDir(RootText(), true));
   EXPECT_FALSE(fs::exists(root_));
 }
@@ -73,14 +68,14 @@ TEST_F(DeleteDirTest, OpensUpFoldersTheOwnerMayNotChange) {
 TEST_F(DeleteDirTest, RemovesLinksWithoutFollowingThem) {
   const fs::path outside = dir_.path() / "outside";
   fs::create_directory(outside);
-  Put(outside / "keep.txt", "keep");
+  WriteFile(outside / "keep.txt", "keep");
   fs::create_directory_symlink(outside, root_ / "folder-link");
   fs::create_symlink(outside / "keep.txt", root_ / "file-link");
   fs::create_directory_symlink(outside, root_ / "sub" / "deeper" / "link");
 
   EXPECT_TRUE(DeleteDir(RootText(), true));
   EXPECT_FALSE(fs::exists(root_));
-  EXPECT_EQ(Bytes(outside / "keep.txt"), "keep");
+  EXPECT_EQ(ReadFile(outside / "keep.txt"), "keep");
   EXPECT_EQ(EntryCount(outside), 1u);
 }
 
@@ -105,7 +100,7 @@ TEST_F(DeleteDirTest, FolderNamesWithABackslashTrailByte) {
   testsupport::CodePageScope codePage(platform::kCodePageBig5);
   const std::string name = platform::CodePageText(platform::kCodePageBig5, "功");  // A5 5C
   fs::create_directories(root_ / name / name);
-  Put(root_ / name / name / (name + ".txt"), "x");
+  WriteFile(root_ / name / name / (name + ".txt"), "x");
   EXPECT_TRUE(DeleteDir(RootText() + name + "\\", true));
   EXPECT_FALSE(fs::exists(root_ / name));
   EXPECT_TRUE(fs::exists(root_ / "a.txt"));
@@ -115,15 +110,15 @@ TEST(WriteBinaryFileTest, WritesTheBytesAndReportsFailure) {
   testsupport::TempDir dir;
   const std::string bytes("a\r\nb\n\0\xFF", 7);
   EXPECT_TRUE(WriteBinaryFile(dir.File("out.bin"), bytes));
-  EXPECT_EQ(Bytes(dir.File("out.bin")), bytes);
+  EXPECT_EQ(ReadFile(dir.File("out.bin")), bytes);
   EXPECT_TRUE(WriteBinaryFile(dir.File("out.bin"), ""));
-  EXPECT_EQ(Bytes(dir.File("out.bin")), "");
+  EXPECT_EQ(ReadFile(dir.File("out.bin")), "");
   EXPECT_FALSE(WriteBinaryFile(dir.File("missing") + "\\out.bin", bytes));
   {
     testsupport::FileSizeLimit limit(1000);
     EXPECT_FALSE(WriteBinaryFile(dir.File("out.bin"), std::string(5000, 'x')));
   }
-  EXPECT_EQ(Bytes(dir.File("out.bin")), "");  // the old file is left whole
+  EXPECT_EQ(ReadFile(dir.File("out.bin")), "");  // the old file is left whole
 }
 
 TEST(GetMyDocumentDirTest, TheUsersDocumentsFolderOrNothing) {

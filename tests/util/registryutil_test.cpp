@@ -11,7 +11,7 @@
 namespace {
 
 using platform::HKEY_LOCAL_MACHINE;
-using Values = std::map<std::string, std::string>;
+using RegistryValues = std::map<std::string, std::string>;
 
 const char kUserKey[] = "SOFTWARE\\XQB\\Main\\User";
 
@@ -38,7 +38,7 @@ class RegistryUtilTest : public ::testing::Test {
 };
 
 TEST_F(RegistryUtilTest, WrittenValuesReadBackAsStrings) {
-  const Values written = {
+  const RegistryValues written = {
       {"LoginName", "li"}, {"CertLogin", "Y"}, {"Empty", ""}, {"Chinese", "\xC0\xEE\x5C"}};
   EXPECT_TRUE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, written));
   // Stored as string values with their NUL.
@@ -52,7 +52,7 @@ TEST_F(RegistryUtilTest, WrittenValuesReadBackAsStrings) {
   EXPECT_EQ(type, platform::REG_SZ);
   EXPECT_EQ(data, std::string("li\0", 3));
 
-  Values read = {{"Stale", "x"}};
+  RegistryValues read = {{"Stale", "x"}};
   EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
   EXPECT_EQ(read, written);
 
@@ -64,9 +64,9 @@ TEST_F(RegistryUtilTest, WrittenValuesReadBackAsStrings) {
 }
 
 TEST_F(RegistryUtilTest, AMissingKeyLeavesTheMapUntouched) {
-  Values read = {{"Kept", "1"}};
+  RegistryValues read = {{"Kept", "1"}};
   EXPECT_FALSE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
-  EXPECT_EQ(read, (Values{{"Kept", "1"}}));
+  EXPECT_EQ(read, (RegistryValues{{"Kept", "1"}}));
 
   // A key without values clears it.
   EXPECT_TRUE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {}));
@@ -80,7 +80,7 @@ TEST_F(RegistryUtilTest, ValuesOfAnyLengthAndTypeAreRead) {
   SetRaw(kUserKey, "NoNul", platform::REG_SZ, std::string(300, 'n'));
   SetRaw(kUserKey, "Count", platform::REG_DWORD, std::string("\x07\0\0\0", 4));
   SetRaw(kUserKey, "Blob", platform::REG_BINARY, std::string("ab\0cd", 5));
-  Values read;
+  RegistryValues read;
   EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
   EXPECT_EQ(read["InstallPath"], longText);
   EXPECT_EQ(read["NoNul"], std::string(300, 'n'));
@@ -90,7 +90,7 @@ TEST_F(RegistryUtilTest, ValuesOfAnyLengthAndTypeAreRead) {
 
 TEST_F(RegistryUtilTest, AnUnreadableRegistryFailsBothWays) {
   std::ofstream(file_) << "not a registry file\n";
-  Values read = {{"Kept", "1"}};
+  RegistryValues read = {{"Kept", "1"}};
   EXPECT_FALSE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
   EXPECT_EQ(read.size(), 1u);
   EXPECT_FALSE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {{"a", "b"}}));
@@ -103,9 +103,9 @@ TEST_F(RegistryUtilTest, AFailedWriteKeepsTheValuesWrittenBeforeIt) {
     EXPECT_FALSE(
         WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {{"A", "1"}, {"B", std::string(8000, 'b')}, {"C", "3"}}));
   }
-  Values read;
+  RegistryValues read;
   EXPECT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
-  EXPECT_EQ(read, (Values{{"A", "1"}}));
+  EXPECT_EQ(read, (RegistryValues{{"A", "1"}}));
 }
 
 TEST_F(RegistryUtilTest, AKeyThatCannotBeMadeAnswersFalse) {

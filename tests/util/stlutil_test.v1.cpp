@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "tests/support/filesizelimit.h"
+#include "tests/support/readfile.h"
 #include "tests/support/tempdir.h"
+#include "tests/support/writefile.h"
 #include "util/stlutil.h"
 
 namespace {
@@ -215,34 +216,28 @@ TEST(STLUtilV1Test, Vs2DToVecPropFindsTheHeaderRow) {
 
 // SaveProp and LoadProp.
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteAll(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 TEST(STLUtilV1Test, SavePropWritesLinesAndLoadPropReadsThem) {
   testsupport::TempDir dir;
   const std::string path = dir.File("app.prop");
   const StringMap map = {{"B", "2"}, {"A", "x=1"}, {"E", ""}};
   ASSERT_TRUE(STLUtil::SaveProp(path, map));
-  EXPECT_EQ(ReadAll(path), "A=x=1\r\nB=2\r\nE=");
+  EXPECT_EQ(ReadFile(path), "A=x=1\r\nB=2\r\nE=");
   StringMap back = {{"old", "x"}};
   ASSERT_TRUE(STLUtil::LoadProp(path, back, false));
   EXPECT_EQ(back, map);
 
   ASSERT_TRUE(STLUtil::SaveProp(path, StringMap()));
-  EXPECT_EQ(ReadAll(path), "");
+  EXPECT_EQ(ReadFile(path), "");
   ASSERT_TRUE(STLUtil::LoadProp(path, back, false));
   EXPECT_TRUE(back.empty());
 
   // Path texts with backslashes reach the file system as native paths.
   std::filesystem::create_directory(dir.path() / "sub");
   ASSERT_TRUE(STLUtil::SaveProp(dir.path().string() + "\\sub\\b.prop", StringMap{{"K", "v"}}));
-  EXPECT_EQ(ReadAll(dir.File("sub/b.prop")), "K=v");
+  EXPECT_EQ(ReadFile(dir.File("sub/b.prop")), "K=v");
   ASSERT_TRUE(STLUtil::LoadProp(dir.path().string() + "\\sub\\b.prop", back, false));
   EXPECT_EQ(back, (StringMap{{"K", "v"}}));
 }
@@ -250,11 +245,11 @@ TEST(STLUtilV1Test, SavePropWritesLinesAndLoadPropReadsThem) {
 TEST(STLUtilV1Test, LoadPropSeparatesPairsByCrLfOnly) {
   testsupport::TempDir dir;
   const std::string path = dir.File("a.prop");
-  WriteAll(path, "A=1\r\nB=2");
+  WriteFile(path, "A=1\r\nB=2");
   StringMap map;
   ASSERT_TRUE(STLUtil::LoadProp(path, map, false));
   EXPECT_EQ(map, (StringMap{{"A", "1"}, {"B", "2"}}));
-  WriteAll(path, "A=1\nB=2\n");
+  WriteFile(path, "A=1\nB=2\n");
   ASSERT_TRUE(STLUtil::LoadProp(path, map, false));
   EXPECT_EQ(map, (StringMap{{"A", "1\nB=2\n"}}));
 }
@@ -273,8 +268,8 @@ TEST(STLUtilV1Test, LoadPropFailsWithoutChangingTheMap) {
   // With the create flag a missing file is created empty.
   ASSERT_TRUE(STLUtil::LoadProp(dir.File("new.prop"), map, true));
   EXPECT_TRUE(map.empty());
-  EXPECT_EQ(ReadAll(dir.File("new.prop")), "");
-  WriteAll(dir.File("new.prop"), "A=1");
+  EXPECT_EQ(ReadFile(dir.File("new.prop")), "");
+  WriteFile(dir.File("new.prop"), "A=1");
   ASSERT_TRUE(STLUtil::LoadProp(dir.File("new.prop"), map, true));
   EXPECT_EQ(map, (StringMap{{"A", "1"}}));
 }
@@ -282,17 +277,17 @@ TEST(STLUtilV1Test, LoadPropFailsWithoutChangingTheMap) {
 TEST(STLUtilV1Test, SavePropReportsAFailedWriteAndKeepsTheOldFile) {
   testsupport::TempDir dir;
   const std::string path = dir.File("app.prop");
-  WriteAll(path, "OLD=1");
+  WriteFile(path, "OLD=1");
   ::chmod(path.c_str(), 0640);
   {
     testsupport::FileSizeLimit limit(8);
     EXPECT_FALSE(STLUtil::SaveProp(path, StringMap{{"KEY", "a value longer than eight bytes"}}));
   }
-  EXPECT_EQ(ReadAll(path), "OLD=1");
+  EXPECT_EQ(ReadFile(path), "OLD=1");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
 
   ASSERT_TRUE(STLUtil::SaveProp(path, StringMap{{"NEW", "2"}}));
-  EXPECT_EQ(ReadAll(path), "NEW=2");
+  EXPECT_EQ(ReadFile(path), "NEW=2");
   struct stat info;
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);

@@ -14,10 +14,10 @@ using testsupport::LocalMs;
 using testsupport::TimeZone;
 using testsupport::UtcSeconds;
 
-constexpr auto& kZones = testsupport::kFixedZones;
+using testsupport::kFixedZones;
 
 TEST(TSysDateTimeTest, NewClockTellsLocalTime) {
-  for (const FixedZone& zone : kZones) {
+  for (const FixedZone& zone : kFixedZones) {
     TimeZone tz(zone.tz);
     // 07:08:09.750 on 5 March 2024, local time.
     const int64_t localMs = LocalMs(zone, 2024, 3, 5, 7, 8, 9) + 750;
@@ -32,7 +32,7 @@ TEST(TSysDateTimeTest, NewClockTellsLocalTime) {
 TEST(TSysDateTimeTest, MillisecondOffsetShowsTheServersWallClock) {
   // The server sends its wall-clock time, 12:00:00 on 1 January 2024, counted as if it were UTC.
   const int64_t serverMs = UtcSeconds(2024, 1, 1, 12, 0, 0) * 1000;
-  for (const FixedZone& zone : kZones) {
+  for (const FixedZone& zone : kFixedZones) {
     TimeZone tz(zone.tz);
     FixedClock clock(UtcSeconds(2023, 6, 30, 23, 59, 59) * 1000 + 999);
     TSysDateTime time;

@@ -13,10 +13,10 @@ using testsupport::LocalMs;
 using testsupport::TimeZone;
 using testsupport::UtcSeconds;
 
-constexpr auto& kZones = testsupport::kFixedZones;
+using testsupport::kFixedZones;
 
 TEST(TSysDateTimeV1Test, ServerTextIsWhatTheClockThenTells) {
-  for (const FixedZone& zone : kZones) {
+  for (const FixedZone& zone : kFixedZones) {
     TimeZone tz(zone.tz);
     FixedClock clock(LocalMs(zone, 2023, 6, 30, 8, 15, 0) + 400);
     TSysDateTime time;
@@ -56,7 +56,7 @@ TEST(TSysDateTimeV1Test, BadServerTextLeavesTheOffset) {
 }
 
 TEST(TSysDateTimeV1Test, FormattedTexts) {
-  for (const FixedZone& zone : kZones) {
+  for (const FixedZone& zone : kFixedZones) {
     TimeZone tz(zone.tz);
     FixedClock clock(LocalMs(zone, 2024, 3, 5, 7, 8, 9) + 999);
     TSysDateTime time;
@@ -89,7 +89,7 @@ TEST(TSysDateTimeV1Test, MonthAndYearEnds) {
       {2000, 2, 29, 12, 0, 0, "20000201", "20000101", "20000301", "20000228"},
       {2024, 4, 30, 18, 0, 0, "20240401", "20240301", "20240501", "20240429"},
   };
-  for (const FixedZone& zone : kZones) {
+  for (const FixedZone& zone : kFixedZones) {
     TimeZone tz(zone.tz);
     for (const Case& c : cases) {
       FixedClock clock(LocalMs(zone, c.year, c.month, c.day, c.hour, c.minute, c.second));

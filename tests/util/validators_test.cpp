@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "tests/support/big5text.h"
 
 namespace {
 
-std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
+using testsupport::Big5Text;
 
 TEST(ValidatorsTest, Names) {
   EXPECT_TRUE(IsName("Li Ming_2.com"));
@@ -19,8 +20,8 @@ TEST(ValidatorsTest, Names) {
   }
   // Big5 characters whose trail byte is a forbidden byte: 許 B3 5C ('\'), 才 A4 7E ('~'),
   // 州 A6 7B ('{').
-  EXPECT_TRUE(IsName(Big5("許功才州")));
-  EXPECT_FALSE(IsName(Big5("許") + "/"));
+  EXPECT_TRUE(IsName(Big5Text("許功才州")));
+  EXPECT_FALSE(IsName(Big5Text("許") + "/"));
 }
 
 TEST(ValidatorsTest, DigitsAndLetters) {

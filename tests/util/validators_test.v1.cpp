@@ -2,30 +2,31 @@
 #include <gtest/gtest.h>
 
 #include "platform/codepage.h"
+#include "tests/support/big5text.h"
 #include "util/validators.h"
 
 namespace {
 
-std::string Big5(const char* text) { return platform::CodePageText(platform::kCodePageBig5, text); }
+using testsupport::Big5Text;
 
-struct Case {
+struct CheckCase {
   std::string text;
   bool valid;
 };
 
-void ExpectAll(bool (*check)(const std::string&), const char* name, const std::vector<Case>& cases) {
-  for (const Case& c : cases) EXPECT_EQ(check(c.text), c.valid) << name << "(\"" << c.text << "\")";
+void ExpectChecks(bool (*check)(const std::string&), const char* name, const std::vector<CheckCase>& cases) {
+  for (const CheckCase& c : cases) EXPECT_EQ(check(c.text), c.valid) << name << "(\"" << c.text << "\")";
 }
 
 TEST(ValidatorsV1Test, CharacterClasses) {
-  ExpectAll(IsCertNo, "IsCertNo",
+  ExpectChecks(IsCertNo, "IsCertNo",
             {{"", true},
              {"AB(12)-3x", true},
              {"A 1", false},
              {"A_1", false},
              {"A.1", false},
              {platform::GbkText("证"), false}});
-  ExpectAll(IsAllChar, "IsAllChar",
+  ExpectChecks(IsAllChar, "IsAllChar",
             {{"", true},
              {"!~aZ09{}", true},
              {"a b", false},
@@ -35,7 +36,7 @@ TEST(ValidatorsV1Test, CharacterClasses) {
 }
 
 TEST(ValidatorsV1Test, DatesAndTimes) {
-  ExpectAll(IsDate, "IsDate",
+  ExpectChecks(IsDate, "IsDate",
             {{"20000229", true},
              {"19000229", false},
              {"20040431", false},
@@ -50,7 +51,7 @@ TEST(ValidatorsV1Test, DatesAndTimes) {
              {"2004-4-1", false},
              {"+2040101", false},
              {" 2040101", false}});
-  ExpectAll(IsTime, "IsTime",
+  ExpectChecks(IsTime, "IsTime",
             {{"235959", true},
              {"000000", true},
              {"240000", false},
@@ -75,7 +76,7 @@ TEST(ValidatorsV1Test, DatesAndTimes) {
 }
 
 TEST(ValidatorsV1Test, Amounts) {
-  ExpectAll(IsCurrency, "IsCurrency",
+  ExpectChecks(IsCurrency, "IsCurrency",
             {{"12", true},
              {"-12.5", true},
              {"+0.05", true},
@@ -96,14 +97,14 @@ TEST(ValidatorsV1Test, Amounts) {
 }
 
 TEST(ValidatorsV1Test, PhonesAndMail) {
-  ExpectAll(IsMobil, "IsMobil",
+  ExpectChecks(IsMobil, "IsMobil",
             {{"13912345678", true},
              {"15912345678", false},
              {"1391234567", false},
              {"139123456789", false},
              {"1391234567a", false},
              {"", false}});
-  ExpectAll(IsTelphone, "IsTelphone",
+  ExpectChecks(IsTelphone, "IsTelphone",
             {{"123456", true},
              {"(010) 8888-1234", true},
              {"12345", false},
@@ -111,7 +112,7 @@ TEST(ValidatorsV1Test, PhonesAndMail) {
              {std::string(23, '1'), false},
              {"010+88881234", false},
              {"", false}});
-  ExpectAll(IsEmail, "IsEmail",
+  ExpectChecks(IsEmail, "IsEmail",
             {{"a@b", true},
              {"ab@", false},
              {"@ab", true},
@@ -121,13 +122,13 @@ TEST(ValidatorsV1Test, PhonesAndMail) {
              {std::string(33, 'a') + "@b", true},
              {std::string(34, 'a') + "@b", false},
              // Big5 一 is A4 40: its trail byte is no at sign.
-             {Big5("一") + "x", false},
-             {Big5("一") + "@x", true}});
+             {Big5Text("一") + "x", false},
+             {Big5Text("一") + "@x", true}});
 }
 
 TEST(ValidatorsV1Test, AccountsAndLengths) {
   for (auto check : {IsAccount, IsValidAccountNo}) {
-    ExpectAll(check, "IsAccount",
+    ExpectChecks(check, "IsAccount",
               {{"12", true},
                {"1", false},
                {"", false},
@@ -147,7 +148,7 @@ TEST(ValidatorsV1Test, AccountsAndLengths) {
 }
 
 TEST(ValidatorsV1Test, ProvincesAndCitiesInBothCodePages) {
-  const std::vector<Case> provinces = {
+  const std::vector<CheckCase> provinces = {
       {platform::GbkText("广东省"), true},
       {platform::GbkText("北京市"), true},
       {platform::GbkText("省"), true},
@@ -157,12 +158,12 @@ TEST(ValidatorsV1Test, ProvincesAndCitiesInBothCodePages) {
       {platform::GbkText("市中市"), false},
       {platform::GbkText("广东"), false},
       {platform::GbkText("省会"), false},
-      {Big5("臺灣省"), true},
-      {Big5("臺北市"), true},
-      {Big5("廣西壯族自治區"), true},
+      {Big5Text("臺灣省"), true},
+      {Big5Text("臺北市"), true},
+      {Big5Text("廣西壯族自治區"), true},
       {platform::GbkText("黑龙江省牡丹江省"), false},
   };
-  const std::vector<Case> cities = {
+  const std::vector<CheckCase> cities = {
       {platform::GbkText("深圳市"), true},
       {platform::GbkText("延边朝鲜族自治州"), true},
       {platform::GbkText("大兴安岭地区"), true},
@@ -172,9 +173,9 @@ TEST(ValidatorsV1Test, ProvincesAndCitiesInBothCodePages) {
       {platform::GbkText("宝安县"), true},
       {platform::GbkText("广东省"), false},
       {platform::GbkText("州"), true},
-      {Big5("新竹縣"), true},
-      {Big5("臺中市"), true},
-      {Big5("大興安嶺地區"), true},
+      {Big5Text("新竹縣"), true},
+      {Big5Text("臺中市"), true},
+      {Big5Text("大興安嶺地區"), true},
       // 20 bytes ending with 州 pass; 22 bytes are too long.
       {platform::GbkText("黔南布依族苗族自治州"), true},
       {platform::GbkText("新黔南布依族苗族自治州"), false},
@@ -185,8 +186,8 @@ TEST(ValidatorsV1Test, ProvincesAndCitiesInBothCodePages) {
   for (unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
     const unsigned saved = platform::GetACP();
     platform::SetACP(codePage);
-    ExpectAll(IsProvince, "IsProvince", provinces);
-    ExpectAll(IsCity, "IsCity", cities);
+    ExpectChecks(IsProvince, "IsProvince", provinces);
+    ExpectChecks(IsCity, "IsCity", cities);
     platform::SetACP(saved);
   }
 }
