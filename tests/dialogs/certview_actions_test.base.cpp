@@ -24,21 +24,12 @@
 
 namespace {
 
+namespace com_ordinal = qvcomtest::ordinal;
+namespace crypt_ordinal = qvcrypt_test::ordinal;
 using login_test::Bank;
-
-constexpr int kUninitCom = 2;    // QVCom's ordinals
-constexpr int kGetCert = 14;
-constexpr int kSendRenewal = 17;
-constexpr int kReleaseFse = 3;  // QVCrypt's ordinals
-constexpr int kFreeBuffer = 4;
-constexpr int kRenewData = 8;
-constexpr int kLoadCert = 13;
-constexpr int kCheckRenew = 15;
-constexpr int kSaveCert = 27;
-// Server days before the certificate's end (2027-03-15).
-constexpr char k200Days[] = "20260827093000";
-constexpr char k180Days[] = "20260916093000";
-constexpr char k93Days[] = "20261212093000";
+using login_test::k180Days;
+using login_test::k200Days;
+using login_test::k93Days;
 
 class CertActionsTest : public login_test::LoginTest {
  protected:
@@ -100,10 +91,10 @@ TEST_F(CertActionsTest, TheRenewalIsOfferedByTheAuthorityTheStateAndTheDaysLeft)
     SCOPED_TRACE(c.name);
     Open(c.state, c.time, c.newCa);
     g_QVCom->pNeedRenewCert.proc = c.stateQuery ? query : nullptr;
-    if (c.checkFails) qvcrypt_test::Crypt().failNext(kCheckRenew, "");
-    const int closed = Bank::Calls(kUninitCom);
-    const int checks = qvcrypt_test::Crypt().callCount(kCheckRenew);
-    const int requests = qvcrypt_test::Crypt().callCount(kRenewData);
+    if (c.checkFails) qvcrypt_test::Crypt().failNext(crypt_ordinal::CheckCertDays, "");
+    const int closed = Bank::Calls(com_ordinal::UninitCom);
+    const int checks = qvcrypt_test::Crypt().callCount(crypt_ordinal::CheckCertDays);
+    const int requests = qvcrypt_test::Crypt().callCount(crypt_ordinal::GetRenewData);
     Question(Text("BAS0033"), platform::IDOK);
     if (c.question) {
       Question(c.box, platform::IDCANCEL);
@@ -112,10 +103,10 @@ TEST_F(CertActionsTest, TheRenewalIsOfferedByTheAuthorityTheStateAndTheDaysLeft)
     }
     form_->RenewBtnClick(nullptr);
     // The card is asked only under the old authority; no request is made or sent.
-    EXPECT_EQ(qvcrypt_test::Crypt().callCount(kCheckRenew) - checks, c.newCa ? 0 : 1);
-    EXPECT_EQ(qvcrypt_test::Crypt().callCount(kRenewData), requests);
-    EXPECT_EQ(Bank::Calls(kSendRenewal), 0);
-    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::CheckCertDays) - checks, c.newCa ? 0 : 1);
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::GetRenewData), requests);
+    EXPECT_EQ(Bank::Calls(com_ordinal::RenewCert), 0);
+    EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), closed + 1);
     EXPECT_EQ(form_->StatusBar->SimpleText(), "");
     EXPECT_TRUE(session_.Done());
     form_.reset();
@@ -135,33 +126,33 @@ TEST_F(CertActionsTest, ARenewalLoadsTheCertificateAndSendsTheCardsRequest) {
         return reinterpret_cast<decltype(g_QVCrypt->pCheckCertDays)::Signature*>(check)(date, days, cert, certLen);
       });
   checks.clear();
-  const int released = qvcrypt_test::Crypt().callCount(kReleaseFse);
+  const int released = qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE);
   Question(Text("BAS0033"), platform::IDOK);
   Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
   Info(Text("BAS0045"));
   form_->RenewBtnClick(nullptr);
   g_QVCrypt->pCheckCertDays.proc = check;
   EXPECT_EQ(checks, (std::vector<std::string>{"20261212|180||0"}));
-  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kRenewData), 1);
-  ASSERT_EQ(Bank::Calls(kSendRenewal), 1);
-  EXPECT_EQ(Bank::Field(kSendRenewal, 0, "CARD"), login_test::kCardNumber);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::GetRenewData), 1);
+  ASSERT_EQ(Bank::Calls(com_ordinal::RenewCert), 1);
+  EXPECT_EQ(Bank::Field(com_ordinal::RenewCert, 0, "CARD"), login_test::kCardNumber);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 1);
   // The offline session keeps its secure channel.
-  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kReleaseFse), released);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE), released);
 
   // No request data from the card (a null buffer with a length): BAS0089, nothing sent, nothing
   // given back. Cancel at the first question: nothing opened.
-  qvcrypt_test::Crypt().injectBadReply(kRenewData, 2);
-  const int freed = qvcrypt_test::Crypt().callCount(kFreeBuffer);
+  qvcrypt_test::Crypt().injectBadReply(crypt_ordinal::GetRenewData, 2);
+  const int freed = qvcrypt_test::Crypt().callCount(crypt_ordinal::FreeBuffer);
   Question(Text("BAS0033"), platform::IDOK);
   Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
   Error(GetMessageText("BAS0089", false));
   form_->RenewBtnClick(nullptr);
-  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kFreeBuffer), freed);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::FreeBuffer), freed);
   Question(Text("BAS0033"), platform::IDCANCEL);
   form_->RenewBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kSendRenewal), 1);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 2);
+  EXPECT_EQ(Bank::Calls(com_ordinal::RenewCert), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 2);
 
   // The bank refuses the request: its text in the error box.
   Bank::FailNext("ORD=17 ;FAULT=ERROR ;TEXT=NCB3001 request refused ;");
@@ -169,8 +160,8 @@ TEST_F(CertActionsTest, ARenewalLoadsTheCertificateAndSendsTheCardsRequest) {
   Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
   Error(GetMessageText("NCB3001 request refused", false));
   form_->RenewBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kSendRenewal), 2);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 3);
+  EXPECT_EQ(Bank::Calls(com_ordinal::RenewCert), 2);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 3);
   EXPECT_EQ(qvcrypt_test::Crypt().outstandingBuffers(), 0);
   EXPECT_TRUE(session_.Done());
 }
@@ -195,8 +186,8 @@ TEST_F(CertActionsTest, AFailedRenewalOrStateQueryClosesTheSessionOnce) {
     SCOPED_TRACE(c.name);
     Open("FRMINIFIN", k93Days);
     if (*c.bankFault != 0) Bank::FailNext(c.bankFault);
-    if (*c.loadFault != 0) qvcrypt_test::Crypt().failNext(kLoadCert, c.loadFault);
-    const int closed = Bank::Calls(kUninitCom);
+    if (*c.loadFault != 0) qvcrypt_test::Crypt().failNext(crypt_ordinal::LoadCert, c.loadFault);
+    const int closed = Bank::Calls(com_ordinal::UninitCom);
     if (c.renewal) Question(Text("BAS0033"), platform::IDOK);
     if (*c.loadFault != 0) Question(Text("BAS0039  ;2027-03-15") + Text("BAS0042"), platform::IDOK);
     Error(GetMessageText(c.box, false));
@@ -206,8 +197,8 @@ TEST_F(CertActionsTest, AFailedRenewalOrStateQueryClosesTheSessionOnce) {
     } else {
       form_->StatusBtnClick(nullptr);
     }
-    EXPECT_EQ(Bank::Calls(kSendRenewal), 0);
-    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_EQ(Bank::Calls(com_ordinal::RenewCert), 0);
+    EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), closed + 1);
     EXPECT_TRUE(session_.Done());
     form_.reset();
   }
@@ -220,23 +211,23 @@ TEST_F(CertActionsTest, ADownloadStoresTheBanksCertificateAndShowsTheSessionsAga
   Open("FRMINIFIN", k93Days, false, "CERT=issued.pem ;");
   Info(Text("BAS0047"));
   form_->DownloadBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kGetCert), 1);
-  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kSaveCert), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::GetCert), 1);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::WriteCert), 1);
   EXPECT_EQ(form_->DetailLview->Items()->Count(), 8);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 1);
 
   // A refused save: the library's text, the display unchanged, the session closed once.
-  qvcrypt_test::Crypt().failNext(kSaveCert, "NC9001 card full");
+  qvcrypt_test::Crypt().failNext(crypt_ordinal::WriteCert, "NC9001 card full");
   Error(GetMessageText("NC9001 card full", false));
   form_->DownloadBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 2);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 2);
   EXPECT_EQ(form_->StatusBar->SimpleText(), "");
 
   // A preparation that fails has closed the session itself: the download does not close it again.
   Bank::FailNext("ORD=1 ;FAULT=ERROR ;TEXT=NCB0001 no server ;");
   Error(GetMessageText("NCB0001 no server", false));
   form_->DownloadBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 3);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 3);
   EXPECT_TRUE(session_.Done());
 }
 
@@ -275,7 +266,7 @@ TEST_F(CertActionsTest, ANewAuthorityDownloadInstallsTheBanksThreePartsOrNothing
     if (*c.bankFault != 0) Bank::FailNext(c.bankFault);
     const int downloads = Bank::Calls(31);
     const int installs = qvcrypt_test::Crypt().callCount(36);
-    const int closed = Bank::Calls(kUninitCom);
+    const int closed = Bank::Calls(com_ordinal::UninitCom);
     if (c.installs == 1) {
       Info(c.box);
     } else {
@@ -284,7 +275,7 @@ TEST_F(CertActionsTest, ANewAuthorityDownloadInstallsTheBanksThreePartsOrNothing
     form_->DownloadBtnClick(nullptr);
     EXPECT_EQ(Bank::Calls(31) - downloads, c.downloads);
     EXPECT_EQ(qvcrypt_test::Crypt().callCount(36) - installs, c.installs);
-    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), closed + 1);
     EXPECT_TRUE(session_.Done());
     form_.reset();
   }
@@ -299,11 +290,11 @@ TEST_F(CertActionsTest, AnotherCardInTheReaderStopsRenewalAndDownloadButNotTheSt
   form_->RenewBtnClick(nullptr);
   Error(GetMessageText("BAS0017", false));
   form_->DownloadBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 0);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 0);
 
   session_.Box(platform::GbkText("证书已作废"), platform::MB_OK | platform::MB_ICONINFORMATION);
   form_->StatusBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 1);
   EXPECT_TRUE(session_.Done());
 }
 
@@ -325,12 +316,12 @@ TEST_F(CertActionsTest, TheStateQueryShowsTheStateUnderItsCaption) {
     SCOPED_TRACE(c.shown);
     Open(c.state, k93Days);
     g_QVCom->pNeedRenewCert.proc = c.withQuery ? query : nullptr;
-    const int closed = Bank::Calls(kUninitCom);
+    const int closed = Bank::Calls(com_ordinal::UninitCom);
     session_.Box(platform::GbkText(c.shown), platform::MB_OK | platform::MB_ICONINFORMATION);
     form_->StatusBtnClick(nullptr);
     EXPECT_EQ(session_.Ui().CallAt<platform::MessageBoxCall>(-1).caption, platform::GbkText("当前状态"));
     EXPECT_EQ(form_->StatusBar->SimpleText(), "");
-    EXPECT_EQ(Bank::Calls(kUninitCom), closed + 1);
+    EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), closed + 1);
     EXPECT_TRUE(session_.Done());
     form_.reset();
   }

@@ -30,10 +30,10 @@
 
 namespace {
 
+namespace crypt_ordinal = qvcrypt_test::ordinal;
 namespace softcard = qvcrypt::softcard;
 
 constexpr int kOnline = 1;
-constexpr int kCertField = 10;  // QVCrypt's ordinal
 
 // A session of the card user with the card in the reader and the certificate given.
 class CertViewTest : public login_test::LoginTest {
@@ -87,7 +87,7 @@ TEST_F(CertViewTest, TheCardsCertificateIsShownAndTheActionsOfferedOffline) {
     EXPECT_EQ(Rows(form), rows);
     EXPECT_EQ(form.EndDate(), vcl::EncodeDate(2027, 3, 15));
     // One that fails (the library gives no version) leaves both tabs as they were.
-    qvcrypt_test::Crypt().failNext(kCertField, "");
+    qvcrypt_test::Crypt().failNext(crypt_ordinal::GetCertField, "");
     EXPECT_THROW(form.ShowCertificate(), TException);
     EXPECT_EQ(Rows(form), rows);
     EXPECT_EQ(form.NormalMo->Lines()->Text(), general);

@@ -25,15 +25,11 @@
 
 namespace {
 
+namespace com_ordinal = qvcomtest::ordinal;
+namespace crypt_ordinal = qvcrypt_test::ordinal;
 using hostapi_test::Bank;
+using hostapi_test::kCardNumber;
 
-constexpr char kCardNumber[] = "6229000000000001";
-constexpr int kUninitCom = 2;  // QVCom's ordinals
-constexpr int kGetCert = 14;
-constexpr int kSendRenewal = 17;
-constexpr int kComm = 22;
-constexpr int kCardState = 30;
-constexpr int kCheckRenew = 15;  // QVCrypt's
 // Server days before the certificate's end (2027-03-15).
 constexpr char k200Days[] = "20260827093000";
 constexpr char k93Days[] = "20261212093000";
@@ -148,7 +144,7 @@ TEST_F(V1CertViewTest, TheRenewalCheckTakesTheEndDateRuleUnderItsOwnCaptions) {
     UseBank(c.state, c.time);
     InsertCard(c.newCa);
     Open();
-    if (c.checkFails) qvcrypt_test::Crypt().failNext(kCheckRenew, "");
+    if (c.checkFails) qvcrypt_test::Crypt().failNext(crypt_ordinal::CheckCertDays, "");
     const std::string box = platform::GbkText("您的数字证书在2027-03-15后过期,") + platform::GbkText(c.shown);
     session_.Box(platform::GbkText("您确定要更新您的证书卡中的数字证书？"),
                  platform::MB_OKCANCEL | platform::MB_ICONQUESTION);
@@ -159,9 +155,9 @@ TEST_F(V1CertViewTest, TheRenewalCheckTakesTheEndDateRuleUnderItsOwnCaptions) {
     }
     form_->RenewBtnClick(nullptr);
     EXPECT_EQ(LastBox().caption, platform::GbkText(c.question ? "提示" : "消息"));
-    EXPECT_EQ(Bank::Calls(kCardState), 0);
-    EXPECT_EQ(Bank::Calls(kSendRenewal), 0);
-    EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+    EXPECT_EQ(Bank::Calls(com_ordinal::NeedRenewCert), 0);
+    EXPECT_EQ(Bank::Calls(com_ordinal::RenewCert), 0);
+    EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 1);
     EXPECT_EQ(form_->StatusBar->SimpleText(), "");
     EXPECT_TRUE(session_.Done());
   }
@@ -176,8 +172,8 @@ TEST_F(V1CertViewTest, RenewalAndDownloadReachTheBankOverTheRouteAlone) {
            platform::MB_OKCANCEL | platform::MB_ICONQUESTION)
       .Box(platform::GbkText("证书更新完毕！"), platform::MB_ICONINFORMATION);
   form_->RenewBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kSendRenewal), 1);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::RenewCert), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 1);
 
   // The download: the route alone (no login names asked), the certificate installed, the literal
   // notice; a route the bank refuses closes the session once all the same.
@@ -188,15 +184,15 @@ TEST_F(V1CertViewTest, RenewalAndDownloadReachTheBankOverTheRouteAlone) {
   UseBank("FRMINIFIN", k93Days, "CERT=issued.pem ;");
   session_.Box(platform::GbkText("已经更新证书，请重新登录。"), platform::MB_ICONINFORMATION);
   form_->DownloadBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kGetCert), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::GetCert), 1);
   EXPECT_EQ(qvcrypt_test::Crypt().callCount(27), 1);
-  EXPECT_EQ(Bank::Calls(kComm), 0);  // no transaction: the card's login names are not asked
+  EXPECT_EQ(Bank::Calls(com_ordinal::Comm), 0);  // no transaction: the card's login names are not asked
   EXPECT_EQ(form_->DetailLview->Items()->Count(), 8);
   Bank::FailNext("ORD=1 ;FAULT=ERROR ;TEXT=NCB0001 no server ;");
   session_.Box("NCB0001 no server", platform::MB_ICONERROR);
   form_->DownloadBtnClick(nullptr);
-  EXPECT_EQ(Bank::Calls(kGetCert), 1);
-  EXPECT_EQ(Bank::Calls(kUninitCom), 2);  // since the bank was set again
+  EXPECT_EQ(Bank::Calls(com_ordinal::GetCert), 1);
+  EXPECT_EQ(Bank::Calls(com_ordinal::UninitCom), 2);  // since the bank was set again
   EXPECT_TRUE(session_.Done());
 }
 

@@ -34,24 +34,25 @@
 
 namespace {
 
+namespace com_ordinal = qvcomtest::ordinal;
 using login_test::Bank;
+using login_test::kEightDigitPin;
 using vcl::user::Click;
 using vcl::user::Type;
 
-constexpr int kComm = 22;  // QVCom's ordinal of a transaction
-// A PIN and passwords that pass the dialogs' rules: eight digits, no simple run.
-constexpr char kCardPin[] = "13572468";
+// Passwords that pass the dialogs' rules: eight digits, no simple run.
 constexpr char kNewSecret[] = "24681357";
 constexpr char kWrappingSecret[] = "90123456";
 // The bank's users with one whose online password passes them.
-const std::string kUsers = std::string(login_test::kUsers) +
-                           "LGNNAM=digits ;LGNPWD=11223344 ;USRNAM=Digit User ;USRNBR=U0005 ;USRTYP=A ;\n";
+const std::string kUsersWithDigitPassword =
+    std::string(login_test::kUsers) +
+    "LGNNAM=digits ;LGNPWD=11223344 ;USRNAM=Digit User ;USRNBR=U0005 ;USRTYP=A ;\n";
 
 class ChangeDialogTest : public login_test::LoginTest {
  protected:
   ChangeDialogTest() {
-    UseBank(login_test::kCards, login_test::kBankTime, kUsers);
-    install_.WithCard(login_test::kCardNumber, kCardPin);
+    UseBank(login_test::kCards, login_test::kBankTime, kUsersWithDigitPassword);
+    install_.WithCard(login_test::kCardNumber, kEightDigitPin);
     qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
     Start();
     launchertable::Fill();
@@ -130,13 +131,13 @@ TEST_F(ChangeDialogTest, TheLoginNameDialogRefusesInItsOrderAndSendsNothing) {
     EXPECT_EQ(ShowModifyLoginName("demo", err, nullptr), -7);
     EXPECT_EQ(focused, c.focused);
   }
-  EXPECT_EQ(Bank::Calls(kComm), 0);
+  EXPECT_EQ(Bank::Calls(com_ordinal::Comm), 0);
   EXPECT_TRUE(session_.Done());
 }
 
 TEST_F(ChangeDialogTest, SetConfigChangesTheLoginNameAtTheBankAndInTheSession) {
   LogIn("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234");
-  const int before = Bank::Calls(kComm);
+  const int before = Bank::Calls(com_ordinal::Comm);
   // Only an upper-case N followed by digits alone is a user number's form.
   const std::vector<std::string> names = {"n12345", "N12A", "NA1", "alice"};
   std::string current = "demo";
@@ -152,15 +153,15 @@ TEST_F(ChangeDialogTest, SetConfigChangesTheLoginNameAtTheBankAndInTheSession) {
     InfoBox("BAS0066");
     char err[QVBASE_ERR_SIZE];
     ASSERT_EQ(SetConfig(2, err), 0) << err;
-    const int call = Bank::Calls(kComm) - 1;
-    EXPECT_EQ(Bank::Field(kComm, call, "KIND"), "2002");
-    EXPECT_EQ(Bank::Field(kComm, call, "CODE"), "NTMDFLGN");
-    EXPECT_EQ(Bank::Field(kComm, call, "REQUEST"),
+    const int call = Bank::Calls(com_ordinal::Comm) - 1;
+    EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "KIND"), "2002");
+    EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "CODE"), "NTMDFLGN");
+    EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "REQUEST"),
               "[NTMDFLGNX]\r\nLGNNAM=" + current + " ;NEWLGN=" + name + " ;\r\n");
     EXPECT_EQ(g_SysInfo->UserInfo.GetLoginName(), name);
     current = name;
   }
-  EXPECT_EQ(Bank::Calls(kComm), before + static_cast<int>(names.size()));
+  EXPECT_EQ(Bank::Calls(com_ordinal::Comm), before + static_cast<int>(names.size()));
   EXPECT_TRUE(session_.Done());
 }
 
@@ -189,7 +190,7 @@ TEST_F(ChangeDialogTest, TheOnlinePasswordDialogRefusesInItsOrderAndSendsNothing
     EXPECT_EQ(ShowOnlinePwdModify("demo", err), -7);
     EXPECT_EQ(focused, c.focused);
   }
-  EXPECT_EQ(Bank::Calls(kComm), 0);
+  EXPECT_EQ(Bank::Calls(com_ordinal::Comm), 0);
   EXPECT_TRUE(session_.Done());
 }
 
@@ -205,10 +206,10 @@ TEST_F(ChangeDialogTest, SetConfigChangesTheOnlinePasswordAtTheBankAndInTheSessi
   InfoBox("BAS0079");
   char err[QVBASE_ERR_SIZE];
   ASSERT_EQ(SetConfig(3, err), 0) << err;
-  const int call = Bank::Calls(kComm) - 1;
-  EXPECT_EQ(Bank::Field(kComm, call, "KIND"), "2002");
-  EXPECT_EQ(Bank::Field(kComm, call, "CODE"), "NTMDFPWD");
-  EXPECT_EQ(Bank::Field(kComm, call, "REQUEST"),
+  const int call = Bank::Calls(com_ordinal::Comm) - 1;
+  EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "KIND"), "2002");
+  EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "CODE"), "NTMDFPWD");
+  EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "REQUEST"),
             "[NTMDFPWDX]\r\nLGNNAM=digits ;LGNPWD=11223344 ;NEWPWD=90123456 ;\r\n");
   EXPECT_EQ(g_SysInfo->UserInfo.GetOnlinePwd(), kWrappingSecret);
   EXPECT_TRUE(session_.Done());
@@ -249,7 +250,7 @@ TEST_F(ChangeDialogTest, ARefusedChangeKeepsTheInputsAndChangesNothing) {
 // anything is sent and never reaches the log.
 TEST_F(ChangeDialogTest, AnOldPasswordThatWouldAddAFieldIsNeverSent) {
   LogIn("LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234");
-  const int before = Bank::Calls(kComm);
+  const int before = Bank::Calls(com_ordinal::Comm);
   for (const std::string old : {"1 ;X=Y9", "1\r\nX=Y9"}) {
     SCOPED_TRACE(old);
     session_.Form<TOnlinePwdModifyFrm>([&](TOnlinePwdModifyFrm& form) {
@@ -266,7 +267,7 @@ TEST_F(ChangeDialogTest, AnOldPasswordThatWouldAddAFieldIsNeverSent) {
     EXPECT_EQ(ShowOnlinePwdModify("demo", err), -7);
     EXPECT_FALSE(Logged("X=Y9"));
   }
-  EXPECT_EQ(Bank::Calls(kComm), before);
+  EXPECT_EQ(Bank::Calls(com_ordinal::Comm), before);
   EXPECT_EQ(g_SysInfo->UserInfo.GetOnlinePwd(), "demo1234");
   EXPECT_TRUE(session_.Done());
 }
@@ -315,17 +316,17 @@ TEST_F(ChangeDialogTest, LeavingTheOldSecretChecksItsFormUnlessTowardsCancel) {
 }
 
 TEST_F(ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
-  LogIn(std::string("LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=") + kCardPin);
+  LogIn(std::string("LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=") + kEightDigitPin);
   const std::vector<Refusal> refusals = WithStrictRule(
       {
           {"no old PIN", {"", kNewSecret, kNewSecret}, "BAS0055", "", "oldPwdEd"},
-          {"no new PIN", {kCardPin, "", kNewSecret}, "BAS0056", "", "newPwdEd"},
-          {"no confirmation", {kCardPin, kNewSecret, ""}, "BAS0057", "", "confNewPwdEd"},
-          {"different", {kCardPin, kNewSecret, "24681358"}, "BAS0058", "", "newPwdEd"},
+          {"no new PIN", {kEightDigitPin, "", kNewSecret}, "BAS0056", "", "newPwdEd"},
+          {"no confirmation", {kEightDigitPin, kNewSecret, ""}, "BAS0057", "", "confNewPwdEd"},
+          {"different", {kEightDigitPin, kNewSecret, "24681358"}, "BAS0058", "", "newPwdEd"},
           // The card refuses a wrong old PIN.
           {"wrong old PIN", {"97531864", kNewSecret, kNewSecret}, "BAS0060", "", ""},
       },
-      kCardPin, "newPwdEd");
+      kEightDigitPin, "newPwdEd");
   for (const Refusal& c : refusals) {
     SCOPED_TRACE(c.name);
     std::string focused;
@@ -346,7 +347,7 @@ TEST_F(ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
   }
   // A run that wraps from 9 to 0 is not simple.
   session_.Form<TIDCardPwdModifyFrm>([&](TIDCardPwdModifyFrm& form) {
-    Type(form.oldPwdEd, kCardPin);
+    Type(form.oldPwdEd, kEightDigitPin);
     Type(form.newPwdEd, kWrappingSecret);
     Type(form.confNewPwdEd, kWrappingSecret);
     Click(form.OkBtn);

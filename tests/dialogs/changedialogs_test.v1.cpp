@@ -29,13 +29,13 @@
 
 namespace {
 
+namespace com_ordinal = qvcomtest::ordinal;
 using hostapi_test::Bank;
+using hostapi_test::kCardNumber;
+using hostapi_test::kEightDigitPin;
 using vcl::user::Click;
 using vcl::user::Type;
 
-constexpr int kComm = 22;  // QVCom's ordinal of a transaction
-constexpr char kCardNumber[] = "6229000000000001";
-constexpr char kCardPin[] = "13572468";
 constexpr char kNewSecret[] = "24681357";
 
 class V1ChangeDialogTest : public hostapi_test::HostApiTest {
@@ -75,9 +75,10 @@ TEST_F(V1ChangeDialogTest, ANewLoginNameGoesToTheUserPartAndTheRecord) {
   Box("BAS0066", platform::MB_ICONINFORMATION);
   char err[QVBASE_ERR_SIZE];
   ASSERT_EQ(SetConfig(2, err), 0) << err;
-  const int call = Bank::Calls(kComm) - 1;
-  EXPECT_EQ(Bank::Field(kComm, call, "CODE"), "NTMDFLGN");
-  EXPECT_EQ(Bank::Field(kComm, call, "REQUEST"), "[NTMDFLGNX]\r\nLGNNAM=demo ;NEWLGN=alice ;\r\n");
+  const int call = Bank::Calls(com_ordinal::Comm) - 1;
+  EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "CODE"), "NTMDFLGN");
+  EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "REQUEST"),
+            "[NTMDFLGNX]\r\nLGNNAM=demo ;NEWLGN=alice ;\r\n");
   EXPECT_EQ(Info().UserInfo.GetLoginName(), "alice");
   EXPECT_EQ(Record().m_LoginName, "alice");
   EXPECT_EQ(Record().m_Password, "31415926");
@@ -99,9 +100,9 @@ TEST_F(V1ChangeDialogTest, ANewOnlinePasswordGoesToTheUserPartAndTheRecord) {
   Box("BAS0079", platform::MB_ICONINFORMATION);
   char err[QVBASE_ERR_SIZE];
   ASSERT_EQ(SetConfig(3, err), 0) << err;
-  const int call = Bank::Calls(kComm) - 1;
-  EXPECT_EQ(Bank::Field(kComm, call, "CODE"), "NTMDFPWD");
-  EXPECT_EQ(Bank::Field(kComm, call, "REQUEST"),
+  const int call = Bank::Calls(com_ordinal::Comm) - 1;
+  EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "CODE"), "NTMDFPWD");
+  EXPECT_EQ(Bank::Field(com_ordinal::Comm, call, "REQUEST"),
             "[NTMDFPWDX]\r\nLGNNAM=demo ;LGNPWD=31415926 ;NEWPWD=24681357 ;\r\n");
   EXPECT_EQ(Info().UserInfo.GetOnlinePwd(), kNewSecret);
   EXPECT_EQ(Record().m_Password, kNewSecret);
@@ -129,7 +130,7 @@ TEST_F(V1ChangeDialogTest, ARefusedChangeShowsTheBanksTextAndChangesNothing) {
 }
 
 TEST_F(V1ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
-  install_.WithCard(kCardNumber, kCardPin);
+  install_.WithCard(kCardNumber, kEightDigitPin);
   qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
   Info().UserInfo.SetCertLogin(true);
   session_.Form<TIDCardPwdModifyFrm>([](TIDCardPwdModifyFrm& form) {
@@ -139,7 +140,7 @@ TEST_F(V1ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
     Type(form.confNewPwdEd, kNewSecret);
     Click(form.OkBtn);
     EXPECT_EQ(form.ModalResult(), 0);
-    form.oldPwdEd->SetText(kCardPin);
+    form.oldPwdEd->SetText(kEightDigitPin);
     Click(form.OkBtn);
   });
   Box("BAS0060", platform::MB_ICONERROR);

@@ -44,6 +44,7 @@
 
 namespace {
 
+namespace com_ordinal = qvcomtest::ordinal;
 using comparmcfg_test::Describe;
 using comparmcfg_test::Encoded;
 using comparmcfg_test::kAutomatic;
@@ -55,7 +56,6 @@ using vcl::user::Type;
 
 constexpr char kListUrl[] = "https://demo.quorvane.test/hostlist";
 constexpr char kDemoHost[] = "demo.quorvane.test:80";
-constexpr int kRequestUrl = 33;  // QVCom's ordinal
 constexpr char kUnexpectedFailure[] = "Exception!";
 
 class ComParmCfgTest : public hostapi_test::HostApiTest {
@@ -118,9 +118,9 @@ TEST_F(ComParmCfgTest, ShowsTheStoredProxyAndAsksTheServerListThroughIt) {
     StoreProxy(c.stored);
     const auto form = Open();
     EXPECT_EQ(Describe(*form), c.state);
-    ASSERT_EQ(Bank::Calls(kRequestUrl), 1);
-    EXPECT_EQ(Bank::Field(kRequestUrl, 0, "URL"), kListUrl);
-    EXPECT_EQ(Bank::Field(kRequestUrl, 0, "PROXY"), c.request);
+    ASSERT_EQ(Bank::Calls(com_ordinal::RequestUrl), 1);
+    EXPECT_EQ(Bank::Field(com_ordinal::RequestUrl, 0, "URL"), kListUrl);
+    EXPECT_EQ(Bank::Field(com_ordinal::RequestUrl, 0, "PROXY"), c.request);
     EXPECT_EQ(form->PasswdEd->PasswordChar(), '*');
     // Every text of the form came from the language database.
     EXPECT_TRUE(form->ErrorList().empty());
@@ -397,7 +397,7 @@ TEST_F(ComParmCfgTest, AFailingSetUpShowsItsTextAndOpensWithWhatWasSetUp) {
   ASSERT_FALSE(failure.empty());
   session_.Box(failure, platform::MB_OK | platform::MB_ICONERROR);
   const auto form = Open();
-  EXPECT_EQ(Bank::Calls(kRequestUrl), 0);
+  EXPECT_EQ(Bank::Calls(com_ordinal::RequestUrl), 0);
   EXPECT_EQ(Describe(*form), kAutomatic);  // the stored value was never reached
   EXPECT_TRUE(session_.Done());
 }

@@ -40,15 +40,14 @@
 
 namespace {
 
+namespace crypt_ordinal = qvcrypt_test::ordinal;
 using login_test::Bank;
+using login_test::k180Days;
+using login_test::k200Days;
+using login_test::k93Days;
+using login_test::kEightDigitPin;
 
-constexpr int kCheckRenew = 15;  // QVCrypt's ordinals
-constexpr int kLoadCert = 13;
-constexpr char kOfflinePin[] = "13572468";
 // Server days before the certificate's end (2027-03-15).
-constexpr char k200Days[] = "20260827093000";
-constexpr char k180Days[] = "20260916093000";
-constexpr char k93Days[] = "20261212093000";
 constexpr char k14Days[] = "20270301093000";
 
 constexpr char kDigitPassword[] = "31415926";  // the online login's secure field takes digits
@@ -178,7 +177,7 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
       {"renewal check, old authority, a request in process",
        [&] {
          OpenViewer("FRMINIFIN", k93Days);
-         qvcrypt_test::Crypt().failNext(kCheckRenew, "");
+         qvcrypt_test::Crypt().failNext(crypt_ordinal::CheckCertDays, "");
          return Renew().text;
        },
        "您的数字证书将于2027-03-15到期，已有更新请求正在处理，目前无需更新。",
@@ -290,11 +289,11 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
        [&] {
          Watch(nullptr);
          g_SysInfo->UserInfo.SetStatus(0);
-         install_.WithCard(login_test::kCardNumber, kOfflinePin);
+         install_.WithCard(login_test::kCardNumber, kEightDigitPin);
          qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
          const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
-         form->IccPwdEd->SetText(kOfflinePin);
-         qvcrypt_test::Crypt().failNext(kLoadCert, "The card holds no certificate.");
+         form->IccPwdEd->SetText(kEightDigitPin);
+         qvcrypt_test::Crypt().failNext(crypt_ordinal::LoadCert, "The card holds no certificate.");
          form->LoginBtnClick(nullptr);
          return LastBox().text;
        },
@@ -325,11 +324,11 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
        [&] {
          Watch(nullptr);
          g_SysInfo->UserInfo.SetStatus(0);
-         install_.WithCard(login_test::kCardNumber, kOfflinePin);
+         install_.WithCard(login_test::kCardNumber, kEightDigitPin);
          qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
          const DamagedFile damaged(install_.Path("SysProp/flddef.ini"), Cut::kWhole);
          const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
-         form->IccPwdEd->SetText(kOfflinePin);
+         form->IccPwdEd->SetText(kEightDigitPin);
          form->LoginBtnClick(nullptr);
          return WithoutPropPath(LastBox().text, "flddef.ini");
        },

@@ -32,18 +32,18 @@
 
 namespace {
 
+namespace crypt_ordinal = qvcrypt_test::ordinal;
+using login_test::kEightDigitPin;
 using vcl::user::Click;
 using vcl::user::Press;
 
-constexpr char kCardPin[] = "13572468";
 constexpr char kOffline[] = "LGNTYP=2";
-constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
 
 class OfflineLoginTest : public login_test::LoginTest {
  protected:
   OfflineLoginTest() {
     install_.WithReferenceFiles().WithFolder("Data");
-    install_.WithCard(login_test::kCardNumber, kCardPin);
+    install_.WithCard(login_test::kCardNumber, kEightDigitPin);
     qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
     Start();
     launchertable::Fill();
@@ -116,21 +116,21 @@ TEST_F(OfflineLoginTest, TheCardsRefusalsReleaseTheChannelTheyFound) {
     std::string box;
   };
   const std::vector<Case> cases = {
-      {"no card", [] { qvcrypt_test::Crypt().setCardFolder(""); }, kCardPin, "QVSM048"},
+      {"no card", [] { qvcrypt_test::Crypt().setCardFolder(""); }, kEightDigitPin, "QVSM048"},
       // Eight letters pass the dialog's check; the card judges them.
       {"a refused PIN", [this] { qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str()); }, "abcdefgh",
        "Wrong PIN, 2 tries left."},
       {"no certificate", [] { qvcrypt_test::Crypt().failNext(13, "The card holds no certificate."); },
-       kCardPin, "QVSM049  ;The card holds no certificate."},
+       kEightDigitPin, "QVSM049  ;The card holds no certificate."},
   };
-  int released = qvcrypt_test::Crypt().callCount(kReleaseChannel);
+  int released = qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.prepare();
     LogInWith(c.pin, true);
     ErrorBox(c.box);
     EXPECT_EQ(LogIn(kOffline).code, -7);
-    EXPECT_EQ(qvcrypt_test::Crypt().callCount(kReleaseChannel), ++released);
+    EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE), ++released);
     EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 0);
   }
   EXPECT_TRUE(session_.Done());
@@ -141,7 +141,7 @@ TEST_F(OfflineLoginTest, ASuccessfulLoginRecordsAnOfflineSessionWithTheCardsCert
     // COM is the dialog's thread's while it shows.
     EXPECT_EQ(platform::CoInitialize(nullptr), platform::S_FALSE);
     platform::CoUninitialize();
-    form.IccPwdEd->SetText(std::string(" ") + kCardPin);
+    form.IccPwdEd->SetText(std::string(" ") + kEightDigitPin);
     Press(13);
   });
   const login_test::Answer answer = LogIn(kOffline);
@@ -151,12 +151,12 @@ TEST_F(OfflineLoginTest, ASuccessfulLoginRecordsAnOfflineSessionWithTheCardsCert
   EXPECT_EQ(user.GetStatus(), 2);
   EXPECT_TRUE(user.GetCertLogin());
   EXPECT_EQ(user.GetIcNo(), login_test::kCardNumber);
-  EXPECT_EQ(user.GetIccPwd(), kCardPin);
+  EXPECT_EQ(user.GetIccPwd(), kEightDigitPin);
   EXPECT_EQ(user.GetCert(), g_QVCrypt->ReadCert());
   EXPECT_FALSE(user.GetCert().empty());
   // An offline session has no keep-alive thread, and its channel stays.
   EXPECT_EQ(g_AliveThread, nullptr);
-  EXPECT_EQ(qvcrypt_test::Crypt().callCount(kReleaseChannel), 0);
+  EXPECT_EQ(qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE), 0);
   // The card's user folders, and COM given back.
   EXPECT_TRUE(std::filesystem::is_directory(install_.Path("Data/") + login_test::kCardNumber));
   EXPECT_TRUE(std::filesystem::is_directory(install_.Path("SysData/") + login_test::kCardNumber));
@@ -175,7 +175,7 @@ TEST_F(OfflineLoginTest, AFailureToPrepareTheReferenceDataStillEndsInASession) {
     failure = e.message;
   }
   ASSERT_FALSE(failure.empty());
-  LogInWith(kCardPin, false);
+  LogInWith(kEightDigitPin, false);
   ErrorBox("QVSM076  ;" + GetMessageText(failure, true));
   const login_test::Answer answer = LogIn(kOffline);
   EXPECT_EQ(answer.code, 0) << answer.err;
@@ -189,11 +189,11 @@ TEST_F(OfflineLoginTest, AFailureToPrepareTheReferenceDataStillEndsInASession) {
 TEST_F(OfflineLoginTest, AUserFolderThatCannotBeMadeStillEndsInASession) {
   std::filesystem::remove_all(install_.Path("Data"));
   std::ofstream(install_.Path("Data")) << "a file where the folder goes";
-  LogInWith(kCardPin, false);
+  LogInWith(kEightDigitPin, false);
   const login_test::Answer answer = LogIn(kOffline);
   EXPECT_EQ(answer.code, 0) << answer.err;
   EXPECT_EQ(g_SysInfo->UserInfo.GetStatus(), 2);
-  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), kCardPin);
+  EXPECT_EQ(g_SysInfo->UserInfo.GetIccPwd(), kEightDigitPin);
   EXPECT_TRUE(Logged("Cannot create the folder"));
   EXPECT_TRUE(session_.Done());
 }

@@ -40,15 +40,15 @@
 
 namespace {
 
+namespace crypt_ordinal = qvcrypt_test::ordinal;
 using vcl::user::Click;
 using vcl::user::Press;
 using vcl::user::Type;
 
-constexpr char kCardPin[] = "27182818";
+constexpr char kOnlineCardPin[] = "27182818";
 constexpr char kPassword[] = "31415926";
 constexpr char kNoConnection[] = "NCB0101 Cannot connect to the server.";
-constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
-constexpr char kUsers[] =
+constexpr char kOnlineUsers[] =
     "LGNNAM=demo ;LGNPWD=31415926 ;USRNAM=Demo User ;USRNBR=U0001 ;USRTYP=A ;\n"
     "LGNNAM=ToyBox ;LGNPWD=31415926 ;USRNAM=Toy User ;USRNBR=U0005 ;USRTYP=A ;\n"
     "LGNNAM=carddemo ;LGNPWD=31415926 ;ICCNBR=6229000000000001 ;USRNAM=Card User ;USRNBR=U0002 ;USRTYP=A ;\n"
@@ -59,14 +59,14 @@ constexpr char kUsers[] =
 class OnlineLoginTest : public login_test::LoginTest {
  protected:
   OnlineLoginTest() {
-    UseBank(login_test::kCards, login_test::kBankTime, kUsers);
+    UseBank(login_test::kCards, login_test::kBankTime, kOnlineUsers);
     install_.WithReferenceFiles();
     Start();
     launchertable::Fill();
   }
 
   void WithCard() {
-    install_.WithCard(login_test::kCardNumber, kCardPin);
+    install_.WithCard(login_test::kCardNumber, kOnlineCardPin);
     qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
   }
   static void Remember(const std::string& name, const char* certLogin) {
@@ -92,7 +92,7 @@ class OnlineLoginTest : public login_test::LoginTest {
     Click(form.LoginBtn);
   }
   static login_test::Answer Road(const char* params = "LGNTYP=1") { return LogIn(params); }
-  static int Released() { return qvcrypt_test::Crypt().callCount(kReleaseChannel); }
+  static int Released() { return qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE); }
 
   testsupport::ScriptedSession session_;
 };
@@ -264,7 +264,7 @@ TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpe
   Remember("carddemo", "Y");
   Dialog([&](TOnlineLoginFrm& form) {
     Type(form.LgnPwdEd, "27182817");
-    Type(form.IccPwdEd, std::string(kCardPin) + "1");  // the field keeps eight characters
+    Type(form.IccPwdEd, std::string(kOnlineCardPin) + "1");  // the field keeps eight characters
     Click(form.LoginBtn);  // the bank refuses the password: the dialog stays
     EXPECT_EQ(form.ModalResult(), 0);
     EXPECT_EQ(form.StatusBar->SimpleText(), "");
@@ -279,7 +279,7 @@ TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpe
   ASSERT_EQ(answer.code, 0) << answer.err;
   const TUserInfo& user = g_SysInfo->UserInfo;
   EXPECT_EQ(user.GetLoginName(), "carddemo");
-  EXPECT_EQ(user.GetIccPwd(), kCardPin);
+  EXPECT_EQ(user.GetIccPwd(), kOnlineCardPin);
   EXPECT_TRUE(user.GetCertLogin());
   EXPECT_EQ(user.GetStatus(), 1);
   EXPECT_TRUE(session_.Done());
@@ -288,7 +288,7 @@ TEST_F(OnlineLoginTest, ACardLoginRecordsThePinAndARefusedLoginKeepsTheDialogOpe
   EXPECT_NE(request.find("ICCPWD=27182818 ;"), std::string::npos) << request;
   EXPECT_EQ(request.find("APPNAM="), std::string::npos) << request;
   EXPECT_EQ(request.find("URL="), std::string::npos) << request;
-  EXPECT_FALSE(Logged(kCardPin));
+  EXPECT_FALSE(Logged(kOnlineCardPin));
 }
 
 TEST_F(OnlineLoginTest, EveryWayOutWithoutALoginReleasesThePreparedChannelOnce) {

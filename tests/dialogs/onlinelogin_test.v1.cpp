@@ -21,6 +21,7 @@
 
 namespace {
 
+namespace crypt_ordinal = qvcrypt_test::ordinal;
 using hostapi_test::Answer;
 using hostapi_test::Bank;
 using hostapi_test::CallList;
@@ -29,7 +30,6 @@ using vcl::user::Click;
 using vcl::user::Type;
 
 constexpr char kPassword[] = "31415926";
-constexpr int kReleaseChannel = 3;  // QVCrypt's ordinal
 
 class V1OnlineLoginTest : public hostapi_test::V1LoginFixture {
  protected:
@@ -53,7 +53,7 @@ class V1OnlineLoginTest : public hostapi_test::V1LoginFixture {
     Type(form.LgnPwdEd, password);
     Click(form.LoginBtn);
   }
-  static int Released() { return qvcrypt_test::Crypt().callCount(kReleaseChannel); }
+  static int Released() { return qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE); }
 
   testsupport::ScriptedSession session_;
 };

@@ -73,7 +73,7 @@ using formtest::FormTest;
 
 constexpr char kGeometryKey[] = "SOFTWARE\\XQB\\Quorvane\\Temp\\";
 
-std::unique_ptr<TOrderDlg> Make(TOrderDlg::Design design = {}) {
+std::unique_ptr<TOrderDlg> MakeOrderDlg(TOrderDlg::Design design = {}) {
   return std::unique_ptr<TOrderDlg>(vcl::Create<TOrderDlg>(nullptr, std::move(design)));
 }
 
@@ -101,12 +101,12 @@ class BaseFormTest : public FormTest {};
 
 TEST_F(BaseFormTest, BothCreationOrders) {
   // The base's own order: the texts after the constructor's steps.
-  std::unique_ptr<TOrderDlg> late = Make();
+  std::unique_ptr<TOrderDlg> late = MakeOrderDlg();
   EXPECT_FALSE(late->OldCreateOrder());
   EXPECT_EQ(late->inputValidAtCreate, std::optional<bool>(true));
 
   // The library's dialogs: the texts first. Either way the constructor's steps are done.
-  std::unique_ptr<TOrderDlg> early = Make([](TOrderDlg& dlg) { dlg.SetOldCreateOrder(true); });
+  std::unique_ptr<TOrderDlg> early = MakeOrderDlg([](TOrderDlg& dlg) { dlg.SetOldCreateOrder(true); });
   EXPECT_EQ(early->inputValidAtCreate, std::optional<bool>(false));
   for (TOrderDlg* dlg : {late.get(), early.get()}) {
     EXPECT_TRUE(dlg->InputValid);
@@ -118,12 +118,12 @@ TEST_F(BaseFormTest, BothCreationOrders) {
 // Before the host's initialisation made the system information, a form cannot be made.
 TEST_F(BaseFormTest, NoFormBeforeTheSystemInformation) {
   SysInfo* const made = std::exchange(g_SysInfo, nullptr);
-  EXPECT_EQ(testsupport::Thrown([] { Make(); }), "BAS0000 System has not been inited.");
+  EXPECT_EQ(testsupport::Thrown([] { MakeOrderDlg(); }), "BAS0000 System has not been inited.");
   g_SysInfo = made;
 }
 
 TEST_F(BaseFormTest, TheDescription) {
-  std::unique_ptr<TOrderDlg> dlg = Make();
+  std::unique_ptr<TOrderDlg> dlg = MakeOrderDlg();
   EXPECT_EQ(dlg->BorderStyle(), vcl::bsDialog);
   EXPECT_EQ(dlg->BorderIcons(), vcl::biSystemMenu | vcl::biMinimize | vcl::biHelp);
   EXPECT_EQ(dlg->Position(), vcl::poScreenCenter);
@@ -200,7 +200,7 @@ TEST_F(BaseFormTest, SavedGeometry) {
   for (const GeometryCase& c : cases) {
     platform::RegDeleteKey(platform::HKEY_LOCAL_MACHINE, ReportFrmKey().c_str());
     if (!c.saved.empty()) Save(c.saved);
-    std::unique_ptr<TOrderDlg> dlg = Make(c.design);
+    std::unique_ptr<TOrderDlg> dlg = MakeOrderDlg(c.design);
     EXPECT_EQ(dlg->Left(), c.left) << c.what;
     EXPECT_EQ(dlg->Top(), c.top) << c.what;
     if (c.width >= 0) {
@@ -212,18 +212,18 @@ TEST_F(BaseFormTest, SavedGeometry) {
 
 TEST_F(BaseFormTest, ASizeableFormSavesItsGeometryAndTheNextComesUpThere) {
   {
-    std::unique_ptr<TOrderDlg> dlg = Make(Sizeable());
+    std::unique_ptr<TOrderDlg> dlg = MakeOrderDlg(Sizeable());
     dlg->SetBounds(40, 30, 800, 600);
   }
   EXPECT_EQ(Saved(), (std::map<std::string, std::string>{
                          {"HEIGHT", "600"}, {"LEFT", "40"}, {"TOP", "30"}, {"WIDTH", "800"}}));
-  std::unique_ptr<TOrderDlg> next = Make(Sizeable());
+  std::unique_ptr<TOrderDlg> next = MakeOrderDlg(Sizeable());
   EXPECT_EQ((std::vector<int>{next->Left(), next->Top(), next->Width(), next->Height()}),
             (std::vector<int>{40, 30, 800, 600}));
 
   // A dialog's border writes nothing.
   platform::RegDeleteKey(platform::HKEY_LOCAL_MACHINE, ReportFrmKey().c_str());
-  Make().reset();
+  MakeOrderDlg().reset();
   EXPECT_TRUE(Saved().empty());
 }
 
@@ -234,7 +234,7 @@ TEST_F(BaseFormTest, TheCaptionShowsTheHelpContextOnce) {
   };
   for (const Case& c : {Case{0, "Report"}, Case{12345, "Report"}, Case{123456, "Report (123456)"},
                         Case{12345678, "Report (123456)"}}) {
-    std::unique_ptr<TOrderDlg> dlg = Make([&c](TOrderDlg& d) {
+    std::unique_ptr<TOrderDlg> dlg = MakeOrderDlg([&c](TOrderDlg& d) {
       d.SetCaption("Report");
       d.SetHelpContext(c.helpContext);
     });
@@ -254,7 +254,7 @@ TEST_F(BaseFormTest, LabelsTakeTheAlignmentSettingUnlessAutoSized) {
   for (const Case& c : {Case{0, vcl::taCenter}, Case{1, vcl::taLeftJustify}, Case{2, vcl::taRightJustify},
                         Case{3, vcl::taRightJustify}}) {
     SetAlign(c.setting);
-    std::unique_ptr<TOrderDlg> dlg = Make();
+    std::unique_ptr<TOrderDlg> dlg = MakeOrderDlg();
     EXPECT_EQ(dlg->FixedLbl->Alignment(), c.fixed) << c.setting;
     EXPECT_EQ(dlg->AutoLbl->Alignment(), vcl::taRightJustify) << c.setting;
   }
@@ -264,7 +264,7 @@ TEST_F(BaseFormTest, LabelsTakeTheAlignmentSettingUnlessAutoSized) {
 TEST_F(BaseFormTest, EnterMovesToTheNextControlWhenTheSettingIsOn) {
   for (const bool on : {true, false}) {
     SetSimulateTab(on);
-    std::unique_ptr<TOrderDlg> dlg = Make();
+    std::unique_ptr<TOrderDlg> dlg = MakeOrderDlg();
     testsupport::ScriptedUser user;
     user.Expect<TOrderDlg>([on](TOrderDlg& form) {
       vcl::user::Click(form.FirstEdt);

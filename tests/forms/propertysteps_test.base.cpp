@@ -34,14 +34,14 @@
 
 namespace {
 
-using Values = std::map<std::string, std::string>;
+using ControlValues = std::map<std::string, std::string>;
 // A record of the control's section: its property and its content (none: no "content" field).
-using Records = std::vector<std::pair<std::string, std::optional<std::string>>>;
+using ControlRecords = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
 constexpr char kName[] = "Ctl";  // every control's Name; the form's section is its class name
 
 // The texts of a list joined by '|', and back.
-std::string Joined(const vcl::TStrings* list) {
+std::string JoinedItems(const vcl::TStrings* list) {
   std::string text;
   for (int i = 0; i < list->Count(); ++i) text += (i > 0 ? "|" : "") + list->Strings(i);
   return text;
@@ -136,34 +136,34 @@ std::string Observe(vcl::TComponent* c, const std::string& property) {
     for (int i = 0; i < columns->Count(); ++i) text += (i > 0 ? "|" : "") + columns->Items(i)->Caption();
     return text;
   }
-  return Joined(ListOf(c));
+  return JoinedItems(ListOf(c));
 }
 
 template <class T>
-std::function<vcl::TComponent*()> Make() {
+std::function<vcl::TComponent*()> MakeControl() {
   return [] { return new T(nullptr); };
 }
 
-struct Row {
+struct StepRow {
   const char* what;
   std::function<vcl::TComponent*()> make;
   std::vector<std::pair<std::string, std::string>> design;  // in order
-  Records records;
+  ControlRecords records;
   unsigned codePage;
-  Values expected;
+  ControlValues expected;
   std::vector<std::string> failures;  // the property names of the failure lines, in order
   bool result;
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.what; }
+void PrintTo(const StepRow& row, std::ostream* os) { *os << row.what; }
 
 std::string Failure(const std::string& property) {
   return "Control Ctl property " + property + " set failed.";
 }
 
-const Row kRows[] = {
+const StepRow kRows[] = {
     {"a label's caption, an empty design Hint kept although a record holds one",
-     Make<TQVLabel>(),
+     MakeControl<TQVLabel>(),
      {{"Caption", "c?"}, {"Size", "12"}},
      {{"Caption", "Label"}, {"Hint", "never"}},
      936,
@@ -171,7 +171,7 @@ const Row kRows[] = {
      {},
      true},
     {"a button whose caption record is empty keeps its caption; its later steps still run",
-     Make<TQVButton>(),
+     MakeControl<TQVButton>(),
      {{"Caption", "Ok?"}, {"Hint", "h?"}, {"HelpKeyword", "k?"}},
      {{"Caption", ""}, {"Hint", "Save"}},
      936,
@@ -179,7 +179,7 @@ const Row kRows[] = {
      {"Caption", "HelpKeyword"},
      false},
     {"a memo's three lines all replaced",
-     Make<TQVMemo>(),
+     MakeControl<TQVMemo>(),
      {{"Lines", "a?|b?|c?"}},
      {{"Lines.0", "A"}, {"Lines.1", "B"}, {"Lines.2", "C"}},
      936,
@@ -187,7 +187,7 @@ const Row kRows[] = {
      {},
      true},
     {"a memo with Lines.0, .2, .5: the count passes, line 0 replaced, stops at line 1",
-     Make<TQVMemo>(),
+     MakeControl<TQVMemo>(),
      {{"Lines", "a?|b?|c?"}},
      {{"Lines.0", "A"}, {"Lines.2", "C"}, {"Lines.5", "F"}},
      936,
@@ -196,7 +196,7 @@ const Row kRows[] = {
      false},
     {"a memo line whose content holds a line break becomes two lines; the count, asked again, "
      "finds no record for the last line",
-     Make<TQVMemo>(),
+     MakeControl<TQVMemo>(),
      {{"Lines", "a?|b?|c?"}},
      {{"Lines.0", "A"}, {"Lines.1", "B\r\nX"}, {"Lines.2", "C"}},
      936,
@@ -204,16 +204,16 @@ const Row kRows[] = {
      {"Lines"},
      false},
     {"a memo with a record Lines besides .0 to .2 fails on the count and keeps every line",
-     Make<TQVMemo>(),
+     MakeControl<TQVMemo>(),
      {{"Lines", "a?|b?|c?"}},
      {{"Lines", "x"}, {"Lines.0", "A"}, {"Lines.1", "B"}, {"Lines.2", "C"}},
      936,
      {{"Lines", "a?|b?|c?"}},
      {"Lines"},
      false},
-    {"a memo without lines or records", Make<TQVMemo>(), {}, {}, 936, {{"Lines", ""}}, {}, true},
+    {"a memo without lines or records", MakeControl<TQVMemo>(), {}, {}, 936, {{"Lines", ""}}, {}, true},
     {"a memo without lines and a record Lines.0",
-     Make<TQVMemo>(),
+     MakeControl<TQVMemo>(),
      {},
      {{"Lines.0", "A"}},
      936,
@@ -221,7 +221,7 @@ const Row kRows[] = {
      {"Lines"},
      false},
     {"a memo's CtrlName and ImeName; its records' Lines counted without those of other properties",
-     Make<TQVMemo>(),
+     MakeControl<TQVMemo>(),
      {{"CtrlName", "n?"}, {"ImeName", "ime"}, {"Lines", "a?"}},
      {{"CtrlName", "Memo name"}, {"Lines.0", "A"}},
      950,
@@ -229,7 +229,7 @@ const Row kRows[] = {
      {},
      true},
     {"a combo box ex with three items and only ItemsEx.1.Caption",
-     Make<TQVComboBoxEx>(),
+     MakeControl<TQVComboBoxEx>(),
      {{"ItemsEx", ""}},
      {{"ItemsEx.1.Caption", "B"}},
      936,
@@ -237,7 +237,7 @@ const Row kRows[] = {
      {},
      true},
     {"a list view whose Columns.0 is empty gets an empty caption",
-     Make<TQVListView>(),
+     MakeControl<TQVListView>(),
      {{"Columns", ""}},
      {{"Columns.0", ""}},
      437,
@@ -245,7 +245,7 @@ const Row kRows[] = {
      {},
      true},
     {"a combo box: Str meets the new text while the items hold their design texts",
-     Make<TQVComboBox>(),
+     MakeControl<TQVComboBox>(),
      {{"Items", "Alpha|Beta"}, {"ItemIndex", "0"}},
      {{"Str", "Beta"}, {"Items.0", "A2"}, {"Items.1", "B2"}},
      936,
@@ -253,7 +253,7 @@ const Row kRows[] = {
      {},
      true},
     {"a combo box's Items counted with a record ItemsEx.0.Caption fail on the count",
-     Make<TQVComboBox>(),
+     MakeControl<TQVComboBox>(),
      {{"Items", "a?"}},
      {{"Items.0", "A"}, {"ItemsEx.0.Caption", "X"}},
      936,
@@ -261,7 +261,7 @@ const Row kRows[] = {
      {"Items"},
      false},
     {"a record without content is skipped for a later one of the same property",
-     Make<TQVEdit>(),
+     MakeControl<TQVEdit>(),
      {{"Text", "t?"}, {"Hint", "h?"}},
      {{"Text", std::nullopt}, {"Text", "T"}, {"Hint", std::nullopt}},
      936,
@@ -269,7 +269,7 @@ const Row kRows[] = {
      {"Hint"},
      false},
     {"an edit's CtrlName without a record fails",
-     Make<TQVEdit>(),
+     MakeControl<TQVEdit>(),
      {{"CtrlName", "n?"}},
      {},
      936,
@@ -277,7 +277,7 @@ const Row kRows[] = {
      {"CtrlName"},
      false},
     {"a list edit has no CtrlName step and clears its ImeName",
-     Make<TQVListEdit>(),
+     MakeControl<TQVListEdit>(),
      {{"CtrlName", "n?"}, {"ImeName", "ime"}},
      {},
      936,
@@ -285,7 +285,7 @@ const Row kRows[] = {
      {},
      true},
     {"a group box sets ParentFont last",
-     Make<TQVGroupBox>(),
+     MakeControl<TQVGroupBox>(),
      {{"Caption", "g?"}},
      {{"Caption", "Group"}},
      936,
@@ -293,7 +293,7 @@ const Row kRows[] = {
      {},
      true},
     {"a radio group ends with its items",
-     Make<TQVRadioGroup>(),
+     MakeControl<TQVRadioGroup>(),
      {{"Caption", "g?"}, {"Items", "x?|y?"}},
      {{"Caption", "Group"}, {"Items.1", "Y"}, {"Items.0", "X"}},
      936,
@@ -301,7 +301,7 @@ const Row kRows[] = {
      {},
      true},
     {"a status bar's SimpleText",
-     Make<TQVStatusBar>(),
+     MakeControl<TQVStatusBar>(),
      {{"SimpleText", "s?"}},
      {{"SimpleText", "Ready"}},
      936,
@@ -309,7 +309,7 @@ const Row kRows[] = {
      {},
      true},
     {"a menu item's caption and hint",
-     Make<vcl::TMenuItem>(),
+     MakeControl<vcl::TMenuItem>(),
      {{"Caption", "File?"}, {"Hint", "h?"}},
      {{"Caption", "File"}},
      936,
@@ -317,7 +317,7 @@ const Row kRows[] = {
      {"Hint"},
      false},
     {"a picture dialog without a Filter record ends with an empty Filter",
-     Make<TQVOpenPictureDialog>(),
+     MakeControl<TQVOpenPictureDialog>(),
      {{"Title", "t?"}, {"Filter", "*.bmp"}},
      {{"Title", "Open"}},
      936,
@@ -325,7 +325,7 @@ const Row kRows[] = {
      {},
      true},
     {"an open dialog without a Filter record keeps it",
-     Make<TQVOpenDialog>(),
+     MakeControl<TQVOpenDialog>(),
      {{"Title", "t?"}, {"Filter", "*.txt"}},
      {{"Title", "Open"}},
      936,
@@ -333,7 +333,7 @@ const Row kRows[] = {
      {"Filter"},
      false},
     {"a tree view has no charset step: with code page 1252 its texts apply and its size stays",
-     Make<TQVTreeView>(),
+     MakeControl<TQVTreeView>(),
      {{"Hint", "h?"}, {"Size", "12"}},
      {{"Hint", "Tree"}},
      1252,
@@ -342,10 +342,10 @@ const Row kRows[] = {
      true},
 };
 
-class PropertyStepsTest : public LanguageLibraryTest, public ::testing::WithParamInterface<Row> {};
+class PropertyStepsTest : public LanguageLibraryTest, public ::testing::WithParamInterface<StepRow> {};
 
 TEST_P(PropertyStepsTest, Row) {
-  const Row& row = GetParam();
+  const StepRow& row = GetParam();
   Load();
   testsupport::CodePageScope codePage(row.codePage);
   TBaseTemplateFrm form(nullptr);

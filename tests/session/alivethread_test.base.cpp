@@ -38,8 +38,6 @@ bool Eventually(const std::function<bool()>& condition) {
   return condition();
 }
 
-int LogoutErr(char* err) { return Logout(err); }
-
 class AliveThreadTest : public HostApiTest {
  protected:
   AliveThreadTest() {

@@ -25,19 +25,8 @@
 namespace hostapi_test {
 namespace {
 
-constexpr char kNotInited[] = "BAS0000 System has not been inited.";
-
 std::string Handle(const void* handle) { return std::to_string(reinterpret_cast<intptr_t>(handle)); }
 
-// A coded text: the code, a blank and the code's text from the language database.
-::testing::AssertionResult IsCoded(const std::string& text, const std::string& code) {
-  if (text.size() > code.size() + 1 && text.compare(0, code.size() + 1, code + " ") == 0) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "\"" << text << "\" is not the coded text of " << code;
-}
-
-int LogoutErr(char* err) { return Logout(err); }
 int SetAliveErr(char* err) { return SetAlive(err); }
 
 TEST_F(HostApiTest, BeforeInitModuleOnlyInitModuleAndFreeBufferWork) {

@@ -32,8 +32,6 @@ namespace {
 
 using platform::GbkText;
 
-constexpr char kNotInited[] = "BAS0000 System has not been inited.";
-
 using V1HostApiTest = HostApiTest;
 
 TEST_F(V1HostApiTest, EveryCallButInitModuleAndFreeBufferNeedsTheThreadsObjects) {

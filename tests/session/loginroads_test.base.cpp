@@ -42,18 +42,11 @@ namespace {
 constexpr char kDemo[] = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=demo1234";
 constexpr char kCardDemo[] = "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456";
 
-::testing::AssertionResult IsCoded(const std::string& text, const std::string& code) {
-  if (text.starts_with(code + " ") && text.size() > code.size() + 1) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "\"" << text << "\" is not the coded text of " << code;
-}
-
 std::map<std::string, std::string> RememberedLogin() {
   std::map<std::string, std::string> values;
   ReadReg(platform::HKEY_LOCAL_MACHINE, "SOFTWARE\\XQB\\QVDemo\\User", values);
   return values;
 }
-
-int LogoutErr(char* err) { return Logout(err); }
 
 // The transaction codes sent through ordinal 22, in order.
 std::string Transactions() {

@@ -39,6 +39,15 @@ Answer CallErr(QVBaseErrCall call) {
   return answer;
 }
 
+int LogoutErr(char* err) { return Logout(err); }
+
+::testing::AssertionResult IsCoded(const std::string& text, const std::string& code) {
+  if (text.size() > code.size() + 1 && text.compare(0, code.size() + 1, code + " ") == 0) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "\"" << text << "\" is not the coded text of " << code;
+}
+
 void AnswerContactTip(testsupport::ScriptedSession& session, std::string& note) {
   session.Form("TContactTipFrm", [&note](vcl::TCustomForm& tip) {
     EXPECT_EQ(tip.Owner(), vcl::Application);

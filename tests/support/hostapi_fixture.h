@@ -22,6 +22,12 @@ namespace hostapi_test {
 
 inline constexpr char kApp[] = "QVDemo";
 inline constexpr char kInitParams[] = "APPNAM=QVDemo ;CONTYP=1";
+// What a call answers before InitModule.
+inline constexpr char kNotInited[] = "BAS0000 System has not been inited.";
+// The sample bank's card, and a PIN for it that passes the dialogs' rules: eight digits, no
+// simple run.
+inline constexpr char kCardNumber[] = "6229000000000001";
+inline constexpr char kEightDigitPin[] = "13572468";
 
 // What a call of the C interface answered.
 struct Answer {
@@ -34,6 +40,11 @@ struct Answer {
 
 Answer CallList(QVBaseListCall call, const char* params);
 Answer CallErr(QVBaseErrCall call);
+// Logout with its error buffer alone, for CallErr.
+int LogoutErr(char* err);
+
+// A coded text: the code, a blank and the code's text from the language database.
+::testing::AssertionResult IsCoded(const std::string& text, const std::string& code);
 
 // The contact tip answered as its user does: its owner checked (the application object, which
 // owns it on the silent road), its notice kept in note, OK clicked.

@@ -19,8 +19,11 @@ using hostapi_test::Answer;
 using hostapi_test::Bank;
 using hostapi_test::CallErr;
 using hostapi_test::CallList;
+using hostapi_test::IsCoded;
+using hostapi_test::kCardNumber;
+using hostapi_test::kEightDigitPin;
+using hostapi_test::LogoutErr;
 
-inline constexpr char kCardNumber[] = "6229000000000001";
 inline constexpr char kPin[] = "123456";
 inline constexpr char kServer[] = "demo.quorvane.test:80";
 // The sample bank's users: demo logs in with its password, carddemo with the card, which is
@@ -33,6 +36,10 @@ inline constexpr char kUsers[] =
 inline constexpr char kCards[] = "ICCNBR=6229000000000001 ;STATE=FRMINIFIN ;\n";
 // The server clock: the card's certificate ends on 2027-03-15, more than 30 days later.
 inline constexpr char kBankTime[] = "20261212093000";
+// Server days before the certificate's end.
+inline constexpr char k200Days[] = "20260827093000";
+inline constexpr char k180Days[] = "20260916093000";
+inline constexpr char k93Days[] = "20261212093000";
 
 class LoginTest : public hostapi_test::HostApiTest {
  protected:

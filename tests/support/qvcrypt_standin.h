@@ -15,6 +15,13 @@ namespace qvcrypt_test {
 
 namespace api = qvcrypt::api;
 
+// The entry points' ordinals by their names in QVCrypt's table (ordinal::LoadCert, ...).
+namespace ordinal {
+#define QVCRYPT_TEST_ORDINAL(n, name, use, result, params) inline constexpr int name = n;
+QVCRYPT_ENTRY_POINTS(QVCRYPT_TEST_ORDINAL)
+#undef QVCRYPT_TEST_ORDINAL
+}  // namespace ordinal
+
 // The entry points of one loaded QVCrypt library.
 struct Library {
   explicit Library(const std::string& path);

@@ -31,6 +31,13 @@ QVCOM_ENTRY_POINTS(QVCOMTEST_TYPE)
 inline constexpr int kOrdinals[] = {QVCOM_ENTRY_POINTS(QVCOMTEST_ORDINAL)};
 #undef QVCOMTEST_ORDINAL
 
+// The entry points' ordinals by their names in the table (ordinal::Comm, ...).
+namespace ordinal {
+#define QVCOMTEST_NAMED_ORDINAL(n, name, use, result, params) inline constexpr int name = n;
+QVCOM_ENTRY_POINTS(QVCOMTEST_NAMED_ORDINAL)
+#undef QVCOMTEST_NAMED_ORDINAL
+}  // namespace ordinal
+
 }  // namespace qvcomtest
 
 namespace testsupport {

@@ -23,13 +23,13 @@ namespace {
 using testsupport::Thrown;
 
 // A record of the pairs.
-QVProperty Record(std::initializer_list<std::pair<const QVString, QVString>> pairs) {
+QVProperty SettingsRecord(std::initializer_list<std::pair<const QVString, QVString>> pairs) {
   QVProperty record;
   record.insert(pairs);
   return record;
 }
 
-QVPropertyVector Records(std::initializer_list<QVProperty> records) {
+QVPropertyVector SettingsRecords(std::initializer_list<QVProperty> records) {
   QVPropertyVector list;
   list.assign(records.begin(), records.end());
   return list;
@@ -67,14 +67,14 @@ TEST_F(SettingsStoreTest, ANewInstallationReadsNoSettingsAndLeavesAnEmptyFile) {
   settings["stale"];
   LoadSettings(settings);
   EXPECT_TRUE(settings.empty());
-  QVProperty record = Record({{"stale", "1"}});
+  QVProperty record = SettingsRecord({{"stale", "1"}});
   GetSettingsRecord("connect", record);
   EXPECT_TRUE(record.empty());
 }
 
 TEST_F(SettingsStoreTest, SetSettingChangesOneKeyOfTheFirstRecord) {
   SetSettingsSection("connect",
-                     Record({{"selected", "a.example:443"}, {"url", "https://list.example/hosts"}}));
+                     SettingsRecord({{"selected", "a.example:443"}, {"url", "https://list.example/hosts"}}));
   SetSetting("connect", "selected", "b.example:443");
   EXPECT_EQ(GetSetting("connect", "selected"), "b.example:443");
   EXPECT_EQ(GetSetting("connect", "url"), "https://list.example/hosts");
@@ -92,8 +92,8 @@ TEST_F(SettingsStoreTest, SetSettingChangesOneKeyOfTheFirstRecord) {
 TEST_F(SettingsStoreTest, SectionsRoundTripAndAnEmptySectionStays) {
   SetSetting("connect", "selected", "a");
   const QVPropertyVector hosts =
-      Records({Record({{"host", "h1:443"}, {"name", "First"}}),
-               Record({{"host", "h2:443"}, {"name", "Second"}, {"area", "north"}})});
+      SettingsRecords({SettingsRecord({{"host", "h1:443"}, {"name", "First"}}),
+                       SettingsRecord({{"host", "h2:443"}, {"name", "Second"}, {"area", "north"}})});
   SaveSettingsSection("hosts", hosts);
   QVPropertyVector read;
   LoadSettingsSection("hosts", read);
@@ -106,7 +106,7 @@ TEST_F(SettingsStoreTest, SectionsRoundTripAndAnEmptySectionStays) {
   LoadSettings(settings);
   ASSERT_EQ(settings.count("hosts"), 1u);
   EXPECT_TRUE(settings.at("hosts").empty());
-  QVProperty record = Record({{"stale", "1"}});
+  QVProperty record = SettingsRecord({{"stale", "1"}});
   GetSettingsRecord("hosts", record);
   EXPECT_TRUE(record.empty());
   LoadSettingsSection("absent", read);
@@ -114,17 +114,18 @@ TEST_F(SettingsStoreTest, SectionsRoundTripAndAnEmptySectionStays) {
 }
 
 TEST_F(SettingsStoreTest, SetSettingKeepsOnlyTheFirstRecordOfASection) {
-  SaveSettingsSection(
-      "hosts", Records({Record({{"host", "h1"}}), Record({{"host", "h2"}}), Record({{"host", "h3"}})}));
+  SaveSettingsSection("hosts",
+                      SettingsRecords({SettingsRecord({{"host", "h1"}}), SettingsRecord({{"host", "h2"}}),
+                                       SettingsRecord({{"host", "h3"}})}));
   SetSetting("hosts", "name", "First");
   QVPropertyVector read;
   LoadSettingsSection("hosts", read);
   ASSERT_EQ(read.size(), 1u);
-  EXPECT_EQ(read[0], Record({{"host", "h1"}, {"name", "First"}}));
+  EXPECT_EQ(read[0], SettingsRecord({{"host", "h1"}, {"name", "First"}}));
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteThrowsAndLeavesTheOldFileWhole) {
-  SetSettingsSection("connect", Record({{"selected", "a"}, {"url", "u"}}));
+  SetSettingsSection("connect", SettingsRecord({{"selected", "a"}, {"url", "u"}}));
   const std::string before = FileBytes();
   for (platform::FileStep step : {platform::FileStep::kWrite, platform::FileStep::kRename}) {
     testsupport::FileFault fault(step, ENOSPC);

@@ -270,6 +270,22 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
+#undef LOCALINFO_ROW
+#undef LOCALFILE_ROW
+#undef BUSI_ROW
+#undef CORP_ROW
+#undef USER_ROW
+#undef BASE_ROW
+#undef ROW
+#undef ROW_GET_KeptSetGet
+#undef ROW_GET_SetGet
+#undef ROW_GET_Get
+#undef ROW_GET_Set
+#undef ROW_SET_KeptSetGet
+#undef ROW_SET_SetGet
+#undef ROW_SET_Get
+#undef ROW_SET_Set
+
 class SysInfoTest : public StoreTest {
  protected:
   // The store's text of the key and whether it holds the kind.

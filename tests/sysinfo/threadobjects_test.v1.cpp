@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr char kNotInited[] = "BAS0000 System has not been inited.";
+constexpr char kEmptySlotError[] = "BAS0000 System has not been inited.";
 
 // What the recording deleters and stops saw, in order.
 std::mutex recordMutex;
@@ -80,8 +80,8 @@ TEST_F(ThreadObjectsTest, ReleaseStopsFirstThenDeletesInSlotOrder) {
 TEST_F(ThreadObjectsTest, AnEmptySlotRaisesAndAFilledOneGivesItsObject) {
   ThreadObjects& block = CurrentThreadObjects();
   EXPECT_EQ(block.translate.Get(), nullptr);
-  EXPECT_EQ(testsupport::Thrown([&] { block.translate.Required(); }), kNotInited);
-  EXPECT_EQ(testsupport::Thrown([&] { block.sysInfo.Required(); }), kNotInited);
+  EXPECT_EQ(testsupport::Thrown([&] { block.translate.Required(); }), kEmptySlotError);
+  EXPECT_EQ(testsupport::Thrown([&] { block.sysInfo.Required(); }), kEmptySlotError);
 
   auto translate = std::make_unique<TTranslate>();
   TTranslate* held = translate.get();
@@ -116,7 +116,7 @@ TEST_F(ThreadObjectsTest, EachThreadHasABlockOfItsOwn) {
   other.join();
 
   EXPECT_NE(otherBlock, &mine);
-  EXPECT_EQ(otherBefore, kNotInited);
+  EXPECT_EQ(otherBefore, kEmptySlotError);
   EXPECT_EQ(otherOwn, "Simplified Chinese");
   // The other thread's release left this block as it was.
   EXPECT_EQ(mine.translate.Required().languageName, "English");
