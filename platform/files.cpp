@@ -84,9 +84,9 @@ struct Entry {
   uint64_t size;
 };
 
-class Find : public detail::HandleObject {
+class FileSearch : public detail::HandleObject {
  public:
-  explicit Find(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+  explicit FileSearch(std::vector<Entry> entries) : entries_(std::move(entries)) {}
   bool Next(WIN32_FIND_DATA* data) {
     if (next_ >= entries_.size()) return false;
     const Entry& entry = entries_[next_++];
@@ -373,13 +373,13 @@ HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data) {
                           INVALID_HANDLE_VALUE);
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-  auto find = std::make_shared<Find>(std::move(entries));
+  auto find = std::make_shared<FileSearch>(std::move(entries));
   find->Next(data);
   return detail::AddHandle(find);
 }
 
 BOOL FindNextFile(HANDLE handle, WIN32_FIND_DATA* data) {
-  std::shared_ptr<Find> find = detail::FindHandleAs<Find>(handle);
+  std::shared_ptr<FileSearch> find = detail::FindHandleAs<FileSearch>(handle);
   if (!find || data == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
@@ -392,7 +392,7 @@ BOOL FindNextFile(HANDLE handle, WIN32_FIND_DATA* data) {
 }
 
 BOOL FindClose(HANDLE handle) {
-  if (!detail::FindHandleAs<Find>(handle)) {
+  if (!detail::FindHandleAs<FileSearch>(handle)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }

@@ -17,7 +17,7 @@ struct HandleTable {
 
 // Never destroyed: a thread, or a library's teardown run at the process's end, may still wait on
 // or close its handles after the static objects are gone.
-HandleTable& Table() {
+HandleTable& TheHandleTable() {
   static HandleTable* const table = new HandleTable;
   return *table;
 }
@@ -26,7 +26,7 @@ HandleTable& Table() {
 
 BOOL CloseHandle(HANDLE handle) {
   std::shared_ptr<detail::HandleObject> object;  // destroyed after the lock is released
-  HandleTable& table = Table();
+  HandleTable& table = TheHandleTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   auto it = table.objects.find(reinterpret_cast<uintptr_t>(handle));
   if (it == table.objects.end()) {
@@ -41,7 +41,7 @@ BOOL CloseHandle(HANDLE handle) {
 namespace detail {
 
 HANDLE AddHandle(std::shared_ptr<HandleObject> object) {
-  HandleTable& table = Table();
+  HandleTable& table = TheHandleTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   const uintptr_t value = table.next;
   table.next += 4;
@@ -50,7 +50,7 @@ HANDLE AddHandle(std::shared_ptr<HandleObject> object) {
 }
 
 std::shared_ptr<HandleObject> FindHandle(HANDLE handle) {
-  HandleTable& table = Table();
+  HandleTable& table = TheHandleTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   auto it = table.objects.find(reinterpret_cast<uintptr_t>(handle));
   return it == table.objects.end() ? nullptr : it->second;

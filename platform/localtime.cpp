@@ -17,7 +17,7 @@ namespace {
 constexpr int kFirstYear = 1601;
 constexpr int kLastYear = 30827;
 
-void Now(SYSTEMTIME* time, bool local) {
+void ReadClock(SYSTEMTIME* time, bool local) {
   const int64_t ms = NowMs();
   const int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
   localclock::Fields f{};
@@ -47,7 +47,7 @@ struct Element {
   std::string text;
 };
 
-std::vector<Element> Elements(std::string_view picture, std::string_view fields) {
+std::vector<Element> PictureElements(std::string_view picture, std::string_view fields) {
   std::vector<Element> elements;
   for (size_t i = 0; i < picture.size();) {
     const char c = picture[i];
@@ -108,9 +108,9 @@ int Deliver(const std::string& text, char* out, int size) {
 
 }  // namespace
 
-void GetLocalTime(SYSTEMTIME* time) { Now(time, true); }
+void GetLocalTime(SYSTEMTIME* time) { ReadClock(time, true); }
 
-void GetSystemTime(SYSTEMTIME* time) { Now(time, false); }
+void GetSystemTime(SYSTEMTIME* time) { ReadClock(time, false); }
 
 int GetDateFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const char* format, char* out,
                   int size) {
@@ -126,7 +126,7 @@ int GetDateFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const ch
   }
   if (!ValidDate(t)) return Refuse<int>(ERROR_INVALID_PARAMETER, "the date does not exist");
   std::string text;
-  for (const Element& e : Elements(format != nullptr ? format : "yyyy-M-d", "yMd")) {
+  for (const Element& e : PictureElements(format != nullptr ? format : "yyyy-M-d", "yMd")) {
     switch (e.field) {
       case 0:
         text += e.text;
@@ -164,7 +164,7 @@ int GetTimeFormat(LCID /*locale*/, DWORD flags, const SYSTEMTIME* time, const ch
   }
   if (!ValidTime(t)) return Refuse<int>(ERROR_INVALID_PARAMETER, "the time does not exist");
 
-  std::vector<Element> elements = Elements(format != nullptr ? format : "H:mm:ss", "hHmst");
+  std::vector<Element> elements = PictureElements(format != nullptr ? format : "H:mm:ss", "hHmst");
   const auto dropped = [flags](const Element& e) {
     return (e.field == 's' && (flags & (TIME_NOSECONDS | TIME_NOMINUTESORSECONDS)) != 0) ||
            (e.field == 'm' && (flags & TIME_NOMINUTESORSECONDS) != 0) ||

@@ -27,9 +27,6 @@ struct SYSTEMTIME {
 QV_SYSTEM_API void GetLocalTime(SYSTEMTIME* time);
 QV_SYSTEM_API void GetSystemTime(SYSTEMTIME* time);
 
-inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
-inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
-
 inline constexpr DWORD DATE_SHORTDATE = 0x1;
 inline constexpr DWORD DATE_LONGDATE = 0x2;
 inline constexpr DWORD TIME_NOMINUTESORSECONDS = 0x1;

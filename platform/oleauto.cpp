@@ -51,7 +51,7 @@ size_t ElementCount(const SAFEARRAY& array) {
   return count;
 }
 
-VARIANT* Elements(const SAFEARRAY& array) { return static_cast<VARIANT*>(array.pvData); }
+VARIANT* ArrayElements(const SAFEARRAY& array) { return static_cast<VARIANT*>(array.pvData); }
 
 // The position of the element at the indices, or false outside the bounds.
 bool Offset(const SAFEARRAY& array, const LONG* indices, size_t& offset) {
@@ -188,7 +188,7 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT dims, const SAFEARRAYBOUND* bounds) 
 HRESULT SafeArrayDestroy(SAFEARRAY* array) {
   if (array == nullptr) return S_OK;
   if (array->cLocks != 0) return DISP_E_ARRAYISLOCKED;
-  VARIANT* elements = Elements(*array);
+  VARIANT* elements = ArrayElements(*array);
   const size_t count = ElementCount(*array);
   for (size_t i = 0; i < count; ++i) VariantClear(&elements[i]);
   std::free(array->pvData);
@@ -203,7 +203,7 @@ HRESULT SafeArrayCopy(SAFEARRAY* source, SAFEARRAY** copy) {
   if (made == nullptr) return E_OUTOFMEMORY;
   const size_t count = ElementCount(*source);
   for (size_t i = 0; i < count; ++i) {
-    const HRESULT result = VariantCopy(&Elements(*made)[i], &Elements(*source)[i]);
+    const HRESULT result = VariantCopy(&ArrayElements(*made)[i], &ArrayElements(*source)[i]);
     if (FAILED(result)) {
       SafeArrayDestroy(made);
       return result;
@@ -240,7 +240,7 @@ HRESULT SafeArrayPtrOfIndex(SAFEARRAY* array, const LONG* indices, void** elemen
   if (array == nullptr || indices == nullptr || element == nullptr) return E_INVALIDARG;
   size_t offset = 0;
   if (!Offset(*array, indices, offset)) return DISP_E_BADINDEX;
-  *element = &Elements(*array)[offset];
+  *element = &ArrayElements(*array)[offset];
   return S_OK;
 }
 

@@ -141,7 +141,6 @@ inline constexpr WORD DISPATCH_PROPERTYPUTREF = 0x8;
 // The named argument that carries the new value of a property write.
 inline constexpr DISPID DISPID_PROPERTYPUT = -3;
 inline constexpr DISPID DISPID_UNKNOWN = -1;
-inline constexpr LCID LOCALE_USER_DEFAULT = 0x400;
 
 // The arguments of a call, the last one first (rgvarg[0] is the last argument); named
 // arguments come first in rgvarg, their identifiers in rgdispidNamedArgs.

@@ -67,7 +67,7 @@ bool Handled(UINT message) {
 
 // A tool record's text: a copy of the characters, or the empty text for a pointer that names no
 // characters.
-std::string TextOf(const char* text) {
+std::string ToolText(const char* text) {
   if (IS_INTRESOURCE(text) || text == LPSTR_TEXTCALLBACKA) return {};
   return text;
 }
@@ -87,7 +87,7 @@ bool ReadTool(LPARAM lParam, TooltipTool& tool) {
   if (size == 0) return false;
   const auto* record = reinterpret_cast<const TTTOOLINFOA_V2*>(lParam);
   tool = TooltipTool{size,          record->uFlags,           record->hwnd,   record->uId, record->rect,
-                     record->hinst, TextOf(record->lpszText), record->lParam, nullptr};
+                     record->hinst, ToolText(record->lpszText), record->lParam, nullptr};
   if (size == TTTOOLINFOA_V3_SIZE) tool.reserved = static_cast<const TTTOOLINFOA*>(record)->lpReserved;
   return true;
 }

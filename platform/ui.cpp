@@ -63,7 +63,7 @@ UiAnswer Ask(const UiRequest& request) {
   return HeadlessRespond(request);
 }
 
-std::string TextOf(const char* text) { return text == nullptr ? std::string() : std::string(text); }
+std::string TextOrEmpty(const char* text) { return text == nullptr ? std::string() : std::string(text); }
 
 thread_local DWORD dialogError = 0;
 
@@ -106,12 +106,12 @@ BOOL RunFileDialog(OPENFILENAME* dialog, bool save) {
   call.save = save;
   call.owner = dialog->hwndOwner;
   call.name = std::string(dialog->lpstrFile, strnlen(dialog->lpstrFile, dialog->nMaxFile));
-  call.title = TextOf(dialog->lpstrTitle);
+  call.title = TextOrEmpty(dialog->lpstrTitle);
   call.flags = dialog->Flags;
   call.filters = FiltersOf(dialog->lpstrFilter);
   call.filterIndex = dialog->nFilterIndex;
-  call.folder = TextOf(dialog->lpstrInitialDir);
-  call.defaultExt = TextOf(dialog->lpstrDefExt);
+  call.folder = TextOrEmpty(dialog->lpstrInitialDir);
+  call.defaultExt = TextOrEmpty(dialog->lpstrDefExt);
   call.structSize = dialog->lStructSize;
   const UiAnswer answer = Ask(std::move(call));
   if (answer.files.empty()) return DialogFails(0);
@@ -235,7 +235,7 @@ HWND CreateShellWindow(const char* className, void* param) {
 }  // namespace
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
-  return Ask(MessageBoxCall{owner, TextOf(text), TextOf(caption), type}).button;
+  return Ask(MessageBoxCall{owner, TextOrEmpty(text), TextOrEmpty(caption), type}).button;
 }
 
 BOOL GetOpenFileName(OPENFILENAME* dialog) { return RunFileDialog(dialog, false); }
@@ -252,7 +252,7 @@ LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* browse) {
   DestroyWindow(window);
 
   const UiAnswer answer =
-      Ask(FolderCall{browse->hwndOwner, TextOf(browse->lpszTitle), browse->ulFlags, browser.selection});
+      Ask(FolderCall{browse->hwndOwner, TextOrEmpty(browse->lpszTitle), browse->ulFlags, browser.selection});
   if (answer.files.empty()) return nullptr;
   const std::string& folder = answer.files[0];
   if (browse->pszDisplayName != nullptr) {
@@ -290,7 +290,7 @@ void CoTaskMemFree(void* block) {
 }
 
 HWND HtmlHelp(HWND caller, const char* file, UINT command, DWORD_PTR data) {
-  return Ask(HelpCall{caller, TextOf(file), command, data}).button != 0
+  return Ask(HelpCall{caller, TextOrEmpty(file), command, data}).button != 0
              ? CreateShellWindow(kHelpClass, nullptr)
              : nullptr;
 }

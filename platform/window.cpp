@@ -37,9 +37,9 @@ struct Window {
   LONG_PTR userData = 0;
 };
 
-struct Table {
+struct WindowTable {
   // The table starts with the classes the system holds once the common controls are loaded.
-  Table() {
+  WindowTable() {
     classes.emplace(FoldCase(TOOLTIPS_CLASS),
                     std::make_shared<WindowClass>(WindowClass{TOOLTIPS_CLASS, detail::TooltipProcedure}));
   }
@@ -50,27 +50,27 @@ struct Table {
   uintptr_t next = 0x30000;
 };
 
-Table& TheTable() {
-  static Table table;
+WindowTable& TheWindowTable() {
+  static WindowTable table;
   return table;
 }
 
 // The window's entry, with the table locked by the caller; null with the last error set.
-Window* Find(Table& table, HWND window) {
+Window* EntryOf(WindowTable& table, HWND window) {
   auto it = table.windows.find(window);
   if (it != table.windows.end()) return &it->second;
   return Refuse<Window*>(ERROR_INVALID_WINDOW_HANDLE, "not a window");
 }
 
 WNDPROC ProcedureOf(HWND window) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
-  Window* entry = Find(table, window);
+  Window* entry = EntryOf(table, window);
   return entry == nullptr ? nullptr : entry->windowClass->procedure;
 }
 
 void Remove(HWND window) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   auto it = table.windows.find(window);
   if (it == table.windows.end()) return;
@@ -79,7 +79,7 @@ void Remove(HWND window) {
 }
 
 std::vector<HWND> ChildrenOf(HWND window) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   std::vector<HWND> children;
   for (const auto& [handle, entry] : table.windows) {
@@ -96,7 +96,7 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   auto [it, added] = table.classes.emplace(FoldCase(windowClass->lpszClassName), nullptr);
   if (!added) {
@@ -110,7 +110,7 @@ ATOM RegisterClass(const WNDCLASS* windowClass) {
 
 BOOL UnregisterClass(const char* className, HMODULE) {
   if (className == nullptr) return Refuse<BOOL>(ERROR_CLASS_DOES_NOT_EXIST, "no window class name");
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   auto it = table.classes.find(FoldCase(className));
   if (it == table.classes.end()) {
@@ -128,7 +128,7 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
   HWND window = nullptr;
   WNDPROC procedure = nullptr;
   {
-    Table& table = TheTable();
+    WindowTable& table = TheWindowTable();
     std::lock_guard<std::mutex> lock(table.mutex);
     auto it = className == nullptr ? table.classes.end() : table.classes.find(FoldCase(className));
     if (it == table.classes.end()) {
@@ -163,7 +163,7 @@ BOOL DestroyWindow(HWND window) {
 }
 
 int CountWindows(const char* className) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   if (className == nullptr) return static_cast<int>(table.windows.size());
   auto it = table.classes.find(FoldCase(className));
@@ -171,22 +171,22 @@ int CountWindows(const char* className) {
 }
 
 BOOL IsWindow(HWND window) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   return table.windows.count(window) > 0 ? TRUE : FALSE;
 }
 
 HWND GetParent(HWND window) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
-  Window* entry = Find(table, window);
+  Window* entry = EntryOf(table, window);
   return entry == nullptr ? nullptr : entry->parent;
 }
 
 int GetClassName(HWND window, char* name, int size) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
-  Window* entry = Find(table, window);
+  Window* entry = EntryOf(table, window);
   if (entry == nullptr || name == nullptr || size <= 0) return 0;
   const std::string& text = entry->windowClass->name;
   const size_t length = std::min(text.size(), static_cast<size_t>(size) - 1);
@@ -198,8 +198,8 @@ int GetClassName(HWND window, char* name, int size) {
 namespace {
 
 // The user value of the window, with the table locked by the caller; null with the last error.
-LONG_PTR* UserData(Table& table, HWND window, int index) {
-  Window* entry = Find(table, window);
+LONG_PTR* UserData(WindowTable& table, HWND window, int index) {
+  Window* entry = EntryOf(table, window);
   if (entry == nullptr) return nullptr;
   if (index != GWLP_USERDATA) return Refuse<LONG_PTR*>(ERROR_INVALID_PARAMETER, "only GWLP_USERDATA is kept");
   return &entry->userData;
@@ -208,14 +208,14 @@ LONG_PTR* UserData(Table& table, HWND window, int index) {
 }  // namespace
 
 LONG_PTR GetWindowLongPtr(HWND window, int index) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   LONG_PTR* value = UserData(table, window, index);
   return value == nullptr ? 0 : *value;
 }
 
 LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value) {
-  Table& table = TheTable();
+  WindowTable& table = TheWindowTable();
   std::lock_guard<std::mutex> lock(table.mutex);
   LONG_PTR* slot = UserData(table, window, index);
   return slot == nullptr ? 0 : std::exchange(*slot, value);

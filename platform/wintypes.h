@@ -27,6 +27,10 @@ using UINT_PTR = uintptr_t;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
+// The locales a call names when it takes the user's or the system's settings.
+inline constexpr LCID LOCALE_USER_DEFAULT = 0x0400;
+inline constexpr LCID LOCALE_SYSTEM_DEFAULT = 0x0800;
+
 using HANDLE = void*;
 using HWND = struct HWND__*;
 using HKEY = struct HKEY__*;

@@ -32,7 +32,7 @@ QStringList ItemsOf(const vcl::TStrings* items) {
   return list;
 }
 
-vcl::TShiftState ShiftOf(Qt::KeyboardModifiers modifiers) {
+vcl::TShiftState SelectionShiftOf(Qt::KeyboardModifiers modifiers) {
   vcl::TShiftState shift = 0;
   if (modifiers & Qt::ShiftModifier) shift |= vcl::ssShift;
   if (modifiers & Qt::ControlModifier) shift |= vcl::ssCtrl;
@@ -392,7 +392,7 @@ bool ListViewBinding::Mouse(QMouseEvent* event, QWidget* receiver) {
         view.Act([list, item] { vcl::user::ClickItemCheckBox(list, item); });
         return true;
       }
-      const vcl::TShiftState shift = ShiftOf(event->modifiers());
+      const vcl::TShiftState shift = SelectionShiftOf(event->modifiers());
       view.Act([list, item, shift] { vcl::user::Click(list, item, shift); });
       return true;
     }

@@ -14,7 +14,7 @@ using Record = ReplyContext::Record;
 constexpr std::string_view kOpen = "${";
 constexpr std::string_view kEach = "${EACH.";
 
-std::string FieldOf(const Record* record, std::string_view key) {
+std::string OptionalField(const Record* record, std::string_view key) {
   if (record == nullptr) return "";
   auto it = record->find(std::string(key));
   return it == record->end() ? "" : it->second;
@@ -24,12 +24,12 @@ std::string Value(std::string_view name, const ReplyContext& context, const Reco
   auto scoped = [&](std::string_view scope) {
     return name.substr(0, scope.size()) == scope ? name.substr(scope.size()) : std::string_view();
   };
-  if (auto key = scoped("USER."); !key.empty()) return FieldOf(context.user, key);
-  if (auto key = scoped("CARD."); !key.empty()) return FieldOf(context.card, key);
-  if (auto key = scoped("EACH."); !key.empty()) return FieldOf(each, key);
+  if (auto key = scoped("USER."); !key.empty()) return OptionalField(context.user, key);
+  if (auto key = scoped("CARD."); !key.empty()) return OptionalField(context.card, key);
+  if (auto key = scoped("EACH."); !key.empty()) return OptionalField(each, key);
   if (auto key = scoped("BANK."); !key.empty())
-    return key == "NOW" ? context.now : FieldOf(context.bank, key);
-  return FieldOf(context.request, name);
+    return key == "NOW" ? context.now : OptionalField(context.bank, key);
+  return OptionalField(context.request, name);
 }
 
 void RenderLine(std::string_view line, const ReplyContext& context, const Record* each, std::string& out) {

@@ -33,7 +33,7 @@ struct Control {
   std::optional<std::string> cardFolder;
 };
 
-Control& State() {
+Control& TheControl() {
   constinit static standin::LibraryState<Control> control;
   return control.Get();
 }
@@ -41,7 +41,7 @@ Control& State() {
 }  // namespace
 
 Call::Call(int ordinal) : failure_(Entries().Enter(ordinal)) {
-  Control& control = State();
+  Control& control = TheControl();
   std::lock_guard<std::mutex> guard(control.lock);
   auto bad = control.badReplies.find(ordinal);
   if (bad != control.badReplies.end()) {
@@ -54,7 +54,7 @@ Call::Call(int ordinal) : failure_(Entries().Enter(ordinal)) {
 // Clearing walks the whole queue, so it runs only when the queue holds an error.
 Call::~Call() {
   {
-    Control& control = State();
+    Control& control = TheControl();
     std::lock_guard<std::mutex> guard(control.lock);
     control.running.erase(platform::GetCurrentThreadId());
   }
@@ -62,7 +62,7 @@ Call::~Call() {
 }
 
 BadReply CurrentBadReply() {
-  Control& control = State();
+  Control& control = TheControl();
   std::lock_guard<std::mutex> guard(control.lock);
   auto it = control.running.find(platform::GetCurrentThreadId());
   return it == control.running.end() ? BadReply::kNone : it->second;
@@ -70,7 +70,7 @@ BadReply CurrentBadReply() {
 
 std::string CardFolder() {
   {
-    Control& control = State();
+    Control& control = TheControl();
     std::lock_guard<std::mutex> guard(control.lock);
     if (control.cardFolder) return *control.cardFolder;
   }
@@ -86,7 +86,7 @@ std::string StreamKey() {
 
 void ResetControl() {
   Entries().Reset();
-  Control& control = State();
+  Control& control = TheControl();
   std::lock_guard<std::mutex> guard(control.lock);
   control.badReplies.clear();
   control.cardFolder.reset();
@@ -95,7 +95,7 @@ void ResetControl() {
 void FailNext(int ordinal, const char* text) { Entries().FailNext(ordinal, text != nullptr ? text : ""); }
 
 void InjectBadReply(int ordinal, int kind) {
-  Control& control = State();
+  Control& control = TheControl();
   std::lock_guard<std::mutex> guard(control.lock);
   if (kind == static_cast<int>(BadReply::kLengthOutside) || kind == static_cast<int>(BadReply::kNullBuffer)) {
     control.badReplies[ordinal] = static_cast<BadReply>(kind);
@@ -107,7 +107,7 @@ void InjectBadReply(int ordinal, int kind) {
 int CallCount(int ordinal) { return static_cast<int>(Entries().Calls(ordinal)); }
 
 void SetCardFolder(const char* path) {
-  Control& control = State();
+  Control& control = TheControl();
   std::lock_guard<std::mutex> guard(control.lock);
   if (path == nullptr) {
     control.cardFolder.reset();

@@ -23,7 +23,7 @@ struct Session {
   int chainCertificates = 0;
 };
 
-Session& State() {
+Session& TheSession() {
   constinit static standin::LibraryState<Session> session;
   return session.Get();
 }
@@ -43,13 +43,13 @@ int CountCertificates(const std::string& pem) {
 }  // namespace
 
 void InitForApplication(uint32_t thread) {
-  Session& session = State();
+  Session& session = TheSession();
   std::lock_guard<std::mutex> guard(session.lock);
   session.owners.insert(thread);
 }
 
 bool IsSessionThread(uint32_t owner) {
-  Session& session = State();
+  Session& session = TheSession();
   std::lock_guard<std::mutex> guard(session.lock);
   return session.owners.count(owner) != 0;
 }
@@ -57,7 +57,7 @@ bool IsSessionThread(uint32_t owner) {
 bool PrepareChannel(const std::string& chainFile) {
   std::string pem;
   const bool read = platform::ReadWholeFile(chainFile, pem);
-  Session& session = State();
+  Session& session = TheSession();
   std::lock_guard<std::mutex> guard(session.lock);
   if (!read) {
     session.channelCertificates = 0;
@@ -72,13 +72,13 @@ bool PrepareChannel(const std::string& chainFile) {
 }
 
 void ReleaseChannel() {
-  Session& session = State();
+  Session& session = TheSession();
   std::lock_guard<std::mutex> guard(session.lock);
   session.channelCertificates = 0;
 }
 
 void ResetSession() {
-  Session& session = State();
+  Session& session = TheSession();
   std::lock_guard<std::mutex> guard(session.lock);
   session.owners.clear();
   session.channelCertificates = 0;

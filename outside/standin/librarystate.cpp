@@ -50,3 +50,5 @@ void internal::Enlist(Enlisted& state) {
 }
 
 }  // namespace standin
+
+#undef QV_LEAK_CHECKER

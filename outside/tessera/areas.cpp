@@ -6,13 +6,6 @@
 
 namespace tessera {
 
-namespace {
-
-const std::string kFieldSeparator = " ;";
-const std::string kLineSeparator = "\r\n";
-
-}  // namespace
-
 IniArea::IniArea() : ini_(std::make_unique<TIni>()) {}
 
 IniArea::IniArea(std::string text) : text_(std::move(text)), ini_(std::make_unique<TIni>()) {

@@ -19,6 +19,11 @@
 
 namespace tessera {
 
+// The separators of the store's map, list and record-list text forms: between fields, and
+// between lines.
+inline const std::string kFieldSeparator = " ;";
+inline const std::string kLineSeparator = "\r\n";
+
 // An INI text (core/ini.h).
 class IniArea {
  public:

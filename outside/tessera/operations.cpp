@@ -8,8 +8,6 @@ namespace tessera::operations {
 
 namespace {
 
-const std::string kFieldSeparator = " ;";
-const std::string kLineSeparator = "\r\n";
 const char kNoIndex[] = "index out of range";
 
 // Runs answer(const V::Type&) on the key's value when it is a V.

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "tests/view/utf8text.h"
 #include "vcl/graphics.h"
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+using viewtest::U;
 
 // The design faces of the Song and Ming family are drawn in the installed Ming face, its cut by
 // the character set; any other face keeps its name before it.

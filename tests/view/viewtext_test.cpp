@@ -4,12 +4,13 @@
 
 #include "platform/codepage.h"
 #include "tests/support/codepagescope.h"
+#include "tests/view/utf8text.h"
 
 namespace {
 
 using testsupport::CodePageScope;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+using viewtest::U;
 
 TEST(ViewTextTest, ModelTextsBecomeUnicodeByTheProcesssCodePage) {
   const struct {
