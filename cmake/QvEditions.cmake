@@ -98,9 +98,18 @@ endfunction()
 
 # Static libraries qvbase_static / qvbasev1_static (for tests) and the shared
 # libraries QVBase / QVBaseV1 built from them.
+# The stand-ins (outside/) link these units of the current edition's code from its static library.
+# Each is compiled alone, so that a stand-in takes the unit it needs and not the rest of a batch,
+# whose static objects would register exit handlers in a library a host loads at every session.
+set(QV_STANDIN_UNITS util/linebreak.cpp util/stlutil.cpp util/strutil.cpp util/stringbuffer.cpp
+    core/ini.cpp core/iniplus.cpp core/iniplus.base.cpp core/qviniplus.base.cpp
+    core/qvproperty.base.cpp core/qvstring.base.cpp)
+
 function(qv_add_editions)
   cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
   qv_collect_sources(SRC ${ARG_FOLDERS})
+  list(TRANSFORM QV_STANDIN_UNITS PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE standin_units)
+  set_source_files_properties(${standin_units} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   foreach(ed IN ITEMS BASE V1)
     if(ed STREQUAL "V1")
       set(lib QVBaseV1)
