@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,17 +36,19 @@ std::vector<std::string> TakeRecord() {
 }
 
 // Six places that stand for the slots' objects: the block neither reads nor writes an object,
-// it only hands it to its deleter, which here notes the slot.
-char tokens[6];
+// it only hands it to its stop (as a reference) and its deleter, which here note the slot. Each
+// place is aligned as any object may need.
+constexpr size_t kTokenSize = alignof(std::max_align_t);
+alignas(std::max_align_t) char tokens[6][kTokenSize];
 
 template <class T>
 T* Token(int slot) {
-  return reinterpret_cast<T*>(&tokens[slot]);
+  return reinterpret_cast<T*>(tokens[slot]);
 }
 
 template <class T>
 void NoteDelete(T* object) {
-  Note("delete " + std::to_string(reinterpret_cast<char*>(object) - tokens));
+  Note("delete " + std::to_string((reinterpret_cast<char*>(object) - tokens[0]) / kTokenSize));
 }
 
 // Fills every slot with a token; slot 5 also has a stop, as the session record's keep-alive
