@@ -17,7 +17,7 @@ constexpr int kHeightChange = 30;  // and the form this much shorter
 TOnlineLoginFrm::~TOnlineLoginFrm() {
   // Without a login the thread's session parts go back to the logged-out state before the
   // channel the preparation opened is released.
-  if (prepared_ && SessionSysInfo().UserInfo.GetStatus() == 0) {
+  if (prepared_ && SessionSysInfo().UserInfo.GetStatus() == userstatus::kNone) {
     CurrentThreadObjects().globalVar.Required().ResetSessionInfo();
   }
   ReleaseChannel();
@@ -28,7 +28,7 @@ void TOnlineLoginFrm::DescribeEditionControls() {}
 bool TOnlineLoginFrm::MayLogIn() { return true; }
 
 void TOnlineLoginFrm::RecordLogin(loginsteps::StepMap& steps) {
-  SessionSysInfo().UserInfo.SetStatus(1);
+  SessionSysInfo().UserInfo.SetStatus(userstatus::kOnline);
   CurrentThreadObjects().globalVar.Required().SetLoginInfo(steps["LGNNAM"], steps["LGNPWD"], steps["ICCPWD"]);
 }
 

@@ -40,7 +40,7 @@ int CheckInited(bool needOnline, std::string& err) {
     err = kStoreNotInited;
     return kResultFailed;
   }
-  if (needOnline && g_SysInfo->UserInfo.GetStatus() != 1) {
+  if (needOnline && g_SysInfo->UserInfo.GetStatus() != userstatus::kOnline) {
     err = FormatCodedMessage("BAS0001");
     return kResultNotOnline;
   }

@@ -13,7 +13,7 @@ int CheckInited(bool needOnline, std::string& err) {
     err = globals::kNotInited;
     return kResultFailed;
   }
-  if (needOnline && objects.sysInfo.Get()->UserInfo.GetStatus() != 1) {
+  if (needOnline && objects.sysInfo.Get()->UserInfo.GetStatus() != userstatus::kOnline) {
     err = CodedText("BAS0001");
     return kResultNotOnline;
   }

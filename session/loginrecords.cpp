@@ -129,7 +129,7 @@ void StoreSession(StepMap& steps, TIniPlus& reply) {
 
   user.SetVpAuty(reply["NTUSRAUTY"]);
   user.SetLoginName(steps["LGNNAM"]);
-  user.SetStatus(1);
+  user.SetStatus(userstatus::kOnline);
   user.SetLastLogin(login["LGNTIM"]);
 }
 

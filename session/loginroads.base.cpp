@@ -23,7 +23,7 @@ constexpr char kTypeThree[] = "Login type 3: the stored card password is checked
 // An online login ends an offline session first.
 void EndOfflineSession() {
   TUserInfo& user = globals::Required(g_SysInfo).UserInfo;
-  if (user.GetStatus() == 2) user.SetStatus(0);
+  if (user.GetStatus() == userstatus::kOffline) user.SetStatus(userstatus::kNone);
 }
 
 // Login type "3": the stored card password read at the start of the call and read again.
@@ -50,7 +50,7 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
       user.SetLoginName(name);
       user.SetOnlinePwd(password);
       user.SetIccPwd(trimmedCardPassword);
-      user.SetStatus(1);
+      user.SetStatus(userstatus::kOnline);
     });
   } catch (const TException& e) {
     err = e.message;

@@ -24,7 +24,7 @@ int BeginLogin(char** out, int* outLen, std::string& err) {
   // No result can be handed out: refused before anything is ended or sent.
   if (out == nullptr || outLen == nullptr) throw TException(CodedText("BAS0009"));
   DoLogout(err);
-  if (SessionSysInfo().UserInfo.GetStatus() == 1) return kResultFailed;  // err: why it was not ended
+  if (SessionSysInfo().UserInfo.GetStatus() == userstatus::kOnline) return kResultFailed;  // err: why it was not ended
   err.clear();
   return kResultOk;
 }
@@ -34,7 +34,7 @@ int BeginLogin(char** out, int* outLen, std::string& err) {
 // the keep-alive thread starts and handed out after, so that nothing can fail once the thread
 // runs; a failure (startAlive throws) releases what the login opened and hands nothing out.
 int EndLogin(const std::string& result, char** out, int* outLen, void (*startAlive)()) {
-  const bool online = SessionSysInfo().UserInfo.GetStatus() == 1;
+  const bool online = SessionSysInfo().UserInfo.GetStatus() == userstatus::kOnline;
   loginsteps::LoginRelease release(online);
   char* buffer = nullptr;
   int length = 0;

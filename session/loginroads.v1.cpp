@@ -24,7 +24,7 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
     if (trimmedPassword.empty()) throw TException(platform::GbkText("用户密码不能为空"));
     TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
     return RunSilentRoad(trimmedName, trimmedPassword, trimmedCardPassword, err, [&] {
-      SessionSysInfo().UserInfo.SetStatus(1);
+      SessionSysInfo().UserInfo.SetStatus(userstatus::kOnline);
       record.SetLoginInfo(trimmedName, trimmedPassword, trimmedCardPassword);
     });
   } catch (const TException& e) {

@@ -123,7 +123,7 @@ void ReleaseFailedLogin() noexcept {
   bool sessionClosed = false;
   try {
     const SysInfo* sys = SessionSysInfoIfAny();
-    if (sys != nullptr && sys->UserInfo.GetStatus() == 1) {
+    if (sys != nullptr && sys->UserInfo.GetStatus() == userstatus::kOnline) {
       sessionClosed = true;
       SendLogoutTransaction();
     }

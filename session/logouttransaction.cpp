@@ -16,7 +16,7 @@ constexpr char kLogoutCode[] = "NTUSREXT";
 
 bool SendLogoutTransaction() {
   SysInfo& sys = SessionSysInfo();
-  if (sys.UserInfo.GetStatus() != 1) return true;
+  if (sys.UserInfo.GetStatus() != userstatus::kOnline) return true;
   TQVCom& com = SessionCom();
   std::exception_ptr failure;
   try {
@@ -31,7 +31,7 @@ bool SendLogoutTransaction() {
     // The session is closed all the same: the status says so before the failure goes on.
     if (!failure) failure = std::current_exception();
   }
-  sys.UserInfo.SetStatus(0);
+  sys.UserInfo.SetStatus(userstatus::kNone);
   if (failure) std::rethrow_exception(failure);
   return true;
 }

@@ -49,7 +49,7 @@ STLUtil::StringMap UserInformation() {
 int DoLogout(std::string& err) {
   return boundary::Guarded("Logout", err, [&] {
     if (const int code = CheckInited(true, err)) return code;
-    if (SessionSysInfo().UserInfo.GetStatus() == 1) {
+    if (SessionSysInfo().UserInfo.GetStatus() == userstatus::kOnline) {
       StopSessionAlive();
       SendLogoutTransaction();
     }

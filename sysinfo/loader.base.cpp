@@ -64,7 +64,7 @@ void LoadSysInfo(SysInfo* info) {
   const Settings user(appName, "User");
   sys.UserInfo.SetCertLogin(user.Is("CertLogin", "Y"));
   if (!StoreHasString(storekeys::kUserLoginName)) sys.UserInfo.SetLoginName("");
-  sys.UserInfo.SetStatus(0);
+  sys.UserInfo.SetStatus(userstatus::kNone);
 
   const Settings business(appName, "Business");
   sys.BusiInfo.SetEncryptLocal(business.Is("EncryptLocal", "Y"));
