@@ -143,10 +143,9 @@ std::string LangGetString(const std::string& text, int codePage, bool flag) {
   const auto getString = LibraryEntry<GetStringFn>("GetString");
   LibraryBuffer buffer;
   int len = 0;
-  if (getString(text.c_str(), TextLength(text), codePage, kMessageText, flag ? 1 : 0, buffer.Out(), &len) != 0 ||
-      len <= 0) {
-    return text;
-  }
+  const int result =
+      getString(text.c_str(), TextLength(text), codePage, kMessageText, flag ? 1 : 0, buffer.Out(), &len);
+  if (result != 0 || len <= 0) return text;
   return buffer.Copy(len).value_or(text);
 }
 

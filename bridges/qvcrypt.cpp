@@ -33,9 +33,7 @@ constexpr size_t kKeyDataSize = 1024;
 constexpr size_t kDigestSize = 128;
 constexpr size_t kCryptErrorSize = 256;
 
-TException CryptFailure(std::string_view text) {
-  return TException(platform::GbkText(text));
-}
+TException CryptFailure(std::string_view text) { return TException(platform::GbkText(text)); }
 
 }  // namespace
 

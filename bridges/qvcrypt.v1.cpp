@@ -17,9 +17,9 @@ constexpr installedlibrary::Failures kQVCryptLoadFailures{"读注册表出错！
 TQVCrypt::TQVCrypt(void* module) { Init(module); }
 
 TQVCrypt::TQVCrypt(const std::string& appName) : appName_(appName) {
-  ownLibrary_ =
-      installedlibrary::LoadBound(appName_, installation::kQVCryptFile, platform::LOAD_WITH_ALTERED_SEARCH_PATH,
-                                  kQVCryptLoadFailures, [this](platform::HMODULE module) { Init(module); });
+  ownLibrary_ = installedlibrary::LoadBound(appName_, installation::kQVCryptFile,
+                                            platform::LOAD_WITH_ALTERED_SEARCH_PATH, kQVCryptLoadFailures,
+                                            [this](platform::HMODULE module) { Init(module); });
   pLoginThreadInit(appName_.c_str());
 }
 

@@ -140,7 +140,8 @@ void WriteText(const std::string& text, const Names&... names) {
   const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(CText<Names>..., const char*, int32_t, char*);
   StoreErrorBuffer err;
-  ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(names.c_str()..., text.data(), StoreLength(text), err.data()), err);
+  ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(names.c_str()..., text.data(), StoreLength(text), err.data()),
+                 err);
 }
 
 template <int Ordinal, class T>

@@ -14,7 +14,15 @@ namespace {
 constexpr std::string_view kItemCaptions[] = {"lv06", "-", "lv08", "lv09", "lv10", "-", "lv04", "lv05", "lv07"};
 
 // What a menu item or a shortcut does.
-enum class MenuAction { kSaveAll, kSaveSelected, kCopyAll, kCopySelected, kPrintAll, kPrintSelected, kSelectAll };
+enum class MenuAction {
+  kSaveAll,
+  kSaveSelected,
+  kCopyAll,
+  kCopySelected,
+  kPrintAll,
+  kPrintSelected,
+  kSelectAll
+};
 
 // A menu item's action by the first of these texts its caption holds: every caption, in every
 // language, ends in its shortcut's text.
@@ -22,8 +30,9 @@ constexpr struct {
   std::string_view text;
   MenuAction action;
 } kCaptionActions[] = {
-    {"Ctrl-S", MenuAction::kSaveAll},  {"Ctrl-1", MenuAction::kSaveSelected},  {"Ctrl-2", MenuAction::kCopyAll},
-    {"Ctrl-C", MenuAction::kCopySelected}, {"Ctrl-P", MenuAction::kPrintAll}, {"Ctrl-3", MenuAction::kPrintSelected},
+    {"Ctrl-S", MenuAction::kSaveAll},   {"Ctrl-1", MenuAction::kSaveSelected},
+    {"Ctrl-2", MenuAction::kCopyAll},   {"Ctrl-C", MenuAction::kCopySelected},
+    {"Ctrl-P", MenuAction::kPrintAll},  {"Ctrl-3", MenuAction::kPrintSelected},
     {"Ctrl-A", MenuAction::kSelectAll},
 };
 
@@ -32,8 +41,8 @@ constexpr struct {
   vcl::WORD key;
   MenuAction action;
 } kKeyActions[] = {
-    {'A', MenuAction::kSelectAll}, {'S', MenuAction::kSaveAll},      {'1', MenuAction::kSaveSelected},
-    {'C', MenuAction::kCopySelected}, {'2', MenuAction::kCopyAll},   {'P', MenuAction::kPrintAll},
+    {'A', MenuAction::kSelectAll},     {'S', MenuAction::kSaveAll}, {'1', MenuAction::kSaveSelected},
+    {'C', MenuAction::kCopySelected},  {'2', MenuAction::kCopyAll}, {'P', MenuAction::kPrintAll},
     {'3', MenuAction::kPrintSelected},
 };
 

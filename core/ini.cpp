@@ -21,7 +21,8 @@ void AppendPair(TIni::PairList& pairs, std::string_view line) {
   pairs.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(value));
 }
 
-const TIni::PairList* FindSection(const std::map<std::string, TIni::PairList>& sections, const std::string& name) {
+const TIni::PairList* FindSection(const std::map<std::string, TIni::PairList>& sections,
+                                  const std::string& name) {
   auto found = sections.find(name);
   return found == sections.end() ? nullptr : &found->second;
 }

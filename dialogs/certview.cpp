@@ -44,7 +44,7 @@ layout::TMemo* Memo(vcl::TComponent* owner, vcl::TWinControl* parent, const char
 }
 
 layout::TSpeedButton* ActionButton(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name,
-                             const char* caption, const char* hint, int left, int width) {
+                                   const char* caption, const char* hint, int left, int width) {
   auto* button = layout::Place<layout::TSpeedButton>(owner, parent, name, left, 340, width, 25);
   button->SetCaption(platform::GbkText(caption));
   button->SetHint(platform::GbkText(hint));

@@ -9,8 +9,8 @@
 namespace {
 
 // A step of the administrator's: a fixed, word-wrapped label in the panel.
-layout::TLabel* StepLabel(vcl::TComponent* owner, vcl::TWinControl* panel, const char* name, const char* caption,
-                     int top) {
+layout::TLabel* StepLabel(vcl::TComponent* owner, vcl::TWinControl* panel, const char* name,
+                          const char* caption, int top) {
   auto* label = layout::FixedLabel(owner, panel, name, caption, 16, top, 302, 25);
   label->SetWordWrap(true);
   return label;
@@ -47,9 +47,10 @@ void TContactTipFrm::ReadDescription() {
   Panel1->SetCaption("");
   Panel1->SetTabOrder(0);
   Label2 = layout::Label(this, Panel1, "Label2", "* 系统管理员登录进入系统。", 16, 10);
-  Label3 =
-      StepLabel(this, Panel1, "Label3", "* 选择菜单“系统管理”->“用户管理”->“审批”，进入用户管理审批界面。", 33);
-  Label4 = StepLabel(this, Panel1, "Label4", "* 选择审批种类为“证书卡关联”的系统管理请求，按“同意”批准。", 68);
+  Label3 = StepLabel(this, Panel1, "Label3",
+                     "* 选择菜单“系统管理”->“用户管理”->“审批”，进入用户管理审批界面。", 33);
+  Label4 =
+      StepLabel(this, Panel1, "Label4", "* 选择审批种类为“证书卡关联”的系统管理请求，按“同意”批准。", 68);
 
   OkBtn = layout::Button(this, this, "OkBtn", "确定[&O]", 248, 205, 68, 23, 1);
   OkBtn->SetKind(vcl::bkOK);

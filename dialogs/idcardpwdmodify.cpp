@@ -40,10 +40,13 @@ void TIDCardPwdModifyFrm::ReadDescription() {
   oldPwdLb = layout::Label(this, this, "oldPwdLb", "旧密码:", 21, 45);
   newPwdLb = layout::Label(this, this, "newPwdLb", "新密码:", 21, 70);
   confNewPwdLb = layout::Label(this, this, "confNewPwdLb", "确认新密码:", 21, 95);
-  oldPwdEd = layout::PasswordEdit(this, this, "oldPwdEd", 109, 40, 125, inputcheck::kCardPinLength, 11030301, 0);
+  oldPwdEd =
+      layout::PasswordEdit(this, this, "oldPwdEd", 109, 40, 125, inputcheck::kCardPinLength, 11030301, 0);
   oldPwdEd->OnExit = vcl::Handler(this, &TIDCardPwdModifyFrm::oldPwdEdExit);
-  newPwdEd = layout::PasswordEdit(this, this, "newPwdEd", 109, 65, 125, inputcheck::kCardPinLength, 11030302, 1);
-  confNewPwdEd = layout::PasswordEdit(this, this, "confNewPwdEd", 109, 90, 125, inputcheck::kCardPinLength, 11030303, 2);
+  newPwdEd =
+      layout::PasswordEdit(this, this, "newPwdEd", 109, 65, 125, inputcheck::kCardPinLength, 11030302, 1);
+  confNewPwdEd =
+      layout::PasswordEdit(this, this, "confNewPwdEd", 109, 90, 125, inputcheck::kCardPinLength, 11030303, 2);
   NoteLb = layout::Label(this, this, "NoteLb", "提示：密码由8位数字组成", 19, 120);
   NoteLb->SetTag(1);
 
@@ -62,7 +65,8 @@ void TIDCardPwdModifyFrm::oldPwdEdExit(vcl::TObject* /*Sender*/) {
 
 void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   if (!inputcheck::CheckSecretChange(
-          {oldPwdEd, "BAS0055", newPwdEd, "BAS0056", confNewPwdEd, "BAS0057", "BAS0058"}, inputcheck::kCardPinLength)) {
+          {oldPwdEd, "BAS0055", newPwdEd, "BAS0056", confNewPwdEd, "BAS0057", "BAS0058"},
+          inputcheck::kCardPinLength)) {
     return;
   }
   const std::string old = inputcheck::Trimmed(oldPwdEd);

@@ -27,8 +27,8 @@ namespace {
 
 constexpr size_t kCardLoginErrorSize = 128;
 
-TQVSpeedButton* PlaceLoginButton(vcl::TComponent* owner, const char* name, const char* caption, const char* hint,
-                            int left) {
+TQVSpeedButton* PlaceLoginButton(vcl::TComponent* owner, const char* name, const char* caption,
+                                 const char* hint, int left) {
   return layout::FlatButton(owner, dynamic_cast<vcl::TWinControl*>(owner), name, caption, hint, left, 67, 65, 22);
 }
 
@@ -49,7 +49,8 @@ void TOfflineLoginFrm::ReadDescription() {
 
   ICPWLb = layout::FixedLabel(this, this, "ICPWLb", "证书卡密码:", 12, 20, 91, 16);
   ICPWLb->SetHint(platform::GbkText("证书卡密码:"));
-  IccPwdEd = layout::PasswordEdit(this, this, "IccPwdEd", 103, 16, 130, inputcheck::kCardPinLength, 11050001, 0);
+  IccPwdEd =
+      layout::PasswordEdit(this, this, "IccPwdEd", 103, 16, 130, inputcheck::kCardPinLength, 11050001, 0);
   IccPwdEd->SetBounds(103, 16, 130, 21);
   IccPwdEd->OnExit = vcl::Handler(this, &TOfflineLoginFrm::IccPwdEdExit);
   IccPwdEd->OnKeyDown = vcl::Handler(this, &TOfflineLoginFrm::IccPwdEdKeyDown);
@@ -68,7 +69,8 @@ void TOfflineLoginFrm::LoginBtnClick(vcl::TObject* /*Sender*/) {
     if (IccPwdEd->CanFocus()) IccPwdEd->SetFocus();
     return;
   }
-  if (pin.size() != inputcheck::kCardPinLength || !IsAlphanumeric(pin)) return (void)inputcheck::Refuse("QVSM047", IccPwdEd);
+  if (pin.size() != inputcheck::kCardPinLength || !IsAlphanumeric(pin))
+    return (void)inputcheck::Refuse("QVSM047", IccPwdEd);
 
   std::string cardNumber, cert;
   if (!ProveCard(pin, cardNumber, cert)) {

@@ -29,8 +29,8 @@ void SetTabOrderOf(Button* button, int tabOrder) {
   if constexpr (requires { button->SetTabOrder(tabOrder); }) button->SetTabOrder(tabOrder);
 }
 
-layout::TSpeedButton* PlaceOnlineLoginButton(TOnlineLoginFrm* form, const char* name, const char* caption, const char* hint,
-                                  int left, int width, int tabOrder) {
+layout::TSpeedButton* PlaceOnlineLoginButton(TOnlineLoginFrm* form, const char* name, const char* caption,
+                                             const char* hint, int left, int width, int tabOrder) {
   auto* button = layout::FlatButton(form, form, name, caption, hint, left, 114, width, 22);
   SetTabOrderOf(button, tabOrder);
   return button;

@@ -283,7 +283,8 @@ std::string NormalizeCaption(const TBaseTemplateFrm* form, const std::string& te
   std::string s = text.substr(lead, text.size() - lead - trail);
   std::string suffix = SplitSuffix(s);
   s = GetMappedText(s);
-  if (charset == vcl::CHINESEBIG5_CHARSET) return std::string(lead, ' ') + s + suffix + std::string(trail, ' ');
+  if (charset == vcl::CHINESEBIG5_CHARSET)
+    return std::string(lead, ' ') + s + suffix + std::string(trail, ' ');
   if (charset == vcl::ANSI_CHARSET) {
     const std::string accelerator = AcceleratorOf(suffix);
     const size_t at =

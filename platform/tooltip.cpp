@@ -86,8 +86,15 @@ bool ReadTool(LPARAM lParam, TooltipTool& tool) {
   const UINT size = FormOf(lParam);
   if (size == 0) return false;
   const auto* record = reinterpret_cast<const TTTOOLINFOA_V2*>(lParam);
-  tool = TooltipTool{size,          record->uFlags,           record->hwnd,   record->uId, record->rect,
-                     record->hinst, ToolText(record->lpszText), record->lParam, nullptr};
+  tool = TooltipTool{size,
+                     record->uFlags,
+                     record->hwnd,
+                     record->uId,
+                     record->rect,
+                     record->hinst,
+                     ToolText(record->lpszText),
+                     record->lParam,
+                     nullptr};
   if (size == TTTOOLINFOA_V3_SIZE) tool.reserved = static_cast<const TTTOOLINFOA*>(record)->lpReserved;
   return true;
 }

@@ -24,7 +24,8 @@ int BeginLogin(char** out, int* outLen, std::string& err) {
   // No result can be handed out: refused before anything is ended or sent.
   if (out == nullptr || outLen == nullptr) throw TException(CodedText("BAS0009"));
   DoLogout(err);
-  if (SessionSysInfo().UserInfo.GetStatus() == userstatus::kOnline) return kResultFailed;  // err: why it was not ended
+  if (SessionSysInfo().UserInfo.GetStatus() == userstatus::kOnline)
+    return kResultFailed;  // err: why it was not ended
   err.clear();
   return kResultOk;
 }

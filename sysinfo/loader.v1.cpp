@@ -13,9 +13,7 @@ namespace {
 constexpr std::string_view kLoaderRegistryFailed = "读注册表失败！";
 constexpr std::string_view kNoInstallPath = "取安装目录失败！";
 
-TException LoaderFailure(std::string_view utf8) {
-  return TException(platform::GbkText(utf8));
-}
+TException LoaderFailure(std::string_view utf8) { return TException(platform::GbkText(utf8)); }
 
 // One sub-key of the application; throws when it does not open.
 loadrules::AppSettings Read(const std::string& appName, const char* subKey) {

@@ -123,7 +123,8 @@ class Package {
     if (size > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
   }
 
-  static constexpr const char* kInflatedTooMuch = "the workbook's parts inflate to more than the stand-in reads";
+  static constexpr const char* kInflatedTooMuch =
+      "the workbook's parts inflate to more than the stand-in reads";
 
   MemoryFile file_;
   unzFile zip_ = nullptr;

@@ -72,7 +72,8 @@ TEST_F(LangClientTest, MessagesPerLanguageAndCodePage) {
       {"BAS0010", platform::kCodePageUs, false, "Please enter the login name."},
       {"BAS0010", platform::kCodePageGbk, false, CodePageBytes(platform::kCodePageGbk, "请输入登录名。")},
       {"BAS0010", platform::kCodePageBig5, false, CodePageBytes(platform::kCodePageBig5, "請輸入登入名。")},
-      {"QVSM065", platform::kCodePageGbk, false, CodePageBytes(platform::kCodePageGbk, "无法从证书卡读取证书。")},
+      {"QVSM065", platform::kCodePageGbk, false,
+       CodePageBytes(platform::kCodePageGbk, "无法从证书卡读取证书。")},
       {"QVSM065", platform::kCodePageUs, true,
        "No certificate could be read from the certificate card. (QVSM065)"},
       // The parameters go to the library with the code.
@@ -195,7 +196,8 @@ TEST_F(LangClientTest, FormStringBuffersAreReadNoFurtherThanTheirLength) {
             "CancelBtn{Caption=Cancel} OkBtn{Caption=OK}");
 
   lib_.InjectVclBuffer(ok + VclField("OkBtn") + VclField("Hint") + VclCount(1000) + "abc");
-  EXPECT_EQ(PropertiesBySection(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")), "OkBtn{Caption=OK}");
+  EXPECT_EQ(PropertiesBySection(LoadVclStrings("QVBase", platform::kCodePageUs, "TAnyFrm")),
+            "OkBtn{Caption=OK}");
 
   lib_.InjectVclBuffer("");  // an answer of length 0
   EXPECT_TRUE(LoadVclStrings("QVBase", platform::kCodePageUs, "TExampleFrm").empty());

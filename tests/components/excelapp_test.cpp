@@ -64,10 +64,10 @@ TEST_F(ExcelappTest, EachRoadToTheWorkbookMakesItsCalls) {
   // A new path: a workbook added and saved as the path.
   Write(path, {{"first"}});
   EXPECT_EQ(control_.Record(),
-            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
-                           "Workbooks.Add method"},
-                          SheetCalls()),
-                   {"Workbook.SaveAs method " + quotedPath}));
+            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get",
+                                     "Workbooks.Count get", "Workbooks.Add method"},
+                                    SheetCalls()),
+                        {"Workbook.SaveAs method " + quotedPath}));
   EXPECT_EQ(ReadBack(path), (Rows{{"first"}}));
 
   // The file exists and is not open; another workbook is: it is opened, taken as the workbook
@@ -82,12 +82,13 @@ TEST_F(ExcelappTest, EachRoadToTheWorkbookMakesItsCalls) {
   size_t before = control_.Record().size();
   Write(path, {{"second"}});
   std::vector<std::string> record = control_.Record();
-  EXPECT_EQ(std::vector<std::string>(record.begin() + static_cast<std::ptrdiff_t>(before), record.end()),
-            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
-                           "Workbooks.Item get 1", "Workbook.FullName get",
-                           "Workbooks.Open method " + quotedPath + ", 0, false", "Workbooks.Item get 2"},
-                          SheetCalls()),
-                   {"Workbook.SaveAs method " + quotedPath}));
+  EXPECT_EQ(
+      std::vector<std::string>(record.begin() + static_cast<std::ptrdiff_t>(before), record.end()),
+      JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get",
+                               "Workbooks.Count get", "Workbooks.Item get 1", "Workbook.FullName get",
+                               "Workbooks.Open method " + quotedPath + ", 0, false", "Workbooks.Item get 2"},
+                              SheetCalls()),
+                  {"Workbook.SaveAs method " + quotedPath}));
   EXPECT_EQ(ReadBack(path), (Rows{{"second"}}));
 
   // Open under another letter case: found by its full name, written into and saved.
@@ -96,11 +97,11 @@ TEST_F(ExcelappTest, EachRoadToTheWorkbookMakesItsCalls) {
   Write(upper, {{"third"}});
   record = control_.Record();
   EXPECT_EQ(std::vector<std::string>(record.begin() + static_cast<std::ptrdiff_t>(before), record.end()),
-            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get", "Workbooks.Count get",
-                           "Workbooks.Item get 1", "Workbook.FullName get", "Workbooks.Item get 2",
-                           "Workbook.FullName get"},
-                          SheetCalls()),
-                   {"Workbook.Save method"}));
+            JoinedCalls(JoinedCalls({"Application.Visible put true", "Application.Workbooks get",
+                                     "Workbooks.Count get", "Workbooks.Item get 1", "Workbook.FullName get",
+                                     "Workbooks.Item get 2", "Workbook.FullName get"},
+                                    SheetCalls()),
+                        {"Workbook.Save method"}));
   EXPECT_EQ(ReadBack(path), (Rows{{"third"}}));
   EXPECT_FALSE(std::filesystem::exists(upper));
 }

@@ -307,8 +307,9 @@ class ListViewSaveTest : public ListViewOpsTest {
 };
 
 // The CSV text of each edition's writer: QVBase ends no line, the earlier edition every record.
-const std::string kCsv = kCsvEndsEveryRecord ? "\"Account\",\"Amount\"\r\nA01,\"1,200.00\"\r\nA02,\"say \"\"hi\"\"\"\r\n"
-                                  : "\"Account\",\"Amount\"\r\nA01,\"1,200.00\"\r\nA02,\"say \"\"hi\"\"\"";
+const std::string kCsv = kCsvEndsEveryRecord
+                             ? "\"Account\",\"Amount\"\r\nA01,\"1,200.00\"\r\nA02,\"say \"\"hi\"\"\"\r\n"
+                             : "\"Account\",\"Amount\"\r\nA01,\"1,200.00\"\r\nA02,\"say \"\"hi\"\"\"";
 
 TEST_F(ListViewSaveTest, FormByExtension) {
   const struct {
@@ -335,7 +336,8 @@ TEST_F(ListViewSaveTest, SelectedRowsOnly) {
   EXPECT_EQ(ReadFile(dir_.File("none.csv")), "\"Account\",\"Amount\"\r\n");  // the header line alone
   Select({1});
   EXPECT_EQ(list_.SaveToFile(dir_.File("one.csv"), true), 1);
-  EXPECT_EQ(ReadFile(dir_.File("one.csv")).substr(20), "A02,\"say \"\"hi\"\"\"" + std::string(kCsvEndsEveryRecord ? "\r\n" : ""));
+  EXPECT_EQ(ReadFile(dir_.File("one.csv")).substr(20),
+            "A02,\"say \"\"hi\"\"\"" + std::string(kCsvEndsEveryRecord ? "\r\n" : ""));
 }
 
 // The save dialog over the list's window, with the two filter entries; the path it gives (its

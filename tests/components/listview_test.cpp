@@ -255,7 +255,8 @@ TEST_F(ListViewTest, BoundsErrors) {
   for (TLanguageType language : {ltAnsi, ltGB, kTraditional}) {
     list_.SetLanguage(language);
     for (const Case& c : cases) {
-      EXPECT_EQ(RaisedWithMessage(c.call), "Exception: " + Msgpool::GetUiText(c.key, language)) << c.what << " " << language;
+      EXPECT_EQ(RaisedWithMessage(c.call), "Exception: " + Msgpool::GetUiText(c.key, language))
+          << c.what << " " << language;
     }
   }
   EXPECT_EQ(Msgpool::GetUiText("lv01", ltAnsi), "GetListItemAt, row x overflow");
@@ -264,11 +265,13 @@ TEST_F(ListViewTest, BoundsErrors) {
   EXPECT_EQ(testsupport::Hex(Msgpool::GetUiText("lv01", ltGB)),
             "47 65 74 4c 69 73 74 49 74 65 6d 41 74 b5 c4 d0 d0 b2 ce ca fd 78 d4 bd bd e7");
   EXPECT_EQ(testsupport::Hex(Msgpool::GetUiText("lv01", kTraditional)),
-            kNoTraditionalMessages ? testsupport::Hex("unknown message code:lv01")
-                     : "47 65 74 4c 69 73 74 49 74 65 6d 41 74 aa ba a6 e6 b0 d1 bc c6 78 b6 56 ac c9");
+            kNoTraditionalMessages
+                ? testsupport::Hex("unknown message code:lv01")
+                : "47 65 74 4c 69 73 74 49 74 65 6d 41 74 aa ba a6 e6 b0 d1 bc c6 78 b6 56 ac c9");
 
   const std::string listError = "EListError: List index out of bounds (";
-  EXPECT_EQ(RaisedWithMessage([&] { list_.GetListItemAt(1, 1); }), listError + "0)");  // the short row's sub-item
+  EXPECT_EQ(RaisedWithMessage([&] { list_.GetListItemAt(1, 1); }),
+            listError + "0)");  // the short row's sub-item
   EXPECT_EQ(RaisedWithMessage([&] { list_.DeleteRow(2); }), listError + "2)");
   EXPECT_EQ(RaisedWithMessage([&] { list_.DeleteRow(-1); }), listError + "-1)");
   EXPECT_EQ(RaisedWithMessage([&] { list_.Set(5, 0, "x"); }), listError + "5)");

@@ -40,7 +40,8 @@ QVIniPlus MakeQVIniPlus(const QVIniSections& sections) {
 
 using testsupport::ReadFile;
 
-const QVIniSections kExample = {{"ACC", {{{"AMT", "1.00"}, {"NAME", "x\r\ny"}}, {{"AMT", "2.50"}}}}, {"ZZ", {}}};
+const QVIniSections kExample = {{"ACC", {{{"AMT", "1.00"}, {"NAME", "x\r\ny"}}, {{"AMT", "2.50"}}}},
+                                {"ZZ", {}}};
 const std::string kExampleText = "[ACC]\r\nAMT=1.00 ;NAME=x<+Rx7Ytsc/>y\r\nAMT=2.50\r\n[ZZ]\r\n";
 
 TEST(QVIniPlusTest, ParseHeadersAndBodies) {
@@ -85,8 +86,8 @@ TEST(QVIniPlusTest, ToStringWritesNoSeparatorAfterTheLastField) {
 TEST(QVIniPlusTest, WriteReadWriteGivesTheSameText) {
   const QVIniPlus ini =
       MakeQVIniPlus({{"hosts", {{{"host", "10.0.0.1"}, {"name", "\xD6\xD0 a=b;c"}}, {{"host", "h2"}}}},
-            {"empty", {}},
-            {"memo", {{{"text", "line1\r\nline2\nline3"}}}}});
+                     {"empty", {}},
+                     {"memo", {{{"text", "line1\r\nline2\nline3"}}}}});
   const QVString first = ini.ToString();
   QVIniPlus reread;
   reread.Parse(first);

@@ -226,7 +226,8 @@ TEST(QVPropertyTest, ReadersTakeTheirTextFromTheirOwnValues) {
   QVPropertyVector list;
   list.push_back(MakeProperty({{"TEXT", "alpha=the first value\r\nbeta=the second value"}}));
   list.ParseLines(list[0]["TEXT"]);
-  EXPECT_EQ(AsRecords(list), (PropertyRecords{{{"alpha", "the first value"}}, {{"beta", "the second value"}}}));
+  EXPECT_EQ(AsRecords(list),
+            (PropertyRecords{{{"alpha", "the first value"}}, {{"beta", "the second value"}}}));
   list[0]["TEXT"] = "alpha=the first value|beta=the second value";
   list.Parse(list[0]["TEXT"], "|", "\r\n");
   EXPECT_EQ(AsRecords(list), (PropertyRecords{{{"alpha", "the first value"}, {"beta", "the second value"}}}));

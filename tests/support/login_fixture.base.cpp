@@ -8,6 +8,7 @@
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
+#include "bridges/storekeys.h"
 #include "core/base64.h"
 #include "core/qvproperty.h"
 #include "platform/clock.h"
@@ -16,7 +17,6 @@
 #include "session/qvbase_api.h"
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
-#include "bridges/storekeys.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/writefile.h"
 

@@ -80,7 +80,8 @@ namespace {
 const std::string& TestKey(size_t index) {
   static const std::vector<std::string> keys = [] {
     std::string text;
-    if (!platform::ReadWholeFile(QV_TEST_KEYS, text)) throw std::runtime_error("the test keys do not read: " QV_TEST_KEYS);
+    if (!platform::ReadWholeFile(QV_TEST_KEYS, text))
+      throw std::runtime_error("the test keys do not read: " QV_TEST_KEYS);
     std::vector<std::string> found;
     const std::string_view end = "-----END PRIVATE KEY-----\n";
     for (size_t from = 0, at; (at = text.find(end, from)) != std::string::npos; from = at + end.size()) {

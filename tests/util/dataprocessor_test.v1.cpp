@@ -245,16 +245,15 @@ TEST(DataProcessorTest, CheckFormatOfDefinitionFaultsAndRecordTypes) {
       "ACC=123 ;BANK=Bank ;NOLEN=";
   EXPECT_FALSE(processor.CheckFormat(data, "PAY", messages, 20));
   EXPECT_EQ(messages, (TextList{"NoLen" + platform::GbkText("字段定义有错!"),
-                                  "Bad" + platform::GbkText("字段定义有错, 数据类型不合法!"),
-                                  platform::GbkText("非法的银行名称格式!"),
-                                  "Account" + platform::GbkText("不能少于12个数字")}));
+                                "Bad" + platform::GbkText("字段定义有错, 数据类型不合法!"),
+                                platform::GbkText("非法的银行名称格式!"),
+                                "Account" + platform::GbkText("不能少于12个数字")}));
 
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat("", "NOPE", messages, 20));
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(processor.CheckFormat("ACC=1", "PAY", messages, 21));
-  EXPECT_EQ(messages,
-            TextList{platform::GbkText("没有数据类型") + "\"PAY\"" + platform::GbkText("的定义")});
+  EXPECT_EQ(messages, TextList{platform::GbkText("没有数据类型") + "\"PAY\"" + platform::GbkText("的定义")});
   messages.clear();
   EXPECT_TRUE(processor.CheckFormat("ACC=1 ;\r\n", "SAL", messages, 21));
   EXPECT_EQ(messages, TextList{""});

@@ -1,7 +1,7 @@
 // The file helpers that both editions hold.
+#include "util/fileutil.h"
 #include "tests/support/readfile.h"
 #include "tests/support/writefile.h"
-#include "util/fileutil.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testsupport::WriteFile;
 using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 size_t EntryCount(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));

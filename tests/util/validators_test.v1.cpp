@@ -20,46 +20,46 @@ void ExpectChecks(bool (*check)(const std::string&), const char* name, const std
 
 TEST(ValidatorsV1Test, CharacterClasses) {
   ExpectChecks(IsCertNo, "IsCertNo",
-            {{"", true},
-             {"AB(12)-3x", true},
-             {"A 1", false},
-             {"A_1", false},
-             {"A.1", false},
-             {platform::GbkText("证"), false}});
+               {{"", true},
+                {"AB(12)-3x", true},
+                {"A 1", false},
+                {"A_1", false},
+                {"A.1", false},
+                {platform::GbkText("证"), false}});
   ExpectChecks(IsAllChar, "IsAllChar",
-            {{"", true},
-             {"!~aZ09{}", true},
-             {"a b", false},
-             {"a\tb", false},
-             {"\x7F", false},
-             {platform::GbkText("字"), false}});
+               {{"", true},
+                {"!~aZ09{}", true},
+                {"a b", false},
+                {"a\tb", false},
+                {"\x7F", false},
+                {platform::GbkText("字"), false}});
 }
 
 TEST(ValidatorsV1Test, DatesAndTimes) {
   ExpectChecks(IsDate, "IsDate",
-            {{"20000229", true},
-             {"19000229", false},
-             {"20040431", false},
-             {"2004041", false},
-             {"200404011", false},
-             {"", false},
-             {"00010101", true},
-             {"99991231", true},
-             {"00000101", false},
-             {"20041301", false},
-             {"20040100", false},
-             {"2004-4-1", false},
-             {"+2040101", false},
-             {" 2040101", false}});
+               {{"20000229", true},
+                {"19000229", false},
+                {"20040431", false},
+                {"2004041", false},
+                {"200404011", false},
+                {"", false},
+                {"00010101", true},
+                {"99991231", true},
+                {"00000101", false},
+                {"20041301", false},
+                {"20040100", false},
+                {"2004-4-1", false},
+                {"+2040101", false},
+                {" 2040101", false}});
   ExpectChecks(IsTime, "IsTime",
-            {{"235959", true},
-             {"000000", true},
-             {"240000", false},
-             {"236000", false},
-             {"235960", false},
-             {"23595", false},
-             {"", false},
-             {"23:59:", false}});
+               {{"235959", true},
+                {"000000", true},
+                {"240000", false},
+                {"236000", false},
+                {"235960", false},
+                {"23595", false},
+                {"", false},
+                {"23:59:", false}});
   struct DateCase {
     int year, month, day;
     bool valid;
@@ -77,67 +77,67 @@ TEST(ValidatorsV1Test, DatesAndTimes) {
 
 TEST(ValidatorsV1Test, Amounts) {
   ExpectChecks(IsCurrency, "IsCurrency",
-            {{"12", true},
-             {"-12.5", true},
-             {"+0.05", true},
-             {"12.", true},
-             {"1234567890123", true},
-             {"1234567890123.45", true},
-             {".5", false},
-             {"-", false},
-             {"", false},
-             {"12.345", false},
-             {"1,234", false},
-             {"1.2.3", false},
-             {"12345678901234", false},
-             {"+-1", false},
-             {" 1", false},
-             {"1e5", false},
-             {"0x1A", false}});
+               {{"12", true},
+                {"-12.5", true},
+                {"+0.05", true},
+                {"12.", true},
+                {"1234567890123", true},
+                {"1234567890123.45", true},
+                {".5", false},
+                {"-", false},
+                {"", false},
+                {"12.345", false},
+                {"1,234", false},
+                {"1.2.3", false},
+                {"12345678901234", false},
+                {"+-1", false},
+                {" 1", false},
+                {"1e5", false},
+                {"0x1A", false}});
 }
 
 TEST(ValidatorsV1Test, PhonesAndMail) {
   ExpectChecks(IsMobil, "IsMobil",
-            {{"13912345678", true},
-             {"15912345678", false},
-             {"1391234567", false},
-             {"139123456789", false},
-             {"1391234567a", false},
-             {"", false}});
+               {{"13912345678", true},
+                {"15912345678", false},
+                {"1391234567", false},
+                {"139123456789", false},
+                {"1391234567a", false},
+                {"", false}});
   ExpectChecks(IsTelphone, "IsTelphone",
-            {{"123456", true},
-             {"(010) 8888-1234", true},
-             {"12345", false},
-             {std::string(22, '1'), true},
-             {std::string(23, '1'), false},
-             {"010+88881234", false},
-             {"", false}});
+               {{"123456", true},
+                {"(010) 8888-1234", true},
+                {"12345", false},
+                {std::string(22, '1'), true},
+                {std::string(23, '1'), false},
+                {"010+88881234", false},
+                {"", false}});
   ExpectChecks(IsEmail, "IsEmail",
-            {{"a@b", true},
-             {"ab@", false},
-             {"@ab", true},
-             {"a@b@", true},
-             {"ab", false},
-             {"", false},
-             {std::string(33, 'a') + "@b", true},
-             {std::string(34, 'a') + "@b", false},
-             // Big5 一 is A4 40: its trail byte is no at sign.
-             {Big5Text("一") + "x", false},
-             {Big5Text("一") + "@x", true}});
+               {{"a@b", true},
+                {"ab@", false},
+                {"@ab", true},
+                {"a@b@", true},
+                {"ab", false},
+                {"", false},
+                {std::string(33, 'a') + "@b", true},
+                {std::string(34, 'a') + "@b", false},
+                // Big5 一 is A4 40: its trail byte is no at sign.
+                {Big5Text("一") + "x", false},
+                {Big5Text("一") + "@x", true}});
 }
 
 TEST(ValidatorsV1Test, AccountsAndLengths) {
   for (auto check : {IsAccount, IsValidAccountNo}) {
     ExpectChecks(check, "IsAccount",
-              {{"12", true},
-               {"1", false},
-               {"", false},
-               {"6222-0200(1)AB", true},
-               {std::string(35, '9'), true},
-               {std::string(36, '9'), false},
-               {"12 34", false},
-               {"12_34", false},
-               {platform::GbkText("账号"), false}});
+                 {{"12", true},
+                  {"1", false},
+                  {"", false},
+                  {"6222-0200(1)AB", true},
+                  {std::string(35, '9'), true},
+                  {std::string(36, '9'), false},
+                  {"12 34", false},
+                  {"12_34", false},
+                  {platform::GbkText("账号"), false}});
   }
   EXPECT_TRUE(CheckLength("abc", 1, 3));
   EXPECT_FALSE(CheckLength("abc", 4, 8));

@@ -185,7 +185,8 @@ class ReadUnderMemoryLimit {
           answer = std::string("thrown: ") + error.what();
         }
       }
-      const bool written = write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+      const bool written =
+          write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
       _exit(written ? 0 : 1);
     }
     close(channel[1]);
@@ -263,7 +264,8 @@ std::string CellsOfTheSharedText(size_t count) {
 // to refuse what it does not.
 TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
   const WorkbookLimits full;
-  const WorkbookLimits small{.cells = 8 * kMaxColumns, .text = 8 * kSharedTextSize, .inflated = 8 * kSharedTextSize};
+  const WorkbookLimits small{
+      .cells = 8 * kMaxColumns, .text = 8 * kSharedTextSize, .inflated = 8 * kSharedTextSize};
   const size_t rowsOfAllPlaces = small.cells / kMaxColumns;
   const size_t textUses = small.text / kSharedTextSize;
   const std::string sharedText(kSharedTextSize, 'x');
@@ -278,12 +280,12 @@ TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
        SheetsOfOnePart(2, RowsToTheLastColumn(full.cells / kMaxColumns / 2), "x"), full, "read"},
       {"sixteen sheets of one part, each holding the budget's places",
        SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"), small, "more cells"},
-      {"a shared text taken as often as the budget holds", SheetsOfOnePart(1, CellsOfTheSharedText(textUses), sharedText),
-       small, "read"},
+      {"a shared text taken as often as the budget holds",
+       SheetsOfOnePart(1, CellsOfTheSharedText(textUses), sharedText), small, "read"},
       {"a shared text taken once more, across two sheets",
        SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText), small, "more text"},
-      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText), small,
-       "more text"},
+      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText),
+       small, "more text"},
       {"sheets naming one part, read more often than the workbook inflates",
        SheetsOfOnePart(9, std::string(small.inflated / 8, ' '), "x"), small, "inflate"},
   };
