@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "vcl/stablesort.h"
 #include "vcl/sysutils.h"
 
 namespace vcl {
@@ -99,7 +100,8 @@ void TListItems::Reorder(const std::vector<int>& order) {
     }
     named[static_cast<size_t>(index)] = true;
   }
-  if (order.size() != items_.size()) throw EListError("List count out of bounds (" + std::to_string(order.size()) + ")");
+  if (order.size() != items_.size())
+    throw EListError("List count out of bounds (" + std::to_string(order.size()) + ")");
   std::vector<std::unique_ptr<TListItem>> reordered;
   reordered.reserve(items_.size());
   for (const int index : order) reordered.push_back(std::move(items_[static_cast<size_t>(index)]));
@@ -234,11 +236,11 @@ bool TCustomListView::CustomSort(TLVCompare compare, LPARAM data) {
   order.reserve(list.size());
   for (const auto& item : list) order.push_back(item.get());
   if (compare == nullptr) {
-    std::stable_sort(order.begin(), order.end(), [](const TListItem* a, const TListItem* b) {
+    StableSort(order, [](const TListItem* a, const TListItem* b) {
       return CompareText(a->Caption(), b->Caption()) < 0;
     });
   } else {
-    std::stable_sort(order.begin(), order.end(), [compare, data](TListItem* a, TListItem* b) {
+    StableSort(order, [compare, data](TListItem* a, TListItem* b) {
       return compare(reinterpret_cast<LPARAM>(a), reinterpret_cast<LPARAM>(b), data) < 0;
     });
   }

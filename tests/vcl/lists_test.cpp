@@ -1,7 +1,11 @@
 // List boxes, combo boxes and list views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,6 +172,55 @@ TEST_F(ListViewTest, CustomSortIsStable) {
   EXPECT_THROW(list_->Items()->Item(0)->SubItems()->Strings(1), EListError);  // no such sub-item
 }
 
+// A list longer than the sort's insertion parts, so that merges decide: equal keys keep their
+// order, captions compare without case, and a comparison that throws part-way leaves the list.
+TEST_F(ListViewTest, CustomSortOfALongListIsStable) {
+  constexpr int kRows = 300;
+  std::vector<int> keys;
+  for (int i = 0; i < kRows; ++i) keys.push_back(i * 7 % 5);
+  Fill(keys);
+  std::vector<int> rows(kRows);
+  std::iota(rows.begin(), rows.end(), 0);
+  std::stable_sort(rows.begin(), rows.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+  std::vector<std::string> expected;
+  for (const int row : rows) expected.push_back("row " + std::to_string(row));
+  auto captions = [this] {
+    std::vector<std::string> texts;
+    for (int i = 0; i < list_->Items()->Count(); ++i) texts.push_back(list_->Items()->Item(i)->Caption());
+    return texts;
+  };
+  ASSERT_TRUE(list_->CustomSort(ByKey, 1));
+  EXPECT_EQ(captions(), expected);
+
+  struct Budget {
+    int calls;
+  } budget{kRows};  // part-way, after the first merges
+  auto failing = [](LPARAM a, LPARAM b, LPARAM data) {
+    if (--reinterpret_cast<Budget*>(data)->calls == 0) throw std::runtime_error("comparison failed");
+    return ByKey(b, a, 1);  // an order the list is not in
+  };
+  EXPECT_THROW(list_->CustomSort(failing, reinterpret_cast<LPARAM>(&budget)), std::runtime_error);
+  EXPECT_EQ(captions(), expected);
+
+  // Captions by CompareText: "a" and "A" are equal and keep their order, as "b" and "B" do.
+  const char names[] = {'b', 'A', 'a', 'B'};
+  std::vector<int> ids(kRows);
+  std::iota(ids.begin(), ids.end(), 0);
+  for (int i = 0; i < kRows; ++i) {
+    TListItem* item = list_->Items()->Item(i);
+    item->SetCaption(std::string(1, names[i % 4]));
+    item->SetData(&ids[static_cast<size_t>(i)]);
+  }
+  std::vector<int> expectedIds = ids;
+  std::stable_sort(expectedIds.begin(), expectedIds.end(), [&names](int a, int b) {
+    return std::tolower(names[a % 4]) < std::tolower(names[b % 4]);
+  });
+  ASSERT_TRUE(list_->CustomSort(nullptr, 0));
+  std::vector<int> sortedIds;
+  for (int i = 0; i < kRows; ++i) sortedIds.push_back(*static_cast<int*>(list_->Items()->Item(i)->Data()));
+  EXPECT_EQ(sortedIds, expectedIds);
+}
+
 // Reorder moves the items (with their data) to an order found elsewhere, or refuses and leaves them.
 TEST_F(ListViewTest, ReorderTakesAnOrderOfEveryIndexOnce) {
   Fill({0, 0, 0, 0});
@@ -176,7 +229,8 @@ TEST_F(ListViewTest, ReorderTakesAnOrderOfEveryIndexOnce) {
   list_->Items()->Reorder({3, 0, 2, 1});
   EXPECT_EQ(Captions(), "3021");
   EXPECT_EQ(list_->Items()->Item(0)->Data(), &data);
-  for (const std::vector<int>& wrong : std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2, 2}, {0, 1, 2, 4}, {-1, 0, 1, 2}}) {
+  for (const std::vector<int>& wrong :
+       std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2, 2}, {0, 1, 2, 4}, {-1, 0, 1, 2}}) {
     EXPECT_THROW(list_->Items()->Reorder(wrong), EListError);
     EXPECT_EQ(Captions(), "3021");
   }
