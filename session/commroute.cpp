@@ -77,7 +77,7 @@ void CreateCommRoute(StepMap& steps) {
   TQVCrypt& crypt = SessionCrypt();
   TQVCom& com = SessionCom();
   steplog::Info(kRouteContext, "开始创建安全通道");
-  outsidebuffers::Buffer<128> err;
+  outsidebuffers::QVComShortError err;
 
   const std::string server = StrUtil::LowerCase(ChosenServer());
   const int32_t certSystem =
