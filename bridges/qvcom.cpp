@@ -9,6 +9,7 @@
 #include "outside/qvcom/ordinals.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
+#include "text/recordtext.h"
 #include "platform/threads.h"
 #include "util/stlutil.h"
 
@@ -19,8 +20,6 @@ using qvcomwrap::kQVCom;
 // What the two editions do differently here, all of it: the text of a failed binding (GBK in
 // QVBaseV1).
 constexpr std::string_view kQVComBindFailed = QV_EDITION_V1 ? "取QVCom库函数地址失败！" : "QVFR036";
-
-constexpr char kFieldSeparator[] = " ;";
 
 void ReadSpeed(TQVCom& com) { com.speed = com.pGetSpeed(); }
 
@@ -90,14 +89,15 @@ namespace qvcomwrap {
 
 void CheckField(std::string_view section, std::string_view name, std::string_view value, bool loneCrRaw) {
   const auto where = [&] { return std::string(name) + " in [" + std::string(section) + "]"; };
-  if (name.find('=') != std::string_view::npos || name.find(kFieldSeparator) != std::string_view::npos ||
+  if (name.find('=') != std::string_view::npos ||
+      name.find(recordtext::kFieldSeparator) != std::string_view::npos ||
       name.find_first_of("\r\n") != std::string_view::npos) {
     throw TException("Request field name " + where() + " holds \"=\", \" ;\" or a line break.");
   }
   bool raw = false;
   for (size_t i = 0; loneCrRaw && i < value.size() && !raw; ++i)
     raw = value[i] == '\r' && (i + 1 == value.size() || value[i + 1] != '\n');
-  if (raw || value.find(kFieldSeparator) != std::string_view::npos) {
+  if (raw || value.find(recordtext::kFieldSeparator) != std::string_view::npos) {
     throw TException("Request field " + where() +
                      " holds \" ;\" or a line break that the record text cannot carry.");
   }
@@ -246,7 +246,7 @@ std::map<std::string, std::string> TQVCom::DataToProperty(const std::string& dat
   char* reply = nullptr;
   pDataToProperty(data.data(), kQVCom.Length(data), text.c_str(), &reply);
   std::map<std::string, std::string> items;
-  STLUtil::ParseString(kQVCom.TakeText(pFreeBuffer, reply), items, kFieldSeparator);
+  STLUtil::ParseString(kQVCom.TakeText(pFreeBuffer, reply), items, recordtext::kFieldSeparator);
   return items;
 }
 
@@ -268,7 +268,7 @@ void TQVCom::InitThreadGlobalData() { qvcomwrap::BindThread(*this, threadId); }
 bool TQVCom::ReadSvrFiles(const std::vector<std::string>& names, std::vector<std::string>& out) {
   if (names.empty()) return false;
   const int count = static_cast<int>(names.size());
-  const std::string joined = STLUtil::ToString(names, kFieldSeparator, false);
+  const std::string joined = STLUtil::ToString(names, recordtext::kFieldSeparator, false);
   char** texts = nullptr;
   outsidebuffers::QVComError err;
   const bool ok = pReadSvrFiles(joined.c_str(), &texts, err.data());

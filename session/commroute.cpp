@@ -17,6 +17,7 @@
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/loadrules.h"
 #include "sysinfo/sysinfo.h"
+#include "text/recordtext.h"
 #include "util/strutil.h"
 #include "util/sysdatetime.h"
 
@@ -92,7 +93,7 @@ void CreateCommRoute(StepMap& steps) {
   UpdateCardNumber();
 
   steplog::Info(kRouteContext, "g_QVCom->pInitCom()...");
-  const std::string params = STLUtil::ToString(steps, " ;", false);
+  const std::string params = STLUtil::ToString(steps, recordtext::kFieldSeparator, false);
   const bool opened = com.pInitCom(crypt.Module(), sys.UserInfo.GetCertLogin(), params.c_str(), err.data());
   steplog::Info(kRouteContext, "g_QVCom->pInitCom()完毕");
   if (!opened) {

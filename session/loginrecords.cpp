@@ -14,6 +14,7 @@
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
+#include "text/recordtext.h"
 #include "sysinfo/sysinfo.h"
 #include "util/linebreak.h"
 #include "util/sysutil.h"
@@ -63,7 +64,7 @@ Corporation CorporationOf(const TIniPlus::Record& record) {
 }
 
 bool MayTravel(std::string_view value) {
-  return value.find(" ;") == std::string_view::npos &&
+  return value.find(recordtext::kFieldSeparator) == std::string_view::npos &&
          value.find_first_of("\r\n") == std::string_view::npos &&
          value.find(linebreak::kCrToken) == std::string_view::npos &&
          value.find(linebreak::kLfToken) == std::string_view::npos && FindIllegalChar(std::string(value)) < 0;
