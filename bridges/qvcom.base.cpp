@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr char kIllegalRequest[] = "请求消息包含非法字符！";
 constexpr char kCheckContext[] = "QVCom::Comm";
 
 // The address QVCom is asked: a URL that does not start with "http" (any case) gets a scheme,
@@ -58,7 +57,7 @@ void TQVCom::Comm(int kind, const QVString& code, QVIniPlus& request, QVIniPlus&
 
 void TQVCom::Comm(int kind, const QVString& code, const QVString& request, QVString& reply, bool replaceRet) {
   if (CheckRequestText(request, true, kCheckContext))
-    throw TException(platform::GbkText(kIllegalRequest));
+    throw TException(platform::GbkText(qvcomtexts::kIllegalRequest));
   reply = qvcomwrap::Transact(*this, kind, code, request, replaceRet, false);
 }
 

@@ -32,7 +32,6 @@ namespace {
 
 constexpr char kUnbound[] = "NCB3101";
 constexpr char kBindRefused[] = "QVSM069";
-constexpr char kRefusedField[] = "请求消息包含非法字符！";
 
 std::string Yes(bool value) { return value ? "Y" : "N"; }
 
@@ -178,7 +177,7 @@ void CheckLoginFields(const TIniPlus::Record& record, const char* context) {
     steplog::Error(
         context, "",
         "Request field " + name + " cannot travel: it holds \" ;\", a line break or an illegal byte.");
-    throw TException(platform::GbkText(kRefusedField));
+    throw TException(platform::GbkText(qvcomtexts::kIllegalRequest));
   }
 }
 
