@@ -8,8 +8,8 @@
 #include "bridges/qvcom.h"
 #include "bridges/requestcheck.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "text/ascii.h"
+#include "util/failure.h"
 
 namespace {
 
@@ -56,8 +56,7 @@ void TQVCom::Comm(int kind, const QVString& code, QVIniPlus& request, QVIniPlus&
 }
 
 void TQVCom::Comm(int kind, const QVString& code, const QVString& request, QVString& reply, bool replaceRet) {
-  if (CheckRequestText(request, true, kCheckContext))
-    throw TException(platform::GbkText(qvcomtexts::kIllegalRequest));
+  if (CheckRequestText(request, true, kCheckContext)) throw failure::Gbk(qvcomtexts::kIllegalRequest);
   reply = qvcomwrap::Transact(*this, kind, code, request, replaceRet, false);
 }
 

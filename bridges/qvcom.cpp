@@ -7,10 +7,10 @@
 #include "bridges/internal/qvcom.h"
 #include "edition/exception.h"
 #include "outside/qvcom/ordinals.h"
-#include "platform/codepage.h"
 #include "platform/module.h"
-#include "text/recordtext.h"
 #include "platform/threads.h"
+#include "text/recordtext.h"
+#include "util/failure.h"
 #include "util/stlutil.h"
 
 namespace {
@@ -139,7 +139,7 @@ void TQVCom::Init(void* module) {
   // In the order of QVCom's ordinal table.
   const ordinalbinding::Binding bindings[] = {QVCOM_ENTRY_POINTS(QV_BINDING)};
   if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(module), bindings))
-    throw TException(platform::GbkText(kQVComBindFailed));
+    throw failure::Gbk(kQVComBindFailed);
   threadId = platform::GetCurrentThreadId();
 }
 

@@ -10,10 +10,10 @@
 #include "core/base64.h"
 #include "edition/exception.h"
 #include "outside/qvcrypt/ordinals.h"
-#include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"
 #include "util/byteutil.h"
+#include "util/failure.h"
 #include "util/stlutil.h"
 
 namespace {
@@ -33,8 +33,6 @@ constexpr size_t kCertFieldSize = 512;
 constexpr size_t kCertSize = 2048;
 constexpr size_t kKeyDataSize = 1024;
 constexpr size_t kDigestSize = 128;
-
-TException CryptFailure(std::string_view text) { return TException(platform::GbkText(text)); }
 
 }  // namespace
 
@@ -102,7 +100,7 @@ void TQVCrypt::Init(void* module) {
   module_ = static_cast<platform::HMODULE>(module);
   // In the order of QVCrypt's ordinal table.
   const ordinalbinding::Binding bindings[] = {QVCRYPT_ENTRY_POINTS(QV_BINDING)};
-  if (!ordinalbinding::Bind(module_, bindings)) throw CryptFailure(kQVCryptBindFailed);
+  if (!ordinalbinding::Bind(module_, bindings)) throw failure::Gbk(kQVCryptBindFailed);
   threadId_ = platform::GetCurrentThreadId();
   qvcryptwrap::edition::PublishThreadId(threadId_);
 }
@@ -129,7 +127,7 @@ std::string TQVCrypt::GetKYID(const std::string& text) {
     const std::string key = kQVCrypt.First(keyData, keyLen);
     ok = pDigest(Bytes(key), Length(key), kModeDigestKeyData, digest.udata(), &digestLen, err.data());
   }
-  if (!ok) throw CryptFailure(kKeyIdFailed);
+  if (!ok) throw failure::Gbk(kKeyIdFailed);
   return String2BCD(kQVCrypt.First(digest, digestLen));
 }
 

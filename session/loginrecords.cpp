@@ -8,14 +8,14 @@
 #include "bridges/transactions.h"
 #include "core/textcheck.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "session/dialoglaunchers.h"
 #include "session/sessionobjects.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
-#include "text/recordtext.h"
 #include "sysinfo/sysinfo.h"
+#include "text/recordtext.h"
+#include "util/failure.h"
 #include "util/linebreak.h"
 #include "util/sysutil.h"
 #if !QV_EDITION_V1
@@ -177,7 +177,7 @@ void CheckLoginFields(const TIniPlus::Record& record, const char* context) {
     steplog::Error(
         context, "",
         "Request field " + name + " cannot travel: it holds \" ;\", a line break or an illegal byte.");
-    throw TException(platform::GbkText(qvcomtexts::kIllegalRequest));
+    throw failure::Gbk(qvcomtexts::kIllegalRequest);
   }
 }
 

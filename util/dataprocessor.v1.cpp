@@ -10,6 +10,7 @@
 #include "platform/codepage.h"
 #include "text/recordtext.h"
 #include "util/as400.h"
+#include "util/failure.h"
 #include "util/stlutil.h"
 #include "util/strutil.h"
 #include "util/validators.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kNameListSeparator = "; ";
 using platform::GbkText;
 
 [[noreturn]] void ThrowDefinitionError() {
-  throw TException(GbkText("取finance_data.ini里相应版本的Property出错!"));
+  throw failure::Gbk("取finance_data.ini里相应版本的Property出错!");
 }
 
 // The field definitions of a data type in a record type, or nullptr.
