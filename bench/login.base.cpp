@@ -24,6 +24,7 @@
 #include "bridges/qvcom.h"
 #include "bridges/storeclient.h"
 #include "core/iniplus.h"
+#include "outside/qvcom/testcontrol.h"
 #include "platform/module.h"
 #include "platform/registry.h"
 #include "session/loginrecords.h"
@@ -72,7 +73,7 @@ struct CallCounts {
     const auto storeCalls =
         Entry<int64_t (*)(int32_t)>(InitStoreLibrary("QVDemo")->Module(), "TesseraTestCallCount");
     for (int32_t ordinal = 1; ordinal <= 400; ++ordinal) counts.store += storeCalls(ordinal);
-    counts.com = Entry<int (*)()>(g_hQVCom, "QVComTestCallCount")();
+    counts.com = Entry<decltype(&QVComTestCallCount)>(g_hQVCom, "QVComTestCallCount")();
     const auto cryptCalls = Entry<int (*)(int)>(g_hQVCrypt, "QVCryptTestCallCount");
     for (int ordinal = 1; ordinal <= 43; ++ordinal) counts.crypt += cryptCalls(ordinal);
     return counts;
@@ -98,7 +99,7 @@ void LoginLogout() {
 
 void BM_LoginQv(benchmark::State& state) {
   Init();
-  Entry<void (*)()>(g_hQVCom, "QVComTestReset")();
+  Entry<decltype(&QVComTestReset)>(g_hQVCom, "QVComTestReset")();
   const CallCounts before = CallCounts::Now();
   for (auto _ : state) LoginLogout();
   before.Report(state);
@@ -145,8 +146,8 @@ void OpenWithReply(const std::string& reply) {
   static_cast<void>(loggedIn);
   char err[128] = {};
   if (!g_QVCom->pInitCom(g_hQVCrypt, false, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) std::abort();
-  Entry<void (*)(const char*, const char*, int)>(g_hQVCom, "QVComTestSetReply")(
-      "NTUSRLGN", reply.data(), static_cast<int>(reply.size()));
+  Entry<decltype(&QVComTestSetReply)>(g_hQVCom, "QVComTestSetReply")("NTUSRLGN", reply.data(),
+                                                                     static_cast<int>(reply.size()));
 }
 
 void SendLoginWith(benchmark::State& state, const char* section) {
@@ -157,7 +158,7 @@ void SendLoginWith(benchmark::State& state, const char* section) {
     loginsteps::SendLogin(steps, nullptr);
   }
   g_SysInfo->UserInfo.SetStatus(0);
-  Entry<void (*)()>(g_hQVCom, "QVComTestReset")();
+  Entry<decltype(&QVComTestReset)>(g_hQVCom, "QVComTestReset")();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -8,12 +8,11 @@
 #include "bridges/qvcom.h"
 #include "bridges/requestcheck.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "text/ascii.h"
+#include "util/failure.h"
 
 namespace {
 
-constexpr char kIllegalRequest[] = "请求消息包含非法字符！";
 constexpr char kCheckContext[] = "QVCom::Comm";
 
 // The address QVCom is asked: a URL that does not start with "http" (any case) gets a scheme,
@@ -57,8 +56,7 @@ void TQVCom::Comm(int kind, const QVString& code, QVIniPlus& request, QVIniPlus&
 }
 
 void TQVCom::Comm(int kind, const QVString& code, const QVString& request, QVString& reply, bool replaceRet) {
-  if (CheckRequestText(request, true, kCheckContext))
-    throw TException(platform::GbkText(kIllegalRequest));
+  if (CheckRequestText(request, true, kCheckContext)) throw failure::Gbk(qvcomtexts::kIllegalRequest);
   reply = qvcomwrap::Transact(*this, kind, code, request, replaceRet, false);
 }
 

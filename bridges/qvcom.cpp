@@ -7,26 +7,19 @@
 #include "bridges/internal/qvcom.h"
 #include "edition/exception.h"
 #include "outside/qvcom/ordinals.h"
-#include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"
+#include "text/recordtext.h"
+#include "util/failure.h"
 #include "util/stlutil.h"
 
 namespace {
 
-using qvcomwrap::ErrorBuffer;
 using qvcomwrap::kQVCom;
 
 // What the two editions do differently here, all of it: the text of a failed binding (GBK in
 // QVBaseV1).
 constexpr std::string_view kQVComBindFailed = QV_EDITION_V1 ? "取QVCom库函数地址失败！" : "QVFR036";
-
-// The error buffer of the thread binding.
-using ThreadErrorBuffer = outsidebuffers::Buffer<128>;
-// The answer buffer of ordinal 30.
-using AnswerBuffer = outsidebuffers::Buffer<256>;
-
-constexpr char kFieldSeparator[] = " ;";
 
 void ReadSpeed(TQVCom& com) { com.speed = com.pGetSpeed(); }
 
@@ -53,7 +46,7 @@ struct Given {
 template <class Call>
 std::string Exchange(TQVCom& com, bool readSpeed, Call&& call) {
   Given given;
-  ErrorBuffer err;
+  outsidebuffers::QVComError err;
   if (!call(&given.p, &given.len, err.data())) {
     given.GiveBack(com);
     throw TException(err.Text());
@@ -64,7 +57,7 @@ std::string Exchange(TQVCom& com, bool readSpeed, Call&& call) {
 
 // The NUL-terminated reply of a call that answered ok: copied and given back. A call that
 // answered false throws its error text, after giving back what it handed out.
-std::string TakeReply(const TQVCom& com, bool ok, char* reply, const ErrorBuffer& err) {
+std::string TakeReply(const TQVCom& com, bool ok, char* reply, const outsidebuffers::QVComError& err) {
   if (!ok) {
     outsidebuffers::Library::GiveBack(com.pFreeBuffer, reply);
     throw TException(err.Text());
@@ -85,7 +78,7 @@ std::string CardCall(const TQVCom& com, const Entry& entry, const std::string& c
                      const std::string& cert, TIniPlus& request) {
   const std::string text = RequestText(request);
   char* reply = nullptr;
-  ErrorBuffer err;
+  outsidebuffers::QVComError err;
   const bool ok = entry(cardNo.c_str(), cert.data(), kQVCom.Length(cert), text.c_str(), &reply, err.data());
   return TakeReply(com, ok, reply, err);
 }
@@ -96,14 +89,15 @@ namespace qvcomwrap {
 
 void CheckField(std::string_view section, std::string_view name, std::string_view value, bool loneCrRaw) {
   const auto where = [&] { return std::string(name) + " in [" + std::string(section) + "]"; };
-  if (name.find('=') != std::string_view::npos || name.find(kFieldSeparator) != std::string_view::npos ||
+  if (name.find('=') != std::string_view::npos ||
+      name.find(recordtext::kFieldSeparator) != std::string_view::npos ||
       name.find_first_of("\r\n") != std::string_view::npos) {
     throw TException("Request field name " + where() + " holds \"=\", \" ;\" or a line break.");
   }
   bool raw = false;
   for (size_t i = 0; loneCrRaw && i < value.size() && !raw; ++i)
     raw = value[i] == '\r' && (i + 1 == value.size() || value[i + 1] != '\n');
-  if (raw || value.find(kFieldSeparator) != std::string_view::npos) {
+  if (raw || value.find(recordtext::kFieldSeparator) != std::string_view::npos) {
     throw TException("Request field " + where() +
                      " holds \" ;\" or a line break that the record text cannot carry.");
   }
@@ -112,7 +106,7 @@ void CheckField(std::string_view section, std::string_view name, std::string_vie
 std::string Transact(TQVCom& com, int kind, const std::string& code, const std::string& request,
                      bool replaceRet, bool readSpeed) {
   char* reply = nullptr;
-  ErrorBuffer err;
+  outsidebuffers::QVComError err;
   const bool ok = com.pComm(kind, code.c_str(), request.c_str(), &reply, err.data(), replaceRet);
   if (ok && readSpeed) ReadSpeed(com);
   return TakeReply(com, ok, reply, err);
@@ -121,14 +115,14 @@ std::string Transact(TQVCom& com, int kind, const std::string& code, const std::
 std::string CofaceText(TQVCom& com, int kind, const std::string& code, const std::string& request,
                        const std::string& extra) {
   char* reply = nullptr;
-  ErrorBuffer err;
+  outsidebuffers::QVComError err;
   const bool ok = com.pCofaceCom(kind, code.c_str(), request.c_str(), extra.c_str(), &reply, err.data());
   if (ok) ReadSpeed(com);
   return TakeReply(com, ok, reply, err);
 }
 
 void BindThread(const TQVCom& com, platform::DWORD threadId) {
-  ThreadErrorBuffer err;
+  outsidebuffers::QVComShortError err;
   if (!com.pInitThreadGlobalData(threadId, err.data())) throw TException(err.Text());
 }
 
@@ -145,7 +139,7 @@ void TQVCom::Init(void* module) {
   // In the order of QVCom's ordinal table.
   const ordinalbinding::Binding bindings[] = {QVCOM_ENTRY_POINTS(QV_BINDING)};
   if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(module), bindings))
-    throw TException(platform::GbkText(kQVComBindFailed));
+    throw failure::Gbk(kQVComBindFailed);
   threadId = platform::GetCurrentThreadId();
 }
 
@@ -157,7 +151,7 @@ std::string TQVCom::GetSpeed() const {
 
 bool TQVCom::TestCom(const std::string& text) {
   if (!pTestCom) return false;
-  ErrorBuffer err;
+  outsidebuffers::QVComError err;
   const bool ok = pTestCom(text.c_str(), kQVCom.Length(text), err.data());
   if (ok) ReadSpeed(*this);
   return ok;
@@ -167,7 +161,7 @@ bool TQVCom::HttpCom(const std::string& a, const std::string& b, const std::stri
                      std::string& err) {
   if (!pHttpCom) return false;
   Given given;
-  ErrorBuffer error;
+  outsidebuffers::QVComError error;
   if (!pHttpCom(1, c.c_str(), a.c_str(), b.c_str(), 0, 0, &given.p, &given.len, error.data())) {
     given.GiveBack(*this);
     err = error.Text();
@@ -209,7 +203,7 @@ std::string TQVCom::GetCert(const std::string& text) {
 bool TQVCom::GetDoubleCert(const std::string& text, std::string& out1, std::string& out2, std::string& out3) {
   if (!pGetDoubleCert) return false;
   Given given[3];
-  ErrorBuffer err;
+  outsidebuffers::QVComError err;
   const bool ok = pGetDoubleCert(text.c_str(), &given[0].p, &given[0].len, &given[1].p, &given[1].len,
                                  &given[2].p, &given[2].len, err.data());
   if (!ok) {
@@ -252,7 +246,7 @@ std::map<std::string, std::string> TQVCom::DataToProperty(const std::string& dat
   char* reply = nullptr;
   pDataToProperty(data.data(), kQVCom.Length(data), text.c_str(), &reply);
   std::map<std::string, std::string> items;
-  STLUtil::ParseString(kQVCom.TakeText(pFreeBuffer, reply), items, kFieldSeparator);
+  STLUtil::ParseString(kQVCom.TakeText(pFreeBuffer, reply), items, recordtext::kFieldSeparator);
   return items;
 }
 
@@ -274,9 +268,9 @@ void TQVCom::InitThreadGlobalData() { qvcomwrap::BindThread(*this, threadId); }
 bool TQVCom::ReadSvrFiles(const std::vector<std::string>& names, std::vector<std::string>& out) {
   if (names.empty()) return false;
   const int count = static_cast<int>(names.size());
-  const std::string joined = STLUtil::ToString(names, kFieldSeparator, false);
+  const std::string joined = STLUtil::ToString(names, recordtext::kFieldSeparator, false);
   char** texts = nullptr;
-  ErrorBuffer err;
+  outsidebuffers::QVComError err;
   const bool ok = pReadSvrFiles(joined.c_str(), &texts, err.data());
   // The array goes back however the call ended.
   struct Array {
@@ -301,8 +295,8 @@ bool TQVCom::ReadSvrFiles(const std::vector<std::string>& names, std::vector<std
 
 std::string TQVCom::NeedRenewCert(const std::string& cardNo) {
   if (!pNeedRenewCert) return "";
-  AnswerBuffer answer;
-  ErrorBuffer err;
+  outsidebuffers::QVComAnswer answer;
+  outsidebuffers::QVComError err;
   if (!pNeedRenewCert(cardNo.c_str(), "", 0, answer.data(), err.data())) throw TException(err.Text());
   return answer.Text();
 }

@@ -196,3 +196,14 @@ class QV_API TQVCom {
   QVComEntry<int()> pUnused32;                                                    // 32
 #endif
 };
+
+// The texts the wrapper and its callers share.
+namespace qvcomtexts {
+
+// What the keep-alive thread and SetAlive probe the connection with (TestCom).
+inline constexpr char kProbe[] = " ";
+// The refusal of a request that holds what may not travel: QVBase's Comm of a request text, and
+// the login steps' check of a request's fields. Written here as UTF-8, thrown as GBK.
+inline constexpr char kIllegalRequest[] = "请求消息包含非法字符！";
+
+}  // namespace qvcomtexts

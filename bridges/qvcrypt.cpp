@@ -1,6 +1,7 @@
 #include "bridges/qvcrypt.h"
 
 #include <string_view>
+#include <type_traits>
 
 #include "bridges/builtinkeys.h"
 #include "bridges/internal/ordinalbinding.h"
@@ -9,10 +10,10 @@
 #include "core/base64.h"
 #include "edition/exception.h"
 #include "outside/qvcrypt/ordinals.h"
-#include "platform/codepage.h"
 #include "platform/module.h"
 #include "platform/threads.h"
 #include "util/byteutil.h"
+#include "util/failure.h"
 #include "util/stlutil.h"
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 // failed key identifier (GBK in QVBaseV1), and the error buffer of the thread binding.
 constexpr std::string_view kQVCryptBindFailed = QV_EDITION_V1 ? "取加密函数地址失败！" : "QVFR037";
 constexpr std::string_view kKeyIdFailed = QV_EDITION_V1 ? "从数字证书卡内取KYID时出错！" : "QVFR038";
-constexpr size_t kThreadErrorSize = QV_EDITION_V1 ? 256 : 128;
+using ThreadErrorBuffer =
+    std::conditional_t<QV_EDITION_V1, outsidebuffers::QVCryptError, outsidebuffers::QVCryptShortError>;
 
 constexpr char kCertTooLong[] = "The certificate is longer than 2048 bytes.";
 
@@ -31,9 +33,6 @@ constexpr size_t kCertFieldSize = 512;
 constexpr size_t kCertSize = 2048;
 constexpr size_t kKeyDataSize = 1024;
 constexpr size_t kDigestSize = 128;
-constexpr size_t kCryptErrorSize = 256;
-
-TException CryptFailure(std::string_view text) { return TException(platform::GbkText(text)); }
 
 }  // namespace
 
@@ -46,7 +45,7 @@ namespace qvcryptwrap {
 
 void BindThread(const TQVCrypt& crypt, platform::DWORD threadId) {
   if (!crypt.pInitThreadGlobalData) return;
-  Buffer<kThreadErrorSize> err;
+  ThreadErrorBuffer err;
   if (!crypt.pInitThreadGlobalData(threadId, err.data())) throw TException(err.Text());
 }
 
@@ -101,7 +100,7 @@ void TQVCrypt::Init(void* module) {
   module_ = static_cast<platform::HMODULE>(module);
   // In the order of QVCrypt's ordinal table.
   const ordinalbinding::Binding bindings[] = {QVCRYPT_ENTRY_POINTS(QV_BINDING)};
-  if (!ordinalbinding::Bind(module_, bindings)) throw CryptFailure(kQVCryptBindFailed);
+  if (!ordinalbinding::Bind(module_, bindings)) throw failure::Gbk(kQVCryptBindFailed);
   threadId_ = platform::GetCurrentThreadId();
   qvcryptwrap::edition::PublishThreadId(threadId_);
 }
@@ -116,7 +115,7 @@ std::string TQVCrypt::GetICNO() {
 std::string TQVCrypt::GetKYID(const std::string& text) {
   Buffer<kDigestSize> digest;
   int digestLen = 0;
-  Buffer<kCryptErrorSize> err;
+  outsidebuffers::QVCryptError err;
   bool ok = false;
   if (IsNewCA()) {
     ok = pDigest(Bytes(text), Length(text), kModeDigestNewCa, digest.udata(), &digestLen, err.data());
@@ -128,7 +127,7 @@ std::string TQVCrypt::GetKYID(const std::string& text) {
     const std::string key = kQVCrypt.First(keyData, keyLen);
     ok = pDigest(Bytes(key), Length(key), kModeDigestKeyData, digest.udata(), &digestLen, err.data());
   }
-  if (!ok) throw CryptFailure(kKeyIdFailed);
+  if (!ok) throw failure::Gbk(kKeyIdFailed);
   return String2BCD(kQVCrypt.First(digest, digestLen));
 }
 
@@ -137,7 +136,7 @@ bool TQVCrypt::LoadCert(std::string& cert, std::string& err) {
   Buffer<kCertSize> buffer;
   cert.copy(buffer.data(), cert.size());
   int len = Length(cert);
-  Buffer<kCryptErrorSize> error;
+  outsidebuffers::QVCryptError error;
   if (!pLoadCert(buffer.data(), &len, error.data())) {
     err = error.Text();
     return false;
@@ -192,7 +191,7 @@ std::string TQVCrypt::SEHMAC_SHA1(const std::string& data, const std::string& ke
 std::string TQVCrypt::SEDigest(const std::string& data) {
   Buffer<kDigestSize> out;
   int len = 0;
-  Buffer<kCryptErrorSize> err;
+  outsidebuffers::QVCryptError err;
   pDigest(Bytes(data), Length(data), kModeDigestKeyData, out.udata(), &len, err.data());
   return kQVCrypt.First(out, len);
 }
@@ -201,7 +200,7 @@ void TQVCrypt::VerifySignature(const std::string& hexData, const std::string& ce
                                const std::string& signature) {
   const std::string data = qvcryptwrap::HexPairBytes(hexData);
   const std::string sig = Base64::Decode(signature);
-  Buffer<kCryptErrorSize> err;
+  outsidebuffers::QVCryptError err;
   if (!pVerifySignature(Bytes(data), Length(data), cert.data(), Length(cert), Bytes(sig), Length(sig),
                         err.data())) {
     throw TException(err.Text());

@@ -23,4 +23,19 @@ struct Buffer {
   char bytes[N] = {};
 };
 
+// The buffers the outside libraries' entry points are given, of the sizes each library's ordinal
+// table states (outside/<library>/ordinals.h).
+//
+// QVCom: the error buffer of every entry point but InitCom and InitThreadGlobalData, which take
+// the short one; the answer of NeedRenewCert.
+using QVComError = Buffer<256>;
+using QVComShortError = Buffer<128>;
+using QVComAnswer = Buffer<256>;
+// QVCrypt, which writes at most 127 bytes and a NUL into either: the error buffer, and the short
+// one that the card's PIN checks and QVBase's thread binding pass.
+using QVCryptError = Buffer<256>;
+using QVCryptShortError = Buffer<128>;
+// The shared store (tessera): the error buffer of every entry point.
+using StoreError = Buffer<256>;
+
 }  // namespace outsidebuffers

@@ -81,10 +81,7 @@ std::atomic<TESSERA*> g_Tessera{nullptr};
 // The full file name of the store library, set by InitStoreLibrary.
 std::string g_StorePath;
 
-// The 256-byte error buffer of a store call.
-using StoreErrorBuffer = outsidebuffers::Buffer<256>;
-
-void ThrowOnFailure(int32_t result, const StoreErrorBuffer& err) {
+void ThrowOnFailure(int32_t result, const outsidebuffers::StoreError& err) {
   if (result == -1) throw TException(err.Text());
 }
 
@@ -129,7 +126,7 @@ std::string ReadText(const Texts&... texts) {
   using Fn = int32_t (*)(CText<Texts>..., char**, int32_t*, char*);
   char* p = nullptr;
   int32_t n = 0;
-  StoreErrorBuffer err;
+  outsidebuffers::StoreError err;
   ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(texts.c_str()..., &p, &n, err.data()), err);
   return TakeBuffer(table, p, n);
 }
@@ -139,7 +136,7 @@ template <int Ordinal, class... Names>
 void WriteText(const std::string& text, const Names&... names) {
   const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(CText<Names>..., const char*, int32_t, char*);
-  StoreErrorBuffer err;
+  outsidebuffers::StoreError err;
   ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(names.c_str()..., text.data(), StoreLength(text), err.data()),
                  err);
 }
@@ -149,7 +146,7 @@ T ReadScalar(const std::string& key) {
   const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(const char*, T*, char*);
   T value{};
-  StoreErrorBuffer err;
+  outsidebuffers::StoreError err;
   ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(key.c_str(), &value, err.data()), err);
   return value;
 }
@@ -158,7 +155,7 @@ template <int Ordinal, class T>
 void WriteScalar(const std::string& key, T value) {
   const TESSERA& table = StoreTable();
   using Fn = int32_t (*)(const char*, T, char*);
-  StoreErrorBuffer err;
+  outsidebuffers::StoreError err;
   ThrowOnFailure(EntryOf<Ordinal, Fn>(table)(key.c_str(), value, err.data()), err);
 }
 
@@ -346,7 +343,7 @@ int32_t SendSysCommand(const std::string& module, const std::string& command, co
       error = kNoCommandEntry;
       return -1;
     }
-    StoreErrorBuffer err;
+    outsidebuffers::StoreError err;
     char* answer = nullptr;
     const int32_t result = send(module.c_str(), command.c_str(), request.c_str(), &answer, err.data());
     if (result != 0) {

@@ -5,6 +5,7 @@
 #include "components/internal/listviewrows.h"
 #include "components/msgpool.h"
 #include "text/mbcs.h"
+#include "text/recordtext.h"
 #include "util/strutil.h"
 #include "vcl/messages.h"
 #include "vcl/sysutils.h"
@@ -64,7 +65,7 @@ void TQVListView::SetColumns(const std::string& text) {
 
 void TQVListView::ResetColWidth(std::string text) {
   STLUtil::StringList widths;
-  STLUtil::ParseString(text, " ;", widths);
+  STLUtil::ParseString(text, recordtext::kFieldSeparator, widths);
   const int count = std::min(static_cast<int>(widths.size()), Columns()->Count());
   for (int i = 0; i < count; ++i) Columns()->Items(i)->SetWidth(StrUtil::ToInt(widths[static_cast<size_t>(i)]));
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/internal/iniplus_editions.h"
+#include "text/recordtext.h"
 #include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/linebreak.h"
@@ -63,7 +64,7 @@ void AppendRecordLines(textbuild::TextBuilder& out, const TIniPlus::RecordList& 
 
 TIniPlus::TIniPlus()
     : lineSeparator("\r\n"),
-      fieldSeparator(" ;"),
+      fieldSeparator(recordtext::kFieldSeparator),
       crToken(linebreak::kCrToken),
       lfToken(kLfTokenOfItsOwn ? linebreak::kLfToken : linebreak::kCrToken) {}
 

@@ -15,6 +15,7 @@
 
 #include "edition/export.h"
 #include "core/qvstring.h"
+#include "text/recordtext.h"
 #include "util/linebreak.h"
 
 #if QV_EDITION_V1
@@ -22,7 +23,7 @@
 #endif
 
 // Shared constants of the container family.
-inline const std::string g_FieldSeparator = " ;";
+inline const std::string g_FieldSeparator = recordtext::kFieldSeparator;
 inline const std::string g_LineSeparator = "\r\n";
 inline const std::string g_EmptyText;
 inline const QVString g_CrToken{std::string(linebreak::kCrToken)};

@@ -22,9 +22,6 @@
 namespace {
 
 constexpr int kRenewWindowDays = 180;
-// The libraries' error texts: QVCom's renewal writes at most 128 bytes, a room of 256 as the
-// login's renewal gives it.
-constexpr size_t kRenewalErrorSize = 256;
 
 // What the two editions do differently here: the earlier edition captions the check's question
 // "提示" and its message "消息"; QVBase captions the question as every question and gives the
@@ -116,7 +113,7 @@ void TCertViewFrm::SendRenewalRequest() {
   const TUserInfo& user = SessionSysInfo().UserInfo;
   const std::string cardNo = user.GetIcNo();
   const std::string cert = user.GetCert();
-  outsidebuffers::Buffer<kRenewalErrorSize> err;
+  outsidebuffers::QVComError err;
   if (!SessionCom().pRenewCert(cardNo.c_str(), cert.c_str(), static_cast<int>(cert.size()),
                                static_cast<int>(request.size()), request.data(), err.data())) {
     throw TException(err.Text());

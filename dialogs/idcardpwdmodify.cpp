@@ -15,12 +15,6 @@
 #include "sysinfo/sysinfo.h"
 #include "vcl/application.h"
 
-namespace {
-
-constexpr size_t kPinChangeErrorSize = 128;
-
-}  // namespace
-
 TIDCardPwdModifyFrm::TIDCardPwdModifyFrm(vcl::TComponent* Owner) : TBaseTemplateFrm(Owner) {}
 
 TIDCardPwdModifyFrm::~TIDCardPwdModifyFrm() = default;
@@ -73,7 +67,7 @@ void TIDCardPwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   const std::string pin = inputcheck::Trimmed(newPwdEd);
 
   // The library's error text is not shown.
-  outsidebuffers::Buffer<kPinChangeErrorSize> err;
+  outsidebuffers::QVCryptShortError err;
   if (!SessionCrypt().pChangeCardPwd(old.c_str(), pin.c_str(), err.data())) {
     ShowErrorBox(MessageOf("BAS0060"), "");
     return;

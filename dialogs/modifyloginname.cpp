@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridges/qvcom.h"
+#include "bridges/transactions.h"
 #include "core/iniplus.h"
 #include "dialogs/inputcheck.h"
 #include "dialogs/launchers.h"
@@ -20,11 +21,6 @@
 TModifyLoginNameFrm* ModifyLoginNameFrm = nullptr;
 
 namespace {
-
-constexpr int kLoginNameChangeKind = 2002;
-constexpr char kLoginNameChangeCode[] = "NTMDFLGN";
-constexpr char kLoginNameChangeRequest[] = "NTMDFLGNX";
-constexpr char kLoginNameChangeContext[] = "ModifyLoginName";
 
 // "N" followed by ASCII digits only, or by nothing: the form of a user number.
 bool LooksLikeUserNumber(const std::string& name) {
@@ -88,10 +84,12 @@ void TModifyLoginNameFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   ShowStatusMessage(MessageOf("BAS0065"));
   try {
     TIniPlus request, reply;
-    request.PutField(kLoginNameChangeRequest, "LGNNAM", current, 0);
-    request.PutField(kLoginNameChangeRequest, "NEWLGN", name, 0);
-    loginsteps::CheckLoginFields(request[kLoginNameChangeRequest][0], kLoginNameChangeContext);
-    SessionCom().Comm(kLoginNameChangeKind, kLoginNameChangeCode, request, reply);
+    request.PutField(transactions::kLoginNameChange.request, "LGNNAM", current, 0);
+    request.PutField(transactions::kLoginNameChange.request, "NEWLGN", name, 0);
+    loginsteps::CheckLoginFields(request[transactions::kLoginNameChange.request][0],
+                                 transactions::kLoginNameChange.context);
+    SessionCom().Comm(transactions::kLoginNameChange.kind, transactions::kLoginNameChange.code, request,
+                      reply);
     ShowInfoBox(MessageOf("BAS0066"), "");
     SetSessionLoginName(name);
     SetModalResult(vcl::mrOk);

@@ -25,8 +25,6 @@ TOfflineLoginFrm* OfflineLoginFrm = nullptr;
 
 namespace {
 
-constexpr size_t kCardLoginErrorSize = 128;
-
 TQVSpeedButton* PlaceLoginButton(vcl::TComponent* owner, const char* name, const char* caption,
                                  const char* hint, int left) {
   return layout::FlatButton(owner, dynamic_cast<vcl::TWinControl*>(owner), name, caption, hint, left, 67, 65, 22);
@@ -92,7 +90,7 @@ bool TOfflineLoginFrm::ProveCard(const std::string& pin, std::string& cardNumber
     ShowErrorBox(MessageOf("QVSM048"), "");
     return false;
   }
-  outsidebuffers::Buffer<kCardLoginErrorSize> err;
+  outsidebuffers::QVCryptShortError err;
   if (!crypt.pCheckCardPwd(true, pin.c_str(), err.data())) {
     ShowErrorBox(err.Text(), "");
     return false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridges/qvcom.h"
+#include "bridges/transactions.h"
 #include "core/iniplus.h"
 #include "dialogs/inputcheck.h"
 #include "dialogs/launchers.h"
@@ -21,10 +22,6 @@ TOnlinePwdModifyFrm* OnlinePwdModifyFrm = nullptr;
 
 namespace {
 
-constexpr int kPasswordChangeKind = 2002;
-constexpr char kPasswordChangeCode[] = "NTMDFPWD";
-constexpr char kPasswordChangeRequest[] = "NTMDFPWDX";
-constexpr char kPasswordChangeContext[] = "OnlinePwdModify";
 constexpr int kPasswordLength = 8;
 
 }  // namespace
@@ -84,11 +81,12 @@ void TOnlinePwdModifyFrm::OkBtnClick(vcl::TObject* /*Sender*/) {
   try {
     ShowStatusMessage(MessageOf("BAS0078"));
     TIniPlus request, reply;
-    request.PutField(kPasswordChangeRequest, "LGNNAM", AccountName, 0);
-    request.PutField(kPasswordChangeRequest, "LGNPWD", old, 0);
-    request.PutField(kPasswordChangeRequest, "NEWPWD", password, 0);
-    loginsteps::CheckLoginFields(request[kPasswordChangeRequest][0], kPasswordChangeContext);
-    SessionCom().Comm(kPasswordChangeKind, kPasswordChangeCode, request, reply);
+    request.PutField(transactions::kPasswordChange.request, "LGNNAM", AccountName, 0);
+    request.PutField(transactions::kPasswordChange.request, "LGNPWD", old, 0);
+    request.PutField(transactions::kPasswordChange.request, "NEWPWD", password, 0);
+    loginsteps::CheckLoginFields(request[transactions::kPasswordChange.request][0],
+                                 transactions::kPasswordChange.context);
+    SessionCom().Comm(transactions::kPasswordChange.kind, transactions::kPasswordChange.code, request, reply);
     SetSessionOnlinePwd(password);
     ShowInfoBox(MessageOf("BAS0079"), "");
     SetModalResult(vcl::mrOk);

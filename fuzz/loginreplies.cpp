@@ -12,6 +12,7 @@
 #include "bridges/qvcom.h"
 #include "edition/exception.h"
 #include "core/iniplus.h"
+#include "outside/qvcom/testcontrol.h"
 #include "platform/module.h"
 #if !QV_EDITION_V1
 #include "bridges/basedlls.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-using SetReplyFn = void (*)(const char*, const char*, int);
-using ResetFn = void (*)();
+using SetReplyFn = decltype(&QVComTestSetReply);
+using ResetFn = decltype(&QVComTestReset);
 
 // The bank keeps a record of every call it serves; it is reset, and the session opened again,
 // after this many inputs, so that a long run does not grow until it runs out of memory.

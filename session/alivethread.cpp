@@ -16,7 +16,6 @@ namespace {
 
 constexpr platform::DWORD kDefaultPeriod = 600000;
 constexpr platform::DWORD kDefaultStopTimeout = 60000;
-constexpr char kAliveProbeText[] = " ";
 constexpr char kLogPrefix[] = "[QVBase AliveThread]";
 
 // A setting in milliseconds: decimal digits only, else the default.
@@ -50,7 +49,7 @@ void TAliveThread::Execute() {
   try {
     BindToOwner();
     while (platform::WaitForSingleObject(m_hStopEvent, period_) == platform::WAIT_TIMEOUT) {
-      m_pCom->TestCom(kAliveProbeText);
+      m_pCom->TestCom(qvcomtexts::kProbe);
     }
   } catch (const TException& e) {
     message = kLogPrefix + e.message;

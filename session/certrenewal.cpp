@@ -62,7 +62,7 @@ std::string RenewRequest() {
 
 void GetPropFile() {
   steplog::Info(kPropContext, "开始取属性信息");
-  outsidebuffers::Buffer<256> err;
+  outsidebuffers::QVComError err;
   if (!SessionCom().pDownloadProp(err.data())) {
     const std::string text = err.Text();
     steplog::Error(kPropContext, "pDownloadProp:", text);
@@ -113,7 +113,7 @@ void RequestUpdateCert() {
   const std::string request = RenewRequest();
   const std::string cardNo = sys.UserInfo.GetIcNo();
   const std::string current = sys.UserInfo.GetCert();
-  outsidebuffers::Buffer<256> err;
+  outsidebuffers::QVComError err;
   if (!SessionCom().pRenewCert(cardNo.c_str(), current.c_str(),
                                              static_cast<int>(current.size()),
                                              static_cast<int>(request.size()), request.data(), err.data())) {

@@ -10,12 +10,14 @@
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/resultbuffer.h"
+#include "bridges/transactions.h"
 #include "edition/exception.h"
 #include "core/iniplus.h"
 #include "session/steplog.h"
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/loadrules.h"
 #include "sysinfo/sysinfo.h"
+#include "text/recordtext.h"
 #include "util/strutil.h"
 #include "util/sysdatetime.h"
 
@@ -26,13 +28,10 @@ std::string g_AppName;
 namespace {
 
 constexpr char kRouteContext[] = "CreateCommRoute()";
-constexpr char kNamesContext[] = "GetLoginNames()";
 constexpr char kCertContext[] = "ReadCert()";
 constexpr char kCreateFseFailed[] = "g_QVCrypt->pCreateFSE failed.";
 constexpr char kNoServerTime[] = "QVSM064";
 constexpr char kNoCertificate[] = "QVSM065";
-constexpr int kCardNamesKind = 2005;
-constexpr char kCardNamesCode[] = "NTRTVNIC";
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void CreateCommRoute(StepMap& steps) {
   TQVCrypt& crypt = SessionCrypt();
   TQVCom& com = SessionCom();
   steplog::Info(kRouteContext, "开始创建安全通道");
-  outsidebuffers::Buffer<128> err;
+  outsidebuffers::QVComShortError err;
 
   const std::string server = StrUtil::LowerCase(ChosenServer());
   const int32_t certSystem =
@@ -94,7 +93,7 @@ void CreateCommRoute(StepMap& steps) {
   UpdateCardNumber();
 
   steplog::Info(kRouteContext, "g_QVCom->pInitCom()...");
-  const std::string params = STLUtil::ToString(steps, " ;", false);
+  const std::string params = STLUtil::ToString(steps, recordtext::kFieldSeparator, false);
   const bool opened = com.pInitCom(crypt.Module(), sys.UserInfo.GetCertLogin(), params.c_str(), err.data());
   steplog::Info(kRouteContext, "g_QVCom->pInitCom()完毕");
   if (!opened) {
@@ -126,21 +125,21 @@ void UpdateCardNumber() {
 void GetLoginNames(STLUtil::StringList& loginNames) {
   TUserInfo& user = SessionSysInfo().UserInfo;
   if (!user.GetCertLogin()) return;
-  steplog::Info(kNamesContext, "证书卡用户登录，准备获取关联登录名");
+  steplog::Info(transactions::kCardNames.context, "证书卡用户登录，准备获取关联登录名");
   try {
     TIniPlus request, reply;
-    request.PutField("NTRTVNICX", "ICCNBR", user.GetIcNo(), 0);
-    SessionCom().Comm(kCardNamesKind, kCardNamesCode, request, reply);
+    request.PutField(transactions::kCardNames.request, "ICCNBR", user.GetIcNo(), 0);
+    SessionCom().Comm(transactions::kCardNames.kind, transactions::kCardNames.code, request, reply);
     const int32_t count = reply.GetSectionSize("NTRTVNICY");
     for (int32_t i = 0; i < count; ++i) {
       TIniPlus::Record record;
       reply.GetProperty(record, "NTRTVNICY", i);
       loginNames.push_back(record["LGNNAM"]);
     }
-    steplog::Info(kNamesContext, "获取关联登录名完毕");
+    steplog::Info(transactions::kCardNames.context, "获取关联登录名完毕");
   } catch (const TException& e) {
     // The names only fill the login dialog's list: the login goes on without them.
-    steplog::Error(kNamesContext, "NTRTVNIC:", e.message);
+    steplog::Error(transactions::kCardNames.context, "NTRTVNIC:", e.message);
   }
 }
 

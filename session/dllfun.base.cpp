@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr char kNotInited[] = "BAS0000 System has not been inited.";
-
 // The library's shares of the two wrappers.
 struct Wrappers {
   std::shared_ptr<TQVCrypt> crypt;
@@ -33,7 +31,7 @@ Wrappers& LibraryWrappers() { return g_LibraryWrappers; }
 
 int CheckInited(bool needOnline, std::string& err) {
   if (g_QVCom == nullptr || g_QVCrypt == nullptr || g_SysProperty == nullptr || g_SysInfo == nullptr) {
-    err = kNotInited;
+    err = globals::kNotInited;
     return kResultFailed;
   }
   if (!StoreIsReady()) {

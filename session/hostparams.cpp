@@ -4,13 +4,15 @@
 
 #include "edition/exception.h"
 #include "text/mbcs.h"
+#include "text/recordtext.h"
 #include "util/strutil.h"
 
 namespace hostparams {
 
 STLUtil::StringMap Parse(const char* params) {
   STLUtil::StringMap items;
-  STLUtil::ParseString(params == nullptr ? std::string() : std::string(params), items, kSeparator);
+  STLUtil::ParseString(params == nullptr ? std::string() : std::string(params), items,
+                       recordtext::kFieldSeparator);
   return items;
 }
 
@@ -19,7 +21,7 @@ std::string Value(const STLUtil::StringMap& params, const std::string& key) {
 }
 
 std::string ResultList(const STLUtil::StringMap& items) {
-  return STLUtil::ToString(items, kSeparator, false);
+  return STLUtil::ToString(items, recordtext::kFieldSeparator, false);
 }
 
 InitParams ReadInitParams(const char* params) {

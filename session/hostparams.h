@@ -13,8 +13,6 @@
 
 namespace hostparams {
 
-inline constexpr char kSeparator[] = " ;";
-
 // The items of a parameter list; null reads as the empty list.
 STLUtil::StringMap Parse(const char* params);
 // The value of a key; empty when absent.

@@ -5,15 +5,17 @@
 
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
+#include "bridges/transactions.h"
 #include "core/textcheck.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "session/dialoglaunchers.h"
 #include "session/sessionobjects.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
+#include "text/recordtext.h"
+#include "util/failure.h"
 #include "util/linebreak.h"
 #include "util/sysutil.h"
 #if !QV_EDITION_V1
@@ -28,14 +30,8 @@ namespace loginsteps {
 
 namespace {
 
-constexpr char kSendLoginContext[] = "SendLogin()";
-constexpr int kLoginKind = 2000;
-constexpr char kLoginCode[] = "NTUSRLGN";
-constexpr char kLoginRequest[] = "NTUSRLGNX";
-constexpr char kBindRequest[] = "NTSETRLTX";
 constexpr char kUnbound[] = "NCB3101";
 constexpr char kBindRefused[] = "QVSM069";
-constexpr char kRefusedField[] = "请求消息包含非法字符！";
 
 std::string Yes(bool value) { return value ? "Y" : "N"; }
 
@@ -67,7 +63,7 @@ Corporation CorporationOf(const TIniPlus::Record& record) {
 }
 
 bool MayTravel(std::string_view value) {
-  return value.find(" ;") == std::string_view::npos &&
+  return value.find(recordtext::kFieldSeparator) == std::string_view::npos &&
          value.find_first_of("\r\n") == std::string_view::npos &&
          value.find(linebreak::kCrToken) == std::string_view::npos &&
          value.find(linebreak::kLfToken) == std::string_view::npos && FindIllegalChar(std::string(value)) < 0;
@@ -148,7 +144,7 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
                TIniPlus& reply) {
   TQVCom& com = SessionCom();
   const std::string cardNo = SessionSysInfo().UserInfo.GetIcNo();
-  steplog::Info(kSendLoginContext, "证书卡登录");
+  steplog::Info(transactions::kLogin.context, "证书卡登录");
   bool bound = false;
   try {
     com.CertLogin(cardNo, cert, request, reply);
@@ -157,20 +153,20 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
     if (e.message.find(kUnbound) == std::string::npos) throw;
   }
   if (!bound) {
-    steplog::Info(kSendLoginContext, "关联证书卡");
+    steplog::Info(transactions::kLogin.context, "关联证书卡");
     switch (AssociateCertCard(owner, steps["LGNNAM"], steps["LGNPWD"])) {
       case 0:
         break;
       case 1:
         throw TException("");
       default:
-        steplog::Error(kSendLoginContext, "关联数字证书卡失败！QVSM069");
+        steplog::Error(transactions::kLogin.context, "关联数字证书卡失败！QVSM069");
         throw TException(kBindRefused);
     }
-    steplog::Info(kSendLoginContext, "关联证书卡成功，重新登录");
+    steplog::Info(transactions::kLogin.context, "关联证书卡成功，重新登录");
     com.CertLogin(cardNo, cert, request, reply);
   }
-  steplog::Info(kSendLoginContext, "证书卡登录完毕");
+  steplog::Info(transactions::kLogin.context, "证书卡登录完毕");
 }
 
 }  // namespace
@@ -181,7 +177,7 @@ void CheckLoginFields(const TIniPlus::Record& record, const char* context) {
     steplog::Error(
         context, "",
         "Request field " + name + " cannot travel: it holds \" ;\", a line break or an illegal byte.");
-    throw TException(platform::GbkText(kRefusedField));
+    throw failure::Gbk(qvcomtexts::kIllegalRequest);
   }
 }
 
@@ -190,29 +186,29 @@ void SendLogin(StepMap& steps, vcl::TComponent* owner) {
   TUserInfo& user = sys.UserInfo;
   const std::string cert = user.GetCert();
   const std::string keyId = user.GetCertLogin() ? SessionCrypt().GetKYID(cert) : std::string();
-  steplog::Info(kSendLoginContext, "g_QVCrypt->GetKYID()完毕");
+  steplog::Info(transactions::kLogin.context, "g_QVCrypt->GetKYID()完毕");
 
   TIniPlus request, reply;
-  request.PutProperty(kLoginRequest, steps, 0);
-  request.PutField(kLoginRequest, "LGNTYP", Yes(user.GetCertLogin()), 0);
-  request.PutField(kLoginRequest, "KEYIDT", keyId, 0);
-  request.PutField(kLoginRequest, "DRTFLG", Yes(sys.BaseInfo.GetConnTyp() == 1), 0);
-  request.PutField(kLoginRequest, "RSV49Z", std::to_string(GetWinVersion()), 0);
-  CheckLoginFields(request[kLoginRequest][0], kSendLoginContext);
+  request.PutProperty(transactions::kLogin.request, steps, 0);
+  request.PutField(transactions::kLogin.request, "LGNTYP", Yes(user.GetCertLogin()), 0);
+  request.PutField(transactions::kLogin.request, "KEYIDT", keyId, 0);
+  request.PutField(transactions::kLogin.request, "DRTFLG", Yes(sys.BaseInfo.GetConnTyp() == 1), 0);
+  request.PutField(transactions::kLogin.request, "RSV49Z", std::to_string(GetWinVersion()), 0);
+  CheckLoginFields(request[transactions::kLogin.request][0], transactions::kLogin.context);
 
   if (user.GetCertLogin()) {
     CardLogin(steps, owner, cert, request, reply);
   } else {
-    steplog::Info(kSendLoginContext, "非数字证书登录");
-    SessionCom().Comm(kLoginKind, kLoginCode, request, reply);
+    steplog::Info(transactions::kLogin.context, "非数字证书登录");
+    SessionCom().Comm(transactions::kLogin.kind, transactions::kLogin.code, request, reply);
   }
 
-  steplog::Info(kSendLoginContext, "开始获取登录信息");
+  steplog::Info(transactions::kLogin.context, "开始获取登录信息");
   StoreSession(steps, reply);
 #if !QV_EDITION_V1
   RememberLogin();
 #endif
-  steplog::Info(kSendLoginContext, "获取登录信息完毕");
+  steplog::Info(transactions::kLogin.context, "获取登录信息完毕");
 }
 
 int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string password) {
@@ -220,11 +216,11 @@ int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string
   const std::string cert = user.GetCert();
   const std::string cardNo = user.GetIcNo();
   TIniPlus request, reply;
-  request.PutField(kBindRequest, "LGNNAM", loginName, 0);
-  request.PutField(kBindRequest, "LGNPWD", password, 0);
-  request.PutField(kBindRequest, "KEYIDT", SessionCrypt().GetKYID(cert), 0);
-  request.PutField(kBindRequest, "ICCNBR", cardNo, 0);
-  CheckLoginFields(request[kBindRequest][0], kSendLoginContext);
+  request.PutField(transactions::kBindCard.request, "LGNNAM", loginName, 0);
+  request.PutField(transactions::kBindCard.request, "LGNPWD", password, 0);
+  request.PutField(transactions::kBindCard.request, "KEYIDT", SessionCrypt().GetKYID(cert), 0);
+  request.PutField(transactions::kBindCard.request, "ICCNBR", cardNo, 0);
+  CheckLoginFields(request[transactions::kBindCard.request][0], transactions::kBindCard.context);
   SessionCom().SetCertRelation(cardNo, cert, request, reply);
 
   const std::string state = reply.GetField("NTSETRLTZ", "AUTSTS", 0);

@@ -2,7 +2,6 @@
 #include "session/loginroads.h"
 
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "session/dllfun.h"
 #include "session/globalvar.h"
 #include "session/hostparams.h"
@@ -10,6 +9,7 @@
 #include "sysinfo/infoprop.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
+#include "util/failure.h"
 #include "util/strutil.h"
 #include "vcl/application.h"
 
@@ -20,8 +20,8 @@ int SilentLogin(const std::string& name, const std::string& password, const std:
     const std::string trimmedPassword = StrUtil::Trim(password);
     const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
     // The silent road's own texts (the login dialog's for the same checks differ).
-    if (trimmedName.empty()) throw TException(platform::GbkText("用户登录名不能为空"));
-    if (trimmedPassword.empty()) throw TException(platform::GbkText("用户密码不能为空"));
+    if (trimmedName.empty()) throw failure::Gbk("用户登录名不能为空");
+    if (trimmedPassword.empty()) throw failure::Gbk("用户密码不能为空");
     TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
     return RunSilentRoad(trimmedName, trimmedPassword, trimmedCardPassword, err, [&] {
       SessionSysInfo().UserInfo.SetStatus(userstatus::kOnline);

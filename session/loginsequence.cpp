@@ -47,7 +47,7 @@ int PassOnFailure(const std::string& message, bool displayed) {
 void InstallNewCertificate(const std::string& cardNo) {
   TQVCrypt& crypt = SessionCrypt();
   TQVCom& com = SessionCom();
-  outsidebuffers::Buffer<256> err;
+  outsidebuffers::QVCryptError err;
   bool installed = false;
   if (crypt.IsNewCA()) {
     if (!crypt.pWriteDoubleCert) throw TException(kNoDoubleInstall);
@@ -74,7 +74,7 @@ std::string StepText(const std::string& text) {
 int Login(StepMap& steps, vcl::TComponent* owner) {
   steplog::Info(kLoginContext, "开始登录...", steps["LGNNAM"]);
   try {
-    outsidebuffers::Buffer<128> err;
+    outsidebuffers::QVCryptShortError err;
     const bool certLogin = SessionSysInfo().UserInfo.GetCertLogin();
     if (!SessionCrypt().pCheckCardPwd(certLogin, steps["ICCPWD"].c_str(), err.data())) {
       throw TException(err.Text());

@@ -3,16 +3,10 @@
 #include <exception>
 
 #include "bridges/qvcom.h"
+#include "bridges/transactions.h"
 #include "core/iniplus.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/sysinfo.h"
-
-namespace {
-
-constexpr int kLogoutKind = 2001;
-constexpr char kLogoutCode[] = "NTUSREXT";
-
-}  // namespace
 
 bool SendLogoutTransaction() {
   SysInfo& sys = SessionSysInfo();
@@ -21,7 +15,7 @@ bool SendLogoutTransaction() {
   std::exception_ptr failure;
   try {
     TIniPlus request, reply;
-    com.Comm(kLogoutKind, kLogoutCode, request, reply);
+    com.Comm(transactions::kLogout.kind, transactions::kLogout.code, request, reply);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr char kUserInformation[] = "USRINF";
-constexpr char kTestProbeText[] = " ";
 
 // A one-character value: the empty text for the NUL character.
 std::string CharText(char c) { return c == '\0' ? std::string() : std::string(1, c); }
@@ -73,7 +72,7 @@ int DoGetSysInfo(const char* params, char** out, int* outLen, std::string& err) 
 int DoSetAlive(std::string& err) {
   return boundary::Guarded("SetAlive", err, [&] {
     if (const int code = CheckInited(true, err)) return code;
-    if (!SessionCom().TestCom(kTestProbeText)) throw TException(CodedText("BAS0015"));
+    if (!SessionCom().TestCom(qvcomtexts::kProbe)) throw TException(CodedText("BAS0015"));
     err.clear();
     return kResultOk;
   });

@@ -1,5 +1,6 @@
 #include "sysinfo/infoprop.h"
 
+#include "text/recordtext.h"
 #include "util/stringbuffer.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr int32_t kNextBlocks = 3072;
 
 }  // namespace
 
-TInfoProp::TInfoProp() : lineSeparator("\r\n"), fieldSeparator(" ;") {}
+TInfoProp::TInfoProp() : lineSeparator("\r\n"), fieldSeparator(recordtext::kFieldSeparator) {}
 
 TInfoProp::~TInfoProp() = default;
 

@@ -5,20 +5,18 @@
 #include "bridges/globals.h"
 #include "bridges/installation.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "sysinfo/internal/loadrules.h"
+#include "util/failure.h"
 
 namespace {
 
 constexpr std::string_view kLoaderRegistryFailed = "读注册表失败！";
 constexpr std::string_view kNoInstallPath = "取安装目录失败！";
 
-TException LoaderFailure(std::string_view utf8) { return TException(platform::GbkText(utf8)); }
-
 // One sub-key of the application; throws when it does not open.
 loadrules::AppSettings Read(const std::string& appName, const char* subKey) {
   loadrules::AppSettings settings(appName, subKey);
-  if (!settings.Opened()) throw LoaderFailure(kLoaderRegistryFailed);
+  if (!settings.Opened()) throw failure::Gbk(kLoaderRegistryFailed);
   return settings;
 }
 
@@ -37,7 +35,7 @@ void LoadSysInfo(SysInfo* info) {
   const loadrules::AppSettings application = Read(appName, "Application");
   sys.BaseInfo.SetVersion(application["Version"]);
   const std::string installPath = installation::InstallPath(appName);
-  if (installPath.empty()) throw LoaderFailure(kNoInstallPath);
+  if (installPath.empty()) throw failure::Gbk(kNoInstallPath);
   sys.LocalFile.InitLocalFiles(installPath);
 
   const loadrules::AppSettings user = Read(appName, "User");

@@ -8,9 +8,9 @@
 #include "bridges/internal/ordinalbinding.h"
 #include "bridges/internal/qvcrypt.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "sysinfo/internal/referencesource.h"
 #include "util/appregistry.h"
+#include "util/failure.h"
 #include "util/internal/pathtext.h"
 #include "vcl/graphics.h"
 
@@ -24,15 +24,13 @@ constexpr char kDataDefFile[] = "datadef.ini";
 constexpr int kLoadEncryptStream = 29;
 constexpr int kFreeBuffer = 4;
 
-TException ReferenceFailure(std::string_view utf8) { return TException(platform::GbkText(utf8)); }
-
 // The installation's reference-file folder; a missing, empty or relative InstallPath is refused,
 // so that no file is looked for in the working folder.
 std::string ReferenceFolder(const std::string& appName) {
   STLUtil::StringMap values;
-  if (!ReadAppRegistryOf(appName, "Application", values)) throw ReferenceFailure(kReferenceRegistryFailed);
+  if (!ReadAppRegistryOf(appName, "Application", values)) throw failure::Gbk(kReferenceRegistryFailed);
   const std::string installPath = STLUtil::GetValue(values, "InstallPath");
-  if (!pathtext::IsAbsolute(installPath)) throw ReferenceFailure(kReferenceRegistryFailed);
+  if (!pathtext::IsAbsolute(installPath)) throw failure::Gbk(kReferenceRegistryFailed);
   return pathtext::InFolder(installPath, kPropFolder);
 }
 
@@ -45,7 +43,7 @@ TSysProperty::TSysProperty(const std::string& appName, void* cryptModule)
       {kFreeBuffer, &pFreeBuffer_.proc, true},
   };
   if (!ordinalbinding::Bind(static_cast<platform::HMODULE>(cryptModule), bindings))
-    throw ReferenceFailure(kNoEntryPoints);
+    throw failure::Gbk(kNoEntryPoints);
 }
 
 TSysProperty::~TSysProperty() = default;

@@ -8,7 +8,9 @@
 #include "edition/exception.h"
 #include "core/ini.h"
 #include "platform/codepage.h"
+#include "text/recordtext.h"
 #include "util/as400.h"
+#include "util/failure.h"
 #include "util/stlutil.h"
 #include "util/strutil.h"
 #include "util/validators.h"
@@ -25,7 +27,7 @@ constexpr std::string_view kNameListSeparator = "; ";
 using platform::GbkText;
 
 [[noreturn]] void ThrowDefinitionError() {
-  throw TException(GbkText("取finance_data.ini里相应版本的Property出错!"));
+  throw failure::Gbk("取finance_data.ini里相应版本的Property出错!");
 }
 
 // The field definitions of a data type in a record type, or nullptr.
@@ -174,7 +176,7 @@ DataProcessor::DataProcessor(const std::string& definitions) {
     for (const auto& [dataType, value] : pairs) {
       FieldDefs& fields = definitions_[section][dataType];
       StringList list;
-      STLUtil::ParseString(value, " ;", list);
+      STLUtil::ParseString(value, recordtext::kFieldSeparator, list);
       StringList names;
       for (const std::string& definition : list) names.push_back(AddDefinition(definition, fields));
       if (!listed) continue;
@@ -254,19 +256,19 @@ bool DataProcessor::ProcessLine(std::string& line, const FieldDefs& fields, char
   bool lastFollowed = false;  // the line's last pair is followed by " ;"
   size_t pos = 0;
   while (pos < text.size()) {
-    const size_t separator = text.find(" ;", pos);
+    const size_t separator = text.find(recordtext::kFieldSeparator, pos);
     const bool followed = separator != std::string_view::npos;
     const std::string_view pair = text.substr(pos, (followed ? separator : text.size()) - pos);
     const size_t equals = pair.find('=');
     if (equals != std::string_view::npos && HoldsMoreThanSpaces(pair.substr(equals + 1)) &&
         fields.contains(std::string(pair.substr(0, equals)))) {
       out.Append(pair);
-      if (followed) out.Append(" ;");
+      if (followed) out.Append(recordtext::kFieldSeparator);
     }
     lastFollowed = followed;
-    pos = followed ? separator + 2 : text.size();
+    pos = followed ? separator + std::string_view(recordtext::kFieldSeparator).size() : text.size();
   }
-  if (!lastFollowed) out.DropSuffix(" ;");
+  if (!lastFollowed) out.DropSuffix(recordtext::kFieldSeparator);
   line.assign(out.View());
   return true;
 }
@@ -312,7 +314,7 @@ bool DataProcessor::CheckFormat(const std::string& data, const std::string& data
   }
   RecordList records;
   StringMap header;
-  STLUtil::ParseString(text, records, header, " ;", "\r\n");
+  STLUtil::ParseString(text, records, header, recordtext::kFieldSeparator, "\r\n");
   bool passed = true;
   for (const StringMap& record : records) {
     std::string message;

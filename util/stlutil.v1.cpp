@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/paths.h"
+#include "text/recordtext.h"
 #include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/internal/stlutil.h"
@@ -93,7 +94,7 @@ std::string ToString_ReplaceReturn(const RecordList& records, const std::string&
       out.Append('=');
       out.Append(value.find("\r\n") == std::string::npos ? value
                                                          : StrUtil::Replace(value, "\r\n", replacement));
-      out.Append(" ;");
+      out.Append(recordtext::kFieldSeparator);
     }
     out.Append("\r\n");
   }

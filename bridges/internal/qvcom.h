@@ -15,9 +15,6 @@ namespace qvcomwrap {
 // QVCom as the shared buffer helpers name it in their refusals.
 inline constexpr outsidebuffers::Library kQVCom{"QVCom"};
 
-// The error buffer of every call but the thread binding.
-using ErrorBuffer = outsidebuffers::Buffer<256>;
-
 // Refuses one field of a request record that the record text cannot carry: a name holding "=",
 // " ;", CR or LF, or a value holding " ;" or a line break the writer leaves raw (a lone CR when
 // loneCrRaw is set, as QVIniPlus writes it; TIniPlus writes every line break as a token). The

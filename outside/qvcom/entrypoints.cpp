@@ -14,6 +14,7 @@
 #include "outside/qvcom/callrecord.h"
 #include "outside/qvcom/errortexts.h"
 #include "outside/qvcom/ordinals.h"
+#include "outside/qvcom/testcontrol.h"
 #include "outside/standin/handout.h"
 #include "outside/standin/installation.h"
 #include "outside/standin/librarystate.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bridges/qvcom.h"
+#include "outside/qvcom/testcontrol.h"
 #include "platform/module.h"
 #include "tests/support/tempdir.h"
 
@@ -23,8 +24,8 @@ class OpenSession {
     module_ = platform::LoadLibrary(QVCOM_LIBRARY);
     if (module_ == nullptr) std::abort();
     char err[256] = {};
-    if (!Control<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(folder_.path().c_str(), err,
-                                                                           sizeof err))
+    if (!Control<decltype(&QVComTestSetFixture)>("QVComTestSetFixture")(folder_.path().c_str(), err,
+                                                                        sizeof err))
       std::abort();
     com_ = std::make_unique<TQVCom>(module_);
     Open();
@@ -40,16 +41,18 @@ class OpenSession {
 
   // The transaction code answers the bytes as they stand until the next Renew.
   void SetReply(const std::string& code, const std::string& bytes) const {
-    Control<void (*)(const char*, const char*, int)>("QVComTestSetReply")(code.c_str(), bytes.data(),
-                                                                          static_cast<int>(bytes.size()));
+    Control<decltype(&QVComTestSetReply)>("QVComTestSetReply")(code.c_str(), bytes.data(),
+                                                               static_cast<int>(bytes.size()));
   }
   // Forgets what the bank recorded (it records every call with its reply) and opens the session
   // again; the replies set are forgotten too.
   void Renew() {
-    Control<void (*)()>("QVComTestReset")();
+    Control<decltype(&QVComTestReset)>("QVComTestReset")();
     Open();
   }
-  int OutstandingBuffers() const { return Control<int (*)()>("QVComTestOutstandingBuffers")(); }
+  int OutstandingBuffers() const {
+    return Control<decltype(&QVComTestOutstandingBuffers)>("QVComTestOutstandingBuffers")();
+  }
 
  private:
   template <class Fn>

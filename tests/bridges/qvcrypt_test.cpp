@@ -21,6 +21,7 @@
 #include "platform/threads.h"
 #include "tests/bridges/qvcrypt_fixture.h"
 #include "tests/support/envscope.h"
+#include "tests/support/hexbytes.h"
 #include "tests/support/hiddenentrypoint.h"
 #include "util/byteutil.h"
 
@@ -37,12 +38,6 @@ const std::string kKeyIdFailed =
     QV_EDITION_V1 ? platform::GbkText("从数字证书卡内取KYID时出错！") : "QVFR038";
 constexpr char kLengthOutside[] = "QVCrypt reported a length outside its buffer.";
 constexpr char kNoBuffer[] = "QVCrypt answered without its buffer.";
-
-std::string Hex(const std::string& bytes) {
-  std::string hex = String2BCD(bytes);
-  for (char& c : hex) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return hex;
-}
 
 std::string Digest(const EVP_MD* md, const std::string& data) {
   unsigned char out[EVP_MAX_MD_SIZE];
@@ -106,7 +101,7 @@ TEST_F(QVCryptWrapperTest, RC4KnownAnswersUnderTheConfigurationKeySetting) {
   for (const Case& c : cases) {
     testsupport::EnvScope key("QV_CONFIG_VALUE_KEY", c.key);
     const std::string encoded = crypt->EncodeRC4Base64(c.plain);
-    EXPECT_EQ(Hex(Base64::Decode(encoded)), c.cipherHex) << c.key;
+    EXPECT_EQ(testsupport::PackedHex(Base64::Decode(encoded)), c.cipherHex) << c.key;
     EXPECT_EQ(crypt->DecodeRC4Base64(encoded).substr(0, std::string(c.plain).size()), c.plain);
   }
 }
@@ -138,14 +133,15 @@ TEST_F(QVCryptWrapperTest, DecodeRC4Base64KeepsTheLengthOfTheBase64Text) {
 
 TEST_F(QVCryptWrapperTest, HmacAndDigestKnownAnswers) {
   // RFC 2202, cases 1 and 2; the digest is SHA-1 (mode 770).
-  EXPECT_EQ(Hex(crypt->SEHMAC_MD5("Hi There", std::string(16, '\x0b'))), "9294727a3638bb1c13f48ef8158bfc9d");
-  EXPECT_EQ(Hex(crypt->SEHMAC_MD5("what do ya want for nothing?", "Jefe")),
+  EXPECT_EQ(testsupport::PackedHex(crypt->SEHMAC_MD5("Hi There", std::string(16, '\x0b'))),
+            "9294727a3638bb1c13f48ef8158bfc9d");
+  EXPECT_EQ(testsupport::PackedHex(crypt->SEHMAC_MD5("what do ya want for nothing?", "Jefe")),
             "750c783e6ab0b503eaa86e310a5db738");
-  EXPECT_EQ(Hex(crypt->SEHMAC_SHA1("Hi There", std::string(20, '\x0b'))),
+  EXPECT_EQ(testsupport::PackedHex(crypt->SEHMAC_SHA1("Hi There", std::string(20, '\x0b'))),
             "b617318655057264e28bc0b6fb378c8ef146be00");
-  EXPECT_EQ(Hex(crypt->SEHMAC_SHA1("what do ya want for nothing?", "Jefe")),
+  EXPECT_EQ(testsupport::PackedHex(crypt->SEHMAC_SHA1("what do ya want for nothing?", "Jefe")),
             "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
-  EXPECT_EQ(Hex(crypt->SEDigest("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(testsupport::PackedHex(crypt->SEDigest("abc")), "a9993e364706816aba3e25717850c26c9cd0d89d");
   // The key goes as a C text: what follows a zero byte is not part of it.
   EXPECT_EQ(crypt->SEHMAC_MD5("data", std::string("Jefe\0more", 9)), crypt->SEHMAC_MD5("data", "Jefe"));
 }
@@ -244,7 +240,7 @@ TEST_F(QVCryptWrapperTest, EachMethodCallsItsEntryPoints) {
     {"SEHMAC_MD5", [&] { crypt->SEHMAC_MD5("a", "k"); }, {22}},
     {"SEHMAC_SHA1", [&] { crypt->SEHMAC_SHA1("a", "k"); }, {23}},
     {"SEDigest", [&] { crypt->SEDigest("a"); }, {20}},
-    {"VerifySignature", [&] { crypt->VerifySignature(Hex(data), cert, signature); }, {39}},
+    {"VerifySignature", [&] { crypt->VerifySignature(testsupport::PackedHex(data), cert, signature); }, {39}},
     {"LoadEncryptStream", [&] { crypt->LoadEncryptStream(file, text); }, {29, 4}},
     {"LoadEncryptProp", [&] { crypt->LoadEncryptProp(file, map); }, {29, 4}},
     {"LoadEncryptIni", [&] { crypt->LoadEncryptIni(file, ini); }, {29, 4}},

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "tests/support/codepagescope.h"
+#include "tests/support/hexbytes.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ std::string Iconv(const char* charset, std::string_view utf8) {
   if (iconv(cd.get(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return "iconv failed";
   out.resize(out.size() - outLeft);
   return out;
-}
-
-std::string PackedHex(const std::string& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 15];
-  }
-  return hex;
 }
 
 const char* const kKeys[] = {"noempty", "ed01",  "ed02",  "ed03",  "ed04", "ed05", "ed06", "ed07",  "ed08",
@@ -99,12 +90,12 @@ TEST(MsgpoolTest, StoredBytesDoNotDependOnTheCodePage) {
   for (unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5, platform::kCodePageUs}) {
     testsupport::CodePageScope scope(codePage);
     // 許 is B3 5C: a trail byte that is a backslash.
-    EXPECT_EQ(PackedHex(GetUiText("noempty", 2)), "a6b9b342a4a3a4b9b35cacb0aac521");
+    EXPECT_EQ(testsupport::PackedHex(GetUiText("noempty", 2)), "a6b9b342a4a3a4b9b35cacb0aac521");
     // The small exclamation mark U+FE57 of the Traditional "ed17" is A1 54 in Big5; the
     // Simplified text has the full-width U+FF01, A3 A1 in GBK.
-    EXPECT_EQ(PackedHex(GetUiText("ed17", 2).substr(0, 14)), "a751b276aee6a6a1bff9bb7ea154");
-    EXPECT_EQ(PackedHex(GetUiText("ed12", 1).substr(0, 14)), "bdf0b6eeb8f1cabdb4edcef3a3a1");
-    EXPECT_EQ(PackedHex(GetUiText("noempty", 1)), "b4cbb4a6b2bbd4cad0edceaabfd521");
+    EXPECT_EQ(testsupport::PackedHex(GetUiText("ed17", 2).substr(0, 14)), "a751b276aee6a6a1bff9bb7ea154");
+    EXPECT_EQ(testsupport::PackedHex(GetUiText("ed12", 1).substr(0, 14)), "bdf0b6eeb8f1cabdb4edcef3a3a1");
+    EXPECT_EQ(testsupport::PackedHex(GetUiText("noempty", 1)), "b4cbb4a6b2bbd4cad0edceaabfd521");
   }
 }
 

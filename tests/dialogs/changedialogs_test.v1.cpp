@@ -147,7 +147,7 @@ TEST_F(V1ChangeDialogTest, TheCardChangesItsPinOrTheDialogStaysOpen) {
   Box("BAS0059", platform::MB_ICONINFORMATION);
   char err[QVBASE_ERR_SIZE];
   EXPECT_EQ(SetConfig(4, err), 0) << err;
-  outsidebuffers::Buffer<128> cardErr;
+  outsidebuffers::QVCryptShortError cardErr;
   EXPECT_TRUE(CurrentThreadObjects().crypt.Required().pCheckCardPwd(true, kNewSecret, cardErr.data()));
   // A later login of type "-1" presents the PIN the card now takes.
   EXPECT_EQ(Record().m_CardPassword, kNewSecret);

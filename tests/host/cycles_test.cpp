@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "outside/qvcom/testcontrol.h"
 #include "platform/module.h"
 #include "session/qvbase_api.h"
 #include "tests/support/installation.h"
@@ -29,9 +30,9 @@ using FreeBufferFn = int (*)(void*, char*);
 struct Loaded {
   int (*cryptCallCount)(int) = nullptr;
   int (*cryptOutstanding)() = nullptr;
-  int (*comCallCount)() = nullptr;
-  int (*comHeldCalls)() = nullptr;
-  int (*comOutstanding)() = nullptr;
+  decltype(&QVComTestCallCount) comCallCount = nullptr;
+  decltype(&QVComTestHeldCalls) comHeldCalls = nullptr;
+  decltype(&QVComTestOutstandingBuffers) comOutstanding = nullptr;
 };
 
 // The handle after "NAME=" in InitModule's result list.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "outside/qvcom/testcontrol.h"
 #include "platform/lasterror.h"
 #include "platform/module.h"
 
@@ -30,41 +31,40 @@ F BankLibrary::Named(const char* name) const {
   return entry;
 }
 
-void BankLibrary::Reset() const { Named<void (*)()>("QVComTestReset")(); }
+void BankLibrary::Reset() const { Named<decltype(&QVComTestReset)>("QVComTestReset")(); }
 
 bool BankLibrary::SetFixture(const std::string& folder, std::string* error) const {
   char text[256] = {};
-  const bool ok = Named<bool (*)(const char*, char*, int)>("QVComTestSetFixture")(
+  const bool ok = Named<decltype(&QVComTestSetFixture)>("QVComTestSetFixture")(
       folder.empty() ? nullptr : folder.c_str(), text, sizeof text);
   if (error != nullptr) *error = text;
   return ok;
 }
 
 void BankLibrary::SetInstallation(const char* folder) const {
-  Named<void (*)(const char*)>("QVComTestSetInstallation")(folder);
+  Named<decltype(&QVComTestSetInstallation)>("QVComTestSetInstallation")(folder);
 }
 
 bool BankLibrary::FailNext(const std::string& record, std::string* error) const {
   char text[256] = {};
-  const bool ok =
-      Named<bool (*)(const char*, char*, int)>("QVComTestFailNext")(record.c_str(), text, sizeof text);
+  const bool ok = Named<decltype(&QVComTestFailNext)>("QVComTestFailNext")(record.c_str(), text, sizeof text);
   if (error != nullptr) *error = text;
   return ok;
 }
 
 void BankLibrary::SetReply(const std::string& code, const std::string& bytes) const {
-  Named<void (*)(const char*, const char*, int)>("QVComTestSetReply")(code.c_str(), bytes.data(),
-                                                                      static_cast<int>(bytes.size()));
+  Named<decltype(&QVComTestSetReply)>("QVComTestSetReply")(code.c_str(), bytes.data(),
+                                                           static_cast<int>(bytes.size()));
 }
 
-void BankLibrary::Release() const { Named<void (*)()>("QVComTestRelease")(); }
+void BankLibrary::Release() const { Named<decltype(&QVComTestRelease)>("QVComTestRelease")(); }
 
-int BankLibrary::HeldCalls() const { return Named<int (*)()>("QVComTestHeldCalls")(); }
+int BankLibrary::HeldCalls() const { return Named<decltype(&QVComTestHeldCalls)>("QVComTestHeldCalls")(); }
 
-int BankLibrary::CallCount() const { return Named<int (*)()>("QVComTestCallCount")(); }
+int BankLibrary::CallCount() const { return Named<decltype(&QVComTestCallCount)>("QVComTestCallCount")(); }
 
 std::optional<std::string> BankLibrary::CallField(int index, const std::string& field) const {
-  auto get = Named<int (*)(int, const char*, char*, int)>("QVComTestGetCall");
+  auto get = Named<decltype(&QVComTestGetCall)>("QVComTestGetCall");
   const int length = get(index, field.c_str(), nullptr, 0);
   if (length < 0) return std::nullopt;
   std::vector<char> text(static_cast<size_t>(length) + 1);
@@ -72,7 +72,9 @@ std::optional<std::string> BankLibrary::CallField(int index, const std::string& 
   return std::string(text.data(), static_cast<size_t>(length));
 }
 
-int BankLibrary::OutstandingBuffers() const { return Named<int (*)()>("QVComTestOutstandingBuffers")(); }
+int BankLibrary::OutstandingBuffers() const {
+  return Named<decltype(&QVComTestOutstandingBuffers)>("QVComTestOutstandingBuffers")();
+}
 
 namespace {
 

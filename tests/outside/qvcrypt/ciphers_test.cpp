@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/outside/qvcrypt/qvcrypt_fixture.h"
+#include "tests/support/hexbytes.h"
 
 namespace qvcrypt_test {
 namespace {
@@ -22,13 +23,7 @@ Bytes FromHex(std::string_view hex) {
 Bytes B(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
 std::string Hex(const Bytes& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (unsigned char b : bytes) {
-    out += kDigits[b >> 4];
-    out += kDigits[b & 15];
-  }
-  return out;
+  return testsupport::PackedHex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 using CipherTest = QVCryptTest;
