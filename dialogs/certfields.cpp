@@ -2,7 +2,6 @@
 
 #include "core/base64.h"
 #include "edition/exception.h"
-#include "platform/codepage.h"
 #include "sysinfo/datestrings.h"
 #include "sysinfo/messagetext.h"
 #include "util/byteutil.h"
@@ -53,10 +52,9 @@ std::string HexGroups(const std::string& bytes) {
   return StrUtil::Trim(grouped);
 }
 
-std::string DateText(const std::array<std::string, 6>& parts) {
-  static const std::string& year = platform::GbkText("年");
-  static const std::string& month = platform::GbkText("月");
-  return parts[0] + year + parts[1] + month + parts[2] + " " + parts[3] + ":" + parts[4] + ":" + parts[5];
+std::string DateText(const std::array<std::string, 6>& parts, const DateWords& words) {
+  return parts[0] + words.year + parts[1] + words.month + parts[2] + " " + parts[3] + ":" + parts[4] + ":" +
+         parts[5];
 }
 
 std::vector<std::string> NameLines(const NameParts& name) {
@@ -80,7 +78,7 @@ std::string EnterpriseCode(const std::string& base64) {
   return code.substr(0, code.find('\0'));
 }
 
-CertTexts ReadCertificate(const FieldReader& field,
+CertTexts ReadCertificate(const FieldReader& field, const DateWords& words,
                           const std::function<void(Row row, const std::vector<std::string>& lines)>& stored) {
   CertTexts texts;
   const auto put = [&](Row row, std::string value, std::vector<std::string> lines) {
@@ -94,11 +92,11 @@ CertTexts ReadCertificate(const FieldReader& field,
   put(kVersion, versionText, {versionText});
   const std::string serial = HexGroups(field("serialNumber", ""));
   put(kSerial, serial, {serial});
-  const std::string begin = DateText(ReadDate(field, "beginDate"));
+  const std::string begin = DateText(ReadDate(field, "beginDate"), words);
   put(kBegin, begin, {begin});
   const std::array<std::string, 6> end = ReadDate(field, "endDate");
   texts.endDate = ParseYmdDate(end[0] + end[1] + end[2]);
-  const std::string endText = DateText(end);
+  const std::string endText = DateText(end, words);
   put(kEnd, endText, {endText});
   const std::string key = HexGroups(field("publicKey", ""));
   put(kPublicKey, "RSA (1024 Bits)", {key});

@@ -24,9 +24,16 @@ std::string VersionText(const std::string& version);
 // none at the end: 01 A2 03 gives "01A2 03", 01 A2 03 B4 gives "01A2 03B4".
 std::string HexGroups(const std::string& bytes);
 
+// The words a date's text puts after its year and its month, in the language shown (the viewer
+// takes the texts of "QVSM153" and "QVSM154": 年 and 月 in GBK or Big5, "-" in English).
+struct DateWords {
+  std::string year;
+  std::string month;
+};
+
 // A date's six parts (year, month, day, hour, minute, second) as given, nothing padded:
-// year "年" month "月" day " " hour ":" minute ":" second.
-std::string DateText(const std::array<std::string, 6>& parts);
+// year, the year's word, month, the month's word, day " " hour ":" minute ":" second.
+std::string DateText(const std::array<std::string, 6>& parts, const DateWords& words);
 
 // A distinguished name's parts CN, OU, O, L, ST and C, in that order.
 using NameParts = std::array<std::string, 6>;
@@ -57,13 +64,13 @@ struct CertTexts {
   vcl::TDateTime endDate = 0;  // at midnight
 };
 
-// Reads the fields and forms the texts in the field order: version, serial number, begin date,
-// end date, public key, issuer, subject, bank extension; stored(row, lines) runs for each row as
-// soon as its texts are formed. The public key's value is "RSA (1024 Bits)" whatever the key.
-// Throws TException with RefusalText("BAS0018") for an empty version (nothing else read), and
-// ParseYmdDate's TException when the end date's year, month and day do not join into an
-// eight-digit date (the rows before it already stored).
-CertTexts ReadCertificate(const FieldReader& field,
+// Reads the fields and forms the texts (the dates with words) in the field order: version,
+// serial number, begin date, end date, public key, issuer, subject, bank extension;
+// stored(row, lines) runs for each row as soon as its texts are formed. The public key's value is
+// "RSA (1024 Bits)" whatever the key. Throws TException with RefusalText("BAS0018") for an empty
+// version (nothing else read), and ParseYmdDate's TException when the end date's year, month and
+// day do not join into an eight-digit date (the rows before it already stored).
+CertTexts ReadCertificate(const FieldReader& field, const DateWords& words,
                           const std::function<void(Row row, const std::vector<std::string>& lines)>& stored);
 
 }  // namespace certfields

@@ -144,6 +144,7 @@ void TCertViewFrm::ShowCertificate() {
   TQVCrypt& crypt = SessionCrypt();
   const certfields::CertTexts texts = certfields::ReadCertificate(
       [&crypt](const std::string& field, const std::string& item) { return crypt.GetCertField(field, item); },
+      {ShownText("QVSM153"), ShownText("QVSM154")},
       [this](certfields::Row row, const std::vector<std::string>& lines) {
         FDetailLines[ShownText(kRowCaptions[row])] = lines;
       });

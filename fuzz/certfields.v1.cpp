@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return line;
   };
   try {
-    const certfields::CertTexts texts = certfields::ReadCertificate(next, [](certfields::Row, const auto&) {});
+    const certfields::CertTexts texts =
+        certfields::ReadCertificate(next, {"Y", "M"}, [](certfields::Row, const auto&) {});
     const size_t digits = serial.size() * 2;
     const size_t grouped = digits == 0 ? 0 : digits + (digits - 1) / 4;
     if (texts.values[certfields::kSerial].size() != grouped) std::abort();

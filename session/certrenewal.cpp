@@ -12,10 +12,11 @@
 #include "bridges/resultbuffer.h"
 #include "edition/exception.h"
 #include "session/certdates.h"
+#include "session/loginsequence.h"
 #include "session/steplog.h"
 #include "sysinfo/datestrings.h"
 #include "sysinfo/messageboxes.h"
-#include "session/loginsequence.h"
+#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
 
@@ -73,7 +74,7 @@ void GetPropFile() {
     property.Clear();
     steplog::Error(kPropContext,
                    "从本地读系统属性文件时出错！QVSM070(g_SysProperty->LoadWithKey()返回false)");
-    throw TException(kPropNotLoaded);
+    throw TException(MessageOf(kPropNotLoaded));
   }
 #if QV_EDITION_V1
   // The thread's language object and style tables follow the files just loaded.
@@ -103,8 +104,9 @@ void RequestUpdateCert() {
 
   steplog::Info(kRenewContext, "开始更新证书...");
   crypt.ReadCert();
-  const int answer = ShowQuestionBox("QVSM011  ;" + year + StepText("QVSM153") + month + StepText("QVSM154") + day +
-                                     StepText("QVSM155"));
+  const std::string endDate =
+      year + StepText("QVSM153") + month + StepText("QVSM154") + day + StepText("QVSM155");
+  const int answer = ShowQuestionBox(MessageOf("QVSM011", endDate));
   if (answer != 1) {
     steplog::Info(kRenewContext, "用户取消了证书更新");
     return;

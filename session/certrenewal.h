@@ -11,16 +11,17 @@
 namespace loginsteps {
 
 // pDownloadProp, then TSysProperty::LoadWithKey; QVBaseV1 then prepares the thread's language
-// object and sets the skin's colours from the pattern table just loaded. Throws QVCom's error text (the log holds it
-// behind "pDownloadProp:"), "QVSM070" when the files cannot be loaded, and the reference data's
-// own TException for a required file that is missing or damaged.
+// object and sets the skin's colours from the pattern table just loaded. Throws QVCom's error text (the log
+// holds it behind "pDownloadProp:"), MessageOf("QVSM070") when the files cannot be loaded, and the reference
+// data's own TException for a required file that is missing or damaged.
 void GetPropFile();
 
 // For a certificate-card login: whether the card's certificate is due for renewal (new
 // authority: the server day (QVBaseV1: of the session record's clock) plus CERT_RENEW_DAYS as
 // set (CertRenewWindow: empty, 0) strictly after the certificate's end date, and
 // the bank's state "FRMINIDNL" or "FRMUPTDNL"; old authority: QVCrypt's pCheckCertRenew); when it
-// is, the question "QVSM011" with the end date, and on OK the renewal request (pGetRenewRequest)
+// is, the question MessageOf("QVSM011") with the end date (year, month and day, each followed by
+// its word: StepText of "QVSM153", "QVSM154", "QVSM155"), and on OK the renewal request (pGetRenewRequest)
 // sent with pRenewCert. A declined renewal lets the login go on. Throws QVCom's error text when
 // the renewal is refused, the end date's EConvertError, ParseYmdDate's "QVMF100"/"QVMF101" for a
 // bad server date, and the wrappers' TException.

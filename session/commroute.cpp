@@ -11,11 +11,12 @@
 #include "bridges/qvcrypt.h"
 #include "bridges/resultbuffer.h"
 #include "bridges/transactions.h"
-#include "edition/exception.h"
 #include "core/iniplus.h"
+#include "edition/exception.h"
 #include "session/steplog.h"
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/loadrules.h"
+#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "text/recordtext.h"
 #include "util/strutil.h"
@@ -104,7 +105,7 @@ void CreateCommRoute(StepMap& steps) {
 
   steplog::Info(kRouteContext, "g_QVCom->pGetSvrDateTime(&svrTime)...");
   int64_t serverTime = 0;
-  if (!com.pGetSvrDateTime(&serverTime)) throw TException(kNoServerTime);
+  if (!com.pGetSvrDateTime(&serverTime)) throw TException(MessageOf(kNoServerTime));
   steplog::Info(kRouteContext, "g_QVCom->pGetSvrDateTime(&svrTime)完毕");
 #if QV_EDITION_V1
   CurrentThreadObjects().globalVar.Required().m_SysDateTime.SetDifferent(serverTime);
@@ -154,7 +155,7 @@ void ReadCert() {
   steplog::Info(kCertContext, "读证书卡信息完毕");
   if (user.GetCert().empty()) {
     steplog::Error(kCertContext, kNoCertificate);
-    throw TException(kNoCertificate);
+    throw TException(MessageOf(kNoCertificate));
   }
 }
 

@@ -44,8 +44,8 @@ std::string ChosenServer();
 // server), reads the card number (UpdateCardNumber), opens the session (pInitCom with the step
 // map's text "APPNAM=... ;URL=...") and stores the server clock's offset (QVBase in the base part,
 // QVBaseV1 in the session record's clock). Throws TException:
-// "g_QVCrypt->pCreateFSE failed.", QVCom's error text, "QVSM064" (no server time). Releases
-// nothing when it fails.
+// "g_QVCrypt->pCreateFSE failed.", QVCom's error text, MessageOf("QVSM064") (no server time:
+// QVBase the code, QVBaseV1 its literal). Releases nothing when it fails.
 void CreateCommRoute(StepMap& steps);
 
 // Releases QVCrypt's channel and QVCom's session (pReleaseFSE, pUninitCom, their answers not
@@ -62,7 +62,7 @@ void UpdateCardNumber();
 void GetLoginNames(STLUtil::StringList& loginNames);
 
 // "SYS:USER:CERT" = the card's certificate for a certificate-card login, else empty. Throws
-// "QVSM065" when the card gives no certificate.
+// MessageOf("QVSM065") when the card gives no certificate.
 void ReadCert();
 
 }  // namespace loginsteps

@@ -161,7 +161,7 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
         throw TException("");
       default:
         steplog::Error(transactions::kLogin.context, "关联数字证书卡失败！QVSM069");
-        throw TException(kBindRefused);
+        throw TException(MessageOf(kBindRefused));
     }
     steplog::Info(transactions::kLogin.context, "关联证书卡成功，重新登录");
     com.CertLogin(cardNo, cert, request, reply);

@@ -16,8 +16,8 @@
 
 #include <string>
 
-#include "edition/export.h"
 #include "core/iniplus.h"
+#include "edition/export.h"
 #include "session/commroute.h"
 
 namespace vcl {
@@ -28,7 +28,7 @@ namespace loginsteps {
 
 // Sends the login with the step map (its every entry, then LGNTYP, KEYIDT, DRTFLG and RSV49Z)
 // and stores the session. Throws the wrappers' TException (nothing stored), "QVFR038" (no key
-// identifier), "QVSM069" (the card could not be bound), the empty text (the binding awaits an
+// identifier), MessageOf("QVSM069") (the card could not be bound), the empty text (the binding awaits an
 // administrator; the contact tip has been shown), and the store's failures.
 void SendLogin(StepMap& steps, vcl::TComponent* owner);
 

@@ -27,7 +27,7 @@ constexpr bool kLogoutReleasesChannel = QV_EDITION_V1;
 
 constexpr char kLoginContext[] = "Login()";
 constexpr char kNoCardNumber[] = "QVSM023";
-constexpr char kInstalled[] = "QVSM068  ;";
+constexpr char kInstalled[] = "QVSM068";
 constexpr char kNoDoubleInstall[] = "QVFR037";
 constexpr char kNoDoubleDownload[] = "QVFR036";
 
@@ -37,7 +37,7 @@ constexpr char kNoDoubleDownload[] = "QVFR036";
 int PassOnFailure(const std::string& message, bool displayed) {
   const std::string text = StrUtil::Trim(message);
   if (text.empty()) return 1;
-  if (StepText("QVSM066") == (displayed ? text : StepText(text))) throw TException("QVSM067");
+  if (StepText("QVSM066") == (displayed ? text : StepText(text))) throw TException(MessageOf("QVSM067"));
   if (displayed) throw DisplayTextException(text);
   throw TException(text);
 }
@@ -50,9 +50,9 @@ void InstallNewCertificate(const std::string& cardNo) {
   outsidebuffers::QVCryptError err;
   bool installed = false;
   if (crypt.IsNewCA()) {
-    if (!crypt.pWriteDoubleCert) throw TException(kNoDoubleInstall);
+    if (!crypt.pWriteDoubleCert) throw TException(MessageOf(kNoDoubleInstall));
     std::string first, second, third;
-    if (!com.GetDoubleCert(cardNo, first, second, third)) throw TException(kNoDoubleDownload);
+    if (!com.GetDoubleCert(cardNo, first, second, third)) throw TException(MessageOf(kNoDoubleDownload));
     installed = crypt.pWriteDoubleCert(first.data(), static_cast<int>(first.size()), second.data(),
                                        static_cast<int>(second.size()), third.data(),
                                        static_cast<int>(third.size()), err.data());
@@ -101,7 +101,7 @@ bool PrepareCertificate() {
   TQVCrypt& crypt = SessionCrypt();
   const std::string cardNo = crypt.GetICNO();
   if (cardNo.empty()) {
-    ShowErrorBox(kNoCardNumber, "");
+    ShowErrorBox(MessageOf(kNoCardNumber), "");
     return false;
   }
   if (user.GetIcNo() != cardNo) {
@@ -115,7 +115,7 @@ bool PrepareCertificate() {
     return true;
   }
   InstallNewCertificate(user.GetIcNo());
-  ShowInfoBox(kInstalled + StepText(loadError), "");
+  ShowInfoBox(MessageOf(kInstalled, StepText(loadError)), "");
   return false;
 }
 

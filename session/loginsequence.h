@@ -5,8 +5,9 @@
 //
 // Login has three outcomes: 0, the user is logged on; 1, a step stopped after telling the user
 // (or failed with an empty text), nothing to pass on; a TException whose text the caller shows
-// (trimmed; a text that reads as "QVSM066" becomes "QVSM067"; a DisplayTextException, whose
-// text is in the display code page already, stays one). Login itself releases nothing:
+// (trimmed; a text that reads as "QVSM066" becomes MessageOf("QVSM067"); a DisplayTextException,
+// whose text is in the display code page already, stays one). Each message code the steps raise
+// or show goes through MessageOf (QVBase the code, QVBaseV1 its literal). Login itself releases nothing:
 // after 1 or a TException the road that called it ends what the login left (ReleaseFailedLogin),
 // so that a failed login leaves neither an online session nor an open route behind.
 //
@@ -14,8 +15,8 @@
 // Both editions.
 #pragma once
 
-#include "edition/export.h"
 #include <string>
+#include "edition/export.h"
 
 #include "session/commroute.h"
 
@@ -34,14 +35,15 @@ int Login(StepMap& steps, vcl::TComponent* owner);
 // ("QVSM023"), or a new certificate downloaded from the bank and installed on the card
 // ("QVSM068", the login must be repeated). A login without card: "SYS:USER:ICNO" emptied, true.
 // Throws the download's and the installation's failures; a new-authority card whose QVCrypt
-// lacks the double installation (ordinal 36) throws "QVFR037", and one whose QVCom cannot
-// download the three parts (ordinal 31) "QVFR036", both before anything is installed.
+// lacks the double installation (ordinal 36) throws MessageOf("QVFR037"), and one whose QVCom
+// cannot download the three parts (ordinal 31) MessageOf("QVFR036"), both before anything is
+// installed.
 bool PrepareCertificate();
 
 // The certificate the bank has for the card, downloaded and installed on it: the old authority's
 // through ordinals 14 and 27, the new authority's three parts through 31 and 36. Throws
-// "QVFR037" (QVCrypt lacks 36) or "QVFR036" (QVCom cannot download the parts) before anything is
-// installed, and QVCrypt's error text when the installation fails.
+// MessageOf("QVFR037") (QVCrypt lacks 36) or MessageOf("QVFR036") (QVCom cannot download the
+// parts) before anything is installed, and QVCrypt's error text when the installation fails.
 void InstallNewCertificate(const std::string& cardNo);
 
 // The text the steps show for a message code: QVBase's from the language database

@@ -3,7 +3,10 @@
  * program calls, and the only header it includes. Plain C; a host loads the library at run time and binds the functions by name, or
  * by ordinal through the platform's ordinal scheme (entry point N is the symbol qv_ordinal_N).
  *
- * Texts are bytes in the system's code page (GBK by default). A parameter list is one
+ * Texts are bytes in the system's code page (GBK by default), but for two kinds kept as they are:
+ * the bank's texts in an error text and in GetSysInfo's values pass as the bank sent them (a host
+ * may map them itself), and QVBaseV1's literal texts are GBK under every code page.
+ * A parameter list is one
  * NUL-terminated text of items KEY=VALUE separated by " ;" (a blank and a semicolon); a null
  * params reads as the empty list. A call that answers with values writes a list of the same
  * form (keys in byte order, no separator after the last item) into a buffer the library

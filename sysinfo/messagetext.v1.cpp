@@ -12,16 +12,16 @@ namespace {
 // the parameter.
 const std::map<std::string_view, std::string_view>& LiteralTexts() {
   static const std::map<std::string_view, std::string_view> texts = {
-      {"BAS0001", "当前没有联机登录的用户。"},      // the call needs a user logged in online
-      {"BAS0007", "非证书卡用户不能进行该操作"},    // only for certificate-card users
-      {"BAS0008", "用户取消操作"},                  // the user cancelled a dialog
-      {"BAS0009", "无法为结果分配内存。"},          // no result buffer
-      {"BAS0010", "用户名不能为空！"},              // the login dialog: the login name is empty
-      {"BAS0011", "用户密码不能为空！"},            // and the login password
+      {"BAS0001", "当前没有联机登录的用户。"},            // the call needs a user logged in online
+      {"BAS0007", "非证书卡用户不能进行该操作"},          // only for certificate-card users
+      {"BAS0008", "用户取消操作"},                        // the user cancelled a dialog
+      {"BAS0009", "无法为结果分配内存。"},                // no result buffer
+      {"BAS0010", "用户名不能为空！"},                    // the login dialog: the login name is empty
+      {"BAS0011", "用户密码不能为空！"},                  // and the login password
       {"BAS0013", "另一个登录正在进行，请等待其结束。"},  // a login runs
-      {"BAS0014", "没有此类系统信息。"},            // GetSysInfo of another type
-      {"BAS0015", "无法连接到服务器。"},            // the probe failed
-      {"BAS0016", "没有此类设置窗口。"},            // no settings dialog of the type
+      {"BAS0014", "没有此类系统信息。"},                  // GetSysInfo of another type
+      {"BAS0015", "无法连接到服务器。"},                  // the probe failed
+      {"BAS0016", "没有此类设置窗口。"},                  // no settings dialog of the type
       // The certificate viewer: the card check, the general text, the rows' captions (which also
       // key their detail lines), the renewal and the download.
       {"BAS0017", "请检查证书卡是否正确插入或该卡与登录时的卡是否一致！"},
@@ -94,11 +94,30 @@ const std::map<std::string_view, std::string_view>& LiteralTexts() {
       {"QVSM020", "为了使新的通讯设置有效，请重登录岚桥网银系统！"},
       {"QVSM021", "代理服务器地址格式错误！"},
       {"QVSM022", "代理服务器端口非法！"},
-      {"QVFR003", "请确认"},                        // the caption of a question
-      {"QVMF006", "密码只允许%1位以上的数字。"},    // digits only, at least %1
-      {"QVMF007", "请不要使用简单密码！"},          // equal, ascending or descending digits
+      // The login: the outside libraries' missing entry points and the card's key identifier
+      // (the wrappers' own texts), the route's server time and the card's certificate, the
+      // card's PIN and number, a new certificate installed, the binding, the reference files.
+      {"QVFR036", "取QVCom库函数地址失败！"},
+      {"QVFR037", "取加密函数地址失败！"},
+      {"QVFR038", "从数字证书卡内取KYID时出错！"},
+      {"QVSM023", "无法读取卡号，请检查证书卡是否已插入。"},
+      {"QVSM064", "无法取得服务器时间。"},
+      {"QVSM065", "无法从证书卡读取证书。"},
+      {"QVSM066", "证书卡密码错误。"},
+      {"QVSM067", "证书卡密码错误。请检查后重试，多次输错将锁定证书卡。"},
+      {"QVSM068", "证书卡中已安装新证书（%1），请重新登录。"},
+      {"QVSM069", "关联数字证书卡失败！"},
+      {"QVSM070", "从本地读系统属性文件时出错！"},
+      // The renewal question at login, and the words of the end date it names.
+      {"QVSM011", "您的证书将于%1到期，现在更新吗？"},
+      {"QVSM153", "年"},
+      {"QVSM154", "月"},
+      {"QVSM155", "日"},
+      {"QVFR003", "请确认"},                          // the caption of a question
+      {"QVMF006", "密码只允许%1位以上的数字。"},      // digits only, at least %1
+      {"QVMF007", "请不要使用简单密码！"},            // equal, ascending or descending digits
       {"QVMF100", "日期必须是八位数字（年月日）！"},  // not eight digits yyyymmdd
-      {"QVMF101", "%1不是有效的日期！"},            // no such date
+      {"QVMF101", "%1不是有效的日期！"},              // no such date
   };
   return texts;
 }

@@ -18,6 +18,9 @@ namespace {
 
 using certfields::NameParts;
 
+// The date words of the GBK display.
+const certfields::DateWords kGbkWords = {platform::GbkText("年"), platform::GbkText("月")};
+
 TEST(CertFieldsTest, FieldsFormTheirTexts) {
   const std::vector<std::pair<std::string, std::string>> versions = {{"2", "V3"}, {"0", "V1"}};
   for (const auto& [version, text] : versions) EXPECT_EQ(certfields::VersionText(version), text);
@@ -31,8 +34,9 @@ TEST(CertFieldsTest, FieldsFormTheirTexts) {
   };
   for (const auto& [bytes, text] : hex) EXPECT_EQ(certfields::HexGroups(bytes), text) << text;
 
-  EXPECT_EQ(certfields::DateText({"2011", "03", "07", "8", "09", "10"}),
+  EXPECT_EQ(certfields::DateText({"2011", "03", "07", "8", "09", "10"}, kGbkWords),
             "2011" + platform::GbkText("年") + "03" + platform::GbkText("月") + "07 8:09:10");
+  EXPECT_EQ(certfields::DateText({"2011", "03", "07", "8", "09", "10"}, {"-", "-"}), "2011-03-07 8:09:10");
 
   struct Name {
     NameParts parts;
@@ -78,7 +82,7 @@ class CertReadTest : public ::testing::Test {
           const auto found = fields_.find(field + "|" + item);
           return found != fields_.end() ? found->second : std::string();
         },
-        [this](certfields::Row row, const std::vector<std::string>&) { stored_.push_back(row); });
+        kGbkWords, [this](certfields::Row row, const std::vector<std::string>&) { stored_.push_back(row); });
   }
 
   std::map<std::string, std::string> fields_;

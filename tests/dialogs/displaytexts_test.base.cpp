@@ -1,8 +1,9 @@
 // What the dialogs and the login's steps show, read as the user reads it on code page 936
-// (Simplified Chinese, GBK) and on 950 (Traditional Chinese, Big5): the boxes, the status line at
-// the moment a box shows, a label and the list view's own message. Texts the library has already
-// looked up or mapped and then joins, and the bank's texts (GBK whatever the language), each
-// reach the user mapped into the display code page exactly once.
+// (Simplified Chinese, GBK) and on 950 (Traditional Chinese, Big5), and, for the texts the
+// library words itself, on 437 (English): the boxes, the status line at the moment a box shows, a
+// label, the certificate viewer's dates and the list view's own message. Texts the library has
+// already looked up or mapped and then joins, and the bank's texts (GBK whatever the language),
+// each reach the user mapped into the display code page exactly once.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -16,9 +17,10 @@
 
 #include "components/qvcomboboxex.h"
 #include "components/qvedit.h"
+#include "components/qvlistview.h"
 #include "components/qvshieldpad.h"
 #include "components/qvspeedbutton.h"
-#include "components/qvlistview.h"
+#include "dialogs/certfields.h"
 #include "dialogs/certview.h"
 #include "dialogs/launchers.h"
 #include "dialogs/launchertable.h"
@@ -27,11 +29,12 @@
 #include "dialogs/onlinelogin.h"
 #include "platform/codepage.h"
 #include "platform/ui.h"
+#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
-#include "tests/support/login_fixture.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/hexbytes.h"
 #include "tests/support/installation.h"
+#include "tests/support/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_user.h"
 #include "vcl/application.h"
@@ -155,12 +158,13 @@ class DisplayTextTest : public login_test::LoginTest {
   testsupport::ScriptedUi boxes_;
 };
 
-TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
+TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950AndEnglishOn437) {
   struct Row {
     const char* name;
     std::function<std::string()> shown;  // runs the step and gives what the user reads
     const char* simplified;              // on 936
     const char* traditional;             // on 950
+    const char* english = nullptr;       // on 437, where the row is read there
   };
   // The renewal over the viewer of OpenViewer, and that part of the last box.
   const auto renewal = [this](const char* state, const char* time, bool newCa,
@@ -230,6 +234,22 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
          return LastBox().text + "|" + LastBox().status;
        },
        "证书已更新，请重新登录。|正在下载数字证书...", "證書已更新，請重新登入。|正在下載數字證書..."},
+      // The viewer's dates: the words after the year and the month are the language's.
+      {"the viewer's end date",
+       [&] {
+         OpenViewer("FRMINIFIN", k93Days);
+         return viewer()->DetailLview->Items()->Item(certfields::kEnd)->SubItems()->Strings(0);
+       },
+       "2027年03月15 23:59:58", "2027年03月15 23:59:58", "2027-03-15 23:59:58"},
+      {"the viewer's general text, the end date's line",
+       [&] {
+         OpenViewer("FRMINIFIN", k93Days);
+         const std::string general = viewer()->NormalMo->Lines()->Text();
+         const size_t line = general.find(GetMessageText("BAS0023", true));
+         return line == std::string::npos ? general : general.substr(line, general.find("\r\n", line) - line);
+       },
+       " 有效期至：2027年03月15 23:59:58", " 有效期至：2027年03月15 23:59:58",
+       " Valid until: 2027-03-15 23:59:58"},
       // The list view's own message, in the language its form gave it.
       {"the viewer's list, a row outside it",
        [&] {
@@ -251,7 +271,8 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
          LogIn("LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=123456");
          return LastBox().text;
        },
-       "您的证书将于2027年03月15日到期，现在更新吗？", "您的證書將於2027年03月15日到期，現在更新嗎？"},
+       "您的证书将于2027年03月15日到期，现在更新吗？", "您的證書將於2027年03月15日到期，現在更新嗎？",
+       "Your certificate expires on 2027-03-15. Renew it now?"},
       // The contact tip names the user as the bank gives the name.
       {"login, the contact tip",
        [&] {
@@ -335,12 +356,15 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950) {
        "无法准备参考数据或用户文件夹：无法读取参考数据文件： (QVFR040) (QVSM076)",
        "無法準備參考資料或使用者資料夾：無法讀取參考資料檔案： (QVFR040) (QVSM076)"},
   };
-  for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
+  for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5, platform::kCodePageUs}) {
     const testsupport::CodePageScope page(codePage);
     for (const Row& row : rows) {
+      if (codePage == platform::kCodePageUs && row.english == nullptr) continue;
       SCOPED_TRACE(std::string(row.name) + " on " + std::to_string(codePage));
-      const std::string expected = platform::CodePageText(
-          codePage, codePage == platform::kCodePageGbk ? row.simplified : row.traditional);
+      const char* text = codePage == platform::kCodePageGbk    ? row.simplified
+                         : codePage == platform::kCodePageBig5 ? row.traditional
+                                                               : row.english;
+      const std::string expected = platform::CodePageText(codePage, text);
       const std::string shown = row.shown();
       std::string readable;
       platform::ConvertCodePage(shown, codePage, platform::kCodePageUtf8, readable);

@@ -122,6 +122,23 @@ TEST_F(V1OnlineLoginTest, TheClickRefusesInTheEditionsTexts) {
   EXPECT_EQ(Bank::Calls(22), 0);
 }
 
+// A card whose number cannot be read at the click: the edition's literal in the error box, and
+// the dialog stays open.
+TEST_F(V1OnlineLoginTest, ACardWithoutANumberIsRefusedInTheEditionsText) {
+  install_.WithCard("6229000000000001", "27182818");
+  qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  Dialog([](TOnlineLoginFrm& form) {
+    qvcrypt_test::Crypt().failNext(crypt_ordinal::GetICNO, "");
+    Type(form.IccPwdEd, "27182818");
+    LogOn(form, "carddemo", kPassword);
+    EXPECT_EQ(form.ModalResult(), 0);
+    Cancel(form);
+  });
+  ErrorBox(GbkText("无法读取卡号，请检查证书卡是否已插入。"));
+  EXPECT_EQ(CallList(Login, "LGNTYP=1").code, -7);
+  EXPECT_TRUE(session_.Done());
+}
+
 TEST_F(V1OnlineLoginTest, ALoginGivesTheRecordItsCredentialsWithoutAForcedNameChange) {
   const int released = Released();
   Dialog([](TOnlineLoginFrm& form) {

@@ -365,6 +365,24 @@ TEST_F(V1LoginTest, ABindingAwaitingApprovalShowsTheContactTip) {
   EXPECT_EQ(Info().UserInfo.GetStatus(), 0);
 }
 
+// A card whose certificate ends in two weeks (2027-03-15, the bank's clock at 2027-03-01): the
+// renewal question reads as the edition's literal around the end date's words, and a cancel
+// lets the login go on.
+TEST_F(V1LoginTest, TheRenewalQuestionReadsInTheEditionsWords) {
+  std::string bank = hostapi_test::SampleBankWithUsers("");
+  const std::string speed = "SPEED=12345 ;";
+  bank.insert(bank.find(speed) + speed.size(), "TIME=20270301093000 ;");
+  install_.WithBank(bank).WithCard("6229000000000001", "27182818");
+  Bank::Reset(install_.BankFolder());
+  qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  testsupport::ScriptedSession session;
+  session.Box(GbkText("您的证书将于2027年03月15日到期，现在更新吗？"),
+              platform::MB_OKCANCEL | platform::MB_ICONQUESTION, platform::IDCANCEL);
+  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818");
+  EXPECT_EQ(answer.code, 0) << answer.err;
+  EXPECT_TRUE(session.Done()) << testing::PrintToString(session.Shown());
+}
+
 TEST_F(V1LoginTest, AFailedLoginLeavesNoSession) {
   const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong");
   EXPECT_EQ(answer.code, -9);

@@ -1,10 +1,17 @@
 // QVBaseV1's literal texts by message code, and the texts that reach them: the date parser's
-// failures and GetMappedText through the thread's language object.
+// failures and GetMappedText through the thread's language object; every code the edition's
+// sources name has its literal.
 #include "sysinfo/messagetext.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "sysinfo/datestrings.h"
@@ -34,6 +41,60 @@ TEST(V1MessageTextTest, LiteralTextsAreGbkWithTheirParameterPlaced) {
       {"BAS9999", "x", Hex("BAS9999  ;x")},
   };
   for (const auto& c : cases) EXPECT_EQ(Hex(MessageOf(c.code, c.parameter)), c.hex) << c.code;
+}
+
+// The message codes a source names as a text of its own ("QVSM064", "QVSM068  ;"), outside its
+// comments, with the first line naming each.
+std::map<std::string, std::string> CodesNamedIn(const std::filesystem::path& source) {
+  static const std::regex code(R"re("((BAS\d{4}|QV[A-Z]{2}\d{3})(  ;)?)")re");
+  std::map<std::string, std::string> codes;
+  std::ifstream in(source);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    // A comment starts at a "//" outside a quoted text and a character literal.
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '\\' && quoted) {
+        ++i;
+      } else if (!quoted && line[i] == '\'') {
+        // 'x', or an escape such as '\''.
+        const size_t from = i + (i + 1 < line.size() && line[i + 1] == '\\' ? 3 : 2);
+        i = line.find('\'', from);
+        if (i == std::string::npos) break;
+      } else if (line[i] == '"') {
+        quoted = !quoted;
+      } else if (!quoted && line.compare(i, 2, "//") == 0) {
+        line.resize(i);
+        break;
+      }
+    }
+    for (std::sregex_iterator m(line.begin(), line.end(), code), end; m != end; ++m) {
+      codes.emplace((*m)[2].str(), source.filename().string() + ":" + std::to_string(number));
+    }
+  }
+  return codes;
+}
+
+// A code the table lacks reaches the user as the bare code: every code that a source this
+// edition compiles (name.cpp, name.v1.cpp) raises, shows or formats has its literal.
+TEST(V1MessageTextTest, EveryCodeTheEditionsSourcesNameHasItsLiteral) {
+  std::vector<std::string> folders;
+  std::stringstream list(QV_LIBRARY_FOLDERS);
+  for (std::string folder; std::getline(list, folder, ',');) folders.push_back(folder);
+  ASSERT_FALSE(folders.empty());
+  size_t sources = 0;
+  for (const std::string& folder : folders) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(QV_SOURCE_DIR) / folder)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.ends_with(".cpp") || name.ends_with(".base.cpp")) continue;
+      ++sources;
+      for (const auto& [code, where] : CodesNamedIn(entry.path())) {
+        EXPECT_NE(MessageOf(code), code) << code << " (" << where << ") has no literal text";
+      }
+    }
+  }
+  EXPECT_GT(sources, 100u);
 }
 
 TEST(V1MessageTextTest, TheContactTipsParameterStandsQuotedInsideItsText) {

@@ -1,7 +1,8 @@
 // The communication settings dialog drawn by the view: on a whole installation (the language
 // database's form texts, the scripted bank's server list), every control of the dialog has its
 // widget, its Chinese texts are drawn as characters and fit their controls, and a screenshot of
-// the dialog in its initial state is written to the test's output folder.
+// the dialog in its initial state is written to the test's output folder; the same on code page
+// 950 with its Traditional texts and on 437 with its English ones.
 
 #include <string>
 
@@ -38,6 +39,16 @@ TEST_F(ComParmCfgViewTest, EveryControlIsDrawnWithItsTexts) {
   EXPECT_EQ(Shown(W(form->cbxServers)), U("演示服务器"));
   EXPECT_TRUE(Screenshot(window, "comparmcfg.png"));
   delete form;
+}
+
+TEST_F(ComParmCfgViewTest, EveryTextFitsOn950And437) {
+  ASSERT_TRUE(initialised_);
+  const auto make = [] { return vcl::Create<TComParmCfgFrm>(vcl::Application, false); };
+  ExpectDialogsDrawn({{"comparmcfg.png", make, "", "Label4", nullptr, "通訊參數設定", "埠號:"}},
+                     platform::kCodePageBig5);
+  ExpectDialogsDrawn({{"comparmcfg.png", make, "", "AutoRbtn", nullptr, nullptr, nullptr,
+                       "Communication settings", "Automatic (recommended)"}},
+                     platform::kCodePageUs);
 }
 
 }  // namespace

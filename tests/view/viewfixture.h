@@ -29,6 +29,7 @@
 
 #include "components/qvshieldpad.h"
 #include "outside/qvsafelib/qvsafelib.h"
+#include "platform/codepage.h"
 #include "platform/com.h"
 #include "platform/comserver.h"
 #include "session/dllfun.h"
@@ -36,6 +37,7 @@
 #if QV_EDITION_V1
 #include "sysinfo/threadobjects.h"
 #endif
+#include "tests/support/codepagescope.h"
 #include "tests/support/installation.h"
 #include "tests/support/scripted_bank.h"
 #include "vcl/application.h"
@@ -143,27 +145,48 @@ class ViewFixture : public ::testing::Test {
     return window;
   }
 
+  // The screenshot's file name on the code page: "name.png" on 936, "name_950.png" on 950,
+  // "name_437.png" on 437.
+  static std::string ShotName(const std::string& shot, unsigned codePage) {
+    if (codePage == platform::kCodePageGbk) return shot;
+    return shot.substr(0, shot.rfind('.')) + "_" + std::to_string(codePage) + shot.substr(shot.rfind('.'));
+  }
+
   // A dialog drawn in its initial state: how it is made, its title, one label and the text it
-  // shows, the screenshot's file name.
+  // shows on 936, on 950 and on 437 (null on 950 and 437: not looked at, as for QVBaseV1's GBK
+  // literals there), the screenshot's file name on 936.
   struct DrawnDialog {
     const char* shot;
     std::function<vcl::TCustomForm*()> make;
     const char* title;
     const char* label;
     const char* text;
+    const char* big5Title = nullptr;
+    const char* big5Text = nullptr;
+    const char* englishTitle = nullptr;
+    const char* englishText = nullptr;
   };
-  // Each dialog made, shown (ShowDialog), its label's text checked, its screenshot written, and
-  // deleted.
-  static void ExpectDialogsDrawn(const std::vector<DrawnDialog>& dialogs) {
+  // Each dialog made on the code page (936, 950 or 437), shown (ShowDialog), its label's text
+  // checked, its screenshot written (ShotName), and deleted.
+  static void ExpectDialogsDrawn(const std::vector<DrawnDialog>& dialogs,
+                                 unsigned codePage = platform::kCodePageGbk) {
+    const testsupport::CodePageScope page(codePage);
     for (const DrawnDialog& d : dialogs) {
-      SCOPED_TRACE(d.shot);
+      const std::string shot = ShotName(d.shot, codePage);
+      SCOPED_TRACE(shot);
+      const bool gbk = codePage == platform::kCodePageGbk;
+      const bool big5 = codePage == platform::kCodePageBig5;
+      const char* title = gbk ? d.title : big5 ? d.big5Title : d.englishTitle;
+      const char* text = gbk ? d.text : big5 ? d.big5Text : d.englishText;
       vcl::TCustomForm* form = d.make();
-      QWidget* window = ShowDialog(form, d.title);
+      QWidget* window = ShowDialog(form, title != nullptr ? title : "");
       ASSERT_NE(window, nullptr);
       auto* label = dynamic_cast<vcl::TControl*>(form->FindComponent(d.label));
       ASSERT_NE(label, nullptr);
-      EXPECT_EQ(Shown(W(label)), U(d.text));
-      EXPECT_TRUE(Screenshot(window, d.shot));
+      if (text != nullptr) {
+        EXPECT_EQ(Shown(W(label)), U(text));
+      }
+      EXPECT_TRUE(Screenshot(window, shot.c_str()));
       delete form;
       Settle();
     }

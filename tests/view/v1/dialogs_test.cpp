@@ -2,7 +2,9 @@
 // viewer drawn by the view: its plain controls each have their widget, the literal Chinese texts
 // are drawn as characters and fit their controls, the settings dialog's Help button stays hidden,
 // the viewer shows its exit button alone, and a screenshot of each dialog in its initial state is
-// written to the test's output folder.
+// written to the test's output folder. On code page 950 the same literal GBK texts fit their
+// controls as drawn there (this edition has no other texts), each with a screenshot of its own;
+// on 437 its texts read as code page 437 characters, which are not measured.
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,12 +39,18 @@ TEST_F(V1DialogsViewTest, TheCommunicationSettingsAreDrawnWithoutServerListOrHel
   EXPECT_TRUE(W(form->CancelBtn)->isVisible());
   EXPECT_TRUE(Screenshot(window, "comparmcfg_v1.png"));
   delete form;
+  Settle();
+
+  ExpectDialogsDrawn(
+      {{"comparmcfg_v1.png", [] { return vcl::Create<TComParmCfgFrm>(vcl::Application, false); }, "",
+        "ProxyGrp", nullptr}},
+      platform::kCodePageBig5);
 }
 
 // The change dialogs and the contact tip, whose notice is the literal around its parameter.
 TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts) {
   ASSERT_TRUE(initialised_);
-  ExpectDialogsDrawn({
+  const std::vector<DrawnDialog> dialogs = {
       {"modifyloginname_v1.png", [] { return vcl::Create<TModifyLoginNameFrm>(vcl::Application, "demo"); },
        "修改用户名", "CurName", "demo"},
       {"onlinepwdmodify_v1.png", [] { return vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo"); },
@@ -54,7 +62,10 @@ TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts
        "关联数字证书卡提示", "NoteLb",
        "您是第一次使用数字证书卡，请通知系统管理员 \"演示用户(carddemo)\" 对您使用该卡进行批准。"
        "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。"},
-  });
+  };
+  for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
+    ExpectDialogsDrawn(dialogs, codePage);
+  }
 }
 
 TEST_F(V1DialogsViewTest, TheCertificateViewerIsDrawnWithItsExitButtonAlone) {
@@ -74,6 +85,11 @@ TEST_F(V1DialogsViewTest, TheCertificateViewerIsDrawnWithItsExitButtonAlone) {
   }
   EXPECT_TRUE(Screenshot(window, "certview_v1.png"));
   delete form;
+  Settle();
+
+  ExpectDialogsDrawn({{"certview_v1.png", [] { return vcl::Create<TCertViewFrm>(vcl::Application, false); },
+                       "", "OkBtn", nullptr}},
+                     platform::kCodePageBig5);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // plain controls and secure fields each have their widget (the secure fields as empty password
 // entries), the texts are drawn as characters and fit their controls, there is no settings
 // button, the password-only view moves the buttons up, and a screenshot of each view is written
-// to the test's output folder. The password typed into the secure field reaches the field.
+// to the test's output folder; on code page 950 the same literal GBK texts fit their controls as
+// drawn there. The password typed into the secure field reaches the field.
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -55,6 +56,21 @@ TEST_F(V1OnlineLoginViewTest, BothViewsAreDrawnWithoutTheSettingsButton) {
   QTest::keyClicks(W(form->LgnPwdEd), "31415926");
   EXPECT_EQ(form->LgnPwdEd->Value(), "31415926");
   EXPECT_EQ(Entry(form->LgnPwdEd)->text(), QString(8, QLatin1Char('*')));
+  delete form;
+}
+
+TEST_F(V1OnlineLoginViewTest, BothViewsFitOn950) {
+  ASSERT_TRUE(initialised_);
+  ASSERT_TRUE(registered_);
+  const testsupport::CodePageScope big5(platform::kCodePageBig5);
+  TOnlineLoginFrm* form = vcl::Create<TOnlineLoginFrm>(vcl::Application);
+  QWidget* window = ShowDialog(form, "");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(Screenshot(window, "onlinelogin_v1_950.png"));
+  form->SetLoginTypeView(false);
+  Settle();
+  ExpectEveryTextFits(form);
+  EXPECT_TRUE(Screenshot(window, "onlinelogin_password_v1_950.png"));
   delete form;
 }
 
