@@ -2,21 +2,24 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <initializer_list>
-#include <mutex>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
+#include "bridges/storekeys.h"
 #include "core/base64.h"
 #include "edition/exception.h"
 #include "platform/clock.h"
 #include "platform/localtime.h"
 #include "platform/paths.h"
-#include "bridges/storekeys.h"
 #include "util/strutil.h"
 
 namespace {
@@ -164,15 +167,61 @@ void WriteEntry(const char* level, const std::string* step, const std::string& m
   }
 }
 
+// Reads the log's bytes from offset on, length of them or fewer where it ends, into out; false
+// when they cannot be read.
+using ReadLogPart = std::function<bool(uint64_t offset, size_t length, std::string& out)>;
+
+// Where the part of a log of size bytes that its cut keeps begins (see logfile::TrimPoint), with
+// that part in kept; none when the log stays as it is. Reads the tail from the first place a
+// line may start and still fit in half the limit; only when no line there fits does it go back
+// from that place, a piece twice as long each time, to the start of the last line, reading about
+// twice the part kept at most.
+std::optional<uint64_t> FindCut(uint64_t size, uint32_t maxSize, const ReadLogPart& read, std::string& kept) {
+  constexpr size_t kFirstPiece = 64 * 1024;
+  if (size <= maxSize) return std::nullopt;
+  const uint64_t half = maxSize >> 1;
+  // A line after a CR at or after fit ends no more than half the limit before the end.
+  const uint64_t fit = size >= half + 2 ? size - half - 2 : 0;
+  uint64_t start = std::max(half, fit);
+  std::string tail;
+  if (!read(start, static_cast<size_t>(size - start), tail)) return std::nullopt;
+  const size_t first = tail.find("\r\n");
+  if (first != std::string::npos && start + first + 2 < size) {
+    kept = tail.substr(first + 2);
+    return start + first + 2;
+  }
+  // No line fits: the last line alone, when a CR LF at or after the middle of the limit ends the
+  // line before it.
+  const uint64_t before = start;  // every CR LF from here on ends the last line
+  for (size_t piece = kFirstPiece; start > half; piece *= 2) {
+    const uint64_t from = start - std::min<uint64_t>(piece, start - half);
+    std::string more;
+    if (!read(from, static_cast<size_t>(start - from), more)) return std::nullopt;
+    tail.insert(0, more);
+    start = from;
+    const size_t cr = tail.rfind("\r\n", static_cast<size_t>(before - start - 1));
+    if (cr != std::string::npos && start + cr + 2 < size) {
+      kept = tail.substr(cr + 2);
+      return start + cr + 2;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 namespace logfile {
 
 size_t TrimPoint(std::string_view contents, uint32_t maxSize) {
-  if (contents.size() <= maxSize) return std::string_view::npos;
-  const size_t cr = contents.find("\r\n", maxSize >> 1);
-  if (cr == std::string_view::npos || cr + 2 >= contents.size()) return std::string_view::npos;
-  return cr + 2;
+  std::string kept;
+  const std::optional<uint64_t> cut = FindCut(
+      contents.size(), maxSize,
+      [contents](uint64_t offset, size_t length, std::string& out) {
+        out.assign(contents.substr(static_cast<size_t>(offset), length));
+        return true;
+      },
+      kept);
+  return cut ? static_cast<size_t>(*cut) : std::string_view::npos;
 }
 
 }  // namespace logfile
@@ -186,11 +235,14 @@ std::string EncryptLogLine(const std::string& line, const std::string& password)
 }
 
 bool TrimLogFile(const std::string& path, uint32_t maxSize) {
-  std::string contents;
-  if (!platform::ReadWholeFile(path, contents)) return false;
-  const size_t keep = logfile::TrimPoint(contents, maxSize);
-  if (keep == std::string_view::npos) return false;
-  return platform::ReplaceWholeFile(path, std::string_view(contents).substr(keep));
+  const platform::PartReader file(path);
+  if (!file.IsOpen()) return false;
+  std::string kept;
+  const ReadLogPart read = [&file](uint64_t offset, size_t length, std::string& out) {
+    return file.ReadAt(offset, length, out);
+  };
+  if (!FindCut(file.Size(), maxSize, read, kept)) return false;
+  return platform::ReplaceWholeFile(path, kept, platform::AtLink::kRefuse);
 }
 
 namespace {

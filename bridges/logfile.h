@@ -15,10 +15,18 @@
 // event, and a reader splits at CR LF, decodes and, with the password of the time, decrypts
 // (TQVCrypt::SymkeyDecrypt).
 //
-// Size: before a line is appended, a file over MAXSIZE is cut back to the lines that begin after
-// its first CR LF at or after MAXSIZE/2, so it falls to about half the limit and whole lines go;
-// when no line follows such a CR LF it stays as it is. The cut part is written to a temporary
-// file renamed over the log (platform::ReplaceWholeFile), so the log is never left half written.
+// Size: before a line is appended, a file over MAXSIZE is cut once to its newest whole lines
+// that fit in MAXSIZE/2 bytes (for a file just over the limit: the lines after its first CR LF
+// at or after MAXSIZE/2), or, when the last line alone is longer, to that line; a file whose only
+// CR LF at or after MAXSIZE/2 ends its last line stays as it is. However far over the limit the
+// file is, the cut reads no more than its tail: from the first place a kept line may begin, or
+// back to the start of a last line kept alone. The kept part is written to a temporary file
+// renamed over the log (platform::ReplaceWholeFile), so the log is never left half written.
+//
+// The file: only a regular file at LOGPATH is written or cut. A symbolic link there is neither
+// followed nor replaced, and a pipe or device is never waited for: the line is lost at once, as
+// when the file cannot be opened (a link would send the lines, and the cut's rewrite, into any
+// file it names).
 //
 // Failures: logging never throws and never fails its caller. A line that cannot be made or
 // written (store not loaded or map missing, a password without a crypto wrapper, a file that
@@ -62,15 +70,18 @@ void WriteLogLine(const std::string& text) noexcept;
 // The line unchanged when password (the item PASSWORD) is empty, else its mode-513 ciphertext
 // under it, of the same length. Throws TException when a password is set while g_QVCrypt is null.
 std::string EncryptLogLine(const std::string& line, const std::string& password);
-// Cuts the log file at path (a path text) at its TrimPoint. True when it was cut; false when it
-// stays as it was (missing, not over the limit, no place to cut, read or rewrite failed).
+// Cuts the log file at path (a path text) at its TrimPoint, reading no more of it than its tail
+// from the first place a kept line may begin. True when it was cut; false when it stays as it was
+// (missing, not a regular file, not over the limit, no place to cut, read or rewrite failed).
 bool TrimLogFile(const std::string& path, uint32_t maxSize);
 
 namespace logfile {
 
-// Where the part of a log that is kept begins: 2 bytes past the first CR LF that starts at or
-// after maxSize/2, when the file holds more than maxSize bytes and something follows that
-// CR LF; otherwise npos (the file stays as it is).
+// Where the part of a log that is kept begins, when the file holds more than maxSize bytes: 2
+// bytes past a CR LF that starts at or after maxSize/2 and that something follows, the first
+// such CR LF after which no more than maxSize/2 bytes follow, or, when there is none, the last
+// one (the last line stays alone). npos when there is no such CR LF or the file is not over the
+// limit (it stays as it is).
 size_t TrimPoint(std::string_view contents, uint32_t maxSize);
 
 }  // namespace logfile

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
@@ -240,7 +241,7 @@ bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize) {
   return true;
 }
 
-bool ReplaceWholeFile(std::string_view path, std::string_view data) {
+bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLink) {
   if (!CheckPathText(path)) return false;
   std::string target = NativePath(path);
   if (target.empty()) {
@@ -248,6 +249,9 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   }
   struct stat st;
   bool exists = lstat(target.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode) && atLink == AtLink::kRefuse) {
+    return Refuse(ERROR_ACCESS_DENIED, "cannot replace " + target + ": it is a symbolic link");
+  }
   if (exists && S_ISLNK(st.st_mode)) {
     // Replace the file the link points to, not the link.
     std::unique_ptr<char, void (*)(void*)> real(realpath(target.c_str(), nullptr), std::free);
@@ -284,15 +288,74 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data) {
   return true;
 }
 
+namespace {
+
+// Opens the file at native with flags, never through a symbolic link at its last component and
+// never waiting for a pipe's other end or a device; -1 with errno set when it does not open.
+int OpenWithoutWaiting(const std::string& native, int flags, mode_t mode) {
+  return OpenFile(native, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+}
+
+// The descriptor of OpenWithoutWaiting kept when it holds a regular file, its flag against
+// waiting taken off again; otherwise closed, -1 and the last error set. A descriptor of -1 (the
+// open failed, errno telling why) only sets the last error.
+int KeepRegularFile(int fd, const std::string& native) {
+  if (fd < 0) {
+    if (errno == ELOOP)
+      return Refuse(ERROR_ACCESS_DENIED, "cannot open " + native + ": it is a symbolic link", -1);
+    return FailErrno("cannot open", native, errno, -1);
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return Refuse(ERROR_ACCESS_DENIED, "cannot open " + native + ": it is not a regular file", -1);
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
+PartReader::PartReader(std::string_view path) {
+  if (!CheckPathText(path)) return;
+  native_ = NativePath(path);
+  fd_ = KeepRegularFile(OpenWithoutWaiting(native_, O_RDONLY, 0), native_);
+  struct stat st;
+  if (fd_ >= 0 && fstat(fd_, &st) == 0) size_ = static_cast<uint64_t>(st.st_size);
+}
+
+PartReader::~PartReader() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool PartReader::ReadAt(uint64_t offset, size_t length, std::string& out) const {
+  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read " + native_ + ": it is not open");
+  std::string data(length, '\0');
+  size_t got = 0;
+  while (got < length) {
+    const ssize_t n = pread(fd_, data.data() + got, length - got, static_cast<off_t>(offset + got));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FailErrno("cannot read", native_, errno);
+    }
+    got += static_cast<size_t>(n);
+  }
+  data.resize(got);
+  out = std::move(data);
+  return true;
+}
+
 AppendFile::AppendFile(std::string_view path) : native_(MappedText(path)) {
   if (!CheckPathText(path)) return;
   // A file that exists as the path names it opens at once; otherwise the path is resolved.
-  fd_ = OpenFile(native_, O_WRONLY | O_APPEND | O_CLOEXEC, 0666);
-  if (fd_ < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+  int fd = OpenWithoutWaiting(native_, O_WRONLY | O_APPEND, 0666);
+  if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
     native_ = NativePath(native_);
-    fd_ = OpenFile(native_, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    fd = OpenWithoutWaiting(native_, O_WRONLY | O_CREAT | O_APPEND, 0666);
   }
-  if (fd_ < 0) FailErrno("cannot open", native_, errno);
+  fd_ = KeepRegularFile(fd, native_);
 }
 
 AppendFile::~AppendFile() { Close(); }
@@ -315,8 +378,8 @@ bool WriteAtEnd(int fd, const std::string& native, std::string_view data, int64_
   if (WriteAll(fd, data)) return true;
   const int err = errno;
   const bool takenBack = end >= 0 && ftruncate(fd, static_cast<off_t>(end)) == 0;
-  return FailErrno(takenBack ? "cannot append to" : "cannot append whole (a part stays at the end of)", native,
-                   err);
+  return FailErrno(takenBack ? "cannot append to" : "cannot append whole (a part stays at the end of)",
+                   native, err);
 }
 
 }  // namespace

@@ -38,19 +38,52 @@ QV_SYSTEM_API size_t LastPathSeparator(std::string_view path);
 // the result is false, out is untouched and the last error names the file and the reason.
 QV_SYSTEM_API bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize = SIZE_MAX);
 
+// What ReplaceWholeFile does with a symbolic link at the path: replaces the file the link points
+// to, or refuses it (ERROR_ACCESS_DENIED), for a file the system keeps for itself (the log).
+enum class AtLink { kFollow, kRefuse };
+
 // Replaces the file's contents with data, atomically: the data goes to a temporary file in
 // the same folder, which is flushed to disk and renamed over the file (an existing file keeps
 // its permissions, which the temporary file has before any data is written, so a private
-// file's new content is never readable by others; a symbolic link is followed). On failure the
-// result is false, the last error names the file and the reason, the temporary file is removed
-// and the old file is left whole. A folder is never replaced, and a missing folder is not
-// created.
-QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data);
+// file's new content is never readable by others; a symbolic link is followed or refused as
+// atLink says, and with kRefuse a link put there meanwhile is renamed over, never written
+// through). On failure the result is false, the last error names the file and the reason, the
+// temporary file is removed and the old file is left whole. A folder or another file that is
+// not a regular file is never replaced, and a missing folder is not created.
+QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data,
+                                    AtLink atLink = AtLink::kFollow);
+
+// A regular file read in parts, for a reader that needs only some of a large file (the log's cut
+// reads its tail). Opened as AppendFile opens: never through a symbolic link at the path, and
+// never waiting for a pipe or device, which are refused (ERROR_ACCESS_DENIED). Failures set the
+// last error; the destructor closes.
+class QV_SYSTEM_API PartReader {
+ public:
+  explicit PartReader(std::string_view path);
+  ~PartReader();
+  PartReader(const PartReader&) = delete;
+  PartReader& operator=(const PartReader&) = delete;
+
+  // False when the file could not be opened.
+  bool IsOpen() const { return fd_ >= 0; }
+  // The file's size when it was opened.
+  uint64_t Size() const { return size_; }
+  // The bytes from offset on, length of them or fewer where the file ends, into out. False with
+  // the last error set when the read fails.
+  bool ReadAt(uint64_t offset, size_t length, std::string& out) const;
+
+ private:
+  std::string native_;
+  int fd_ = -1;
+  uint64_t size_ = 0;
+};
 
 // A file opened for appending, created when missing (its folder must exist), for writers that
 // look at the file's size before they append (the log). A path that names an existing file as it
-// stands opens in one step; otherwise it is resolved as NativePath resolves it. Failures set the
-// last error; the destructor closes.
+// stands opens in one step; otherwise it is resolved as NativePath resolves it. Only a regular
+// file opens: a symbolic link at the path is never followed and a pipe, device or folder there is
+// refused at once, never waited for (ERROR_ACCESS_DENIED, or the system's error). Failures set
+// the last error; the destructor closes.
 class QV_SYSTEM_API AppendFile {
  public:
   // A path text holding a NUL byte opens nothing (ERROR_BAD_PATHNAME).

@@ -31,5 +31,8 @@ std::string ToDisplayCharset(const std::string& text) {
 
 std::string FormatCodedMessage(const std::string& text) {
   if (!IsMessageCode(text)) return text;
-  return text.substr(0, kCodeSize) + ' ' + GetMessageText(text, true);
+  std::string message = GetMessageText(text, true);
+  // No text for the code (the lookup gave the text back): the code once, not twice.
+  if (message == text) return text;
+  return text.substr(0, kCodeSize) + ' ' + message;
 }

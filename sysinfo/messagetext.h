@@ -47,7 +47,8 @@ std::string GetMessageText(const std::string& text, bool flag);
 std::string ToDisplayCharset(const std::string& text);
 
 // The coded text of a message code: its first seven bytes, one blank and GetMessageText (text,
-// true). A text that is not a message code comes back unchanged.
+// true). A text that is not a message code, or a code without a text (the language database
+// lacks it or answers nothing), comes back unchanged, so the code stands in it once.
 std::string FormatCodedMessage(const std::string& text);
 
 #endif

@@ -47,8 +47,10 @@ bool Spool(const std::string& folder, const std::string& text, std::string& path
     return false;
   }
   for (int n = 1; n <= kMaxJobs; ++n) {
-    const std::string path = (std::filesystem::path(folder) / ("print" + std::to_string(n) + ".txt")).string();
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const std::string path =
+        (std::filesystem::path(folder) / ("print" + std::to_string(n) + ".txt")).string();
+    // The rows of a list: readable by the user alone.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0 && errno == EEXIST) continue;
     if (descriptor < 0) {
       pathOrReason = "cannot spool the print job: " + std::string(std::strerror(errno));
@@ -58,7 +60,8 @@ bool Spool(const std::string& folder, const std::string& text, std::string& path
     const int writeError = errno;
     if (close(descriptor) != 0 || !written) {
       unlink(path.c_str());
-      pathOrReason = "cannot spool the print job: " + std::string(std::strerror(written ? errno : writeError));
+      pathOrReason =
+          "cannot spool the print job: " + std::string(std::strerror(written ? errno : writeError));
       return false;
     }
     pathOrReason = path;

@@ -279,16 +279,23 @@ Outcome Bank::InitCom(bool, const std::string& params) {
   STLUtil::StringMap items;
   STLUtil::ParseString(params, items, kFieldSeparator);
   const uint32_t self = platform::GetCurrentThreadId();
-  // The thread's own session is replaced (a failed opening leaves it none); other threads'
-  // sessions stay.
-  sessions_.erase(self);
-  if (FieldOf(items, "URL").empty()) return Outcome::Fail(ErrorText("NOCONN"));
+  // The thread's own session is replaced (a failed opening ends it); other threads' sessions
+  // stay.
+  if (FieldOf(items, "URL").empty()) {
+    EndSession(self);
+    return Outcome::Fail(ErrorText("NOCONN"));
+  }
   sessions_[self] = Session();
   bindings_.erase(self);
   return Outcome::Reply({});
 }
 
-void Bank::UninitCom() { sessions_.erase(platform::GetCurrentThreadId()); }
+void Bank::UninitCom() { EndSession(platform::GetCurrentThreadId()); }
+
+void Bank::EndSession(uint32_t threadId) {
+  sessions_.erase(threadId);
+  std::erase_if(bindings_, [threadId](const auto& binding) { return binding.second == threadId; });
+}
 
 Outcome Bank::BindThread(uint32_t threadId) {
   if (threadId == 0) return Outcome::Fail(ErrorText("THREAD"));

@@ -13,9 +13,11 @@
 //
 // Sessions are kept by the id of the thread that opened them, bindings by the id of the bound
 // thread, both in tables of the bank (no thread-local data in a library that is unloaded while
-// threads live). A thread's session ends at its ordinal 2; a thread bound to it then finds none
-// (NOSESSION) until that thread opens one again. A thread that ends without ordinal 2 leaves its
-// session under its id until the fixture is loaded again.
+// threads live). A thread's session ends at its ordinal 2 or a failed ordinal 1, and the bindings
+// to that thread end with it: a thread bound to it is bound to nothing then (so the bindings of
+// keep-alive threads, which end without a call, go with the session they served). A thread bound
+// to a thread that has no session finds none (NOSESSION) until that thread opens one. A thread
+// that ends without ordinal 2 leaves its session under its id until the fixture is loaded again.
 //
 // Thread safety: one lock around the bank; a call held by a TIMEOUT or HOLD fault waits
 // without it, so other threads are served meanwhile.
@@ -104,6 +106,8 @@ class Bank {
   };
 
   void LoadLocked();
+  // Ends the session of the thread, and with it the bindings to that thread.
+  void EndSession(uint32_t threadId);
   std::string FixtureFolder() const;
   std::string ErrorText(const std::string& errorCase) const;
   // The id of the thread whose session the calling thread uses: the one ordinal 29 bound it
@@ -145,7 +149,7 @@ class Bank {
   // The open sessions, by the id of the thread that opened each.
   std::map<uint32_t, Session> sessions_;
   // The threads bound by ordinal 29 (thread id -> the id whose session it uses), until the
-  // thread opens a session of its own or the fixture is loaded again.
+  // thread opens a session of its own, that session ends or the fixture is loaded again.
   std::map<uint32_t, uint32_t> bindings_;
 };
 

@@ -1,8 +1,48 @@
 #include "outside/wordhoard/database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "outside/wordhoard/schema.h"
 
 namespace wordhoard {
+
+namespace {
+
+// The tables the library reads.
+constexpr const char* kReadTables[] = {"language", "message", "mapping", "form_string", "variant"};
+
+// Why the file at path cannot be the database, or empty when it is a regular file. Looked at
+// without waiting: SQLite's own open would wait for the other end of a pipe for good.
+std::string FileRefusal(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  struct stat st;
+  const bool regular = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  close(fd);
+  return regular ? std::string() : "not a regular file";
+}
+
+// The first table the library reads that is not a plain table of the file (a view, whose query
+// may never end or fill the temporary folder, a virtual table, or none), or null.
+const char* NotAPlainTable(sqlite3* db) {
+  StatementHandle lookup = Prepare(db,
+                                   "SELECT 1 FROM sqlite_master WHERE name = ?1 AND type = 'table'"
+                                   " AND rootpage > 0 AND sql LIKE 'CREATE TABLE %'");
+  if (!lookup) return kReadTables[0];
+  for (const char* table : kReadTables) {
+    StatementUse use(lookup.get());
+    use.Bind(1, table);
+    if (use.Step() != SQLITE_ROW) return table;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 std::string ImmutableUri(const std::string& path) {
   std::string uri = "file:";
@@ -20,6 +60,10 @@ std::string ImmutableUri(const std::string& path) {
 }
 
 std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error) {
+  if (const std::string refusal = FileRefusal(path); !refusal.empty()) {
+    error = path + ": " + refusal;
+    return nullptr;
+  }
   std::unique_ptr<Database> base(new Database());
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db,
@@ -36,6 +80,10 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string& e
   }
   if (sqlite3_column_int(version.get(), 0) != kSchemaVersion) {
     error = path + ": not a language database of version " + std::to_string(kSchemaVersion);
+    return nullptr;
+  }
+  if (const char* table = NotAPlainTable(db)) {
+    error = path + ": " + table + " is not a table";
     return nullptr;
   }
   base->message_ = Prepare(db, "SELECT text FROM message WHERE code = ?1 AND code_page = ?2");

@@ -38,8 +38,10 @@ std::string ImmutableUri(const std::string& path);
 
 class Database {
  public:
-  // Opens the file read-only; null with a reason in error when it is missing, not a database of
-  // this schema version, or its statements do not prepare.
+  // Opens the file read-only; null with a reason in error when it is missing, not a regular file
+  // (a pipe or device is refused without waiting for it), not a database of this schema version,
+  // or when a table it reads is not a plain table (a view or a virtual table), or its statements
+  // do not prepare.
   static std::unique_ptr<Database> Open(const std::string& path, std::string& error);
 
   const std::vector<Language>& Languages() const { return languages_; }

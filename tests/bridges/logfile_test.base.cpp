@@ -1,6 +1,8 @@
 #include "bridges/logfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +15,11 @@
 
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
+#include "tests/support/boundedchild.h"
+#include "tests/support/datalimit.h"
+#include "tests/support/filefault.h"
 #include "tests/support/logfixture.h"
 #include "tests/support/qvcrypt_standin.h"
-#include "tests/support/filefault.h"
 
 namespace logtest {
 namespace {
@@ -123,14 +127,18 @@ TEST_F(LogTest, AFileOverTheLimitLosesItsOlderLinesWholeBeforeTheLineIsWritten) 
     int firstKept;  // the first old line left, -1 when the file is not cut
   };
   const Case cases[] = {
-      // 2000000 / 2 = 1000000 lies in line 15151, whose CR LF is the first at or after it.
-      {"2000000", 30304, 15152},
-      {"0x1000", 100, 32},  // 4096 / 2 = 2048 lies in line 31
-      {"6600", 100, -1},    // not over the limit
-      {"6599", 100, 51},    // one byte over: 3299 is the LF of line 49, so line 50's CR LF counts
-      {"-1", 100, -1},      // the largest unsigned 32-bit number
-      {"0", 3, 1},          // the first line goes, whatever its size
-      {"none", 3, 1},       // no digits: 0
+      // 2000064 bytes: the lines after the first CR LF at or after 1000062 (in line 15152) are
+      // the newest that fit in 1000000 bytes.
+      {"2000000", 30304, 15153},
+      // Far over 4096: the newest 31 lines (2046 bytes), not all that follow the middle of the
+      // limit (68 lines, still over it).
+      {"0x1000", 100, 69},
+      {"0x1000", 1000, 969},
+      {"6600", 100, -1},  // not over the limit
+      {"6599", 100, 51},  // one byte over: 3299 is the LF of line 49, so line 50's CR LF counts
+      {"-1", 100, -1},    // the largest unsigned 32-bit number
+      {"0", 3, 2},        // no line fits in 0 bytes: the last one stays
+      {"none", 3, 2},     // no digits: 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.maxSize);
@@ -141,6 +149,83 @@ TEST_F(LogTest, AFileOverTheLimitLosesItsOlderLinesWholeBeforeTheLineIsWritten) 
     const size_t kept = c.firstKept < 0 ? 0 : static_cast<size_t>(c.firstKept) * kOldLineSize;
     EXPECT_TRUE(FileBytes() == old.substr(kept) + Stored(kLinePrefix + "[INFO]new"));
     for (const std::string& line : Lines()) EXPECT_EQ(line.rfind(kLinePrefix, 0), 0u) << line;
+  }
+}
+
+// A log thousands of times over its limit (a sparse file of 64 MB, then two MB of lines) is cut
+// once to the newest lines that fit in half the limit, reading only those: in a process that may
+// hold no more than 16 MB more than it has.
+TEST_F(LogTest, ALogFarOverItsLimitIsCutOnceReadingOnlyItsTail) {
+  constexpr uintmax_t kHole = 64u << 20;
+  SetItem(storekeys::kLogCfgMaxSize, "2000000");
+  PutFile("");
+  std::filesystem::resize_file(LogFile(), kHole);
+  std::ofstream(LogFile(), std::ios::binary | std::ios::app) << OldLines(30304);
+  const int result = testsupport::RunInBoundedChild(60, [] {
+    if (!testsupport::LimitDataGrowth(16u << 20)) return 2;
+    LogInfo("new");
+    return 0;
+  });
+  ASSERT_EQ(result, 0);
+  const std::string old = OldLines(30304);
+  EXPECT_TRUE(FileBytes() == old.substr(15153 * kOldLineSize) + Stored(kLinePrefix + "[INFO]new"))
+      << FileBytes().size();
+}
+
+// What is not a plain file at the log's path is neither written to nor through, and never waited
+// for: the line is lost at once, as with a file that cannot be opened. A pipe with no reader
+// would hold the line (and the lock of every later one) for good; a symbolic link would send the
+// lines, and the cut's rewrite, into whatever file it names.
+TEST_F(LogTest, WhatIsNotAPlainFileAtThePathLosesTheLineAtOnce) {
+  const std::filesystem::path target = LogFile().parent_path() / "target.txt";
+  const std::filesystem::path fifo = LogFile().parent_path() / "fifo";
+  const std::string targetBytes = OldLines(100);
+  SetItem(storekeys::kLogCfgMaxSize, "0x1000");  // the target is over the limit
+  enum class Planted { kPipe, kPipeWithReader, kLinkToAFile, kLinkToAPipe, kDanglingLink };
+  for (const Planted planted : {Planted::kPipe, Planted::kPipeWithReader, Planted::kLinkToAFile,
+                                Planted::kLinkToAPipe, Planted::kDanglingLink}) {
+    SCOPED_TRACE(static_cast<int>(planted));
+    for (const auto& file : {LogFile(), target, fifo}) std::filesystem::remove(file);
+    std::ofstream(target, std::ios::binary) << targetBytes;
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    int reader = -1;
+    switch (planted) {
+      case Planted::kPipe:
+        std::filesystem::rename(fifo, LogFile());
+        break;
+      case Planted::kPipeWithReader:
+        std::filesystem::rename(fifo, LogFile());
+        reader = open(LogFile().c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        break;
+      case Planted::kLinkToAFile:
+        std::filesystem::create_symlink(target, LogFile());
+        break;
+      case Planted::kLinkToAPipe:
+        std::filesystem::create_symlink(fifo, LogFile());
+        break;
+      case Planted::kDanglingLink:
+        std::filesystem::remove(target);
+        std::filesystem::create_symlink(target, LogFile());
+        break;
+    }
+    EXPECT_EQ(testsupport::RunInBoundedChild(10,
+                                             [] {
+                                               LogInfo("lost");
+                                               return 0;
+                                             }),
+              0);
+    if (reader >= 0) {
+      char byte = 0;
+      EXPECT_LE(read(reader, &byte, 1), 0);  // nothing came through
+      close(reader);
+    }
+    if (planted == Planted::kDanglingLink) {
+      EXPECT_FALSE(std::filesystem::exists(target));
+    } else {
+      EXPECT_TRUE(FileBytes(target) == targetBytes);
+    }
+    EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(LogFile())));
   }
 }
 
@@ -284,7 +369,7 @@ TEST_F(LogTest, WithoutTheStoreOrItsConfigurationTheLineIsLost) {
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
 }
 
-TEST(LogTrimPointTest, CutsOnlyPastACompleteLineThatSomethingFollows) {
+TEST(LogTrimPointTest, KeepsTheNewestLinesThatFitInHalfTheLimitAndAtLeastTheLastOne) {
   struct Case {
     const char* contents;
     uint32_t maxSize;
@@ -294,9 +379,11 @@ TEST(LogTrimPointTest, CutsOnlyPastACompleteLineThatSomethingFollows) {
   const Case cases[] = {
       {"aa\r\nbb\r\ncc\r\n", 12, kNone},  // not over the limit
       {"aa\r\nbb\r\ncc\r\n", 10, 8},      // from 5: the CR LF closing "bb"
-      {"aa\r\nbb\r\ncc\r\n", 4, 4},       // from 2: the CR LF closing "aa"
-      {"aa\r\nbb\r\ncc\r\n", 0, 4},
-      {"aa\r\nbb\r\ncc\r\n", 6, 8},        // a CR LF straddling the middle does not count
+      {"aa\r\nbb\r\ncc\r\n", 4, 8},       // no line fits in 2 bytes: the last one stays
+      {"aa\r\nbb\r\ncc\r\n", 0, 8},
+      {"aa\r\nbb\r\ncc\r\n", 6, 8},         // nor in 3
+      {"aa\r\nbb\r\ncc\r\ndd\r\n", 9, 12},  // the newest lines that fit in 4 bytes
+      {"aa\r\nbb\r\ncc\r\ndd\r\n", 17, kNone},
       {"aa\r\nbbbbbbbbbb\r\n", 8, kNone},  // only the last line's CR LF lies past the middle
       {"aa\r\nbb", 0, 4},                  // a last line without CR LF is kept
       {"aaaaaaaa", 0, kNone},              // no line break

@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/filefault.h"
 #include "tests/support/filesizelimit.h"
@@ -199,6 +201,21 @@ TEST(ReplaceWholeFileTest, FollowsASymbolicLink) {
   EXPECT_EQ(ReadFile(dir.path() / "real.txt"), "new");
 }
 
+// A file the system keeps for itself is never written through a link: the link is refused and
+// both it and its target stay.
+TEST(ReplaceWholeFileTest, RefusesASymbolicLinkWhenAskedTo) {
+  testsupport::TempDir dir;
+  WriteFile(dir.path() / "real.txt", "old");
+  fs::create_symlink("real.txt", dir.path() / "link.txt");
+  EXPECT_FALSE(platform::ReplaceWholeFile(dir.File("link.txt"), "new", platform::AtLink::kRefuse));
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_ACCESS_DENIED);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
+  EXPECT_EQ(ReadFile(dir.path() / "real.txt"), "old");
+  EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"link.txt", "real.txt"}));
+  ASSERT_TRUE(platform::ReplaceWholeFile(dir.File("real.txt"), "new", platform::AtLink::kRefuse));
+  EXPECT_EQ(ReadFile(dir.path() / "real.txt"), "new");
+}
+
 TEST(ReplaceWholeFileTest, FailureLeavesTheOldFileWhole) {
   testsupport::TempDir dir;
   const fs::path file = dir.path() / "log.dat";
@@ -348,13 +365,89 @@ TEST(AppendFileTest, TellsTheSizeAndAppendsToTheFileThePathResolvesTo) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "Logs"), fs::directory_iterator()), 1);
 }
 
+// Only a regular file is appended to, and nothing is waited for: a pipe (with or without a
+// reader), a symbolic link (to a file, to a pipe, or dangling: its target is not created) and a
+// folder are refused at once. A call that hangs ends its child process.
+TEST(AppendFileTest, OnlyARegularFileOpensAndNothingIsWaitedFor) {
+  testsupport::TempDir dir;
+  WriteFile(dir.path() / "real.txt", "real");
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  fs::create_symlink("real.txt", dir.path() / "link");
+  fs::create_symlink("fifo", dir.path() / "linktofifo");
+  fs::create_symlink("missing.txt", dir.path() / "dangling");
+  const struct {
+    const char* name;
+    bool withReader;
+  } cases[] = {{"fifo", false},       {"fifo", true},      {"link", false},
+               {"linktofifo", false}, {"dangling", false}, {".", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.withReader ? " with a reader" : ""));
+    const std::string path = dir.File(c.name);
+    const int reader = c.withReader ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    EXPECT_EQ(
+        testsupport::RunInBoundedChild(10,
+                                       [&path] {
+                                         const platform::AppendFile file(path);
+                                         return !file.IsOpen() && !platform::AppendToFile(path, "x") ? 0 : 1;
+                                       }),
+        0);
+    if (reader >= 0) {
+      char byte = 0;
+      EXPECT_LE(read(reader, &byte, 1), 0);  // nothing came through
+      close(reader);
+    }
+  }
+  EXPECT_EQ(ReadFile(dir.path() / "real.txt"), "real");
+  EXPECT_FALSE(fs::exists(dir.path() / "missing.txt"));
+  const platform::AppendFile link(dir.File("link"));
+  EXPECT_FALSE(link.IsOpen());
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_ACCESS_DENIED);
+  EXPECT_NE(platform::GetLastErrorDetail().find("symbolic link"), std::string::npos)
+      << platform::GetLastErrorDetail();
+}
+
+// A file read in parts: any part of a regular file, fewer bytes where it ends; what AppendFile
+// refuses it refuses too, without waiting.
+TEST(PartReaderTest, ReadsPartsOfARegularFileOnly) {
+  testsupport::TempDir dir;
+  WriteFile(dir.path() / "real.txt", "0123456789");
+  const platform::PartReader file(dir.File("real.txt"));
+  ASSERT_TRUE(file.IsOpen()) << platform::GetLastErrorDetail();
+  EXPECT_EQ(file.Size(), 10u);
+  const struct {
+    uint64_t offset;
+    size_t length;
+    const char* part;
+  } parts[] = {{0, 10, "0123456789"}, {7, 2, "78"}, {7, 10, "789"}, {10, 5, ""}, {20, 5, ""}, {3, 0, ""}};
+  for (const auto& p : parts) {
+    std::string out = "untouched";
+    EXPECT_TRUE(file.ReadAt(p.offset, p.length, out));
+    EXPECT_EQ(out, p.part) << p.offset << "+" << p.length;
+  }
+
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  fs::create_symlink("real.txt", dir.path() / "link");
+  for (const char* name : {"fifo", "link", ".", "missing"}) {
+    const std::string path = dir.File(name);
+    EXPECT_EQ(
+        testsupport::RunInBoundedChild(10, [&path] { return platform::PartReader(path).IsOpen() ? 1 : 0; }),
+        0)
+        << name;
+  }
+  const platform::PartReader folder(dir.path().string());
+  EXPECT_FALSE(folder.IsOpen());
+  EXPECT_EQ(platform::GetLastError(), platform::ERROR_ACCESS_DENIED);
+  std::string out;
+  EXPECT_FALSE(folder.ReadAt(0, 1, out));
+}
+
 // What a writer holding the file open (the log) learns of what happened to its path.
 TEST(AppendFileTest, StillNamedSeesTheFileReplacedRemovedOrRenamedAway) {
   enum class Change { kNone, kRenamedOver, kRemoved, kRenamedAway, kSecondNameRenamedOver };
   struct Case {
     Change change;
-    bool namedAtOnce;    // StillNamed without looking at the path
-    bool namedOnALook;   // StillNamed looking at the path
+    bool namedAtOnce;   // StillNamed without looking at the path
+    bool namedOnALook;  // StillNamed looking at the path
   };
   const Case cases[] = {
       {Change::kNone, true, true},

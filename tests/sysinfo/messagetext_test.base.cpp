@@ -56,7 +56,9 @@ TEST_F(MessageTextTest, CodedMessagesAreTheCodeABlankAndTheText) {
   } cases[] = {
       {"QVMF100", "QVMF100 A date must be eight digits: year, month and day (yyyymmdd)."},
       {"QVMF101  ;20230229", "QVMF101 20230229 is not a valid date."},
-      {"QVSM999", "QVSM999 QVSM999"},
+      // A code without a text: the code once, with its parameters as given.
+      {"QVSM999", "QVSM999"},
+      {"QVSM999  ;8", "QVSM999  ;8"},
       // Texts that are no code come back unchanged, however long.
       {"QVMF10", "QVMF10"},
       {"", ""},
@@ -64,6 +66,12 @@ TEST_F(MessageTextTest, CodedMessagesAreTheCodeABlankAndTheText) {
       {"QVMF1000", "QVMF1000"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatCodedMessage(c.text), c.expected) << c.text;
+
+  // A database that answers nothing (empty or broken) gives the code once too.
+  for (const int failure : {WORDHOARD_E_DATABASE, WORDHOARD_E_NOTFOUND}) {
+    lib_.FailNext("GetString", failure);
+    EXPECT_EQ(FormatCodedMessage("BAS0001"), "BAS0001") << failure;
+  }
 }
 
 TEST_F(MessageTextTest, DisplayCharsetConvertsBig5OnlyOn950AndKeepsTheTextWhenItCannot) {

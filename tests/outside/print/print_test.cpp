@@ -13,8 +13,8 @@
 #include "outside/print/print.h"
 #include "outside/print/printjob.h"
 #include "platform/module.h"
-#include "tests/support/tempdir.h"
 #include "tests/support/installation.h"
+#include "tests/support/tempdir.h"
 #include "tests/support/tessera.h"
 
 namespace {
@@ -65,6 +65,20 @@ TEST(PrintJobTest, SpoolNumbersFilesAndNeverOverwrites) {
   EXPECT_EQ(path.rfind("cannot make the spool folder: ", 0), 0u) << path;
 }
 
+// A spool file holds a list's rows: it is readable by its user alone, whatever the umask lets
+// others read.
+TEST(PrintJobTest, ASpoolFileIsReadableByItsUserAlone) {
+  testsupport::TempDir dir;
+  const mode_t savedMask = umask(022);
+  std::string path;
+  const bool spooled = print::Spool(dir.File("Temp"), "rows", path);
+  umask(savedMask);
+  ASSERT_TRUE(spooled) << path;
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 // Print.so and the store in one installation's bin folder, as the sample installation has them.
 class PrintModuleTest : public ::testing::Test {
  protected:
@@ -83,10 +97,13 @@ class PrintModuleTest : public ::testing::Test {
   // The handler's result and error text.
   std::string Command(const char* command, const char* request) const {
     char err[128] = {};
-    const int32_t result = Entry<decltype(&PrintCommand)>("PrintCommand")(nullptr, command, request, nullptr, nullptr, err);
+    const int32_t result =
+        Entry<decltype(&PrintCommand)>("PrintCommand")(nullptr, command, request, nullptr, nullptr, err);
     return std::to_string(result) + " " + err;
   }
-  std::string Spooled(int n) const { return ReadFile(install_.Folder() + "Temp/print" + std::to_string(n) + ".txt"); }
+  std::string Spooled(int n) const {
+    return ReadFile(install_.Folder() + "Temp/print" + std::to_string(n) + ".txt");
+  }
 
   testsupport::Installation install_;
   platform::HMODULE module_ = nullptr;
@@ -99,7 +116,8 @@ TEST_F(PrintModuleTest, AnswersPrintJobsAndRefusesTheRest) {
   EXPECT_EQ(Command("7", job.c_str()), "1 unknown command 7");
   EXPECT_EQ(Command("6", "[CONFIG]"), "1 print request without section RECORDS");
   EXPECT_EQ(Command("6", nullptr), "1 print request without section CONFIG");
-  Entry<decltype(&PrintTestFailNext)>("PrintTestFailNext")(PRINT_ENTRY_COMMAND, std::string(200, 'j').c_str());
+  Entry<decltype(&PrintTestFailNext)>("PrintTestFailNext")(PRINT_ENTRY_COMMAND,
+                                                           std::string(200, 'j').c_str());
   EXPECT_EQ(Command("6", job.c_str()), "1 " + std::string(127, 'j'));  // cut to the bound
   EXPECT_EQ(Command("6", job.c_str()), "0 ");
   EXPECT_EQ(Spooled(2), job);

@@ -426,6 +426,46 @@ TEST_F(BankTest, EachThreadThatOpensHoldsASessionOfItsOwn) {
   EXPECT_EQ(lib_.OutstandingBuffers(), 0);
 }
 
+// A binding ends with the session it binds to, closed or failed to open again: the bound thread
+// is then bound to nothing, also when that thread opens a new session. So the bindings of the
+// keep-alive threads of many sessions do not pile up in the bank.
+TEST_F(BankTest, ABindingEndsWithTheSessionItBindsTo) {
+  const auto probe = [this] {
+    char err[256] = {};
+    return lib_.pTestCom(" ", 1, err) ? std::string("ok") : std::string(err);
+  };
+  const std::string unbound = "NCB0009 The thread is not bound to the session.";
+  testsupport::CallThread other, bound;
+  uint32_t otherId = 0;
+  ASSERT_TRUE(Open());  // a session of this thread: a thread bound to nothing is told so
+  other.Run([&] {
+    otherId = platform::GetCurrentThreadId();
+    EXPECT_TRUE(Open());
+  });
+  for (const char* end : {"closed", "failed opening"}) {
+    SCOPED_TRACE(end);
+    std::string answer;
+    bound.Run([&] {
+      char err[128] = {};
+      EXPECT_TRUE(lib_.pInitThreadGlobalData(otherId, err)) << err;
+      answer = probe();
+    });
+    EXPECT_EQ(answer, "ok");
+    other.Run([&] {
+      if (std::string(end) == "closed") {
+        lib_.pUninitCom();
+      } else {
+        EXPECT_FALSE(Open("APPNAM=App"));
+      }
+    });
+    bound.Run([&] { answer = probe(); });
+    EXPECT_EQ(answer, unbound);
+    other.Run([&] { EXPECT_TRUE(Open()); });
+    bound.Run([&] { answer = probe(); });
+    EXPECT_EQ(answer, unbound);
+  }
+}
+
 // A user logged in on two sessions and renamed in one goes on under the new name in both.
 TEST_F(BankTest, ARenameReachesEverySessionOfTheUser) {
   testsupport::CallThread other;

@@ -1,5 +1,7 @@
 // wordhoard.so through its exported names, over the database built from data/wordhoard/.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "tests/outside/wordhoard/wordhoard_client.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/envscope.h"
 #include "tests/support/tempdir.h"
 
@@ -227,6 +230,58 @@ TEST_F(WordhoardTest, FormStringsComeAsLengthPrefixedRecordsInOrder) {
   EXPECT_EQ(lib_.GetVCLString("QVBase", 1252, "TExampleFrm").rc, WORDHOARD_E_CODEPAGE);
 }
 
+// A database that is not a regular file, or whose objects are not plain tables, is refused at
+// once: a pipe would hold the opening for good, and a view over a query that never ends (or one
+// that sorts without end into SQLite's temporary folder) the first lookup of its object. Each
+// database is tried in a child process that an alarm ends should a call hang.
+TEST_F(WordhoardTest, ADatabaseThatIsNotAFileOfPlainTablesIsRefusedAtOnce) {
+  testsupport::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("pipe.db").c_str(), 0600), 0);
+  std::vector<std::string> databases = {dir.File("pipe.db")};
+  // Copies of the database with one table replaced by a view that never ends.
+  const std::string endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
+  const struct {
+    const char* table;
+    const char* columns;
+  } views[] = {
+      {"language", "437 AS code_page, 'en' AS tag, 'CP437' AS charset, 'English' AS name"},
+      {"message", "'BAS0010' AS code, 437 AS code_page, 'x' AS text"},
+      {"mapping", "'x' || i AS source, 437 AS code_page, 'x' AS text"},
+      {"form_string",
+       "'QVBase' AS module, 'TExampleFrm' AS class, 437 AS code_page, i AS seq, 'a' AS control, 'b' AS "
+       "property, "
+       "'c' AS content"},
+      {"variant", "'x' AS simplified, 'y' AS traditional, 0 AS preferred"},
+  };
+  for (const auto& view : views) {
+    const std::string copy = dir.File(std::string(view.table) + ".db");
+    fs::copy_file(WORDHOARD_DATABASE, copy);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
+    const std::string sql = std::string("DROP TABLE ") + view.table + "; CREATE VIEW " + view.table + " AS " +
+                            endless + "SELECT " + view.columns + " FROM n WHERE i < 0 ORDER BY i;";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    databases.push_back(copy);
+  }
+  for (const std::string& database : databases) {
+    const int result = testsupport::RunInBoundedChild(10, [this, &database] {
+      lib_.Entry<WordhoardTestSetDatabaseFn>("WordhoardTestSetDatabase")(database.c_str());
+      const int answers[] = {
+          lib_.GetString("BAS0010", kEnglish).rc,
+          lib_.GetMappedString(Bytes(kGbk, "发现非法字符:"), kEnglish).rc,
+          lib_.GetVCLString("QVBase", kEnglish, "TExampleFrm").rc,
+          lib_.Convert(Bytes(kGbk, "发"), true).rc,
+      };
+      for (const int rc : answers) {
+        if (rc != WORDHOARD_E_DATABASE) return 1;
+      }
+      return 0;
+    });
+    EXPECT_EQ(result, 0) << database;
+  }
+}
+
 TEST_F(WordhoardTest, MappedTextsAndLanguageNames) {
   const std::string source = Bytes(kGbk, "发现非法字符:");
   EXPECT_EQ(Hex(lib_.GetMappedString(source, kBig5).bytes), "b5 6f b2 7b ab 44 aa 6b a6 72 a4 b8 3a");
@@ -278,7 +333,7 @@ TEST_F(WordhoardTest, TestControlFailsTheNextCallAndCountsCallsAndBuffers) {
   EXPECT_EQ(failed.rc, 9);
   EXPECT_FALSE(failed.handedOut);
   EXPECT_EQ(lib_.GetString("BAS0010", kGbk).rc, WORDHOARD_OK);  // the next call only
-  EXPECT_EQ(FailNext("GetCurrentCharset", 0), 0);  // answers success and sets nothing
+  EXPECT_EQ(FailNext("GetCurrentCharset", 0), 0);               // answers success and sets nothing
   int codePage = -1;
   EXPECT_EQ(lib_.Entry<WordhoardGetCurrentCharsetFn>("GetCurrentCharset")(&codePage), 0);
   EXPECT_EQ(codePage, -1);
