@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <new>
@@ -214,7 +215,7 @@ class TextCollector {
 class SharedTexts {
  public:
   explicit SharedTexts(ReadBudget& budget)
-      : texts_(BudgetAllocator<char>(budget)), ends_(BudgetAllocator<size_t>(budget)) {}
+      : texts_(BudgetAllocator<char>(budget)), ends_(BudgetAllocator<uint32_t>(budget)) {}
 
   size_t Count() const { return ends_.size(); }
   std::string_view At(size_t index) const {
@@ -225,11 +226,13 @@ class SharedTexts {
   // The item being read goes on at the end of texts; Begin drops what an unfinished one left.
   BudgetString& Texts() { return texts_; }
   void Begin() { texts_.resize(ends_.empty() ? 0 : ends_.back()); }
-  void End() { ends_.push_back(texts_.size()); }
+  void End() { ends_.push_back(static_cast<uint32_t>(texts_.size())); }
 
  private:
   BudgetString texts_;
-  BudgetVector<size_t> ends_;
+  // The texts come from one part, so their ends fit in 32 bits.
+  static_assert(kMaxPartSize <= UINT32_MAX);
+  BudgetVector<uint32_t> ends_;
 };
 
 class SharedStringsHandler : public XmlHandler {

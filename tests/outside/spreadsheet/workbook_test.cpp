@@ -415,7 +415,7 @@ TEST(SpreadsheetReaderTest, CountsWhatItHoldsAtWhatItCosts) {
   const Case cases[] = {
       {"150,000 one-cell rows", SheetsOfOnePart(1, OneCellRows(150000), "x"), "more memory"},
       {"40,000 one-cell rows", SheetsOfOnePart(1, OneCellRows(40000), "x"), "read"},
-      {"two million empty shared texts", EmptySharedTexts(2000000), "more memory"},
+      {"four million empty shared texts", EmptySharedTexts(4000000), "more memory"},
       {"300,000 empty shared texts", EmptySharedTexts(300000), "read"},
       {"an element of 400,000 attributes", RowOfAttributes(400000), "more memory"},
       {"an element of 20,000 attributes", RowOfAttributes(20000), "read"},
