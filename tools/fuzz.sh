@@ -3,7 +3,9 @@
 # with the sanitizer tests) and runs each one over its seed corpus: a fixed number of inputs,
 # or a time limit for the slower targets (the login, host and reference-file targets run a
 # whole installation per input), whichever comes first, several targets at once on the
-# machine's processors. Each target's line tells the inputs it ran and its seconds.
+# machine's processors. Each target's line tells the inputs it ran and its seconds. Inputs are
+# at most 4096 bytes, unless the target has flags of its own in fuzz/options/<corpus name> (one
+# a line, libFuzzer's), which replace that: a reader of larger files takes larger inputs.
 # Usage: tools/fuzz.sh [runs] [seconds]   (defaults 20000 and 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,9 +32,13 @@ fuzz_one() {
     echo 1 >"$scratch/$name.status"
     return
   fi
+  local flags=(-max_len=4096)
+  if [ -f "fuzz/options/${stem%_base}" ]; then
+    mapfile -t flags <"fuzz/options/${stem%_base}"
+  fi
   mkdir -p "$scratch/$name"
   local start=$SECONDS
-  "$target" -runs="$runs" -max_total_time="$seconds" -max_len=4096 -print_final_stats=0 \
+  "$target" -runs="$runs" -max_total_time="$seconds" "${flags[@]}" -print_final_stats=0 \
     -artifact_prefix="$artifacts/$name-" "$scratch/$name" "$corpus" >"$scratch/$name.log" 2>&1 || status=$?
   local done
   done=$(grep -o 'Done [0-9]* runs' "$scratch/$name.log" | tail -n 1 | grep -o '[0-9]*' || true)

@@ -1,7 +1,12 @@
 // Fuzz target: the spreadsheet stand-in's workbook reader over any file bytes. A read either
-// fails with a reason and leaves the workbook it was given as it was, or gives one to
+// fails with a short reason and leaves the workbook it was given as it was, or gives one to
 // kMaxSheets sheets, each within the sheet's size and the stand-in's count of cells, and all of
 // them within the workbook's budget of cell places and text.
+//
+// The read runs under a smaller budget than the stand-in's own, so that an input that fills it
+// takes milliseconds rather than a second: the budget's code is the same whatever its limits,
+// and memory the reader would hold without charging it stands out the more (the run's memory
+// limit is fuzz/options/spreadsheet_reader's).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,14 +14,28 @@
 
 #include "outside/spreadsheet/workbookreader.h"
 
+namespace {
+
+constexpr spreadsheet::WorkbookLimits kFuzzLimits{.cells = size_t{1} << 14,
+                                                  .text = size_t{256} << 10,
+                                                  .inflated = size_t{80} << 20,
+                                                  .memory = size_t{4} << 20};
+
+// Refusals quote names cut short.
+constexpr size_t kShortReason = 200;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace spreadsheet;
   Workbook workbook;
   const auto kept = std::make_shared<Sheet>("kept");
   workbook.sheets.push_back(kept);
-  const std::string error = ReadWorkbook(std::string_view(reinterpret_cast<const char*>(data), size), workbook);
+  const std::string error =
+      ReadWorkbook(std::string_view(reinterpret_cast<const char*>(data), size), workbook, kFuzzLimits);
   if (!error.empty()) {
-    if (workbook.sheets.size() != 1 || workbook.sheets[0] != kept) std::abort();
+    if (workbook.sheets.size() != 1 || workbook.sheets[0] != kept || error.size() > kShortReason)
+      std::abort();
     return 0;
   }
   if (workbook.sheets.empty() || workbook.sheets.size() > kMaxSheets) std::abort();
@@ -30,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const Cell& cell : cells) text += cell.text.size();
     }
   }
-  if (places > kMaxWorkbookCells || text > kMaxWorkbookText) std::abort();
+  if (places > kFuzzLimits.cells || text > kFuzzLimits.text) std::abort();
   return 0;
 }

@@ -5,7 +5,9 @@
 
 namespace spreadsheet {
 
-bool InSheet(int64_t row, int64_t column) { return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns; }
+bool InSheet(int64_t row, int64_t column) {
+  return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns;
+}
 
 std::span<Cell> Sheet::CellsTo(int32_t row, int32_t column) {
   Row& cells = rows_[row];
@@ -16,6 +18,7 @@ std::span<Cell> Sheet::CellsTo(int32_t row, int32_t column) {
       if (cells.empty()) rows_.erase(row);
       throw std::length_error("the sheet would hold more cells than the stand-in keeps");
     }
+    cells.reserve(GrownCapacity(cells.capacity(), column));
     cells.resize(needed);
     cells_ += added;
   }
@@ -26,6 +29,17 @@ std::span<Cell> Sheet::HeldCells(int32_t row) {
   const auto found = rows_.find(row);
   if (found == rows_.end()) return {};
   return found->second;
+}
+
+size_t Sheet::RowCapacity(int32_t row) const {
+  const auto found = rows_.find(row);
+  return found == rows_.end() ? 0 : found->second.capacity();
+}
+
+size_t Sheet::GrownCapacity(size_t capacity, int32_t column) {
+  const auto needed = static_cast<size_t>(column);
+  if (needed <= capacity) return capacity;
+  return std::max(needed, std::min(2 * capacity, static_cast<size_t>(kMaxColumns)));
 }
 
 const Cell* Sheet::Find(int32_t row, int32_t column) const {

@@ -63,6 +63,12 @@ class Sheet {
   std::span<Cell> CellsTo(int32_t row, int32_t column);
   // The row's cells held now (column k at index k - 1); none when the sheet has no place there.
   std::span<Cell> HeldCells(int32_t row);
+  // The cell places the row has room for before it grows; 0 when the sheet has no row there.
+  size_t RowCapacity(int32_t row) const;
+  // The room a row with room for `capacity` places has once it reaches the column: as it was when
+  // that is enough, otherwise twice as much (never past the sheet's last column) or the column
+  // when that is more.
+  static size_t GrownCapacity(size_t capacity, int32_t column);
   // The cell, or null when the sheet has no place for it.
   const Cell* Find(int32_t row, int32_t column) const;
 

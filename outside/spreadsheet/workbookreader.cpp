@@ -1,18 +1,19 @@
 #include "outside/spreadsheet/workbookreader.h"
 
-#include <expat.h>
-#include <minizip/unzip.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
+#include "outside/spreadsheet/package.h"
+#include "outside/spreadsheet/readbudget.h"
+#include "outside/spreadsheet/xmlpart.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 
@@ -20,302 +21,174 @@ namespace spreadsheet {
 
 namespace {
 
-// The file's bytes as minizip's input.
-struct MemoryFile {
-  std::string_view bytes;
-  uint64_t position = 0;
-};
-
-voidpf ZCALLBACK OpenMemory(voidpf opaque, const void*, int) { return opaque; }
-
-uLong ZCALLBACK ReadMemory(voidpf, voidpf stream, void* buffer, uLong size) {
-  auto* file = static_cast<MemoryFile*>(stream);
-  const uint64_t left = file->bytes.size() - file->position;
-  const auto count = static_cast<size_t>(std::min<uint64_t>(left, size));
-  std::memcpy(buffer, file->bytes.data() + file->position, count);
-  file->position += count;
-  return static_cast<uLong>(count);
-}
-
-uLong ZCALLBACK WriteMemory(voidpf, voidpf, const void*, uLong) { return 0; }
-
-ZPOS64_T ZCALLBACK TellMemory(voidpf, voidpf stream) { return static_cast<MemoryFile*>(stream)->position; }
-
-long ZCALLBACK SeekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
-  auto* file = static_cast<MemoryFile*>(stream);
-  uint64_t base = 0;
-  if (origin == ZLIB_FILEFUNC_SEEK_CUR) base = file->position;
-  if (origin == ZLIB_FILEFUNC_SEEK_END) base = file->bytes.size();
-  if (offset > file->bytes.size() || base + offset > file->bytes.size()) return -1;
-  file->position = base + offset;
-  return 0;
-}
-
-int ZCALLBACK CloseMemory(voidpf, voidpf) { return 0; }
-
-int ZCALLBACK ErrorMemory(voidpf, voidpf) { return 0; }
-
-// The package: its parts by name, each read whole within the part's size limit, and all of them
-// within what the workbook may inflate.
-class Package {
- public:
-  Package(std::string_view bytes, size_t inflated) : file_{bytes}, inflateLeft_(inflated) {
-    zlib_filefunc64_def functions{OpenMemory, ReadMemory, WriteMemory, TellMemory, SeekMemory,
-                                  CloseMemory, ErrorMemory, &file_};
-    zip_ = unzOpen2_64("workbook", &functions);
-  }
-  ~Package() {
-    if (zip_ != nullptr) unzClose(zip_);
-  }
-  Package(const Package&) = delete;
-  Package& operator=(const Package&) = delete;
-
-  bool Opened() const { return zip_ != nullptr; }
-
-  // The part's bytes; nullopt when the package has no such part. Throws std::runtime_error for
-  // a part that does not inflate, is too large (itself, or for what is left to inflate) or
-  // fails its CRC.
-  std::optional<std::string> Part(const std::string& name) {
-    if (unzLocateFile(zip_, name.c_str(), 2 /* any letter case */) != UNZ_OK) return std::nullopt;
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-      throw std::runtime_error("the package's entry " + name + " does not read");
-    }
-    RefuseSize(name, info.uncompressed_size);
-    if (unzOpenCurrentFile(zip_) != UNZ_OK) throw std::runtime_error("the part " + name + " does not open");
-    std::string data;
-    data.reserve(static_cast<size_t>(std::min<uint64_t>(info.uncompressed_size, size_t{1} << 20)));
-    char buffer[65536];
-    int read = 0;
-    while ((read = unzReadCurrentFile(zip_, buffer, sizeof buffer)) > 0) {
-      const size_t size = data.size() + static_cast<size_t>(read);
-      if (size > std::min(kMaxPartSize, inflateLeft_)) {
-        unzCloseCurrentFile(zip_);
-        RefuseSize(name, size);
-      }
-      data.append(buffer, static_cast<size_t>(read));
-    }
-    const int closed = unzCloseCurrentFile(zip_);
-    if (read < 0 || closed != UNZ_OK) throw std::runtime_error("the part " + name + " is damaged");
-    inflateLeft_ -= data.size();
-    return data;
-  }
-
-  // Throws when the parts, each counted as often as it is named, declare more bytes than are
-  // left to inflate. Missing parts count nothing here; reading them refuses them. What a part
-  // really inflates to is still held to its own limits when it is read.
-  void RefuseDeclaredTotal(const std::vector<std::string>& names) {
-    uint64_t total = 0;
-    for (const std::string& name : names) {
-      if (unzLocateFile(zip_, name.c_str(), 2 /* any letter case */) != UNZ_OK) continue;
-      unz_file_info64 info{};
-      if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) continue;
-      RefuseSize(name, info.uncompressed_size);
-      total += info.uncompressed_size;
-      if (total > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
-    }
-  }
-
- private:
-  // Throws when the part would be larger than a part may be, or than what is left to inflate.
-  void RefuseSize(const std::string& name, uint64_t size) const {
-    if (size > kMaxPartSize) throw std::runtime_error("the part " + name + " is too large");
-    if (size > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
-  }
-
-  static constexpr const char* kInflatedTooMuch =
-      "the workbook's parts inflate to more than the stand-in reads";
-
-  MemoryFile file_;
-  unzFile zip_ = nullptr;
-  // What the parts read may still inflate to, all together: sheets may all name one part.
-  size_t inflateLeft_;
-};
-
-// An XML element's name split at expat's namespace separator.
-struct XmlName {
-  std::string_view space;
-  std::string_view local;
-};
-
-constexpr char kNamespaceSeparator = '|';
-
-XmlName SplitName(const char* name) {
-  const std::string_view whole(name);
-  const size_t bar = whole.rfind(kNamespaceSeparator);
-  if (bar == std::string_view::npos) return {{}, whole};
-  return {whole.substr(0, bar), whole.substr(bar + 1)};
-}
-
-// The value of the attribute with that local name, with or without a namespace as asked.
-const char* Attribute(const char** attributes, std::string_view local, bool withNamespace = false) {
-  for (size_t i = 0; attributes[i] != nullptr; i += 2) {
-    const XmlName name = SplitName(attributes[i]);
-    if (name.local == local && name.space.empty() != withNamespace) return attributes[i + 1];
-  }
-  return nullptr;
-}
-
-// What a part's parser does with its elements. A handler stops the parse by setting error.
-class XmlHandler {
- public:
-  virtual ~XmlHandler() = default;
-  virtual void Start(std::string_view element, const char** attributes) = 0;
-  virtual void End(std::string_view) {}
-  virtual void Text(std::string_view) {}
-  std::string error;
-};
-
-// Runs a handler's step from one of expat's callbacks: nothing thrown crosses expat, and an
-// error stops the parse.
-template <class Step>
-void Run(void* data, Step step) {
-  auto* parser = static_cast<XML_Parser>(data);
-  auto* handler = static_cast<XmlHandler*>(XML_GetUserData(parser));
+// Parses the part with the handler as it inflates. Throws std::runtime_error naming the part.
+void ReadXmlPart(Package& package, const PackageEntry& part, XmlHandler& handler, ReadBudget& budget) {
+  XmlPartParser parser(handler, budget);
   try {
-    step(*handler);
-  } catch (const std::exception& error) {
-    handler->error = error.what();
+    package.Read(part, parser);
+    parser.Finish();
+  } catch (const XmlRefusal& refusal) {
+    throw std::runtime_error("the part " + QuotedName(package.Name(part)) + " " + refusal.what());
   }
-  if (!handler->error.empty()) XML_StopParser(parser, XML_FALSE);
 }
 
-void XMLCALL StartElement(void* data, const char* name, const char** attributes) {
-  Run(data, [&](XmlHandler& handler) { handler.Start(SplitName(name).local, attributes); });
+std::runtime_error MissingPart(std::string_view name) {
+  return std::runtime_error("the part " + QuotedName(name) + " is missing");
 }
 
-void XMLCALL EndElement(void* data, const char* name) {
-  Run(data, [&](XmlHandler& handler) { handler.End(SplitName(name).local); });
+BudgetString HeldText(std::string_view text, ReadBudget& budget) {
+  return BudgetString(text, BudgetAllocator<char>(budget));
 }
 
-void XMLCALL CharacterData(void* data, const char* text, int length) {
-  Run(data, [&](XmlHandler& handler) { handler.Text(std::string_view(text, static_cast<size_t>(length))); });
+// The folder part of a part name ("xl/" of "xl/workbook.xml").
+std::string_view FolderOf(std::string_view part) {
+  const size_t slash = part.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : part.substr(0, slash + 1);
 }
 
-void XMLCALL RefuseDoctype(void* data, const char*, const char*, const char*, int) {
-  auto* parser = static_cast<XML_Parser>(data);
-  static_cast<XmlHandler*>(XML_GetUserData(parser))->error = "it declares a document type";
-  XML_StopParser(parser, XML_FALSE);
-}
-
-// Parses the part with the handler; throws std::runtime_error naming the part on any error.
-void ParseXml(const std::string& part, std::string_view text, XmlHandler& handler) {
-  struct ParserHolder {
-    XML_Parser parser = XML_ParserCreateNS("UTF-8", kNamespaceSeparator);
-    ~ParserHolder() {
-      if (parser != nullptr) XML_ParserFree(parser);
+// A relationship's target as a part name: relative to the source's folder, or from the root
+// when it starts with '/'; "." and ".." segments resolved, none above the root. Linear in the
+// target's length: a ".." takes back only the segment before it.
+BudgetString ResolveTarget(std::string_view folder, std::string_view target, ReadBudget& budget) {
+  BudgetString name{BudgetAllocator<char>(budget)};
+  const auto add = [&](std::string_view path) {
+    while (!path.empty()) {
+      const size_t slash = std::min(path.find('/'), path.size());
+      const std::string_view segment = path.substr(0, slash);
+      path.remove_prefix(std::min(slash + 1, path.size()));
+      if (segment == "..") {
+        if (name.empty()) throw std::runtime_error("a relationship points outside the package");
+        const size_t before = name.rfind('/');
+        name.resize(before == BudgetString::npos ? 0 : before);
+      } else if (!segment.empty() && segment != ".") {
+        if (!name.empty()) name += '/';
+        name += segment;
+      }
     }
-  } holder;
-  XML_Parser parser = holder.parser;
-  if (parser == nullptr) throw std::bad_alloc();
-  XML_SetUserData(parser, &handler);
-  // The handlers reach the parser itself through the argument expat passes them.
-  XML_UseParserAsHandlerArg(parser);
-  XML_SetElementHandler(parser, StartElement, EndElement);
-  XML_SetCharacterDataHandler(parser, CharacterData);
-  XML_SetStartDoctypeDeclHandler(parser, RefuseDoctype);
-  const bool parsed = XML_Parse(parser, text.data(), static_cast<int>(text.size()), XML_TRUE) == XML_STATUS_OK;
-  if (!handler.error.empty()) throw std::runtime_error("the part " + part + " does not read: " + handler.error);
-  if (!parsed) {
-    throw std::runtime_error("the part " + part + " is no XML: " + XML_ErrorString(XML_GetErrorCode(parser)));
+  };
+  if (!target.empty() && target[0] == '/') {
+    add(target.substr(1));
+  } else {
+    add(folder);
+    add(target);
   }
+  return name;
 }
-
-struct Relationship {
-  std::string type;
-  std::string target;
-};
-
-class RelationshipsHandler : public XmlHandler {
- public:
-  std::map<std::string, Relationship> byId;
-  void Start(std::string_view element, const char** attributes) override {
-    if (element != "Relationship") return;
-    const char* id = Attribute(attributes, "Id");
-    const char* type = Attribute(attributes, "Type");
-    const char* target = Attribute(attributes, "Target");
-    if (id != nullptr && type != nullptr && target != nullptr) byId[id] = {type, target};
-  }
-};
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The folder part of a part name ("xl/" of "xl/workbook.xml").
-std::string FolderOf(const std::string& part) {
-  const size_t slash = part.rfind('/');
-  return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
-}
+struct Relationship {
+  BudgetString type;
+  BudgetString target;
+  // The target's part, found the first time it is asked for.
+  const PackageEntry* part = nullptr;
+};
 
-// A relationship's target as a part name: relative to the source's folder, or from the root
-// when it starts with '/'; "." and ".." segments resolved, none above the root.
-std::string ResolveTarget(const std::string& folder, const std::string& target) {
-  const std::string joined = !target.empty() && target[0] == '/' ? target.substr(1) : folder + target;
-  std::vector<std::string> segments;
-  size_t start = 0;
-  while (start <= joined.size()) {
-    const size_t slash = std::min(joined.find('/', start), joined.size());
-    const std::string segment = joined.substr(start, slash - start);
-    if (segment == "..") {
-      if (segments.empty()) throw std::runtime_error("a relationship points outside the package");
-      segments.pop_back();
-    } else if (!segment.empty() && segment != ".") {
-      segments.push_back(segment);
+using RelationshipMap = std::map<BudgetString, Relationship, std::less<>,
+                                 BudgetAllocator<std::pair<const BudgetString, Relationship>>>;
+
+class RelationshipsHandler : public XmlHandler {
+ public:
+  explicit RelationshipsHandler(ReadBudget& budget)
+      : byId(BudgetAllocator<RelationshipMap::value_type>(budget)), budget_(budget) {}
+  void Start(std::string_view element, const char** attributes) override {
+    if (element != "Relationship") return;
+    const char* id = Attribute(attributes, "Id");
+    const char* type = Attribute(attributes, "Type");
+    const char* target = Attribute(attributes, "Target");
+    if (id == nullptr || type == nullptr || target == nullptr) return;
+    byId.insert_or_assign(HeldText(id, budget_),
+                          Relationship{HeldText(type, budget_), HeldText(target, budget_)});
+  }
+
+  RelationshipMap byId;
+
+ private:
+  ReadBudget& budget_;
+};
+
+// The relationships of a part ("xl/_rels/workbook.xml.rels" for "xl/workbook.xml"), each
+// target's part looked up once however often it is asked for.
+class Relationships {
+ public:
+  Relationships(Package& package, std::string_view source, ReadBudget& budget)
+      : package_(package), folder_(FolderOf(source)), budget_(budget), handler_(budget) {
+    BudgetString name = HeldText(folder_, budget);
+    name += "_rels/";
+    name += source.substr(folder_.size());
+    name += ".rels";
+    if (const PackageEntry* part = package.Find(name)) ReadXmlPart(package, *part, handler_, budget);
+  }
+
+  // The part the relationship with that id names, when its type ends in "/<kind>"; null when
+  // there is no such relationship. Throws when the part is missing.
+  const PackageEntry* Target(std::string_view id, std::string_view kind) {
+    const auto found = handler_.byId.find(id);
+    if (found == handler_.byId.end() || !OfKind(found->second, kind)) return nullptr;
+    return Part(found->second);
+  }
+
+  // The part name the first relationship (by id) whose type ends in "/<kind>" points to; empty
+  // when there is none.
+  BudgetString FirstTargetOfKind(std::string_view kind) const {
+    for (const auto& [id, relationship] : handler_.byId) {
+      if (OfKind(relationship, kind)) return ResolveTarget(folder_, relationship.target, budget_);
     }
-    start = slash + 1;
+    return BudgetString(BudgetAllocator<char>(budget_));
   }
-  std::string name;
-  for (const std::string& segment : segments) name += (name.empty() ? "" : "/") + segment;
-  return name;
-}
 
-// The relationships of a part ("xl/_rels/workbook.xml.rels" for "xl/workbook.xml").
-std::map<std::string, Relationship> ReadRelationships(Package& package, const std::string& part) {
-  const size_t slash = part.rfind('/');
-  const std::string folder = FolderOf(part);
-  const std::string name = folder + "_rels/" + part.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
-  const std::optional<std::string> text = package.Part(name);
-  if (!text) return {};
-  RelationshipsHandler handler;
-  ParseXml(name, *text, handler);
-  return std::move(handler.byId);
-}
-
-// The target part of the first relationship whose type ends in "/<kind>", or empty.
-std::string TargetOfType(const std::map<std::string, Relationship>& relationships, const std::string& folder,
-                         std::string_view kind) {
-  for (const auto& [id, relationship] : relationships) {
-    if (EndsWith(relationship.type, "/" + std::string(kind))) return ResolveTarget(folder, relationship.target);
+ private:
+  static bool OfKind(const Relationship& relationship, std::string_view kind) {
+    return relationship.type.size() > kind.size() && EndsWith(relationship.type, kind) &&
+           relationship.type[relationship.type.size() - kind.size() - 1] == '/';
   }
-  return {};
-}
+
+  const PackageEntry* Part(Relationship& relationship) {
+    if (relationship.part != nullptr) return relationship.part;
+    const BudgetString name = ResolveTarget(folder_, relationship.target, budget_);
+    relationship.part = package_.Find(name);
+    if (relationship.part == nullptr) throw MissingPart(name);
+    return relationship.part;
+  }
+
+  Package& package_;
+  std::string_view folder_;
+  ReadBudget& budget_;
+  RelationshipsHandler handler_;
+};
 
 struct SheetEntry {
-  std::string name;
-  std::string relationship;
+  BudgetString name;
+  BudgetString relationship;
 };
 
 class WorkbookHandler : public XmlHandler {
  public:
-  std::vector<SheetEntry> sheets;
+  explicit WorkbookHandler(ReadBudget& budget)
+      : sheets(BudgetAllocator<SheetEntry>(budget)), budget_(budget) {}
   void Start(std::string_view element, const char** attributes) override {
     if (element != "sheet") return;
     const char* name = Attribute(attributes, "name");
     const char* id = Attribute(attributes, "id", true);
-    if (name == nullptr || id == nullptr) {
-      error = "a sheet has no name or no relationship";
-    } else if (sheets.size() == kMaxSheets) {
-      error = "it has more sheets than the stand-in reads";
-    } else {
-      sheets.push_back({name, id});
-    }
+    if (name == nullptr || id == nullptr) throw std::runtime_error("a sheet has no name or no relationship");
+    if (sheets.size() == kMaxSheets) throw std::runtime_error("it has more sheets than the stand-in reads");
+    if (sheets.empty()) sheets.reserve(kMaxSheets);
+    sheets.push_back({HeldText(name, budget_), HeldText(id, budget_)});
   }
+
+  BudgetVector<SheetEntry> sheets;
+
+ private:
+  ReadBudget& budget_;
 };
 
-// Collects the texts of <t> elements inside the current item, leaving out phonetic runs.
+// Collects the texts of <t> elements inside the current item into a text, leaving out
+// phonetic runs.
 class TextCollector {
  public:
+  explicit TextCollector(BudgetString& text) : text_(text) {}
   void Start(std::string_view element) {
     if (element == "rPh") ++phonetic_;
     if (element == "t" && phonetic_ == 0) inText_ = true;
@@ -327,25 +200,49 @@ class TextCollector {
   void Text(std::string_view text) {
     if (inText_) text_ += text;
   }
-  std::string Take() {
+  void Reset() {
     phonetic_ = 0;
     inText_ = false;
-    return std::exchange(text_, {});
   }
 
  private:
-  int phonetic_ = 0;
+  BudgetString& text_;
+  size_t phonetic_ = 0;
   bool inText_ = false;
-  std::string text_;
+};
+
+// The shared texts, end to end in one text, each item ending where the next begins.
+class SharedTexts {
+ public:
+  explicit SharedTexts(ReadBudget& budget)
+      : texts_(BudgetAllocator<char>(budget)), ends_(BudgetAllocator<uint32_t>(budget)) {}
+
+  size_t Count() const { return ends_.size(); }
+  std::string_view At(size_t index) const {
+    const size_t start = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(texts_).substr(start, ends_[index] - start);
+  }
+
+  // The item being read goes on at the end of texts; Begin drops what an unfinished one left.
+  BudgetString& Texts() { return texts_; }
+  void Begin() { texts_.resize(ends_.empty() ? 0 : ends_.back()); }
+  void End() { ends_.push_back(static_cast<uint32_t>(texts_.size())); }
+
+ private:
+  BudgetString texts_;
+  // The texts come from one part, so their ends fit in 32 bits.
+  static_assert(kMaxPartSize <= UINT32_MAX);
+  BudgetVector<uint32_t> ends_;
 };
 
 class SharedStringsHandler : public XmlHandler {
  public:
-  std::vector<std::string> texts;
+  explicit SharedStringsHandler(SharedTexts& texts) : texts_(texts), collector_(texts.Texts()) {}
   void Start(std::string_view element, const char**) override {
     if (element == "si") {
       inItem_ = true;
-      collector_.Take();
+      texts_.Begin();
+      collector_.Reset();
     } else if (inItem_) {
       collector_.Start(element);
     }
@@ -353,14 +250,17 @@ class SharedStringsHandler : public XmlHandler {
   void End(std::string_view element) override {
     if (element == "si" && inItem_) {
       inItem_ = false;
-      texts.push_back(collector_.Take());
+      texts_.End();
     } else if (inItem_) {
       collector_.End(element);
     }
   }
-  void Text(std::string_view text) override { collector_.Text(text); }
+  void Text(std::string_view text) override {
+    if (inItem_) collector_.Text(text);
+  }
 
  private:
+  SharedTexts& texts_;
   bool inItem_ = false;
   TextCollector collector_;
 };
@@ -375,7 +275,8 @@ bool ReadReference(std::string_view reference, int64_t& row, int64_t& column) {
   if (i == 0 || i == reference.size()) return false;
   const auto digits = reference.substr(i);
   const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), row);
-  return status == std::errc() && end == digits.data() + digits.size() && digits[0] != '0' && InSheet(row, column);
+  return status == std::errc() && end == digits.data() + digits.size() && digits[0] != '0' &&
+         InSheet(row, column);
 }
 
 bool ReadInteger(std::string_view text, int64_t& value) {
@@ -397,7 +298,8 @@ class WorkbookBudget {
  private:
   static void Take(size_t& left, size_t count, const char* what) {
     if (count > left) {
-      throw std::runtime_error("the workbook would hold more " + std::string(what) + " than the stand-in reads");
+      throw std::runtime_error("the workbook would hold more " + std::string(what) +
+                               " than the stand-in reads");
     }
     left -= count;
   }
@@ -406,10 +308,29 @@ class WorkbookBudget {
   size_t text_;
 };
 
+// What the sheets' own containers cost, charged to the read's budget before they grow.
+// A text's heap block, none for one short enough to be held inline.
+size_t TextFootprint(size_t size) {
+  return size <= std::string().capacity() ? 0 : ReadBudget::Footprint(size + 1);
+}
+// A row's node in the sheet's map: its links and colour, its number and its cells' vector.
+constexpr size_t kRowFootprint =
+    ReadBudget::Footprint(4 * sizeof(void*) + sizeof(std::pair<const int32_t, Sheet::Row>));
+// A sheet and its name, held by a shared pointer with its count.
+size_t SheetFootprint(size_t nameSize) {
+  return ReadBudget::Footprint(sizeof(Sheet) + 4 * sizeof(void*)) + TextFootprint(nameSize);
+}
+
 class SheetHandler : public XmlHandler {
  public:
-  SheetHandler(Sheet& sheet, const std::vector<std::string>& sharedTexts, WorkbookBudget& budget)
-      : sheet_(sheet), sharedTexts_(sharedTexts), budget_(budget) {}
+  SheetHandler(Sheet& sheet, const SharedTexts& sharedTexts, WorkbookBudget& counts, ReadBudget& budget)
+      : sheet_(sheet),
+        sharedTexts_(sharedTexts),
+        counts_(counts),
+        budget_(budget),
+        value_(BudgetAllocator<char>(budget)),
+        inlineText_(BudgetAllocator<char>(budget)),
+        inline_(inlineText_) {}
 
   void Start(std::string_view element, const char** attributes) override {
     if (inCell_) {
@@ -422,10 +343,7 @@ class SheetHandler : public XmlHandler {
       const char* r = Attribute(attributes, "r");
       int64_t number = row_ + 1;
       if (r != nullptr && !ReadInteger(r, number)) number = 0;
-      if (!InSheet(number, 1)) {
-        error = "a row number is outside the sheet";
-        return;
-      }
+      if (!InSheet(number, 1)) throw std::runtime_error("a row number is outside the sheet");
       row_ = number;
       column_ = 0;
     } else if (element == "c") {
@@ -433,20 +351,16 @@ class SheetHandler : public XmlHandler {
       int64_t row = row_ == 0 ? 1 : row_;
       int64_t column = column_ + 1;
       if (reference != nullptr && !ReadReference(reference, row, column)) {
-        error = "a cell reference is not one";
-        return;
+        throw std::runtime_error("a cell reference is not one");
       }
-      if (!InSheet(row, column)) {
-        error = "a cell is outside the sheet";
-        return;
-      }
+      if (!InSheet(row, column)) throw std::runtime_error("a cell is outside the sheet");
       row_ = row;
       column_ = column;
-      const char* type = Attribute(attributes, "t");
-      type_ = type == nullptr ? "n" : type;
+      type_ = TypeOf(Attribute(attributes, "t"));
       inCell_ = true;
       value_.clear();
-      inline_.Take();
+      inlineText_.clear();
+      inline_.Reset();
     }
   }
 
@@ -467,107 +381,136 @@ class SheetHandler : public XmlHandler {
   }
 
  private:
+  enum class Type { Shared, Inline, Value, Boolean, Number, Unknown };
+
+  static Type TypeOf(const char* type) {
+    const std::string_view name = type == nullptr ? "n" : type;
+    if (name == "s") return Type::Shared;
+    if (name == "inlineStr") return Type::Inline;
+    if (name == "str" || name == "e" || name == "d") return Type::Value;
+    if (name == "b") return Type::Boolean;
+    if (name == "n") return Type::Number;
+    return Type::Unknown;
+  }
+
+  // A text cell's text, or nullopt for a number cell (read into cell).
+  std::optional<std::string_view> Value(Cell& cell) const {
+    switch (type_) {
+      case Type::Shared: {
+        int64_t index = 0;
+        if (!ReadInteger(value_, index) || index < 0 ||
+            static_cast<uint64_t>(index) >= sharedTexts_.Count()) {
+          throw std::runtime_error("a cell names a shared text that is not there");
+        }
+        return sharedTexts_.At(static_cast<size_t>(index));
+      }
+      case Type::Inline:
+        return std::string_view(inlineText_);
+      case Type::Value:
+        return std::string_view(value_);
+      case Type::Boolean:
+        return value_ == "1" ? "TRUE" : "FALSE";
+      case Type::Number:
+        break;
+      case Type::Unknown:
+        throw std::runtime_error("a cell has an unknown type");
+    }
+    if (value_.empty()) return std::string_view();  // a cell with a style only
+    const auto [end, status] = std::from_chars(value_.data(), value_.data() + value_.size(), cell.number);
+    if (status != std::errc() || end != value_.data() + value_.size() || !std::isfinite(cell.number)) {
+      throw std::runtime_error("a number cell holds no number");
+    }
+    cell.kind = Cell::Kind::Number;
+    return std::nullopt;
+  }
+
   void Store() {
     Cell cell;
-    // A text cell's text, copied into the cell once the budget has room for it.
-    const std::string* text = nullptr;
-    std::string own;
-    if (type_ == "s") {
-      int64_t index = 0;
-      if (!ReadInteger(value_, index) || index < 0 || static_cast<uint64_t>(index) >= sharedTexts_.size()) {
-        error = "a cell names a shared text that is not there";
-        return;
-      }
-      text = &sharedTexts_[static_cast<size_t>(index)];
-    } else if (type_ == "inlineStr") {
-      own = inline_.Take();
-      text = &own;
-    } else if (type_ == "str" || type_ == "e" || type_ == "d") {
-      text = &value_;
-    } else if (type_ == "b") {
-      own = value_ == "1" ? "TRUE" : "FALSE";
-      text = &own;
-    } else if (type_ == "n") {
-      if (value_.empty()) return;  // a cell with a style only
-      double number = 0;
-      const auto [end, status] = std::from_chars(value_.data(), value_.data() + value_.size(), number);
-      if (status != std::errc() || end != value_.data() + value_.size() || !std::isfinite(number)) {
-        error = "a number cell holds no number";
-        return;
-      }
-      cell.kind = Cell::Kind::Number;
-      cell.number = number;
-    } else {
-      error = "a cell has an unknown type";
-      return;
-    }
-    if (text != nullptr && text->empty()) return;
+    const std::optional<std::string_view> text = Value(cell);
+    if (text && text->empty()) return;
     const auto row = static_cast<int32_t>(row_);
-    const auto column = static_cast<size_t>(column_);
+    const auto column = static_cast<int32_t>(column_);
     // The places the sheet adds to reach the cell: a row holds every place up to its last cell.
     const size_t held = sheet_.HeldCells(row).size();
-    if (column > held) budget_.TakeCells(column - held);
-    if (text != nullptr) {
-      budget_.TakeText(text->size());
+    if (static_cast<size_t>(column) > held) counts_.TakeCells(static_cast<size_t>(column) - held);
+    // The row's node when it is new, and its cells' larger block while the old one is held.
+    const size_t capacity = sheet_.RowCapacity(row);
+    const size_t grown = Sheet::GrownCapacity(capacity, column);
+    if (capacity == 0) budget_.Charge(kRowFootprint);
+    if (grown > capacity) budget_.Charge(ReadBudget::Footprint(grown * sizeof(Cell)));
+    if (text) {
+      counts_.TakeText(text->size());
+      budget_.Charge(TextFootprint(text->size()));
       cell.kind = Cell::Kind::Text;
-      cell.text = *text;
+      cell.text = std::string(*text);
     }
-    sheet_.At(row, static_cast<int32_t>(column)) = std::move(cell);
+    const Cell* replaced = sheet_.Find(row, column);
+    const size_t replacedText = replaced == nullptr ? 0 : TextFootprint(replaced->text.size());
+    sheet_.At(row, column) = std::move(cell);
+    budget_.Release(replacedText);
+    if (grown > capacity && capacity > 0) budget_.Release(ReadBudget::Footprint(capacity * sizeof(Cell)));
   }
 
   Sheet& sheet_;
-  const std::vector<std::string>& sharedTexts_;
-  WorkbookBudget& budget_;
+  const SharedTexts& sharedTexts_;
+  WorkbookBudget& counts_;
+  ReadBudget& budget_;
   int64_t row_ = 0;
   int64_t column_ = 0;
   bool inCell_ = false;
   bool inValue_ = false;
   bool inInline_ = false;
-  std::string type_;
-  std::string value_;
+  Type type_ = Type::Number;
+  BudgetString value_;
+  BudgetString inlineText_;
   TextCollector inline_;
 };
 
-std::string Required(std::optional<std::string> part, const std::string& name) {
-  if (!part) throw std::runtime_error("the part " + name + " is missing");
-  return std::move(*part);
+// The most the parts of a package of that size may inflate to.
+size_t InflateLimit(size_t fileSize, size_t inflated) {
+  if (fileSize > inflated / kMaxInflateRatio) return inflated;
+  return std::min(inflated, fileSize * kMaxInflateRatio);
 }
 
-Workbook ReadPackage(Package& package, const WorkbookLimits& limits) {
-  const auto packageRelationships = ReadRelationships(package, "");
-  std::string workbookPart = TargetOfType(packageRelationships, "", "officeDocument");
+Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget) {
+  Package package(bytes, InflateLimit(bytes.size(), limits.inflated), budget);
+  BudgetString workbookPart = Relationships(package, "", budget).FirstTargetOfKind("officeDocument");
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
-  const std::string folder = FolderOf(workbookPart);
+  const PackageEntry* workbookEntry = package.Find(workbookPart);
+  if (workbookEntry == nullptr) throw MissingPart(workbookPart);
 
-  WorkbookHandler workbookHandler;
-  ParseXml(workbookPart, Required(package.Part(workbookPart), workbookPart), workbookHandler);
+  WorkbookHandler workbookHandler(budget);
+  ReadXmlPart(package, *workbookEntry, workbookHandler, budget);
   if (workbookHandler.sheets.empty()) throw std::runtime_error("the workbook has no sheet");
-  const auto relationships = ReadRelationships(package, workbookPart);
+  Relationships relationships(package, workbookPart, budget);
 
-  SharedStringsHandler sharedStrings;
-  const std::string sharedStringsPart = TargetOfType(relationships, folder, "sharedStrings");
-  if (!sharedStringsPart.empty()) {
-    if (const auto text = package.Part(sharedStringsPart)) ParseXml(sharedStringsPart, *text, sharedStrings);
+  SharedTexts sharedTexts(budget);
+  if (const PackageEntry* part = package.Find(relationships.FirstTargetOfKind("sharedStrings"))) {
+    SharedStringsHandler handler(sharedTexts);
+    ReadXmlPart(package, *part, handler, budget);
   }
 
-  std::vector<std::string> sheetParts;
+  BudgetVector<const PackageEntry*> sheetParts{BudgetAllocator<const PackageEntry*>(budget)};
+  sheetParts.reserve(workbookHandler.sheets.size());
   for (const SheetEntry& entry : workbookHandler.sheets) {
-    const auto found = relationships.find(entry.relationship);
-    if (found == relationships.end() || !EndsWith(found->second.type, "/worksheet")) {
-      throw std::runtime_error("the sheet " + entry.name + " is not a worksheet of the package");
-    }
-    sheetParts.push_back(ResolveTarget(folder, found->second.target));
+    const PackageEntry* part = relationships.Target(entry.relationship, "worksheet");
+    if (part == nullptr)
+      throw std::runtime_error("the sheet " + QuotedName(entry.name) + " is not a worksheet of the package");
+    sheetParts.push_back(part);
   }
   // Sheets that together declare more than is left to inflate are refused before any is read.
   package.RefuseDeclaredTotal(sheetParts);
 
   Workbook workbook;
-  WorkbookBudget budget(limits);
+  budget.Charge(ReadBudget::Footprint(sheetParts.size() * sizeof(std::shared_ptr<Sheet>)));
+  workbook.sheets.reserve(sheetParts.size());
+  WorkbookBudget counts(limits);
   for (size_t i = 0; i < sheetParts.size(); ++i) {
-    const std::string& part = sheetParts[i];
-    auto sheet = std::make_shared<Sheet>(workbookHandler.sheets[i].name);
-    SheetHandler handler(*sheet, sharedStrings.texts, budget);
-    ParseXml(part, Required(package.Part(part), part), handler);
+    const SheetEntry& entry = workbookHandler.sheets[i];
+    budget.Charge(SheetFootprint(entry.name.size()));
+    auto sheet = std::make_shared<Sheet>(std::string(entry.name.data(), entry.name.size()));
+    SheetHandler handler(*sheet, sharedTexts, counts, budget);
+    ReadXmlPart(package, *sheetParts[i], handler, budget);
     workbook.sheets.push_back(std::move(sheet));
   }
   return workbook;
@@ -576,12 +519,13 @@ Workbook ReadPackage(Package& package, const WorkbookLimits& limits) {
 }  // namespace
 
 std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits) {
-  Package package(bytes, limits.inflated);
-  if (!package.Opened()) return "it is not an .xlsx file (no zip package)";
   try {
-    workbook = ReadPackage(package, limits);
+    ReadBudget budget(limits.memory);
+    workbook = ReadPackage(bytes, limits, budget);
     return {};
-  } catch (const std::runtime_error& error) {
+  } catch (const std::bad_alloc&) {
+    return "the memory ran out while reading the workbook";
+  } catch (const std::exception& error) {
     return error.what();
   }
 }

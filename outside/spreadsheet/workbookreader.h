@@ -4,11 +4,13 @@
 // format.
 //
 // The file is read whole (at most kMaxWorkbookFileSize bytes) and taken apart with minizip's
-// unzip over memory; each part it needs (package and workbook relations, the workbook, the
-// shared texts, the sheets) is inflated up to kMaxPartSize bytes, its CRC checked, and parsed
-// with expat, a document type declaration refused. The whole workbook keeps to one budget
-// (cell places, cell text, bytes inflated), however its sheets share parts and texts. Anything
-// it cannot read is an error and fills nothing.
+// unzip over memory (outside/spreadsheet/package.h), its directory indexed once; each part it
+// needs (package and workbook relations, the workbook, the shared texts, the sheets) is
+// inflated in pieces up to kMaxPartSize bytes, its size and CRC checked, and parsed with expat
+// as it inflates (outside/spreadsheet/xmlpart.h), a document type declaration refused. The
+// whole workbook keeps to one budget (cell places, cell text, bytes inflated, memory held),
+// however its sheets share parts, relationships and texts; each relationship's target is
+// resolved once. Anything it cannot read is an error with a short reason and fills nothing.
 #pragma once
 
 #include <cstddef>
@@ -24,11 +26,20 @@ inline constexpr size_t kMaxPartSize = size_t{64} << 20;
 // The most sheets a workbook read here holds.
 inline constexpr size_t kMaxSheets = 256;
 // The workbook's budget, counted across its sheets: the most cell places (as a sheet counts
-// them), the most bytes of cell text (a shared text counted each time a cell takes it), and the
-// most bytes its parts inflate to all together (a part counted each time it is read).
+// them), the most bytes of cell text (a shared text counted each time a cell takes it), the
+// most bytes its parts inflate to all together (a part counted each time it is read), and the
+// most bytes the read holds at once, each thing at what it costs: the package's index, the
+// piece of a part and the parser's memory, relationships, sheet names, the shared texts, the
+// sheets' rows, cell places and texts.
 inline constexpr size_t kMaxWorkbookCells = kMaxCells;
 inline constexpr size_t kMaxWorkbookText = size_t{64} << 20;
 inline constexpr size_t kMaxWorkbookInflated = 4 * kMaxPartSize;
+inline constexpr size_t kMaxWorkbookMemory = size_t{256} << 20;
+// What the parts may inflate to is also at most this many times the file's size: deflate's
+// largest ratio, so that only a package whose parts are read more than once (sheets naming one
+// part, entries sharing their bytes) comes near it. The time a read takes follows what it
+// inflates: a small file reads in little time however its parts are named.
+inline constexpr size_t kMaxInflateRatio = 1032;
 
 // The workbook's budget as a read applies it: the limits above unless a caller (a test of the
 // budget's shapes) asks for smaller ones.
@@ -36,6 +47,7 @@ struct WorkbookLimits {
   size_t cells = kMaxWorkbookCells;
   size_t text = kMaxWorkbookText;
   size_t inflated = kMaxWorkbookInflated;
+  size_t memory = kMaxWorkbookMemory;
 };
 
 // Reads the bytes of an .xlsx file into workbook. An empty result on success; otherwise the

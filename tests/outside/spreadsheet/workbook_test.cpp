@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,7 +16,12 @@
 #include "outside/spreadsheet/workbookwriter.h"
 #include "platform/paths.h"
 #include "tests/support/datalimit.h"
+#include "tests/support/sanitizers.h"
 #include "tests/support/tempdir.h"
+
+// Under the address sanitizer, blocks freed are not kept long: the reads under a memory limit
+// count what the reader holds.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 namespace {
 
@@ -29,7 +35,8 @@ std::string MakePackage(const Parts& parts) {
   const std::string path = dir.File("package.zip");
   zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
   for (const auto& [name, data] : parts) {
-    zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED);
+    zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                        Z_BEST_SPEED);
     zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size()));
     zipCloseFileInZip(zip);
   }
@@ -42,12 +49,13 @@ std::string MakePackage(const Parts& parts) {
 const std::string kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 std::string Relationship(const std::string& id, const std::string& type, const std::string& target) {
-  return "<Relationship Id=\"" + id + "\" Type=\"" + kRelationships + "/" + type + "\" Target=\"" + target + "\"/>";
+  return "<Relationship Id=\"" + id + "\" Type=\"" + kRelationships + "/" + type + "\" Target=\"" + target +
+         "\"/>";
 }
 
 std::string RelationshipsPart(const std::string& relationships) {
-  return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" + relationships +
-         "</Relationships>";
+  return "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+         relationships + "</Relationships>";
 }
 
 std::string SheetPart(const std::string& rows) {
@@ -61,17 +69,20 @@ Parts SamplePackage() {
   return {
       {"_rels/.rels", RelationshipsPart(Relationship("rId1", "officeDocument", "xl/workbook.xml"))},
       {"xl/workbook.xml",
-       "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"" + kRelationships +
+       "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"" +
+           kRelationships +
            "\"><sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-      {"xl/_rels/workbook.xml.rels", RelationshipsPart(Relationship("rId1", "worksheet", "/xl/worksheets/sheet1.xml") +
-                                                       Relationship("rId2", "sharedStrings", "sharedStrings.xml"))},
+      {"xl/_rels/workbook.xml.rels",
+       RelationshipsPart(Relationship("rId1", "worksheet", "/xl/worksheets/sheet1.xml") +
+                         Relationship("rId2", "sharedStrings", "sharedStrings.xml"))},
       {"xl/sharedStrings.xml",
        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>007</t></si>"
        "<si><r><t>rich </t></r><r><t>text</t></r><rPh><t>reading</t></rPh></si></sst>"},
       {"xl/worksheets/sheet1.xml",
-       SheetPart("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c r=\"D1\"><v>1.5</v></c>"
-                 "<c r=\"E1\" s=\"1\"/></row><row><c t=\"inlineStr\"><is><t>inline</t></is></c>"
-                 "<c t=\"b\"><v>1</v></c><c t=\"str\"><f>A1</f><v>cached</v></c></row>")},
+       SheetPart(
+           "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c r=\"D1\"><v>1.5</v></c>"
+           "<c r=\"E1\" s=\"1\"/></row><row><c t=\"inlineStr\"><is><t>inline</t></is></c>"
+           "<c t=\"b\"><v>1</v></c><c t=\"str\"><f>A1</f><v>cached</v></c></row>")},
   };
 }
 
@@ -79,6 +90,17 @@ std::string TextAt(const Sheet& sheet, int32_t row, int32_t column) {
   const Cell* cell = sheet.Find(row, column);
   return cell == nullptr || cell->kind != Cell::Kind::Text ? "<no text>" : cell->text;
 }
+
+// Elements nested that many levels deep, each closed.
+std::string Nested(size_t depth) {
+  std::string text;
+  for (size_t i = 0; i < depth; ++i) text += "<a>";
+  for (size_t i = 0; i < depth; ++i) text += "</a>";
+  return text;
+}
+
+// The most a refusal's reason says: names in it are cut short.
+constexpr size_t kShortReason = 200;
 
 TEST(SpreadsheetReaderTest, ReadsSheetNamesAndValues) {
   Workbook workbook;
@@ -108,22 +130,44 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
   const Case cases[] = {
       {"workbook missing", "xl/workbook.xml", "", "missing"},
       {"document type", "xl/workbook.xml",
-       "<!DOCTYPE workbook [<!ENTITY a \"x\">]>" + workbookStart + "<sheet name=\"&a;\" r:id=\"rId1\"/></sheets></workbook>",
+       "<!DOCTYPE workbook [<!ENTITY a \"x\">]>" + workbookStart +
+           "<sheet name=\"&a;\" r:id=\"rId1\"/></sheets></workbook>",
        "document type"},
       {"no sheet", "xl/workbook.xml", workbookStart + "</sheets></workbook>", "no sheet"},
       {"sheet without relationship", "xl/workbook.xml",
        workbookStart + "<sheet name=\"Data\" r:id=\"rId9\"/></sheets></workbook>", "not a worksheet"},
       {"not XML", "xl/worksheets/sheet1.xml", "<worksheet><sheetData>", "no XML"},
-      {"shared text missing", "xl/worksheets/sheet1.xml", SheetPart("<row><c t=\"s\"><v>9</v></c></row>"), "shared"},
-      {"column past the sheet", "xl/worksheets/sheet1.xml", SheetPart("<row><c r=\"XFE1\"><v>1</v></c></row>"),
-       "reference"},
-      {"row past the sheet", "xl/worksheets/sheet1.xml", SheetPart("<row r=\"1048577\"><c><v>1</v></c></row>"),
-       "row number"},
-      {"number that is none", "xl/worksheets/sheet1.xml", SheetPart("<row><c><v>1,5</v></c></row>"), "number"},
-      {"unknown cell type", "xl/worksheets/sheet1.xml", SheetPart("<row><c t=\"q\"><v>1</v></c></row>"), "type"},
+      {"shared text missing", "xl/worksheets/sheet1.xml", SheetPart("<row><c t=\"s\"><v>9</v></c></row>"),
+       "shared"},
+      {"column past the sheet", "xl/worksheets/sheet1.xml",
+       SheetPart("<row><c r=\"XFE1\"><v>1</v></c></row>"), "reference"},
+      {"row past the sheet", "xl/worksheets/sheet1.xml",
+       SheetPart("<row r=\"1048577\"><c><v>1</v></c></row>"), "row number"},
+      {"number that is none", "xl/worksheets/sheet1.xml", SheetPart("<row><c><v>1,5</v></c></row>"),
+       "number"},
+      {"unknown cell type", "xl/worksheets/sheet1.xml", SheetPart("<row><c t=\"q\"><v>1</v></c></row>"),
+       "type"},
       {"target outside the package", "xl/_rels/workbook.xml.rels",
        RelationshipsPart(Relationship("rId1", "worksheet", "../../../sheet1.xml")), "outside"},
       {"part too large", "xl/worksheets/sheet1.xml", std::string(kMaxPartSize + 1, ' '), "too large"},
+      {"reference past any integer", "xl/worksheets/sheet1.xml",
+       SheetPart("<row><c r=\"A99999999999999999999\"><v>1</v></c></row>"), "reference"},
+      {"elements a thousand deep in the package's relationships", "_rels/.rels",
+       RelationshipsPart(Nested(1000) + Relationship("rId1", "officeDocument", "xl/workbook.xml")), "deeper"},
+      {"elements a thousand deep in the workbook", "xl/workbook.xml",
+       "<workbook xmlns:r=\"" + kRelationships + "\">" + Nested(1000) +
+           "<sheets><sheet name=\"Data\" r:id=\"rId1\"/></sheets></workbook>",
+       "deeper"},
+      {"elements a thousand deep in the shared texts", "xl/sharedStrings.xml",
+       "<sst>" + Nested(1000) + "</sst>", "deeper"},
+      {"elements a thousand deep in a sheet", "xl/worksheets/sheet1.xml", SheetPart(Nested(1000)), "deeper"},
+      {"a second part of the workbook's name", "XL/Workbook.xml", SamplePackage()["xl/workbook.xml"],
+       "twice"},
+      {"long sheet name that names no worksheet", "xl/workbook.xml",
+       workbookStart + "<sheet name=\"" + std::string(100000, 'n') + "\" r:id=\"rId9\"/></sheets></workbook>",
+       "not a worksheet"},
+      {"long target of no part", "xl/_rels/workbook.xml.rels",
+       RelationshipsPart(Relationship("rId1", "worksheet", std::string(100000, 'b'))), "missing"},
   };
   for (const Case& c : cases) {
     Parts parts = SamplePackage();
@@ -135,7 +179,8 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
     Workbook workbook;
     workbook.sheets.push_back(std::make_shared<Sheet>("kept"));
     const std::string error = ReadWorkbook(MakePackage(parts), workbook);
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error.substr(0, 200);
+    EXPECT_LE(error.size(), kShortReason) << c.what;
     ASSERT_EQ(workbook.sheets.size(), 1u) << c.what;
     EXPECT_EQ(workbook.sheets[0]->Name(), "kept") << c.what;
   }
@@ -144,9 +189,9 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
 }
 
 // The data a child process may add to what it holds before it reads: the reader's peak
-// within the workbook's budget (its cell places, its texts, one part and its parse) fits well,
-// while keeping what a hostile file asks for runs out of it.
-constexpr size_t kReadMemory = size_t{768} << 20;
+// within the workbook's budget (what it holds of the package, the part it reads and its parse,
+// the shared texts, its sheets) fits, while keeping what a hostile file asks for runs out of it.
+constexpr size_t kReadMemory = size_t{384} << 20;
 // How long a child may read before it is ended: the address sanitizer's report of memory
 // running out can itself wait for ever under the limit.
 constexpr unsigned kReadSeconds = 120;
@@ -159,7 +204,8 @@ constexpr size_t kSharedTextSize = size_t{1} << 20;
 // reason, or how the child ended without an answer.
 class ReadUnderMemoryLimit {
  public:
-  explicit ReadUnderMemoryLimit(const std::string& bytes, const WorkbookLimits& limits = {}) {
+  explicit ReadUnderMemoryLimit(const std::string& bytes, const WorkbookLimits& limits = {},
+                                size_t memory = kReadMemory) {
     int channel[2];
     if (pipe(channel) != 0) {
       answer_ = "no pipe";
@@ -176,7 +222,7 @@ class ReadUnderMemoryLimit {
       close(channel[0]);
       alarm(kReadSeconds);
       std::string answer = "the memory limit could not be set";
-      if (testsupport::LimitDataGrowth(kReadMemory)) {
+      if (testsupport::LimitDataGrowth(memory)) {
         try {
           Workbook workbook;
           const std::string error = ReadWorkbook(bytes, workbook, limits);
@@ -228,13 +274,19 @@ class ReadUnderMemoryLimit {
   std::string answer_;  // why no child runs, or once it has answered, its answer
 };
 
+// True when a read's answer is the one expected: "read", or a reason holding the text.
+bool Answers(const std::string& answer, const std::string& expected) {
+  return expected == "read" ? answer == expected : answer.find(expected) != std::string::npos;
+}
+
 // A workbook of that many sheets, all naming the one sheet part with these rows, and the one
 // shared text.
 std::string SheetsOfOnePart(size_t sheets, const std::string& rows, const std::string& sharedText) {
   Parts parts = SamplePackage();
   std::string entries;
   for (size_t i = 0; i < sheets; ++i) entries += "<sheet name=\"S" + std::to_string(i) + "\" r:id=\"rId1\"/>";
-  parts["xl/workbook.xml"] = "<workbook xmlns:r=\"" + kRelationships + "\"><sheets>" + entries + "</sheets></workbook>";
+  parts["xl/workbook.xml"] =
+      "<workbook xmlns:r=\"" + kRelationships + "\"><sheets>" + entries + "</sheets></workbook>";
   parts["xl/worksheets/sheet1.xml"] = SheetPart(rows);
   parts["xl/sharedStrings.xml"] = "<sst><si><t>" + sharedText + "</t></si></sst>";
   return MakePackage(parts);
@@ -288,20 +340,26 @@ TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
        small, "more text"},
       {"sheets naming one part, read more often than the workbook inflates",
        SheetsOfOnePart(9, std::string(small.inflated / 8, ' '), "x"), small, "inflate"},
+      {"sheets naming one part, read to more than any package of the file's size inflates to",
+       SheetsOfOnePart(9, std::string(small.inflated, ' '), "x"), full, "inflate"},
   };
   std::vector<std::unique_ptr<ReadUnderMemoryLimit>> reads;
   for (const Case& c : cases) reads.push_back(std::make_unique<ReadUnderMemoryLimit>(c.file, c.limits));
   for (size_t i = 0; i < reads.size(); ++i) {
     const std::string& answer = reads[i]->Answer();
-    EXPECT_NE(answer.find(cases[i].answer), std::string::npos) << cases[i].what << ": " << answer;
+    EXPECT_TRUE(Answers(answer, cases[i].answer)) << cases[i].what << ": " << answer;
   }
 }
 
-// The two hostile files kept as fuzz seeds: 256 sheets naming one part with rows to the last
-// column (3.5 KB), and a 32 MiB shared text taken by 2000 cells (44 KB).
+// The hostile files kept as fuzz seeds: 256 sheets naming one part with rows to the last column
+// (3.5 KB), a 32 MiB shared text taken by 2000 cells (44 KB), a sheet part of 22 million
+// elements never closed (65 KB), and 256 sheets naming one relationship whose target is 16 MiB
+// long (18 KB). Each is refused with a short reason.
 TEST(SpreadsheetReaderTest, RefusesTheHostileSeedsWithinBoundedMemory) {
   const std::pair<const char*, const char*> seeds[] = {{"sheets_naming_one_part.xlsx", "more cells"},
-                                                       {"shared_text_of_2000_cells.xlsx", "more text"}};
+                                                       {"shared_text_of_2000_cells.xlsx", "more text"},
+                                                       {"elements_nested_22m_deep.xlsx", "deeper"},
+                                                       {"long_target_of_256_sheets.xlsx", "missing"}};
   std::vector<std::unique_ptr<ReadUnderMemoryLimit>> reads;
   for (const auto& [file, reason] : seeds) {
     std::string bytes;
@@ -310,8 +368,118 @@ TEST(SpreadsheetReaderTest, RefusesTheHostileSeedsWithinBoundedMemory) {
   }
   for (size_t i = 0; i < reads.size(); ++i) {
     const std::string& answer = reads[i]->Answer();
-    EXPECT_NE(answer.find(seeds[i].second), std::string::npos) << seeds[i].first << ": " << answer;
+    EXPECT_NE(answer.find(seeds[i].second), std::string::npos)
+        << seeds[i].first << ": " << answer.substr(0, 200);
+    EXPECT_LE(answer.size(), kShortReason) << seeds[i].first;
   }
+}
+
+// Rows 1 to count, each with one cell.
+std::string OneCellRows(size_t count) {
+  std::string rows;
+  for (size_t r = 1; r <= count; ++r) rows += "<row r=\"" + std::to_string(r) + "\"><c><v>1</v></c></row>";
+  return rows;
+}
+
+// The sample package with the part replaced.
+std::string SampleWith(const std::string& part, const std::string& text) {
+  Parts parts = SamplePackage();
+  parts[part] = text;
+  return MakePackage(parts);
+}
+
+std::string EmptySharedTexts(size_t count) {
+  std::string texts = "<sst>";
+  for (size_t i = 0; i < count; ++i) texts += "<si/>";
+  return SampleWith("xl/sharedStrings.xml", texts + "</sst>");
+}
+
+std::string RowOfAttributes(size_t count) {
+  std::string row = "<row";
+  for (size_t i = 0; i < count; ++i) row += " a" + std::to_string(i) + "=\"\"";
+  return SampleWith("xl/worksheets/sheet1.xml", SheetPart(row + "/>"));
+}
+
+// What the reader holds is counted at what it costs, whatever holds it: rows (a row of one cell
+// costs three times its one place), the shared texts' table, the parser's own memory (here for
+// an element of many attributes). Under a budget of 16 MiB each shape past it is refused with
+// the reason, and a smaller one read.
+TEST(SpreadsheetReaderTest, CountsWhatItHoldsAtWhatItCosts) {
+  WorkbookLimits limits;
+  limits.memory = size_t{16} << 20;
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* answer;  // "read", or a part of the reason
+  };
+  const Case cases[] = {
+      {"150,000 one-cell rows", SheetsOfOnePart(1, OneCellRows(150000), "x"), "more memory"},
+      {"40,000 one-cell rows", SheetsOfOnePart(1, OneCellRows(40000), "x"), "read"},
+      {"four million empty shared texts", EmptySharedTexts(4000000), "more memory"},
+      {"300,000 empty shared texts", EmptySharedTexts(300000), "read"},
+      {"an element of 400,000 attributes", RowOfAttributes(400000), "more memory"},
+      {"an element of 20,000 attributes", RowOfAttributes(20000), "read"},
+  };
+  for (const Case& c : cases) {
+    Workbook workbook;
+    const std::string error = ReadWorkbook(c.file, workbook, limits);
+    EXPECT_TRUE(Answers(error.empty() ? "read" : error, c.answer)) << c.what << ": " << error;
+  }
+}
+
+// Memory that runs out before the budget does (here the child's limit is below what a full
+// budget's places take) is a refusal with the reason, not an exception out of the reader.
+TEST(SpreadsheetReaderTest, RefusesWhenMemoryRunsOut) {
+  if (testsupport::kSanitizerAllocator) {
+    GTEST_SKIP() << "the sanitizer's allocator ends the process when memory runs out";
+  }
+  ReadUnderMemoryLimit read(SheetsOfOnePart(2, RowsToTheLastColumn(kMaxWorkbookCells / kMaxColumns / 2), "x"),
+                            {}, size_t{64} << 20);
+  const std::string& answer = read.Answer();
+  EXPECT_NE(answer.find("memory"), std::string::npos) << answer;
+  EXPECT_EQ(answer.find("thrown"), std::string::npos) << answer;
+}
+
+// The entry's declared size and CRC set, in its local header and in the package's directory.
+std::string WithDeclared(std::string bytes, const std::string& name, uint32_t size, bool ownCrc) {
+  const auto put = [&](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  const auto get16 = [&](size_t at) {
+    return static_cast<size_t>(static_cast<uint8_t>(bytes[at])) |
+           static_cast<size_t>(static_cast<uint8_t>(bytes[at + 1])) << 8;
+  };
+  // Local header: CRC at 14, sizes at 18 and 22, name length at 26, name at 30. Directory
+  // entry: CRC at 16, sizes at 20 and 24, name length at 28, name at 46.
+  const struct {
+    const char* signature;
+    size_t crc, size, nameLength, nameAt;
+  } headers[] = {{"PK\3\4", 14, 22, 26, 30}, {"PK\1\2", 16, 24, 28, 46}};
+  for (const auto& header : headers) {
+    for (size_t at = bytes.find(header.signature); at != std::string::npos;
+         at = bytes.find(header.signature, at + 1)) {
+      if (bytes.compare(at + header.nameAt, get16(at + header.nameLength), name) != 0) continue;
+      put(at + header.size, size);
+      if (!ownCrc) put(at + header.crc, ~0u);
+    }
+  }
+  return bytes;
+}
+
+// A part whose entry declares more bytes than it inflates to is damaged, whatever its CRC.
+TEST(SpreadsheetReaderTest, RefusesAPartThatInflatesToLessThanItDeclares) {
+  const std::string part = "xl/worksheets/sheet1.xml";
+  const std::string package = MakePackage(SamplePackage());
+  const size_t size = SamplePackage()[part].size();
+  for (const bool ownCrc : {true, false}) {
+    Workbook workbook;
+    const std::string error =
+        ReadWorkbook(WithDeclared(package, part, static_cast<uint32_t>(size + 1000), ownCrc), workbook);
+    EXPECT_NE(error.find("damaged"), std::string::npos) << ownCrc << ": " << error;
+    EXPECT_TRUE(workbook.sheets.empty());
+  }
+  Workbook workbook;
+  EXPECT_EQ(ReadWorkbook(WithDeclared(package, part, static_cast<uint32_t>(size), true), workbook), "");
 }
 
 TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {

@@ -1,0 +1,83 @@
+// A zip package in memory as the workbook reader takes it apart (minizip over the bytes): its
+// directory indexed once by part name, letter case aside as part names compare, a name in it
+// twice refused; each part inflated in pieces within its limits and checked against the size and
+// CRC its entry declares. What the package holds is charged to the read's budget.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "outside/spreadsheet/readbudget.h"
+
+namespace spreadsheet {
+
+// A name as a refusal quotes it: its first few dozen bytes (whole characters), "..." after a
+// name cut short.
+std::string QuotedName(std::string_view name);
+
+// Where a part's bytes go as it inflates, piece by piece.
+class PartSink {
+ public:
+  virtual ~PartSink() = default;
+  // Room for the next piece, of at most that many bytes.
+  virtual char* Room(size_t size) = 0;
+  // The piece written in the room, that many bytes of it.
+  virtual void Take(size_t size) = 0;
+};
+
+// The package's bytes as minizip reads them.
+struct PackageBytes;
+
+// A part of the package as its directory lists it.
+struct PackageEntry {
+  size_t nameStart;  // in the package's names
+  size_t nameLength;
+  uint64_t directoryPosition;  // where minizip finds the entry again
+  uint64_t fileNumber;
+  uint64_t size;  // declared, inflated
+  uint32_t crc;
+};
+
+class Package {
+ public:
+  // Opens the package and indexes its directory. Throws std::runtime_error for bytes that are no
+  // zip package or a directory that does not read or names a part twice, BudgetExceeded for one
+  // larger than the budget. All parts read may inflate to at most inflateLimit bytes together.
+  Package(std::string_view bytes, size_t inflateLimit, ReadBudget& budget);
+  ~Package();
+  Package(const Package&) = delete;
+  Package& operator=(const Package&) = delete;
+
+  // The part of that name, letter case aside; null when the package has none.
+  const PackageEntry* Find(std::string_view name) const;
+  std::string_view Name(const PackageEntry& entry) const;
+
+  // Throws when the parts, each counted as often as it is named, declare more bytes than are
+  // left to inflate, before any of them is read.
+  void RefuseDeclaredTotal(std::span<const PackageEntry* const> parts) const;
+
+  // Inflates the part into sink in pieces: the first of 64 KiB, each later one as large as all
+  // before it up to 4 MiB, so that a parser that looks again at what it has not finished (a
+  // token cut between pieces) reads each byte a bounded number of times, and one that refuses
+  // early has inflated little. Throws std::runtime_error for a part that is too large (itself,
+  // or for what is left to inflate), does not inflate, or whose size or CRC is not the one
+  // declared (checked once all of it has gone to sink); what sink throws passes through.
+  void Read(const PackageEntry& entry, PartSink& sink);
+
+ private:
+  void Index();
+
+  std::unique_ptr<PackageBytes> source_;
+  void* zip_ = nullptr;  // minizip's unzFile
+  ReadBudget& budget_;
+  BudgetString names_;
+  BudgetVector<PackageEntry> entries_;  // by name, letter case aside
+  // What the parts read may still inflate to, all together: sheets may all name one part.
+  size_t inflateLeft_;
+};
+
+}  // namespace spreadsheet
