@@ -9,12 +9,16 @@
 //
 // State: after a successful load g_LibraryEntries holds the 19 entry points under "WORDHOARD" +
 // name and g_LibraryHandles the module handle under "WORDHOARD"; otherwise both are empty.
-// Loading and unloading run on the host's thread with no lock (InitModule, ReleaseGlobals);
-// other threads only read the entries while the library is loaded. Every failure is a
+// Loading and unloading (InitModule, ReleaseGlobals) change them holding the library's lock
+// alone; a caller of the library holds it shared for as long as it uses the library
+// (WordhoardUse), from looking an entry point up to giving back what the library handed out, so
+// no thread calls into the library while it is unloaded or replaced: the unload waits for the
+// uses to end, and a use that begins after it finds no entry points. Every failure is a
 // TException with one of the texts below. QVBase only.
 #pragma once
 
 #include <map>
+#include <shared_mutex>
 #include <string>
 
 #include "edition/export.h"
@@ -39,6 +43,21 @@ extern const LibraryEntryMap& g_LibraryEntries;
 // which they are resolved (the library's table, outside/wordhoard/wordhoard.h); all are required.
 inline constexpr char kWordhoardKey[] = "WORDHOARD";
 inline constexpr const char* kWordhoardEntryNames[] = {WORDHOARD_ENTRY_NAMES};
+
+// A use of the language library: while it lasts the library is neither unloaded nor replaced.
+// The uses of one thread must not nest (the client's calls each take one of their own).
+class WordhoardUse {
+ public:
+  WordhoardUse();
+  WordhoardUse(const WordhoardUse&) = delete;
+  WordhoardUse& operator=(const WordhoardUse&) = delete;
+
+  // The entry point stored under "WORDHOARD" + name; null when the library is not loaded.
+  platform::FARPROC Entry(const std::string& name) const;
+
+ private:
+  std::shared_lock<std::shared_mutex> lock_;
+};
 
 class TDLLWrapper {
  public:

@@ -3,7 +3,8 @@
 //
 // Both are null until the host's initialisation (InitModule) builds them over the module handles
 // of bridges/basedlls.h, and null again after its teardown (ReleaseGlobals), which alone sets and
-// deletes them, on the host's thread. Everything else only reads them: the log, the settings
+// deletes them; the host API's calls read them under the guard that InitModule holds alone
+// (session/objectsguard.h). Everything else only reads them: the log, the settings
 // store, the system-information loader and the reference files reach the crypto wrapper through
 // g_QVCrypt, the login steps both. The log, which never fails its caller, does without a null
 // wrapper; the units whose work needs one take it through globals::Required, so that a call

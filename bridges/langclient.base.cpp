@@ -27,9 +27,18 @@ using GetMappedStringFn = WordhoardGetMappedStringFn*;
 using ConvertFn = WordhoardGB2Big5Fn*;  // GB2Big5, Big52GB
 using FreeBufferFn = WordhoardFreeBufferFn*;
 
+// The entry point of the library in use; TException when the library has none.
+platform::FARPROC RequiredEntry(const WordhoardUse& use, const std::string& name) {
+  const platform::FARPROC entry = use.Entry(name);
+  if (entry == nullptr)
+    throw TException("Get function address failed for " + name + " in " + kWordhoardKey + ".");
+  return entry;
+}
+
+// The same, called as Fn.
 template <class Fn>
-Fn LibraryEntry(const std::string& name) {
-  return reinterpret_cast<Fn>(LangProcAddress(name));
+Fn LibraryEntry(const WordhoardUse& use, const std::string& name) {
+  return reinterpret_cast<Fn>(RequiredEntry(use, name));
 }
 
 // True when the text's length can be passed as an int.
@@ -37,11 +46,12 @@ bool Fits(const std::string& text) { return text.size() <= static_cast<size_t>(I
 int TextLength(const std::string& text) { return static_cast<int>(text.size()); }
 
 // A buffer the library hands out through its char** argument, given back through FreeBuffer
-// however the call ends. FreeBuffer is looked up before the call, so that a missing one throws
-// before anything is handed out.
+// however the call ends, within the use. FreeBuffer is looked up before the call, so that a
+// missing one throws before anything is handed out.
 class LibraryBuffer {
  public:
-  LibraryBuffer() : freeBuffer_(LibraryEntry<FreeBufferFn>("FreeBuffer")) {}
+  explicit LibraryBuffer(const WordhoardUse& use)
+      : freeBuffer_(LibraryEntry<FreeBufferFn>(use, "FreeBuffer")) {}
   ~LibraryBuffer() {
     if (p_ != nullptr) freeBuffer_(p_);
   }
@@ -68,9 +78,9 @@ class LibraryBuffer {
 };
 
 // GB2Big5 or Big52GB: the converted text has the text's length.
-std::string ConvertSameLength(const char* entry, const std::string& text) {
-  const auto convert = LibraryEntry<ConvertFn>(entry);
-  LibraryBuffer buffer;
+std::string ConvertSameLength(const WordhoardUse& use, const char* entry, const std::string& text) {
+  const auto convert = LibraryEntry<ConvertFn>(use, entry);
+  LibraryBuffer buffer(use);
   if (!Fits(text) || convert(text.c_str(), TextLength(text), buffer.Out()) != 0) return std::string();
   return buffer.Copy(TextLength(text)).value_or(std::string());
 }
@@ -82,30 +92,30 @@ bool IsMessageCode(const std::string& text) {
 }
 
 platform::FARPROC LangProcAddress(const std::string& name) {
-  const auto entry = g_LibraryEntries.find(kWordhoardKey + name);
-  if (entry == g_LibraryEntries.end()) {
-    throw TException("Get function address failed for " + name + " in " + kWordhoardKey + ".");
-  }
-  return entry->second;
+  const WordhoardUse use;
+  return RequiredEntry(use, name);
 }
 
 int InitLanguageLibrary(const std::string& appName) {
-  const auto init = LibraryEntry<InitFn>("Init");
+  const WordhoardUse use;
+  const auto init = LibraryEntry<InitFn>(use, "Init");
   if (appName.empty()) return init(nullptr, 0);
   if (!Fits(appName)) return -1;
   return init(appName.c_str(), TextLength(appName));
 }
 
 int LangGetCurrentCharset() {
-  const auto getCurrentCharset = LibraryEntry<GetCurrentCharsetFn>("GetCurrentCharset");
+  const WordhoardUse use;
+  const auto getCurrentCharset = LibraryEntry<GetCurrentCharsetFn>(use, "GetCurrentCharset");
   int codePage = -1;
   if (getCurrentCharset(&codePage) != 0) throw TException("Get current charset failed.");
   return codePage;
 }
 
 std::string LangGetLanguageName(int language, int codePage) {
-  const auto getLanguageName = LibraryEntry<GetLanguageNameFn>("GetLanguageName");
-  LibraryBuffer buffer;
+  const WordhoardUse use;
+  const auto getLanguageName = LibraryEntry<GetLanguageNameFn>(use, "GetLanguageName");
+  LibraryBuffer buffer(use);
   int len = 0;
   if (getLanguageName(buffer.Out(), &len, language, codePage) != 0) return std::string();
   return buffer.Copy(len).value_or(std::string());
@@ -119,8 +129,9 @@ std::string LangGetLanguageName() {
 
 QVIniPlus LoadVclStrings(const std::string& module, int codePage, const std::string& form) {
   QVIniPlus sections;
-  const auto getVclString = LibraryEntry<GetVCLStringFn>("GetVCLString");
-  LibraryBuffer buffer;
+  const WordhoardUse use;
+  const auto getVclString = LibraryEntry<GetVCLStringFn>(use, "GetVCLString");
+  LibraryBuffer buffer(use);
   if (!Fits(module) || !Fits(form)) return sections;
   int len = 0;
   if (getVclString(module.c_str(), TextLength(module), codePage, form.c_str(), TextLength(form), buffer.Out(),
@@ -140,8 +151,9 @@ QVIniPlus LoadVclStrings(const std::string& form) { return LoadVclStrings(kModul
 
 std::string LangGetString(const std::string& text, int codePage, bool flag) {
   if (!IsMessageCode(text) || !Fits(text)) return text;
-  const auto getString = LibraryEntry<GetStringFn>("GetString");
-  LibraryBuffer buffer;
+  const WordhoardUse use;
+  const auto getString = LibraryEntry<GetStringFn>(use, "GetString");
+  LibraryBuffer buffer(use);
   int len = 0;
   const int result =
       getString(text.c_str(), TextLength(text), codePage, kMessageText, flag ? 1 : 0, buffer.Out(), &len);
@@ -155,21 +167,28 @@ std::string LangGetString(const std::string& text, bool flag) {
 
 std::string LangGetMappedString(const std::string& text, int codePage) {
   if (codePage == platform::kCodePageGbk || !Fits(text)) return text;
-  const auto getMappedString = LibraryEntry<GetMappedStringFn>("GetMappedString");
+  const WordhoardUse use;
+  const auto getMappedString = LibraryEntry<GetMappedStringFn>(use, "GetMappedString");
   {
-    LibraryBuffer buffer;
+    LibraryBuffer buffer(use);
     int len = 0;
     if (getMappedString(text.c_str(), TextLength(text), codePage, buffer.Out(), &len) == 0) {
       if (std::optional<std::string> mapped = buffer.Copy(len)) return *std::move(mapped);
     }
   }
-  return codePage == platform::kCodePageBig5 ? LangGb2Big5(text) : text;
+  return codePage == platform::kCodePageBig5 ? ConvertSameLength(use, "GB2Big5", text) : text;
 }
 
 std::string LangGetMappedString(const std::string& text) {
   return LangGetMappedString(text, LangGetCurrentCharset());
 }
 
-std::string LangGb2Big5(const std::string& text) { return ConvertSameLength("GB2Big5", text); }
+std::string LangGb2Big5(const std::string& text) {
+  const WordhoardUse use;
+  return ConvertSameLength(use, "GB2Big5", text);
+}
 
-std::string LangBig52Gb(const std::string& text) { return ConvertSameLength("Big52GB", text); }
+std::string LangBig52Gb(const std::string& text) {
+  const WordhoardUse use;
+  return ConvertSameLength(use, "Big52GB", text);
+}

@@ -3,16 +3,17 @@
 // mapped into the current language and the conversion between GBK and Big5.
 //
 // Each call looks its entry point up in g_LibraryEntries (bridges/dllwrapper.h) when it runs,
-// nothing cached; without it (before the library is loaded, after it is unloaded) it throws
-// TException "Get function address failed for " + name + " in WORDHOARD.". A buffer the library
-// hands out is copied at once and given back through its FreeBuffer, on every road. A length the
+// nothing cached, and holds a use of the library (WordhoardUse) until it returns, so the library
+// is not unloaded under it; without the entry point (before the library is loaded, after it is
+// unloaded) it throws TException "Get function address failed for " + name + " in WORDHOARD.". A buffer the
+// library hands out is copied at once and given back through its FreeBuffer, on every road. A length the
 // library reports is checked against what it handed out: a negative one, or one without a
 // buffer, counts as a failure of the call.
 //
 // Besides the missing entry point, only LangGetCurrentCharset throws (on the library's failure);
 // the text calls fall back: LangGetString and LangGetMappedString to the text given (or its Big5
-// conversion), the others to the empty text or an empty QVIniPlus. No state of its own and no
-// lock: any thread may call while the library is loaded. Texts are bytes in the code page at
+// conversion), the others to the empty text or an empty QVIniPlus. No state of its own: any
+// thread may call at any time. Texts are bytes in the code page at
 // hand. QVBase only.
 #pragma once
 
@@ -26,7 +27,8 @@
 #include "core/qviniplus.h"
 #include "platform/wintypes.h"
 
-// The address of the entry point stored under "WORDHOARD" + name.
+// The address of the entry point stored under "WORDHOARD" + name, for a caller that keeps the
+// library loaded meanwhile itself (the client's calls hold a WordhoardUse instead).
 platform::FARPROC LangProcAddress(const std::string& name);
 
 // Starts the library for the application (Init with the name, or null and 0 for an empty one);

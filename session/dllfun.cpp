@@ -7,10 +7,9 @@
 
 #include "edition/exception.h"
 #include "platform/memory.h"
-#include "session/loginlock.h"
 
-int CheckLoginLock(const LoginLockHold& hold, std::string& err) {
-  if (hold.Taken()) return kResultOk;
+int CheckLoginLock(bool taken, std::string& err) {
+  if (taken) return kResultOk;
   err = CodedText("BAS0013");
   return kResultFailed;
 }

@@ -8,8 +8,9 @@
 // work on through session/sessionobjects.h.
 //
 // QVBase's process-wide objects: g_QVCrypt and g_QVCom (bridges/globals.h), g_SysInfo,
-// g_SysProperty. InitModule makes them and ReleaseGlobals destroys them, both on the host's
-// thread. The two wrappers are shared: the library holds one share (SetWrappers, SharedCom,
+// g_SysProperty. InitModule makes them and ReleaseGlobals destroys them, InitModule's export
+// holding their guard alone (session/objectsguard.h) while the other exports read them under a
+// shared hold. The two wrappers are shared: the library holds one share (SetWrappers, SharedCom,
 // SharedCrypt) and a keep-alive thread another, so they outlive a teardown that a running probe
 // would not survive.
 //
@@ -23,7 +24,6 @@
 
 #include "edition/export.h"
 
-class LoginLockHold;
 class TQVCom;
 class TQVCrypt;
 
@@ -54,10 +54,12 @@ int CheckInited(bool needOnline, std::string& err);
 // BAS0009 when out or outLen is null or nothing can be allocated.
 void AllocOutBuffer(char** out, int* outLen, const std::string& text);
 
-// 0 when hold took the login lock (session/loginlock.h); -9 with the coded text of BAS0013 when
-// a Login, InitModule or Logout holds it. Login, InitModule and Logout keep the hold for their
-// whole body, so none of them starts while another runs.
-int CheckLoginLock(const LoginLockHold& hold, std::string& err);
+// 0 when the call took the login lock (session/loginlock.h), and InitModule the process-wide
+// objects alone (session/objectsguard.h); -9 with the coded text of BAS0013 when it did not (a
+// Login, InitModule or Logout holds the lock). The exports Login, InitModule and Logout
+// (session/qvbase.cpp) keep the lock over their whole body, so none of them starts while another
+// runs.
+int CheckLoginLock(bool taken, std::string& err);
 
 // Releases a buffer of AllocOutBuffer; null is accepted. Returns 0.
 int DoFreeBuffer(void* buf);

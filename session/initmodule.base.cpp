@@ -16,7 +16,6 @@
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
-#include "session/loginlock.h"
 #include "sysinfo/loader.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
@@ -24,8 +23,6 @@
 #include "vcl/application.h"
 
 int DoInitModule(const char* params, char** out, int* outLen, std::string& err) {
-  const LoginLockHold hold;
-  if (const int refused = CheckLoginLock(hold, err)) return refused;
   return boundary::Guarded(
       "InitModule", err,
       [&] {

@@ -11,7 +11,6 @@
 #include "session/dllfun.h"
 #include "session/globalvar.h"
 #include "session/hostparams.h"
-#include "session/loginlock.h"
 #include "sysinfo/loader.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
@@ -37,8 +36,6 @@ void LoadSkin(TQVCrypt& crypt, TSysProperty& reference, SysInfo& info) {
 }  // namespace
 
 int DoInitModule(const char* params, char** out, int* outLen, std::string& err) {
-  const LoginLockHold hold;
-  if (const int refused = CheckLoginLock(hold, err)) return refused;
   ThreadObjects& objects = CurrentThreadObjects();
   return boundary::Guarded(
       "InitModule", err,
@@ -65,9 +62,10 @@ int DoInitModule(const char* params, char** out, int* outLen, std::string& err) 
         LoadSysInfo(&info);
         LoadSkin(crypt, objects.sysProperty.Required(), info);
 
-        AllocOutBuffer(out, outLen,
-                       hostparams::ResultList({{"QVCOM", hostparams::HandleText(objects.com.Required().ownLibrary)},
-                                               {"QVCRYPT", hostparams::HandleText(crypt.Module())}}));
+        AllocOutBuffer(
+            out, outLen,
+            hostparams::ResultList({{"QVCOM", hostparams::HandleText(objects.com.Required().ownLibrary)},
+                                    {"QVCRYPT", hostparams::HandleText(crypt.Module())}}));
         err.clear();
         return kResultOk;
       },

@@ -8,7 +8,6 @@
 #include "session/boundary.h"
 #include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
-#include "session/loginlock.h"
 #include "session/loginsequence.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/sysinfo.h"
@@ -51,8 +50,6 @@ int EndLogin(const std::string& result, char** out, int* outLen, void (*startAli
 }  // namespace
 
 int DoLogin(const char* params, char** out, int* outLen, std::string& err) {
-  const LoginLockHold hold;
-  if (const int refused = CheckLoginLock(hold, err)) return refused;
   return boundary::Guarded("Login", err, [&] {
     if (const int code = BeginLogin(out, outLen, err)) return code;
     if (const int code = LoginCore(params, err)) return code;

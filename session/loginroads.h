@@ -25,8 +25,8 @@
 // the three texts (the literal texts "用户登录名不能为空" and "用户密码不能为空" for an empty
 // name or password) and gives them to the record after the login.
 //
-// DoLogin (session/dllfun.h) runs LoginCore inside the login lock. Everything runs on the
-// host's thread.
+// DoLogin (session/dllfun.h) runs LoginCore; the export Login holds the login lock around it.
+// Everything runs on the host's thread.
 #pragma once
 
 #include <functional>

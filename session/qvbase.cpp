@@ -2,16 +2,21 @@
 // what loading and unloading the library do.
 //
 // Each export calls its body with the host's arguments, lets MapReturnCode settle the error
-// text and writes it into the host's buffer, bounded (session/boundary.h). Both editions.
+// text and writes it into the host's buffer, bounded (session/boundary.h). Login, InitModule and
+// Logout take the login lock first (session/loginlock.h); then each call but FreeBuffer holds the
+// guard of the process-wide objects (session/objectsguard.h) over its body and its text,
+// InitModule alone, the others shared. Both editions.
 // Loading creates nothing (the dialogs fill the launcher table, dialogs/launchertable.h). Unloading
 // releases, in QVBase, the process-wide objects, in QVBaseV1 every thread's object block
 // (ReleaseEveryThreadObjects), each waiting for a keep-alive thread to end, since its code is
 // the library's own.
+#include <optional>
 #include <string>
 
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/loginlock.h"
+#include "session/objectsguard.h"
 #include "session/qvbase_api.h"
 #if !QV_EDITION_V1
 #include "bridges/storeclient.h"
@@ -26,6 +31,37 @@ int Export(char* err, Body&& body) {
   const int code = MapReturnCode(body(text), text);
   boundary::WriteErrorText(err, text);
   return code;
+}
+
+// A call that reads the process-wide objects: its body and its text under a shared hold.
+template <class Body>
+int Reading(char* err, Body&& body) {
+  const ObjectsUse use;
+  return Export(err, body);
+}
+
+// Login and Logout: the login lock, then a shared hold; refused while another call holds the lock.
+template <class Body>
+int LoginLocked(char* err, Body&& body) {
+  const LoginLockHold hold;
+  return Reading(err, [&](std::string& text) {
+    if (const int refused = CheckLoginLock(hold.Taken(), text)) return refused;
+    return body(text);
+  });
+}
+
+// InitModule: the login lock, then the objects alone. Refused while another call holds the lock,
+// or when the calling thread is inside a call that reads the objects; the refusal's text is made
+// under a shared hold, so after a rebuild running on another thread.
+template <class Body>
+int Rebuilding(char* err, Body&& body) {
+  const LoginLockHold hold;
+  std::optional<ObjectsRebuild> rebuild;
+  if (hold.Taken()) rebuild.emplace();
+  if (!rebuild || !rebuild->Taken()) {
+    return Reading(err, [](std::string& text) { return CheckLoginLock(false, text); });
+  }
+  return Export(err, body);
 }
 
 #if !QV_EDITION_V1
@@ -74,31 +110,27 @@ QVBASE_EXPORT int QVBASE_CALL InitModule(const char* params, char** out, int* ou
 #if !QV_EDITION_V1
   RegisterUnload();
 #endif
-  return Export(err, [&](std::string& text) { return DoInitModule(params, out, outLen, text); });
+  return Rebuilding(err, [&](std::string& text) { return DoInitModule(params, out, outLen, text); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL Login(const char* params, char** out, int* outLen, char* err) {
-  return Export(err, [&](std::string& text) { return DoLogin(params, out, outLen, text); });
+  return LoginLocked(err, [&](std::string& text) { return DoLogin(params, out, outLen, text); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL Logout(char* err) {
-  return Export(err, [&](std::string& text) {
-    const LoginLockHold hold;
-    if (const int refused = CheckLoginLock(hold, text)) return refused;
-    return DoLogout(text);
-  });
+  return LoginLocked(err, [&](std::string& text) { return DoLogout(text); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL GetSysInfo(const char* params, char** out, int* outLen, char* err) {
-  return Export(err, [&](std::string& text) { return DoGetSysInfo(params, out, outLen, text); });
+  return Reading(err, [&](std::string& text) { return DoGetSysInfo(params, out, outLen, text); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL SetAlive(char* err) {
-  return Export(err, [&](std::string& text) { return DoSetAlive(text); });
+  return Reading(err, [&](std::string& text) { return DoSetAlive(text); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL SetConfig(int type, char* err) {
-  return Export(err, [&](std::string& text) { return DoSetConfig(type, text); });
+  return Reading(err, [&](std::string& text) { return DoSetConfig(type, text); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL FreeBuffer(void* buf, char* err) {

@@ -43,8 +43,15 @@
  *   SetConfig  (600)  opens the settings dialog of the type.
  *   FreeBuffer (1000) gives back a result buffer; a null buffer is accepted.
  *
- * The calls run on the host's thread, one at a time; Login, InitModule and Logout are refused
- * while a login runs.
+ * Threads. Login, InitModule and Logout are refused with BAS0013 while one of them runs, on any
+ * host thread, and InitModule also when it is called on a thread inside another call that has
+ * not returned (from a handler that call's dialog runs). QVBase's objects belong to the process:
+ * a host may call from several threads, and while InitModule builds the objects again the other
+ * calls but FreeBuffer wait for it to end, then work on the new objects; a session at the bank
+ * belongs to the thread that logged in, so a Logout from another thread may be answered with the
+ * bank's refusal, and a SetAlive with BAS0015. QVBaseV1's objects belong to the thread (see
+ * above). The library's dialogs run on the host's user-interface thread: call SetConfig, and a
+ * Login that shows a dialog (a login type other than "0"), there only.
  */
 #pragma once
 

@@ -10,12 +10,12 @@
 #include "bridges/basedlls.h"
 #include "bridges/globals.h"
 #include "bridges/storeclient.h"
+#include "bridges/storekeys.h"
 #include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
 #include "session/loginlock.h"
 #include "session/loginroads.h"
 #include "session/qvbase_api.h"
-#include "bridges/storekeys.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/hiddenentrypoint.h"
 #include "tests/support/hostapi_fixture.h"
@@ -325,6 +325,39 @@ TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
     EXPECT_EQ(SetConfig(type, err), -4) << type;
     EXPECT_TRUE(IsCoded(err, "BAS0001"));
   }
+}
+
+// What the settings dialog below saw its host handler's calls answer.
+Answer handlerDialogInit, handlerDialogInfo;
+
+// A settings dialog that runs a host handler calling InitModule and GetSysInfo while it is open,
+// as its modal loop would on the calling thread, and then ends as cancelled.
+int HandlerDialog(std::string&) {
+  handlerDialogInit = CallList(InitModule, kInitParams);
+  handlerDialogInfo = CallList(GetSysInfo, "SYSTYP=USRINF");
+  return -7;
+}
+
+// From such a handler a call that reads the library's objects runs inside the dialog's call, while
+// InitModule, which would destroy what the dialog works on, is refused rather than waiting for its
+// own thread.
+TEST_F(HostApiTest, FromADialogsHandlerInitModuleIsRefusedAndTheOtherCallsRun) {
+  Init();
+  const SysInfo* const objects = g_SysInfo;
+  const dialoglaunchers::Launchers filled = dialoglaunchers::Table();
+  dialoglaunchers::Table().ShowComParmConfig = HandlerDialog;
+  char err[QVBASE_ERR_SIZE];
+  EXPECT_EQ(SetConfig(1, err), -7);
+  dialoglaunchers::Table() = filled;
+  EXPECT_EQ(handlerDialogInit.code, -9);
+  EXPECT_TRUE(IsCoded(handlerDialogInit.err, "BAS0013"));
+  EXPECT_FALSE(handlerDialogInit.buffer);
+  EXPECT_EQ(handlerDialogInfo.code, -4);
+  EXPECT_TRUE(IsCoded(handlerDialogInfo.err, "BAS0001"));
+  EXPECT_EQ(g_SysInfo, objects);
+  EXPECT_FALSE(g_LoginLock().Held());
+  // Once the dialog's call has returned, InitModule runs.
+  Init();
 }
 
 // Each failing library gets its own installation, so that none was loaded from there before.
