@@ -33,6 +33,8 @@ struct EntryRow {
 #define TESSERA_USE_optional false
 constexpr EntryRow kEntryRows[] = {TESSERA_ENTRY_POINTS(STORE_ROW)};
 #undef STORE_ROW
+#undef TESSERA_USE_required
+#undef TESSERA_USE_optional
 
 // The type of the entry point of each ordinal, as the table gives it.
 template <int Ordinal>

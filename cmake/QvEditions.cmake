@@ -98,9 +98,10 @@ endfunction()
 
 # Static libraries qvbase_static / qvbasev1_static (for tests) and the shared
 # libraries QVBase / QVBaseV1 built from them.
-# The stand-ins (outside/) link these units of the current edition's code from its static library.
-# Each is compiled alone, so that a stand-in takes the unit it needs and not the rest of a batch,
-# whose static objects would register exit handlers in a library a host loads at every session.
+# The units of the current edition's code that the stand-ins (outside/) link: a library of their
+# own (qvbase_standin_units), which QVBase's static library holds too, so that a stand-in holds
+# these and nothing else of the library (a host loads a stand-in at every session: they register
+# no exit handler, outside.no_exit_handlers).
 set(QV_STANDIN_UNITS util/linebreak.cpp util/stlutil.cpp util/strutil.cpp util/stringbuffer.cpp
     core/ini.cpp core/iniplus.cpp core/iniplus.base.cpp core/qviniplus.base.cpp
     core/qvproperty.base.cpp core/qvstring.base.cpp)
@@ -109,7 +110,14 @@ function(qv_add_editions)
   cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
   qv_collect_sources(SRC ${ARG_FOLDERS})
   list(TRANSFORM QV_STANDIN_UNITS PREPEND "${PROJECT_SOURCE_DIR}/" OUTPUT_VARIABLE standin_units)
+  list(REMOVE_ITEM SRC_BASE ${standin_units})
+  # Compiled alone in both editions: in a batch their text forms run slower (the store client's
+  # map and record texts by about a sixth, bench_storeclient_base).
   set_source_files_properties(${standin_units} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  add_library(qvbase_standin_units OBJECT ${standin_units})
+  target_include_directories(qvbase_standin_units PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(qvbase_standin_units PUBLIC QV_EDITION_V1=0)
+  target_link_libraries(qvbase_standin_units PUBLIC qv_text qv_platform)
   foreach(ed IN ITEMS BASE V1)
     if(ed STREQUAL "V1")
       set(lib QVBaseV1)
@@ -123,6 +131,9 @@ function(qv_add_editions)
     target_include_directories(${stat} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_compile_definitions(${stat} PUBLIC QV_EDITION_V1=${edflag})
     target_link_libraries(${stat} PUBLIC qv_text qv_platform qvvcl)
+    if(ed STREQUAL "BASE")
+      target_link_libraries(${stat} PUBLIC qvbase_standin_units)
+    endif()
     add_library(${lib} SHARED "${PROJECT_SOURCE_DIR}/cmake/shared_library.cpp")
     target_link_libraries(${lib} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${stat}>")
     qv_shared_library_options(${lib})

@@ -11,7 +11,7 @@ namespace {
 
 using textsplit::npos;
 
-const std::string kEquals = "=";
+constexpr char kEquals = '=';
 
 // Stores a field whose value may hold tokens, turned back into line breaks; trimmed of spaces
 // after that when trimAfter is set.

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "edition/export.h"
@@ -22,12 +23,13 @@
 #error "the QVProperty family belongs to QVBase only"
 #endif
 
-// Shared constants of the container family.
-inline const std::string g_FieldSeparator = recordtext::kFieldSeparator;
-inline const std::string g_LineSeparator = "\r\n";
-inline const std::string g_EmptyText;
-inline const QVString g_CrToken{std::string(linebreak::kCrToken)};
-inline const QVString g_LfToken{std::string(linebreak::kLfToken)};
+// Shared constants of the container family: constant texts, so that a library holding the family
+// (a stand-in a host loads at every session too) registers no exit handler for them.
+inline constexpr const auto& g_FieldSeparator = recordtext::kFieldSeparator;
+inline constexpr char g_LineSeparator[] = "\r\n";
+inline constexpr char g_EmptyText[] = "";
+inline constexpr std::string_view g_CrToken = linebreak::kCrToken;
+inline constexpr std::string_view g_LfToken = linebreak::kLfToken;
 
 // An ordered map with a virtual destructor.
 template <class Key, class Value, class Compare = std::less<Key>,

@@ -128,3 +128,7 @@ bool TSysProperty::LoadDataDef(std::string& text) {
   void TSysProperty::Get##name(STLUtil::StringList& list) const { list = StoreGetList(key); }
 
 QV_REFERENCE_AREAS(QV_REFERENCE_DEFINE_AREA)
+#undef QV_REFERENCE_DEFINE_AREA
+#undef QV_REFERENCE_DEFINE_AREA_Ini
+#undef QV_REFERENCE_DEFINE_AREA_Records
+#undef QV_REFERENCE_DEFINE_AREA_List

@@ -55,6 +55,8 @@ void TSysProperty::Clear() {
   hostExpand.Clear();
 }
 
+#undef QV_REFERENCE_CLEAR_TABLE
+
 #define QV_REFERENCE_LOAD_TABLE(member, file, kind) \
   if (!QV_REFERENCE_LOAD_##kind(folder_ + file, member)) return false;
 #define QV_REFERENCE_LOAD_Ini LoadEncryptIni
@@ -73,6 +75,10 @@ bool TSysProperty::LoadWithKey() {
   hostExpand = referencesource::ExpansionTable(*this);
   return true;
 }
+
+#undef QV_REFERENCE_LOAD_TABLE
+#undef QV_REFERENCE_LOAD_Ini
+#undef QV_REFERENCE_LOAD_Records
 
 bool TSysProperty::LoadEncryptIni(const std::string& path, TIni& ini) {
   ini.Clear();

@@ -99,6 +99,7 @@ constexpr const char* kNewHostParam = storekeys::kPropNewHostParam;
     return referencesource::question(*this, referencesource::Table::table, section, text);      \
   }
 QV_REFERENCE_SECTION_LOOKUPS(QV_REFERENCE_DEFINE_SECTION_LOOKUP)
+#undef QV_REFERENCE_DEFINE_SECTION_LOOKUP
 
 QVProperty TSysProperty::GetSysParamEx(const QVString& section) const { return RecordOf(kSysParam, section); }
 

@@ -69,6 +69,7 @@ using referencesource::Table;
         [this](const std::string& t) { return referencesource::InLanguage(*this, t); });             \
   }
 QV_REFERENCE_LOOKUPS(QV_REFERENCE_DEFINE_LOOKUP)
+#undef QV_REFERENCE_DEFINE_LOOKUP
 
 #define QV_REFERENCE_DEFINE_CURRENCY(method, searchField, resultField)                                   \
   std::string TSysProperty::method(const std::string& text) const {                                      \
@@ -76,6 +77,7 @@ QV_REFERENCE_LOOKUPS(QV_REFERENCE_DEFINE_LOOKUP)
                                          resultField);                                                   \
   }
 QV_REFERENCE_CURRENCIES(QV_REFERENCE_DEFINE_CURRENCY)
+#undef QV_REFERENCE_DEFINE_CURRENCY
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "outside/print/printjob.h"
 #include "outside/standin/entrycontrol.h"
 #include "outside/standin/installation.h"
+#include "outside/standin/librarystate.h"
 #include "platform/module.h"
 
 namespace {
@@ -19,9 +20,11 @@ constexpr char kPrintCommand[] = "6";
 // The error texts the module writes hold at most this many bytes before their NUL.
 constexpr size_t kMaxErrorText = 127;
 
+// The test control lasts while the library is loaded and registers no exit handler
+// (librarystate.h).
 standin::EntryControl<std::string>& Control() {
-  static standin::EntryControl<std::string> control(PRINT_ENTRY_COUNT);
-  return control;
+  constinit static standin::LibraryState<standin::EntryControl<std::string>> control;
+  return control.Get([] { return standin::EntryControl<std::string>(PRINT_ENTRY_COUNT); });
 }
 
 // A refusal: the text (cut to the bound) in err, the result 1.

@@ -20,9 +20,9 @@
 namespace tessera {
 
 // The separators of the store's map, list and record-list text forms: between fields, and
-// between lines.
-inline const std::string kFieldSeparator = " ;";
-inline const std::string kLineSeparator = "\r\n";
+// between lines. Constant texts, so that the library registers no exit handler for them.
+inline constexpr char kFieldSeparator[] = " ;";
+inline constexpr char kLineSeparator[] = "\r\n";
 
 // An INI text (core/ini.h).
 class IniArea {

@@ -1,17 +1,19 @@
 #include "outside/tessera/kit.h"
 
+#include "outside/standin/librarystate.h"
 #include "outside/tessera/ordinals.h"
 
 namespace tessera {
 
+// The library's state lasts while it is loaded and registers no exit handler (librarystate.h).
 standin::HandOut& HandedOut() {
-  static standin::HandOut handOut;
-  return handOut;
+  constinit static standin::LibraryState<standin::HandOut> handOut;
+  return handOut.Get();
 }
 
 standin::EntryControl<std::string>& Control() {
-  static standin::EntryControl<std::string> control(TESSERA_LAST_ORDINAL + 1);
-  return control;
+  constinit static standin::LibraryState<standin::EntryControl<std::string>> control;
+  return control.Get([] { return standin::EntryControl<std::string>(TESSERA_LAST_ORDINAL + 1); });
 }
 
 }  // namespace tessera

@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 
+#include "outside/standin/librarystate.h"
 #include "outside/tessera/kit.h"
 
 namespace tessera {
@@ -19,8 +20,8 @@ void WriteReply(void* target, const char* text, int32_t length) {
 }  // namespace
 
 Modules& Modules::Instance() {
-  static Modules modules;
-  return modules;
+  constinit static standin::LibraryState<Modules> modules;
+  return modules.Get();
 }
 
 void Modules::Register(const std::string& module, TesseraCommandHandler handler, void* context) {

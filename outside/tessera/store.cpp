@@ -1,10 +1,13 @@
 #include "outside/tessera/store.h"
 
+#include "outside/standin/librarystate.h"
+
 namespace tessera {
 
+// The store lasts while the library is loaded and registers no exit handler (librarystate.h).
 Store& Store::Instance() {
-  static Store store;
-  return store;
+  constinit static standin::LibraryState<Store> store;
+  return store.Get();
 }
 
 void Store::SetReady(bool ready) {

@@ -17,6 +17,7 @@
 
 #include "outside/standin/entrycontrol.h"
 #include "outside/standin/handout.h"
+#include "outside/standin/librarystate.h"
 #include "outside/wordhoard/languagelibrary.h"
 #include "outside/wordhoard/location.h"
 #include "outside/wordhoard/messagetext.h"
@@ -48,20 +49,21 @@ struct State {
   std::optional<std::string> injectedVcl;
 };
 
+// The library's state lasts while it is loaded and registers no exit handler (librarystate.h).
 State& TheState() {
-  static State state;
-  return state;
+  constinit static standin::LibraryState<State> state;
+  return state.Get();
 }
 
 standin::HandOut& HandedOut() {
-  static standin::HandOut handOut;
-  return handOut;
+  constinit static standin::LibraryState<standin::HandOut> handOut;
+  return handOut.Get();
 }
 
 // The calls of each entry point and the results asked for their next calls.
 standin::EntryControl<int>& Control() {
-  static standin::EntryControl<int> control(kEntryCount);
-  return control;
+  constinit static standin::LibraryState<standin::EntryControl<int>> control;
+  return control.Get([] { return standin::EntryControl<int>(kEntryCount); });
 }
 
 // Counts the call; the result a test asked for it, if any.

@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Compiles every source and header of a built tree alone, syntax only.
+
+The unity build compiles a target's sources in batches, so a source that stops including what
+it uses still compiles while a source before it in its batch includes it, and fails on the next
+machine whose batches are cut differently. This pass compiles, with the tree's own compiler and
+each target's own options:
+  - every source of a batch alone, except the first of its batch (the build compiled that one
+    alone already); a source both editions compile is compiled in each;
+  - every header of the repository alone (a file that includes only it), with the options of each
+    target that includes it and compiles sources of the header's folder (of any target that
+    includes it, when none does); a header that a source compiled alone includes first is
+    compiled alone there already. The targets that include a header come from the build's
+    dependency records (Ninja's), so the tree must have been built.
+Prints each file that does not compile alone, with the compiler's report, and fails; then one
+line with the count and the CPU time taken.
+
+Usage: tools/compile-alone.py [--root <repository>] [-j N] <build tree>
+"""
+
+import argparse
+import collections
+import concurrent.futures
+import os
+import re
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import compiledb  # noqa: E402
+
+_HEADER = re.compile(r"\.(h|hh|hpp)$")
+_OBJECT = re.compile(r"CMakeFiles/(?P<target>[^/]+)\.dir/.*?(?:unity_\d+_(?P<language>c|cxx)\.(?:c|cxx))?\.o$")
+_FIRST_INCLUDE = re.compile(r'#\s*include\s+"(?P<name>[^"]+)"')
+
+
+def first_include(source, root):
+    """The project header a source includes before anything else, if it starts so."""
+    try:
+        with open(source, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return None
+    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.DOTALL)
+    for line in text.splitlines():
+        line = re.sub(r"//.*", "", line).strip()
+        if not line:
+            continue
+        match = _FIRST_INCLUDE.fullmatch(line)
+        if not match:
+            return None
+        for base in (os.path.dirname(source), root):
+            path = os.path.normpath(os.path.join(base, match.group("name")))
+            if os.path.isfile(path):
+                return path
+        return None
+    return None
+
+
+def forced_include(arguments):
+    return any(a == "-include" or a.startswith("-include") or a == "-include-pch" for a in arguments)
+
+
+def included_headers(build, root):
+    """The repository's headers each target's objects include, from Ninja's records:
+    {(target, language): set of paths}."""
+    ninja = shutil.which("ninja")
+    if not ninja or not os.path.isfile(os.path.join(build, ".ninja_deps")):
+        sys.exit("compile-alone: %s has no Ninja dependency records; build it (with Ninja) first" % build)
+    result = subprocess.run([ninja, "-C", build, "-t", "deps"], capture_output=True, text=True, check=True)
+    headers = collections.defaultdict(set)
+    current = None
+    for line in result.stdout.splitlines():
+        if not line.startswith(" "):
+            match = _OBJECT.search(line.split(":", 1)[0]) if line else None
+            current = (match.group("target"), match.group("language") or "cxx") if match else None
+            continue
+        path = os.path.normpath(os.path.join(build, line.strip()))
+        if current and path.startswith(root + os.sep) and _HEADER.search(path):
+            headers[current].add(path)
+    return headers
+
+
+def repository_headers(root, build):
+    found = []
+    for folder, dirs, files in os.walk(root):
+        dirs[:] = sorted(d for d in dirs if not (folder == root and d.startswith((".", "build")))
+                         and os.path.realpath(os.path.join(folder, d)) != build)
+        found += [os.path.join(folder, f) for f in sorted(files) if _HEADER.search(f)]
+    return found
+
+
+def owner_folder(path):
+    folder = os.path.dirname(path)
+    return os.path.dirname(folder) if os.path.basename(folder) == "internal" else folder
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build", help="the built tree (with compile_commands.json)")
+    parser.add_argument("--root", default=os.path.dirname(here), help="the repository (default: this one)")
+    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    args = parser.parse_args()
+    root = os.path.realpath(args.root)
+    build = os.path.realpath(args.build)
+
+    def shown(path):
+        return os.path.relpath(path, root) if path.startswith(root + os.sep) else path
+
+    targets = compiledb.read(build)
+    if not any(t.batches for t in targets.values()):
+        sys.exit("compile-alone: %s compiles no sources in batches: every source is compiled alone already" % build)
+
+    # Sources: each one after the first of its batch, once per distinct command.
+    jobs = {}  # ("source" or "header", file, options, language) -> (file shown, arguments, directory, unit)
+    alone = collections.defaultdict(set)  # (target, language) -> sources compiled alone
+    skipped = 0
+    for target in targets.values():
+        for single in target.singles:
+            if not forced_include(single.arguments):
+                alone[(target.name, single.language)].add(single.file)
+        for batch in target.batches:
+            forced = forced_include(batch.arguments)
+            for position, source in enumerate(batch.sources):
+                if not forced:
+                    alone[(target.name, batch.language)].add(source)
+                if position == 0 and not forced:
+                    skipped += 1
+                    continue
+                arguments = batch.alone(source, "-fsyntax-only")
+                key = ("source", source, tuple(batch.reading_options()), batch.language)
+                if key not in jobs:
+                    jobs[key] = (shown(source), arguments, batch.directory, None)
+
+    # Headers: each with the options of the targets that include it and own its folder.
+    included = included_headers(build, root)
+    folders = collections.defaultdict(set)
+    for target in targets.values():
+        for batch in target.batches + target.singles:
+            for source in batch.sources:
+                folders[owner_folder(source)].add((target.name, batch.language))
+    proven = set()
+    for (name, language), sources in alone.items():
+        for source in sources:
+            header = first_include(source, root)
+            if header:
+                proven.add((header, name, language))
+    scratch = tempfile.mkdtemp(prefix="compile-alone.")
+    unplaced = []
+    for header in repository_headers(root, build):
+        users = {t for t, files in included.items() if header in files}
+        owners = users & folders.get(owner_folder(header), set()) or users
+        if not owners:
+            unplaced.append(shown(header))
+            continue
+        seen = set()
+        for name, language in sorted(owners):
+            if (header, name, language) in proven:
+                continue
+            commands = targets[name].batches + targets[name].singles if name in targets else []
+            batch = next((b for b in commands if b.language == language), None)
+            if batch is None:
+                continue
+            key = (header, tuple(batch.reading_options()), language)
+            if key in seen:
+                continue
+            seen.add(key)
+            unit = os.path.join(scratch, "%d.%s" % (len(jobs), "c" if language == "c" else "cpp"))
+            with open(unit, "w", encoding="utf-8") as f:
+                f.write('#include "%s"\n' % header)
+            arguments = batch.alone(unit, "-fsyntax-only")
+            jobs[("header",) + key] = (shown(header) + " (" + name + ")", arguments, batch.directory, unit)
+
+    def compile_one(job):
+        shown_name, arguments, directory, unit = job
+        result = subprocess.run(arguments, cwd=directory, capture_output=True, text=True, errors="replace")
+        report = result.stderr.replace(unit, "(the header alone)") if unit else result.stderr
+        return shown_name, result.returncode, report
+
+    def cpu_time():
+        usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+        return usage.ru_utime + usage.ru_stime
+
+    # The sources first, then the headers, so that each kind's CPU time is known.
+    start = time.time()
+    failures = []
+    cpu = {}
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
+            for kind in ("source", "header"):
+                before = cpu_time()
+                for name, status, report in pool.map(compile_one, [j for k, j in jobs.items() if k[0] == kind]):
+                    if status != 0:
+                        failures.append((name, report))
+                cpu[kind] = cpu_time() - before
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    for name, report in failures:
+        lines = report.replace(root + os.sep, "").splitlines()
+        print("%s does not compile alone:\n%s" % (name, "\n".join("  " + l for l in lines[:30])))
+    for name in unplaced:
+        print("compile-alone: %s: no target of this tree includes it; not compiled" % name)
+    sources = sum(1 for k in jobs if k[0] == "source")
+    headers = len(jobs) - sources
+    print("compile-alone: %d sources and %d headers compiled alone (%d sources first in their batch, alone in the "
+          "build) in %.0f s; CPU minutes: %.1f for the sources, %.1f for the headers"
+          % (sources, headers, skipped, time.time() - start, cpu["source"] / 60, cpu["header"] / 60))
+    if failures:
+        print("compile-alone: files that do not compile alone: each includes what it uses")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
