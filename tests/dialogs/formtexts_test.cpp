@@ -73,7 +73,7 @@ FormTexts ShownTexts(const vcl::TCustomForm& form) {
 
 // A text of a form in the three languages (UTF-8 here), and QVBaseV1's where it differs from
 // the Simplified one (kNotInV1: that edition's form has no such text).
-struct Text {
+struct LanguageTexts {
   const char* key;
   const char* simplified;
   const char* traditional;
@@ -87,15 +87,15 @@ constexpr char kNotInV1[] = "";
 struct FormCase {
   const char* name;
   std::function<vcl::TCustomForm*()> make;
-  std::vector<Text> texts;
+  std::vector<LanguageTexts> texts;
   const char* statusCode = nullptr;
-  Text status = {};
+  LanguageTexts status = {};
 };
 
 // The bytes the user reads for the texts on the code page, in this edition.
-FormTexts Expected(const std::vector<Text>& texts, unsigned codePage) {
+FormTexts Expected(const std::vector<LanguageTexts>& texts, unsigned codePage) {
   FormTexts expected;
-  for (const Text& text : texts) {
+  for (const LanguageTexts& text : texts) {
     if (kLiteralTexts) {
       const char* v1 = text.v1 != nullptr ? text.v1 : text.simplified;
       if (v1 != kNotInV1) expected[text.key] = platform::GbkText(v1);
@@ -302,7 +302,7 @@ TEST_F(FormTextsTest, EveryFormReadsInTheLanguageOfEachCodePage) {
     for (const FormCase& c : forms) {
       SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(codePage));
       const std::unique_ptr<vcl::TCustomForm> form(c.make());
-      std::vector<Text> texts = c.texts;
+      std::vector<LanguageTexts> texts = c.texts;
       EXPECT_EQ(Differences(ShownTexts(*form), Expected(texts, codePage), codePage), "");
       ExpectNoFailedStep(*form);
       if (c.statusCode == nullptr) continue;
