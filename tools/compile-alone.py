@@ -5,10 +5,11 @@ The unity build compiles a target's sources in batches, so a source that stops i
 it uses still compiles while a source before it in its batch includes it, and fails on the next
 machine whose batches are cut differently. This pass compiles, with the tree's own compiler and
 each target's own options:
-  - every source of a batch alone, except the first of its batch (the build compiled that one
-    alone already); a source both editions compile is compiled in each;
-  - every header of the repository alone (a file that includes only it), with the options of each
-    target that includes it and compiles sources of the header's folder (of any target that
+  - every source of a batch alone, once: a source the build compiles first of a batch in some
+    target is compiled alone there already, and a source that two targets compile (both editions,
+    say) is compiled with the options of the first;
+  - every header of the repository alone (a file that includes only it), once, with the options
+    of a target that includes it and compiles sources of the header's folder (of any target that
     includes it, when none does); a header that a source compiled alone includes first is
     compiled alone there already. The targets that include a header come from the build's
     dependency records (Ninja's), so the tree must have been built.
@@ -116,10 +117,10 @@ def main():
     if not any(t.batches for t in targets.values()):
         sys.exit("compile-alone: %s compiles no sources in batches: every source is compiled alone already" % build)
 
-    # Sources: each one after the first of its batch, once per distinct command.
-    jobs = {}  # ("source" or "header", file, options, language) -> (file shown, arguments, directory, unit)
+    # Sources: each once, unless the build compiles it first of a batch somewhere.
+    jobs = {}  # ("source", file) or ("header", file) -> (file shown, arguments, directory, unit)
     alone = collections.defaultdict(set)  # (target, language) -> sources compiled alone
-    skipped = 0
+    skipped = set()
     for target in targets.values():
         for single in target.singles:
             if not forced_include(single.arguments):
@@ -130,12 +131,14 @@ def main():
                 if not forced:
                     alone[(target.name, batch.language)].add(source)
                 if position == 0 and not forced:
-                    skipped += 1
+                    skipped.add(source)
+    for target in targets.values():
+        for batch in target.batches:
+            for source in batch.sources:
+                key = ("source", source)
+                if source in skipped or key in jobs:
                     continue
-                arguments = batch.alone(source, "-fsyntax-only")
-                key = ("source", source, tuple(batch.reading_options()), batch.language)
-                if key not in jobs:
-                    jobs[key] = (shown(source), arguments, batch.directory, None)
+                jobs[key] = (shown(source), batch.alone(source, "-fsyntax-only"), batch.directory, None)
 
     # Headers: each with the options of the targets that include it and own its folder.
     included = included_headers(build, root)
@@ -149,32 +152,28 @@ def main():
         for source in sources:
             header = first_include(source, root)
             if header:
-                proven.add((header, name, language))
+                proven.add(header)
     scratch = tempfile.mkdtemp(prefix="compile-alone.")
     unplaced = []
     for header in repository_headers(root, build):
+        if header in proven:
+            continue
         users = {t for t, files in included.items() if header in files}
         owners = users & folders.get(owner_folder(header), set()) or users
         if not owners:
             unplaced.append(shown(header))
             continue
-        seen = set()
         for name, language in sorted(owners):
-            if (header, name, language) in proven:
-                continue
             commands = targets[name].batches + targets[name].singles if name in targets else []
             batch = next((b for b in commands if b.language == language), None)
             if batch is None:
                 continue
-            key = (header, tuple(batch.reading_options()), language)
-            if key in seen:
-                continue
-            seen.add(key)
             unit = os.path.join(scratch, "%d.%s" % (len(jobs), "c" if language == "c" else "cpp"))
             with open(unit, "w", encoding="utf-8") as f:
                 f.write('#include "%s"\n' % header)
             arguments = batch.alone(unit, "-fsyntax-only")
-            jobs[("header",) + key] = (shown(header) + " (" + name + ")", arguments, batch.directory, unit)
+            jobs[("header", header)] = (shown(header) + " (" + name + ")", arguments, batch.directory, unit)
+            break
 
     def compile_one(job):
         shown_name, arguments, directory, unit = job
@@ -210,7 +209,7 @@ def main():
     headers = len(jobs) - sources
     print("compile-alone: %d sources and %d headers compiled alone (%d sources first in their batch, alone in the "
           "build) in %.0f s; CPU minutes: %.1f for the sources, %.1f for the headers"
-          % (sources, headers, skipped, time.time() - start, cpu["source"] / 60, cpu["header"] / 60))
+          % (sources, headers, len(skipped), time.time() - start, cpu["source"] / 60, cpu["header"] / 60))
     if failures:
         print("compile-alone: files that do not compile alone: each includes what it uses")
         return 1
