@@ -174,8 +174,10 @@ using ReadLogPart = std::function<bool(uint64_t offset, size_t length, std::stri
 // Where the part of a log of size bytes that its cut keeps begins (see logfile::TrimPoint), with
 // that part in kept; none when the log stays as it is. Reads the tail from the first place a
 // line may start and still fit in half the limit; only when no line there fits does it go back
-// from that place, a piece twice as long each time, to the start of the last line, reading about
-// twice the part kept at most.
+// from that place, a piece twice as long each time, to the start of the last line, but no
+// further than logfile::kLastLineReach: a last line longer than that (or a file without line
+// ends, such as one of zeros) is no line the log keeps, and the whole file goes. It reads no more
+// than the tail and the reach.
 std::optional<uint64_t> FindCut(uint64_t size, uint32_t maxSize, const ReadLogPart& read, std::string& kept) {
   constexpr size_t kFirstPiece = 64 * 1024;
   if (size <= maxSize) return std::nullopt;
@@ -191,10 +193,12 @@ std::optional<uint64_t> FindCut(uint64_t size, uint32_t maxSize, const ReadLogPa
     return start + first + 2;
   }
   // No line fits: the last line alone, when a CR LF at or after the middle of the limit ends the
-  // line before it.
+  // line before it and lies within the reach.
   const uint64_t before = start;  // every CR LF from here on ends the last line
-  for (size_t piece = kFirstPiece; start > half; piece *= 2) {
-    const uint64_t from = start - std::min<uint64_t>(piece, start - half);
+  const uint64_t reach = std::max<uint64_t>(half, logfile::kLastLineReach);
+  const uint64_t earliest = std::max(half, before > reach ? before - reach : 0);
+  for (size_t piece = kFirstPiece; start > earliest; piece *= 2) {
+    const uint64_t from = start - std::min<uint64_t>(piece, start - earliest);
     std::string more;
     if (!read(from, static_cast<size_t>(start - from), more)) return std::nullopt;
     tail.insert(0, more);
@@ -205,7 +209,9 @@ std::optional<uint64_t> FindCut(uint64_t size, uint32_t maxSize, const ReadLogPa
       return start + cr + 2;
     }
   }
-  return std::nullopt;
+  if (earliest == half) return std::nullopt;
+  kept.clear();
+  return size;
 }
 
 }  // namespace

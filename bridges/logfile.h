@@ -81,7 +81,13 @@ namespace logfile {
 // bytes past a CR LF that starts at or after maxSize/2 and that something follows, the first
 // such CR LF after which no more than maxSize/2 bytes follow, or, when there is none, the last
 // one (the last line stays alone). npos when there is no such CR LF or the file is not over the
-// limit (it stays as it is).
+// limit (it stays as it is). When that last one lies more than max(maxSize/2, kLastLineReach)
+// bytes before the tail of maxSize/2 + 2 bytes, or there is none and the file's start lies that
+// far before it, the size of contents: the last line is too long to keep, and nothing is kept.
 size_t TrimPoint(std::string_view contents, uint32_t maxSize);
+
+// How far before the tail that fits in half the limit the cut looks for the start of a last line
+// that does not fit, at least: it bounds what a line reads of a log that holds no line ends.
+inline constexpr uint64_t kLastLineReach = 64 * 1024;
 
 }  // namespace logfile

@@ -9,10 +9,11 @@
 #include "bridges/internal/qvcrypt.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
-#include "edition/exception.h"
-#include "core/qvstring.h"
-#include "platform/codepage.h"
 #include "bridges/storekeys.h"
+#include "core/qvstring.h"
+#include "edition/exception.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
 #include "util/fileutil.h"
 
 namespace {
@@ -115,10 +116,10 @@ void TQVCrypt::ReadQVEncryptedFile(const std::string& path, std::string& out) {
     return;
   }
   std::string data;
-  if (!ReadFromFile(path, data, "rb")) throw TException(kReadFailed + path);
+  if (!platform::ReadWholeFile(path, data, platform::kMaxInstallationFileSize))
+    throw TException(kReadFailed + path);
   std::string text = SymkeyDecrypt(data, builtinkeys::SettingsFileKey());
-  if (!IsPlainText(text))
-    throw TException(platform::GbkText(kNotPlainText) + path);
+  if (!IsPlainText(text)) throw TException(platform::GbkText(kNotPlainText) + path);
   out = std::move(text);
 }
 

@@ -1,9 +1,10 @@
 // The log's cut over arbitrary log contents: the first two bytes give the size limit (small, so
 // that cuts happen), the rest is the file. Only a file over the limit is cut, and one is cut
-// whenever a CR LF at or after half the limit has something after it. What is written back is a
-// part of the old file that begins right after such a CR LF and is not empty: the first one after
-// which no more than half the limit is left, or, when there is none, the last one (the last line
-// alone).
+// whenever a CR LF at or after half the limit has something after it, or when its last line
+// reaches back further than the cut looks for it. What is written back is a part of the old file
+// that begins right after such a CR LF and is not empty: the first one after which no more than
+// half the limit is left, or, when there is none, the last one (the last line alone); or nothing,
+// when the last line's start lies beyond the reach.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -31,9 +32,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(LogPath(), std::ios::binary | std::ios::trunc) << old;
 
   const size_t half = maxSize / 2;
-  const size_t firstPastHalf = old.find("\r\n", half);
-  const bool cuttable =
-      old.size() > maxSize && firstPastHalf != std::string::npos && firstPastHalf + 2 < old.size();
+  // Where the tail that fits begins, and how far before it the last line's start is looked for.
+  const size_t fit = old.size() >= half + 2 ? old.size() - half - 2 : 0;
+  const size_t tail = std::max(half, fit);
+  const size_t reach = std::max<size_t>(half, logfile::kLastLineReach);
+  const size_t earliest = std::max(half, tail > reach ? tail - reach : 0);
+  const size_t firstFitting = old.find("\r\n", tail);
+  const bool fits = firstFitting != std::string::npos && firstFitting + 2 < old.size();
+  // The last CR LF whose CR lies in [earliest, tail) and that something follows.
+  size_t last = std::string::npos;
+  for (size_t at = tail; at > earliest; --at) {
+    if (old.compare(at - 1, 2, "\r\n") == 0 && at + 1 < old.size()) {
+      last = at - 1;
+      break;
+    }
+  }
+  const bool over = old.size() > maxSize;
+  const bool anew = over && !fits && last == std::string::npos && earliest > half;
+  const bool cuttable = over && (fits || last != std::string::npos || anew);
 
   const bool cut = TrimLogFile(LogPath(), maxSize);
   std::string now;
@@ -43,16 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (now != old) __builtin_trap();
     return 0;
   }
+  if (anew) {
+    if (!now.empty()) __builtin_trap();
+    return 0;
+  }
   if (now.empty() || now.size() + 2 > old.size()) __builtin_trap();
   const size_t kept = old.size() - now.size();
   if (std::string_view(old).substr(kept) != now) __builtin_trap();
   if (old.compare(kept - 2, 2, "\r\n") != 0 || kept - 2 < half) __builtin_trap();
-  // The first CR LF after which the rest fits, when one has something after it.
-  const size_t fit = old.size() >= half + 2 ? old.size() - half - 2 : 0;
-  const size_t firstFitting = old.find("\r\n", std::max(half, fit));
-  if (firstFitting != std::string::npos && firstFitting + 2 < old.size()) {
-    if (firstFitting != kept - 2) __builtin_trap();
-  } else {
+  if (kept - 2 != (fits ? firstFitting : last)) __builtin_trap();
+  if (!fits) {
     // Nothing fits: the last line alone, no CR LF inside it.
     const size_t inside = now.find("\r\n");
     if (inside != std::string::npos && inside + 2 != now.size()) __builtin_trap();

@@ -38,6 +38,12 @@ QV_SYSTEM_API size_t LastPathSeparator(std::string_view path);
 // the result is false, out is untouched and the last error names the file and the reason.
 QV_SYSTEM_API bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize = SIZE_MAX);
 
+// The most that the readers of the installation's own small files read whole (the settings file,
+// the encrypted reference files, a card's files, the scripted bank's files): a far larger file
+// at one of their places (a sparse file of gigabytes costs nothing on disk) is refused at once
+// with ERROR_FILE_TOO_LARGE instead of being read into memory.
+inline constexpr size_t kMaxInstallationFileSize = size_t{64} << 20;
+
 // What ReplaceWholeFile does with a symbolic link at the path: replaces the file the link points
 // to, or refuses it (ERROR_ACCESS_DENIED), for a file the system keeps for itself (the log).
 enum class AtLink { kFollow, kRefuse };

@@ -223,7 +223,7 @@ std::optional<Outcome> Bank::CheckPassword(const Record& request, Record*& user)
 }
 
 bool Bank::ReadOffered(const std::string& path, std::string& bytes) const {
-  return platform::ReadWholeFile(fixture_.folder + path, bytes);
+  return platform::ReadWholeFile(fixture_.folder + path, bytes, platform::kMaxInstallationFileSize);
 }
 
 const OfferedFile* Bank::FindFile(const std::string& name) const {

@@ -187,7 +187,7 @@ bool Card::Open(const std::string& folder, std::optional<Card>& card, std::strin
   error.clear();
   if (folder.empty()) return false;
   std::string text;
-  if (!platform::ReadWholeFile(folder + "/card.txt", text)) {
+  if (!platform::ReadWholeFile(folder + "/card.txt", text, platform::kMaxInstallationFileSize)) {
     // No card.txt (or no folder): no card in the reader. Anything else: a card that fails.
     const auto code = static_cast<platform::LONG>(platform::GetLastError());
     if (code != platform::ERROR_FILE_NOT_FOUND && code != platform::ERROR_PATH_NOT_FOUND) {
@@ -246,7 +246,7 @@ PinResult Card::ChangePin(std::string_view oldPin, std::string_view newPin, std:
 
 Owned<X509> Card::Certificate() const {
   std::string pem;
-  if (!platform::ReadWholeFile(File("cert.pem"), pem)) return nullptr;
+  if (!platform::ReadWholeFile(File("cert.pem"), pem, platform::kMaxInstallationFileSize)) return nullptr;
   LastCertificate& last = TheLastCertificate();
   std::lock_guard<std::mutex> guard(last.lock);
   if (!last.cert || pem != last.pem) {
@@ -261,14 +261,15 @@ Owned<X509> Card::Certificate() const {
 
 Owned<EVP_PKEY> Card::PrivateKey() const {
   std::string pem;
-  if (!platform::ReadWholeFile(File("key.pem"), pem)) return nullptr;
+  if (!platform::ReadWholeFile(File("key.pem"), pem, platform::kMaxInstallationFileSize)) return nullptr;
   Owned<EVP_PKEY> key = PrivateKeyFromPem(pem);
   OPENSSL_cleanse(pem.data(), pem.size());
   return key;
 }
 
 bool Card::RenewalData(std::string& data) const {
-  return platform::ReadWholeFile(File("renewal.req"), data) && !data.empty();
+  return platform::ReadWholeFile(File("renewal.req"), data, platform::kMaxInstallationFileSize) &&
+         !data.empty();
 }
 
 bool Card::CheckMatches(X509* cert, std::string& error) const {

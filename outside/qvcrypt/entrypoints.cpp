@@ -93,7 +93,8 @@ bool LoadStream(int ordinal, const char* path, char** p, int* len, std::string_v
   std::string content;
   std::string error;
   if (call.Failure() || path == nullptr || p == nullptr || len == nullptr ||
-      !platform::ReadWholeFile(path, file) || !OpenFile(file, key, kind, content, error)) {
+      !platform::ReadWholeFile(path, file, platform::kMaxInstallationFileSize) ||
+      !OpenFile(file, key, kind, content, error)) {
     return false;
   }
   const bool ok = HandOutTo(p, len, content);
@@ -203,7 +204,8 @@ QV_EXPORT_ORDINAL(13, bool, (char* cert, int* len, char* err)) {
   }
   // An empty buffer asks for the card's own certificate (the offline login).
   const bool cardsOwn = *len == 0;
-  Owned<X509> parsed = cardsOwn ? nullptr : ParseCertificate(std::string_view(cert, static_cast<size_t>(*len)));
+  Owned<X509> parsed =
+      cardsOwn ? nullptr : ParseCertificate(std::string_view(cert, static_cast<size_t>(*len)));
   if (!cardsOwn && !parsed) return Refuse(err, "Not a certificate.");
   CardAccess access = OpenCard();
   if (!access.card) return Refuse(err, access.error);

@@ -56,7 +56,7 @@ bool IsSessionThread(uint32_t owner) {
 
 bool PrepareChannel(const std::string& chainFile) {
   std::string pem;
-  const bool read = platform::ReadWholeFile(chainFile, pem);
+  const bool read = platform::ReadWholeFile(chainFile, pem, platform::kMaxInstallationFileSize);
   Session& session = TheSession();
   std::lock_guard<std::mutex> guard(session.lock);
   if (!read) {

@@ -172,6 +172,24 @@ TEST_F(LogTest, ALogFarOverItsLimitIsCutOnceReadingOnlyItsTail) {
       << FileBytes().size();
 }
 
+// A log far over its limit that holds no line end (a file of zeros) or whose last line is far
+// longer than half the limit is no log whose lines can be kept: the file starts anew with the
+// line, which reads no more of it than its tail and a bounded reach before it.
+TEST_F(LogTest, ALogFarOverItsLimitWithoutALineToKeepStartsAnew) {
+  constexpr uintmax_t kHole = 64u << 20;
+  SetItem(storekeys::kLogCfgMaxSize, "2000000");
+  PutFile("");
+  std::filesystem::resize_file(LogFile(), kHole);
+  const int result = testsupport::RunInBoundedChild(60, [] {
+    if (!testsupport::LimitDataGrowth(16u << 20)) return 2;
+    LogInfo("new");
+    return 0;
+  });
+  ASSERT_EQ(result, 0);
+  ASSERT_LT(std::filesystem::file_size(LogFile()), kHole);
+  EXPECT_EQ(Lines(), std::vector<std::string>{kLinePrefix + "[INFO]new"});
+}
+
 // What is not a plain file at the log's path is neither written to nor through, and never waited
 // for: the line is lost at once, as with a file that cannot be opened. A pipe with no reader
 // would hold the line (and the lock of every later one) for good; a symbolic link would send the
@@ -393,6 +411,23 @@ TEST(LogTrimPointTest, KeepsTheNewestLinesThatFitInHalfTheLimitAndAtLeastTheLast
   };
   for (const Case& c : cases) {
     EXPECT_EQ(logfile::TrimPoint(c.contents, c.maxSize), c.point) << c.contents << " / " << c.maxSize;
+  }
+}
+
+TEST(LogTrimPointTest, ALastLineBeyondTheReachIsNotKept) {
+  const std::string lines = "aa\r\n" + std::string(3000, 'b') + "\r\n";
+  struct Case {
+    std::string contents;
+    size_t point;
+  };
+  const Case cases[] = {
+      {lines + std::string(60000, 'x') + "\r\n", lines.size()},  // within the reach: kept alone
+      {lines + std::string(100000, 'x') + "\r\n", lines.size() + 100002},
+      {lines + std::string(100000, 'x'), lines.size() + 100000},  // no CR LF at its end either
+      {std::string(200000, '\0'), 200000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(logfile::TrimPoint(c.contents, 0x1000), c.point) << c.contents.size();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -187,6 +188,11 @@ TEST_F(QVCryptWrapperTest, SettingsFileFailures) {
   // A folder exists but cannot be read as a file.
   EXPECT_EQ(Thrown([&] { crypt->ReadQVEncryptedFile(dir_.File("Card"), out); }),
             "read file error:" + dir_.File("Card"));
+  // Nor is a file far larger than any settings file (sparse, it costs nothing on disk) read.
+  const std::string huge = dir_.File("huge.dat");
+  ASSERT_TRUE(platform::ReplaceWholeFile(huge, Mode513("A=1", kSettingsKey)));
+  std::filesystem::resize_file(huge, platform::kMaxInstallationFileSize + 1);
+  EXPECT_EQ(Thrown([&] { crypt->ReadQVEncryptedFile(huge, out); }), "read file error:" + huge);
   // A failed write says so and leaves the old file whole.
   crypt->WriteQVEncryptedFile(path, "A=1");
   {

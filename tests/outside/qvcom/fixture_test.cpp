@@ -8,6 +8,7 @@
 
 #include "outside/qvcom/replytemplate.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -145,6 +146,12 @@ TEST(BankFixture, LoadsAFolderAndChecksTheFilesItNames) {
   write("bank.txt", "[USERS]\nLGNNAM=\xD5\xC5 ;LGNPWD=x ;\n");  // GBK bytes, not UTF-8
   EXPECT_FALSE(qvcom::LoadFixture(dir.path().string(), fixture, error));
   EXPECT_EQ(error, "bank.txt: not UTF-8 text that GBK can hold");
+
+  // A file far larger than any fixture (sparse, it costs nothing on disk) is not read.
+  write("bank.txt", "[USERS]\n");
+  fs::resize_file(dir.path() / "bank.txt", platform::kMaxInstallationFileSize + 1);
+  EXPECT_FALSE(qvcom::LoadFixture(dir.path().string(), fixture, error));
+  EXPECT_EQ(error, "bank.txt: cannot be read");
 
   EXPECT_FALSE(qvcom::LoadFixture((dir.path() / "none").string(), fixture, error));
   EXPECT_NE(error.find("no bank fixture folder"), std::string::npos);

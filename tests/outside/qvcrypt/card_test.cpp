@@ -6,6 +6,7 @@
 #include <string>
 
 #include "outside/qvcrypt/card.h"
+#include "platform/paths.h"
 #include "tests/outside/qvcrypt/qvcrypt_fixture.h"
 #include "tests/support/envscope.h"
 
@@ -116,6 +117,13 @@ TEST_F(CardTest, UnreadableCardData) {
     EXPECT_EQ(error.rfind("Card data: ", 0), 0u) << text << ": " << error;
     EXPECT_EQ(CardNumber(), "");
   }
+}
+
+// A card file far larger than any card holds (sparse, it costs nothing on disk) is not read.
+TEST_F(CardTest, ACardFileFarOverAnyRealSizeIsNotRead) {
+  std::filesystem::resize_file(CardFolder() + "/card.txt", platform::kMaxInstallationFileSize + 1);
+  EXPECT_EQ(CheckPin(kPin), "The card cannot be read.");
+  EXPECT_EQ(CardNumber(), "");
 }
 
 TEST_F(CardTest, LoadCertAcceptsTheCardsCertificateInAnyForm) {
