@@ -6,12 +6,14 @@ it uses still compiles while a source before it in its batch includes it, and fa
 machine whose batches are cut differently. This pass compiles, with the tree's own compiler and
 each target's own options:
   - every source of a batch alone, once: a source the build compiles first of a batch in some
-    target is compiled alone there already, and a source that two targets compile (both editions,
-    say) is compiled with the options of the first;
+    target is compiled alone there already, and a source that two targets compile is compiled
+    with the options of the first;
   - every header of the repository alone (a file that includes only it), once, with the options
     of a target that includes it and compiles sources of the header's folder (of any target that
     includes it, when none does); a header that a source compiled alone includes first is
-    compiled alone there already. The targets that include a header come from the build's
+    compiled alone there already;
+  - a source or header that names QV_EDITION_V1 once per edition the build compiles it in, as
+    each edition may include other files. The targets that include a header come from the build's
     dependency records (Ninja's), so the tree must have been built.
 Prints each file that does not compile alone, with the compiler's report, and fails; then one
 line with the count and the CPU time taken.
@@ -60,6 +62,27 @@ def first_include(source, root):
                 return path
         return None
     return None
+
+
+_EDITION = re.compile(r"-DQV_EDITION_V1=(?P<value>\d+)$")
+_mentions_edition = {}
+
+
+def compiled_edition(arguments):
+    """The value of QV_EDITION_V1 the arguments set, or None."""
+    return next((m.group("value") for m in map(_EDITION.match, arguments) if m), None)
+
+
+def edition_of(path, edition):
+    """The edition a file compiled in the given one counts for: that one when the file itself
+    tells the editions apart (it names QV_EDITION_V1), None when it reads the same in both."""
+    if path not in _mentions_edition:
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                _mentions_edition[path] = "QV_EDITION_V1" in f.read()
+        except OSError:
+            _mentions_edition[path] = False
+    return edition if _mentions_edition[path] else None
 
 
 def forced_include(arguments):
@@ -117,27 +140,30 @@ def main():
     if not any(t.batches for t in targets.values()):
         sys.exit("compile-alone: %s compiles no sources in batches: every source is compiled alone already" % build)
 
-    # Sources: each once, unless the build compiles it first of a batch somewhere.
-    jobs = {}  # ("source", file) or ("header", file) -> (file shown, arguments, directory, unit)
-    alone = collections.defaultdict(set)  # (target, language) -> sources compiled alone
+    # Sources: each once (per edition, where it tells them apart), unless the build compiles it
+    # first of a batch somewhere.
+    # ("source" or "header", file, edition) -> (file shown, arguments, directory, unit)
+    jobs = {}
+    alone = set()  # (source, edition compiled in) compiled alone, by the build or by this pass
     skipped = set()
     for target in targets.values():
         for single in target.singles:
             if not forced_include(single.arguments):
-                alone[(target.name, single.language)].add(single.file)
+                alone.add((single.file, compiled_edition(single.arguments)))
         for batch in target.batches:
-            forced = forced_include(batch.arguments)
-            for position, source in enumerate(batch.sources):
-                if not forced:
-                    alone[(target.name, batch.language)].add(source)
-                if position == 0 and not forced:
-                    skipped.add(source)
+            if batch.sources and not forced_include(batch.arguments):
+                edition = compiled_edition(batch.arguments)
+                alone.add((batch.sources[0], edition))
+                skipped.add((batch.sources[0], edition_of(batch.sources[0], edition)))
     for target in targets.values():
         for batch in target.batches:
+            edition = compiled_edition(batch.arguments)
             for source in batch.sources:
-                key = ("source", source)
-                if source in skipped or key in jobs:
+                key = ("source", source, edition_of(source, edition))
+                if key[1:] in skipped or key in jobs:
                     continue
+                if not forced_include(batch.arguments):
+                    alone.add((source, edition))
                 jobs[key] = (shown(source), batch.alone(source, "-fsyntax-only"), batch.directory, None)
 
     # Headers: each with the options of the targets that include it and own its folder.
@@ -147,17 +173,14 @@ def main():
         for batch in target.batches + target.singles:
             for source in batch.sources:
                 folders[owner_folder(source)].add((target.name, batch.language))
-    proven = set()
-    for (name, language), sources in alone.items():
-        for source in sources:
-            header = first_include(source, root)
-            if header:
-                proven.add(header)
+    proven = set()  # (header, edition it counts for) compiled alone first in some source
+    for source, edition in alone:
+        header = first_include(source, root)
+        if header:
+            proven.add((header, edition_of(header, edition)))
     scratch = tempfile.mkdtemp(prefix="compile-alone.")
     unplaced = []
     for header in repository_headers(root, build):
-        if header in proven:
-            continue
         users = {t for t, files in included.items() if header in files}
         owners = users & folders.get(owner_folder(header), set()) or users
         if not owners:
@@ -168,12 +191,15 @@ def main():
             batch = next((b for b in commands if b.language == language), None)
             if batch is None:
                 continue
+            edition = edition_of(header, compiled_edition(batch.arguments))
+            key = ("header", header, edition)
+            if key[1:] in proven or key in jobs:
+                continue
             unit = os.path.join(scratch, "%d.%s" % (len(jobs), "c" if language == "c" else "cpp"))
             with open(unit, "w", encoding="utf-8") as f:
                 f.write('#include "%s"\n' % header)
             arguments = batch.alone(unit, "-fsyntax-only")
-            jobs[("header", header)] = (shown(header) + " (" + name + ")", arguments, batch.directory, unit)
-            break
+            jobs[key] = (shown(header) + " (" + name + ")", arguments, batch.directory, unit)
 
     def compile_one(job):
         shown_name, arguments, directory, unit = job
