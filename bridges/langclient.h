@@ -27,8 +27,8 @@
 #include "core/qviniplus.h"
 #include "platform/wintypes.h"
 
-// The address of the entry point stored under "WORDHOARD" + name, for a caller that keeps the
-// library loaded meanwhile itself (the client's calls hold a WordhoardUse instead).
+// The address of the entry point stored under "WORDHOARD" + name; it stays valid only while the
+// library is not unloaded (the client's own calls hold a WordhoardUse instead).
 platform::FARPROC LangProcAddress(const std::string& name);
 
 // Starts the library for the application (Init with the name, or null and 0 for an empty one);

@@ -18,10 +18,13 @@
 // Size: before a line is appended, a file over MAXSIZE is cut once to its newest whole lines
 // that fit in MAXSIZE/2 bytes (for a file just over the limit: the lines after its first CR LF
 // at or after MAXSIZE/2), or, when the last line alone is longer, to that line; a file whose only
-// CR LF at or after MAXSIZE/2 ends its last line stays as it is. However far over the limit the
-// file is, the cut reads no more than its tail: from the first place a kept line may begin, or
-// back to the start of a last line kept alone. The kept part is written to a temporary file
-// renamed over the log (platform::ReplaceWholeFile), so the log is never left half written.
+// CR LF at or after MAXSIZE/2 ends its last line stays as it is. A last line that begins more
+// than max(MAXSIZE/2, logfile::kLastLineReach) bytes before the tail that would fit, or a file
+// far over the limit without line ends, is no line the log keeps: the file starts anew with the
+// line.
+// However far over the limit the file is, the cut reads no more than its tail and, when no line
+// there fits, that reach before it. The kept part is written to a temporary file renamed over
+// the log (platform::ReplaceWholeFile), so the log is never left half written.
 //
 // The file: only a regular file at LOGPATH is written or cut. A symbolic link there is neither
 // followed nor replaced, and a pipe or device is never waited for: the line is lost at once, as

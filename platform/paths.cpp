@@ -296,22 +296,27 @@ int OpenWithoutWaiting(const std::string& native, int flags, mode_t mode) {
   return OpenFile(native, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
 }
 
-// The descriptor of OpenWithoutWaiting kept when it holds a regular file, its flag against
-// waiting taken off again; otherwise closed, -1 and the last error set. A descriptor of -1 (the
-// open failed, errno telling why) only sets the last error.
-int KeepRegularFile(int fd, const std::string& native) {
+// The descriptor of OpenWithoutWaiting kept when it holds a regular file (whose size goes to
+// size when asked for; the flag against waiting stays, as regular files ignore it); otherwise
+// closed, -1 and the last error set. A descriptor of -1 (the open failed, errno telling why) only
+// sets the last error.
+int KeepRegularFile(int fd, const std::string& native, uint64_t* size = nullptr) {
   if (fd < 0) {
     if (errno == ELOOP)
       return Refuse(ERROR_ACCESS_DENIED, "cannot open " + native + ": it is a symbolic link", -1);
     return FailErrno("cannot open", native, errno, -1);
   }
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0) {
+    const int err = errno;
+    close(fd);
+    return FailErrno("cannot open", native, err, -1);
+  }
+  if (!S_ISREG(st.st_mode)) {
     close(fd);
     return Refuse(ERROR_ACCESS_DENIED, "cannot open " + native + ": it is not a regular file", -1);
   }
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  if (size != nullptr) *size = static_cast<uint64_t>(st.st_size);
   return fd;
 }
 
@@ -320,9 +325,7 @@ int KeepRegularFile(int fd, const std::string& native) {
 PartReader::PartReader(std::string_view path) {
   if (!CheckPathText(path)) return;
   native_ = NativePath(path);
-  fd_ = KeepRegularFile(OpenWithoutWaiting(native_, O_RDONLY, 0), native_);
-  struct stat st;
-  if (fd_ >= 0 && fstat(fd_, &st) == 0) size_ = static_cast<uint64_t>(st.st_size);
+  fd_ = KeepRegularFile(OpenWithoutWaiting(native_, O_RDONLY, 0), native_, &size_);
 }
 
 PartReader::~PartReader() {
@@ -389,7 +392,7 @@ bool AppendFile::Append(std::string_view data) {
   // Under the lock no other appender moves the end, so the data starts at the end seen here
   // and a write that fails part-way is taken back by cutting the file there.
   Lock();
-  const off_t end = lseek(fd_, 0, SEEK_END);  // none for a pipe or a terminal, which keep what came
+  const off_t end = lseek(fd_, 0, SEEK_END);
   const bool written = WriteAtEnd(fd_, native_, data, end);
   Unlock();
   return written;

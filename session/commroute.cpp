@@ -140,7 +140,8 @@ void GetLoginNames(STLUtil::StringList& loginNames) {
     steplog::Info(transactions::kCardNames.context, "获取关联登录名完毕");
   } catch (const TException& e) {
     // The names only fill the login dialog's list: the login goes on without them.
-    steplog::Error(transactions::kCardNames.context, "NTRTVNIC:", e.message);
+    steplog::Error(transactions::kCardNames.context, std::string(transactions::kCardNames.code) + ":",
+                   e.message);
   }
 }
 

@@ -160,7 +160,7 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
       case 1:
         throw TException("");
       default:
-        steplog::Error(transactions::kLogin.context, "关联数字证书卡失败！QVSM069");
+        steplog::Error(transactions::kLogin.context, std::string("关联数字证书卡失败！") + kBindRefused);
         throw TException(MessageOf(kBindRefused));
     }
     steplog::Info(transactions::kLogin.context, "关联证书卡成功，重新登录");

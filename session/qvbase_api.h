@@ -44,10 +44,12 @@
  *   FreeBuffer (1000) gives back a result buffer; a null buffer is accepted.
  *
  * Threads. Login, InitModule and Logout are refused with BAS0013 while one of them runs, on any
- * host thread, and InitModule also when it is called on a thread inside another call that has
- * not returned (from a handler that call's dialog runs). QVBase's objects belong to the process:
- * a host may call from several threads, and while InitModule builds the objects again the other
- * calls but FreeBuffer wait for it to end, then work on the new objects; a session at the bank
+ * host thread, and in QVBase InitModule also when it is called on a thread inside another call
+ * that has not returned (from a handler that call's dialog runs). QVBase's objects belong to the
+ * process: a host may call from several threads, and while InitModule builds the objects again
+ * the other calls but FreeBuffer wait for it to end, then work on the new objects; InitModule in
+ * turn waits for the calls already running on other threads, a settings dialog still open
+ * included (a host must not make that dialog's thread wait for it). A session at the bank
  * belongs to the thread that logged in, so a Logout from another thread may be answered with the
  * bank's refusal, and a SetAlive with BAS0015. QVBaseV1's objects belong to the thread (see
  * above). The library's dialogs run on the host's user-interface thread: call SetConfig, and a

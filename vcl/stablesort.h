@@ -6,7 +6,8 @@
 // list; each merge asks for the cache lines of the objects a few places ahead of the comparison,
 // so that they are on the way while the comparison runs. It takes half the list's size as scratch.
 // Whatever the comparison answers, even inconsistently, the result holds every pointer once; a
-// comparison that throws leaves the items in an unspecified order (sort a copy to keep them).
+// comparison that throws leaves the vector's pointers unspecified, some lost or doubled (sort a
+// copy to keep them).
 #pragma once
 
 #include <algorithm>
