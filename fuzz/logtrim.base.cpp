@@ -1,13 +1,17 @@
 // The log's cut over arbitrary log contents: the first two bytes give the size limit (small, so
-// that cuts happen), the rest is the file. Only a file over the limit is cut, and one is cut
+// that cuts happen), the third a run of zeros in KiB that the file begins with (a hole, so that
+// small inputs make logs far over the limit, past how far back the cut looks), the rest is the
+// file after it. Only a file over the limit is cut, and one is cut
 // whenever a CR LF at or after half the limit has something after it, or when its last line
 // reaches back further than the cut looks for it. What is written back is a part of the old file
 // that begins right after such a CR LF and is not empty: the first one after which no more than
 // half the limit is left, or, when there is none, the last one (the last line alone); or nothing,
 // when the last line's start lies beyond the reach.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -26,10 +30,18 @@ const std::string& LogPath() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 2) return 0;
+  if (size < 3) return 0;
   const uint32_t maxSize = data[0] | (uint32_t{data[1]} << 8);
-  const std::string old(reinterpret_cast<const char*>(data + 2), size - 2);
-  std::ofstream(LogPath(), std::ios::binary | std::ios::trunc) << old;
+  const size_t hole = size_t{data[2]} << 10;
+  const std::string_view after(reinterpret_cast<const char*>(data + 3), size - 3);
+  const int fd = open(LogPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || ftruncate(fd, static_cast<off_t>(hole)) != 0 ||
+      pwrite(fd, after.data(), after.size(), static_cast<off_t>(hole)) !=
+          static_cast<ssize_t>(after.size())) {
+    __builtin_trap();
+  }
+  close(fd);
+  const std::string old = std::string(hole, '\0').append(after);
 
   const size_t half = maxSize / 2;
   // Where the tail that fits begins, and how far before it the last line's start is looked for.

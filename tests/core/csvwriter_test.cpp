@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/hexbytes.h"
 #include "tests/support/readfile.h"
 #include "tests/support/tempdir.h"
 
@@ -137,10 +138,7 @@ std::string HexRows(const std::vector<std::vector<std::string>>& rows) {
   for (const auto& row : rows) {
     for (size_t i = 0; i < row.size(); ++i) {
       if (i > 0) out << '|';
-      for (unsigned char c : row[i]) {
-        const char* digits = "0123456789abcdef";
-        out << digits[c >> 4] << digits[c & 15];
-      }
+      out << testsupport::PackedHex(row[i]);
     }
     out << '\n';
   }

@@ -16,6 +16,7 @@
 
 #include "platform/lasterror.h"
 #include "platform/paths.h"
+#include "tests/support/boundedchild.h"
 #include "tests/support/datalimit.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filesizelimit.h"
@@ -309,21 +310,10 @@ TEST_F(RegistryTest, SurvivesACrashBetweenWrites) {
 }
 
 // Runs body in a child process whose data may grow by at most extra bytes; the body's result,
-// 3 when an exception left it, or -1 when the child did not end by itself.
+// 255 when an exception left it, or -1 when the child did not end by itself.
 int RunWithMemoryLimit(size_t extra, int (*body)()) {
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!testsupport::LimitDataGrowth(extra)) _exit(2);
-    int result = 3;
-    try {
-      result = body();
-    } catch (...) {
-    }
-    _exit(result);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testsupport::RunInBoundedChild(
+      60, [extra, body] { return testsupport::LimitDataGrowth(extra) ? body() : 2; });
 }
 
 // A damaged or hostile file never takes the process down: a key line of millions of
