@@ -155,6 +155,7 @@ void Package::Index() {
 }
 
 const PackageEntry* Package::Find(std::string_view name) const {
+  if (name.empty()) return nullptr;
   const auto found = std::lower_bound(
       entries_.begin(), entries_.end(), name,
       [&](const PackageEntry& entry, std::string_view n) { return CompareFolded(Name(entry), n) < 0; });

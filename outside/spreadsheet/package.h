@@ -52,7 +52,8 @@ class Package {
   Package(const Package&) = delete;
   Package& operator=(const Package&) = delete;
 
-  // The part of that name, letter case aside; null when the package has none.
+  // The part of that name, letter case aside; null when the package has none. An entry without
+  // a name is no part: an empty name finds nothing.
   const PackageEntry* Find(std::string_view name) const;
   std::string_view Name(const PackageEntry& entry) const;
 

@@ -485,9 +485,11 @@ Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadB
   Relationships relationships(package, workbookPart, budget);
 
   SharedTexts sharedTexts(budget);
-  if (const PackageEntry* part = package.Find(relationships.FirstTargetOfKind("sharedStrings"))) {
+  const BudgetString sharedTextsPart = relationships.FirstTargetOfKind("sharedStrings");
+  const PackageEntry* sharedTextsEntry = sharedTextsPart.empty() ? nullptr : package.Find(sharedTextsPart);
+  if (sharedTextsEntry != nullptr) {
     SharedStringsHandler handler(sharedTexts);
-    ReadXmlPart(package, *part, handler, budget);
+    ReadXmlPart(package, *sharedTextsEntry, handler, budget);
   }
 
   BudgetVector<const PackageEntry*> sheetParts{BudgetAllocator<const PackageEntry*>(budget)};
