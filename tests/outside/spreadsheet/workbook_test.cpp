@@ -553,6 +553,42 @@ TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {
   EXPECT_EQ(read.sheets[1]->Name(), "第二");
 }
 
+// A sheet name the format cannot hold, however long, is refused with a short reason, nothing
+// printed, and the old file stays.
+TEST(SpreadsheetWriterTest, RefusesSheetNamesTheFormatCannotHoldBriefly) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("out.xlsx");
+  Workbook old;
+  old.sheets.push_back(std::make_shared<Sheet>("Old"));
+  ASSERT_EQ(WriteWorkbookFile(path, old), "");
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"a character the format refuses", {"a/b"}},
+      {"a name of 32 characters", {std::string(32, 'n')}},
+      {"a name of a mebibyte", {std::string(size_t{1} << 20, 'n')}},
+      {"two names apart in letter case only", {"Data", "data"}},
+  };
+  for (const Case& c : cases) {
+    Workbook workbook;
+    for (const std::string& name : c.names) {
+      workbook.sheets.push_back(std::make_shared<Sheet>(name));
+      workbook.sheets.back()->At(1, 1) = Cell{Cell::Kind::Number, false, "", 1};
+    }
+    testing::internal::CaptureStderr();
+    const std::string error = WriteWorkbookFile(path, workbook);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("sheet name"), std::string::npos) << c.what << ": " << error.substr(0, 200);
+    EXPECT_LE(error.size(), kShortReason) << c.what;
+    EXPECT_EQ(printed.substr(0, 200), "") << c.what;
+    Workbook read;
+    ASSERT_EQ(ReadWorkbookFile(path, read), "") << c.what;
+    EXPECT_EQ(read.sheets[0]->Name(), "Old") << c.what;
+  }
+}
+
 TEST(SpreadsheetSheetTest, DeleteMovesTheCellsBelowUpAndTheLastCellFollows) {
   Sheet sheet("S");
   EXPECT_EQ(sheet.LastUsedCell(), std::make_pair(1, 1));
