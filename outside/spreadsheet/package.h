@@ -46,8 +46,9 @@ class Package {
  public:
   // Opens the package and indexes its directory. Throws std::runtime_error for bytes that are no
   // zip package or a directory that does not read or names a part twice, BudgetExceeded for one
-  // larger than the budget. All parts read may inflate to at most inflateLimit bytes together.
-  Package(std::string_view bytes, size_t inflateLimit, ReadBudget& budget);
+  // larger than the budget. Each part read may inflate to at most partLimit bytes, all of them
+  // to at most inflateLimit bytes together.
+  Package(std::string_view bytes, size_t partLimit, size_t inflateLimit, ReadBudget& budget);
   ~Package();
   Package(const Package&) = delete;
   Package& operator=(const Package&) = delete;
@@ -77,6 +78,7 @@ class Package {
   ReadBudget& budget_;
   BudgetString names_;
   BudgetVector<PackageEntry> entries_;  // by name, letter case aside
+  size_t partLimit_;
   // What the parts read may still inflate to, all together: sheets may all name one part.
   size_t inflateLeft_;
 };

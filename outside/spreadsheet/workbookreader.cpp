@@ -473,7 +473,7 @@ size_t InflateLimit(size_t fileSize, size_t inflated) {
 }
 
 Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget) {
-  Package package(bytes, InflateLimit(bytes.size(), limits.inflated), budget);
+  Package package(bytes, kMaxPartSize, InflateLimit(bytes.size(), limits.inflated), budget);
   BudgetString workbookPart = Relationships(package, "", budget).FirstTargetOfKind("officeDocument");
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
   const PackageEntry* workbookEntry = package.Find(workbookPart);
