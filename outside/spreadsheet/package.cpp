@@ -69,10 +69,6 @@ int CompareFolded(std::string_view a, std::string_view b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-std::runtime_error PartError(std::string_view name, const char* what) {
-  return std::runtime_error("the part " + QuotedName(name) + " " + what);
-}
-
 // Closes the part minizip has open, once.
 class OpenPart {
  public:
@@ -98,6 +94,10 @@ std::string QuotedName(std::string_view name) {
   // Back to the start of a UTF-8 character.
   while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
   return std::string(name.substr(0, cut)) + "...";
+}
+
+std::runtime_error PartError(std::string_view name, std::string_view what) {
+  return std::runtime_error("the part " + QuotedName(name) + " " + std::string(what));
 }
 
 Package::Package(std::string_view bytes, size_t partLimit, size_t inflateLimit, ReadBudget& budget)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ namespace spreadsheet {
 // A name as a refusal quotes it: its first few dozen bytes (whole characters), "..." after a
 // name cut short.
 std::string QuotedName(std::string_view name);
+
+// A refusal about a part: "the part <name> <what>", the name as QuotedName gives it.
+std::runtime_error PartError(std::string_view name, std::string_view what);
 
 // Where a part's bytes go as it inflates, piece by piece.
 class PartSink {

@@ -28,13 +28,11 @@ void ReadXmlPart(Package& package, const PackageEntry& part, XmlHandler& handler
     package.Read(part, parser);
     parser.Finish();
   } catch (const XmlRefusal& refusal) {
-    throw std::runtime_error("the part " + QuotedName(package.Name(part)) + " " + refusal.what());
+    throw PartError(package.Name(part), refusal.what());
   }
 }
 
-std::runtime_error MissingPart(std::string_view name) {
-  return std::runtime_error("the part " + QuotedName(name) + " is missing");
-}
+std::runtime_error MissingPart(std::string_view name) { return PartError(name, "is missing"); }
 
 BudgetString HeldText(std::string_view text, ReadBudget& budget) {
   return BudgetString(text, BudgetAllocator<char>(budget));
