@@ -67,11 +67,13 @@ class Package {
   void RefuseDeclaredTotal(std::span<const PackageEntry* const> parts) const;
 
   // Inflates the part into sink in pieces: the first of 64 KiB, each later one as large as all
-  // before it up to 4 MiB, so that a parser that looks again at what it has not finished (a
-  // token cut between pieces) reads each byte a bounded number of times, and one that refuses
-  // early has inflated little. Throws std::runtime_error for a part that is too large (itself,
-  // or for what is left to inflate), does not inflate, or whose size or CRC is not the one
-  // declared (checked once all of it has gone to sink); what sink throws passes through.
+  // before it up to 4 MiB, so that one that refuses early has inflated little. A parser that
+  // looks again at what it has not finished (a token cut between pieces) reads a token of up to
+  // 4 MiB a few times over; one longer than that (expat 2.5) again with each piece it spans, so
+  // a token's cost grows with its length times its count of 4 MiB pieces, bounded by partLimit.
+  // Throws std::runtime_error for a part that is too large (itself, or for what is left to
+  // inflate), does not inflate, or whose size or CRC is not the one declared (checked once all
+  // of it has gone to sink); what sink throws passes through.
   void Read(const PackageEntry& entry, PartSink& sink);
 
  private:

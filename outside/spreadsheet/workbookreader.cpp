@@ -467,7 +467,7 @@ class SheetHandler : public XmlHandler {
 // The most the parts of a package of that size may inflate to.
 size_t InflateLimit(size_t fileSize, size_t inflated) {
   if (fileSize > inflated / kMaxInflateRatio) return inflated;
-  return std::min(inflated, fileSize * kMaxInflateRatio);
+  return fileSize * kMaxInflateRatio;
 }
 
 Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget) {
