@@ -428,25 +428,32 @@ class SheetHandler : public XmlHandler {
     if (text && text->empty()) return;
     const auto row = static_cast<int32_t>(row_);
     const auto column = static_cast<int32_t>(column_);
+    const Sheet::HeldRow held = sheet_.RowAt(row);
+    const auto place = static_cast<size_t>(column);
     // The places the sheet adds to reach the cell: a row holds every place up to its last cell.
-    const size_t held = sheet_.HeldCells(row).size();
-    if (static_cast<size_t>(column) > held) counts_.TakeCells(static_cast<size_t>(column) - held);
+    if (place > held.cells.size()) counts_.TakeCells(place - held.cells.size());
     // The row's node when it is new, and its cells' larger block while the old one is held.
-    const size_t capacity = sheet_.RowCapacity(row);
-    const size_t grown = Sheet::GrownCapacity(capacity, column);
-    if (capacity == 0) budget_.Charge(kRowFootprint);
-    if (grown > capacity) budget_.Charge(ReadBudget::Footprint(grown * sizeof(Cell)));
+    const size_t grown = Sheet::GrownCapacity(held.capacity, column);
+    if (held.capacity == 0) budget_.Charge(kRowFootprint);
+    if (grown > held.capacity) budget_.Charge(ReadBudget::Footprint(grown * sizeof(Cell)));
     if (text) {
       counts_.TakeText(text->size());
       budget_.Charge(TextFootprint(text->size()));
       cell.kind = Cell::Kind::Text;
       cell.text = std::string(*text);
     }
-    const Cell* replaced = sheet_.Find(row, column);
-    const size_t replacedText = replaced == nullptr ? 0 : TextFootprint(replaced->text.size());
+    if (place <= held.cells.size()) {
+      // A place the row holds: the cell replaces what was there, and the row does not grow.
+      Cell& replaced = held.cells[place - 1];
+      const size_t replacedText = TextFootprint(replaced.text.size());
+      replaced = std::move(cell);
+      budget_.Release(replacedText);
+      return;
+    }
     sheet_.At(row, column) = std::move(cell);
-    budget_.Release(replacedText);
-    if (grown > capacity && capacity > 0) budget_.Release(ReadBudget::Footprint(capacity * sizeof(Cell)));
+    if (grown > held.capacity && held.capacity > 0) {
+      budget_.Release(ReadBudget::Footprint(held.capacity * sizeof(Cell)));
+    }
   }
 
   Sheet& sheet_;
