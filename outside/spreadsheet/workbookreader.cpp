@@ -21,6 +21,8 @@ namespace spreadsheet {
 
 namespace {
 
+constexpr const char* kWorkbookMemoryRanOut = "the memory ran out while reading the workbook";
+
 // Parses the part with the handler as it inflates. Throws std::runtime_error naming the part.
 void ReadXmlPart(Package& package, const PackageEntry& part, XmlHandler& handler, ReadBudget& budget) {
   XmlPartParser parser(handler, budget);
@@ -531,7 +533,7 @@ std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const Workb
     workbook = ReadPackage(bytes, limits, budget);
     return {};
   } catch (const std::bad_alloc&) {
-    return "the memory ran out while reading the workbook";
+    return kWorkbookMemoryRanOut;
   } catch (const std::exception& error) {
     return error.what();
   }
@@ -539,9 +541,13 @@ std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const Workb
 
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook) {
   std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes, kMaxWorkbookFileSize)) {
-    const std::string& detail = platform::GetLastErrorDetail();
-    return detail.empty() ? "the file cannot be read" : detail;
+  try {
+    if (!platform::ReadWholeFile(path, bytes, kMaxWorkbookFileSize)) {
+      const std::string& detail = platform::GetLastErrorDetail();
+      return detail.empty() ? "the file cannot be read" : detail;
+    }
+  } catch (const std::bad_alloc&) {
+    return kWorkbookMemoryRanOut;
   }
   return ReadWorkbook(bytes, workbook);
 }
