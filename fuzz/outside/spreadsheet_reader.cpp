@@ -4,9 +4,11 @@
 // them within the workbook's budget of cell places and text.
 //
 // The read runs under a smaller budget than the stand-in's own, so that an input that fills it
-// takes milliseconds rather than a second: the budget's code is the same whatever its limits,
-// and memory the reader would hold without charging it stands out the more (the run's memory
-// limit is fuzz/options/spreadsheet_reader's).
+// takes milliseconds rather than a second, and memory the reader would hold without charging it
+// stands out the more (the run's memory limit is fuzz/options/spreadsheet_reader's). The memory
+// budget still holds the parser's buffer for the largest piece a part is inflated in (4 MiB,
+// which expat rounds up to 8 MiB) with room to spare: a smaller one would refuse every part
+// past about 3 MiB inflated, and the reads of parts of several pieces would go unfuzzed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +21,7 @@ namespace {
 constexpr spreadsheet::WorkbookLimits kFuzzLimits{.cells = size_t{1} << 14,
                                                   .text = size_t{256} << 10,
                                                   .inflated = size_t{80} << 20,
-                                                  .memory = size_t{4} << 20};
+                                                  .memory = size_t{16} << 20};
 
 // Refusals quote names cut short.
 constexpr size_t kShortReason = 200;

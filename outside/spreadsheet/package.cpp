@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "outside/spreadsheet/workbookreader.h"
-
 namespace spreadsheet {
 
 struct PackageBytes {
@@ -71,10 +69,6 @@ int CompareFolded(std::string_view a, std::string_view b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-std::runtime_error PartError(std::string_view name, const char* what) {
-  return std::runtime_error("the part " + QuotedName(name) + " " + what);
-}
-
 // Closes the part minizip has open, once.
 class OpenPart {
  public:
@@ -102,11 +96,16 @@ std::string QuotedName(std::string_view name) {
   return std::string(name.substr(0, cut)) + "...";
 }
 
-Package::Package(std::string_view bytes, size_t inflateLimit, ReadBudget& budget)
+std::runtime_error PartError(std::string_view name, std::string_view what) {
+  return std::runtime_error("the part " + QuotedName(name) + " " + std::string(what));
+}
+
+Package::Package(std::string_view bytes, size_t partLimit, size_t inflateLimit, ReadBudget& budget)
     : source_(std::make_unique<PackageBytes>(PackageBytes{bytes})),
       budget_(budget),
       names_(BudgetAllocator<char>(budget)),
       entries_(BudgetAllocator<PackageEntry>(budget)),
+      partLimit_(partLimit),
       inflateLeft_(inflateLimit) {
   zlib_filefunc64_def functions{OpenPackageBytes, ReadPackageBytes,  WritePackageBytes, TellPackageBytes,
                                 SeekPackageBytes, ClosePackageBytes, ErrorPackageBytes, source_.get()};
@@ -155,6 +154,7 @@ void Package::Index() {
 }
 
 const PackageEntry* Package::Find(std::string_view name) const {
+  if (name.empty()) return nullptr;
   const auto found = std::lower_bound(
       entries_.begin(), entries_.end(), name,
       [&](const PackageEntry& entry, std::string_view n) { return CompareFolded(Name(entry), n) < 0; });
@@ -169,7 +169,7 @@ std::string_view Package::Name(const PackageEntry& entry) const {
 void Package::RefuseDeclaredTotal(std::span<const PackageEntry* const> parts) const {
   uint64_t total = 0;
   for (const PackageEntry* part : parts) {
-    if (part->size > kMaxPartSize) throw PartError(Name(*part), "is too large");
+    if (part->size > partLimit_) throw PartError(Name(*part), "is too large");
     total += part->size;
     if (total > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
   }
@@ -177,7 +177,7 @@ void Package::RefuseDeclaredTotal(std::span<const PackageEntry* const> parts) co
 
 void Package::Read(const PackageEntry& entry, PartSink& sink) {
   const std::string_view name = Name(entry);
-  if (entry.size > kMaxPartSize) throw PartError(name, "is too large");
+  if (entry.size > partLimit_) throw PartError(name, "is too large");
   if (entry.size > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
   // What it inflates to is at most what it declares (minizip stops there), counted whole.
   inflateLeft_ -= entry.size;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ namespace spreadsheet {
 // A name as a refusal quotes it: its first few dozen bytes (whole characters), "..." after a
 // name cut short.
 std::string QuotedName(std::string_view name);
+
+// A refusal about a part: "the part <name> <what>", the name as QuotedName gives it.
+std::runtime_error PartError(std::string_view name, std::string_view what);
 
 // Where a part's bytes go as it inflates, piece by piece.
 class PartSink {
@@ -46,13 +50,15 @@ class Package {
  public:
   // Opens the package and indexes its directory. Throws std::runtime_error for bytes that are no
   // zip package or a directory that does not read or names a part twice, BudgetExceeded for one
-  // larger than the budget. All parts read may inflate to at most inflateLimit bytes together.
-  Package(std::string_view bytes, size_t inflateLimit, ReadBudget& budget);
+  // larger than the budget. Each part read may inflate to at most partLimit bytes, all of them
+  // to at most inflateLimit bytes together.
+  Package(std::string_view bytes, size_t partLimit, size_t inflateLimit, ReadBudget& budget);
   ~Package();
   Package(const Package&) = delete;
   Package& operator=(const Package&) = delete;
 
-  // The part of that name, letter case aside; null when the package has none.
+  // The part of that name, letter case aside; null when the package has none. An entry without
+  // a name is no part: an empty name finds nothing.
   const PackageEntry* Find(std::string_view name) const;
   std::string_view Name(const PackageEntry& entry) const;
 
@@ -61,11 +67,13 @@ class Package {
   void RefuseDeclaredTotal(std::span<const PackageEntry* const> parts) const;
 
   // Inflates the part into sink in pieces: the first of 64 KiB, each later one as large as all
-  // before it up to 4 MiB, so that a parser that looks again at what it has not finished (a
-  // token cut between pieces) reads each byte a bounded number of times, and one that refuses
-  // early has inflated little. Throws std::runtime_error for a part that is too large (itself,
-  // or for what is left to inflate), does not inflate, or whose size or CRC is not the one
-  // declared (checked once all of it has gone to sink); what sink throws passes through.
+  // before it up to 4 MiB, so that one that refuses early has inflated little. A parser that
+  // looks again at what it has not finished (a token cut between pieces) reads a token of up to
+  // 4 MiB a few times over; one longer than that (expat 2.5) again with each piece it spans, so
+  // a token's cost grows with its length times its count of 4 MiB pieces, bounded by partLimit.
+  // Throws std::runtime_error for a part that is too large (itself, or for what is left to
+  // inflate), does not inflate, or whose size or CRC is not the one declared (checked once all
+  // of it has gone to sink); what sink throws passes through.
   void Read(const PackageEntry& entry, PartSink& sink);
 
  private:
@@ -76,6 +84,7 @@ class Package {
   ReadBudget& budget_;
   BudgetString names_;
   BudgetVector<PackageEntry> entries_;  // by name, letter case aside
+  size_t partLimit_;
   // What the parts read may still inflate to, all together: sheets may all name one part.
   size_t inflateLeft_;
 };

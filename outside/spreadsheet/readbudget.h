@@ -48,7 +48,6 @@ class ReadBudget {
   }
   void Release(size_t bytes) noexcept { held_ -= bytes < held_ ? bytes : held_; }
 
-  size_t Held() const { return held_; }
   // True once a charge has been refused.
   bool Exceeded() const { return exceeded_; }
 

@@ -25,15 +25,10 @@ std::span<Cell> Sheet::CellsTo(int32_t row, int32_t column) {
   return cells;
 }
 
-std::span<Cell> Sheet::HeldCells(int32_t row) {
+Sheet::HeldRow Sheet::RowAt(int32_t row) {
   const auto found = rows_.find(row);
   if (found == rows_.end()) return {};
-  return found->second;
-}
-
-size_t Sheet::RowCapacity(int32_t row) const {
-  const auto found = rows_.find(row);
-  return found == rows_.end() ? 0 : found->second.capacity();
+  return {found->second, found->second.capacity()};
 }
 
 size_t Sheet::GrownCapacity(size_t capacity, int32_t column) {

@@ -61,10 +61,16 @@ class Sheet {
   // The row's cells to change (column k at index k - 1), made up to the column when the row
   // holds fewer: what At gives for every column up to this one, in one step. Throws as At does.
   std::span<Cell> CellsTo(int32_t row, int32_t column);
+  // A row as it is now: its cells (column k at index k - 1) and the cell places it has room for
+  // before it grows.
+  struct HeldRow {
+    std::span<Cell> cells;
+    size_t capacity = 0;
+  };
+  // The row, found once; no cells and no room when the sheet has no row there.
+  HeldRow RowAt(int32_t row);
   // The row's cells held now (column k at index k - 1); none when the sheet has no place there.
-  std::span<Cell> HeldCells(int32_t row);
-  // The cell places the row has room for before it grows; 0 when the sheet has no row there.
-  size_t RowCapacity(int32_t row) const;
+  std::span<Cell> HeldCells(int32_t row) { return RowAt(row).cells; }
   // The room a row with room for `capacity` places has once it reaches the column: as it was when
   // that is enough, otherwise twice as much (never past the sheet's last column) or the column
   // when that is more.

@@ -21,6 +21,8 @@ namespace spreadsheet {
 
 namespace {
 
+constexpr const char* kWorkbookMemoryRanOut = "the memory ran out while reading the workbook";
+
 // Parses the part with the handler as it inflates. Throws std::runtime_error naming the part.
 void ReadXmlPart(Package& package, const PackageEntry& part, XmlHandler& handler, ReadBudget& budget) {
   XmlPartParser parser(handler, budget);
@@ -28,13 +30,11 @@ void ReadXmlPart(Package& package, const PackageEntry& part, XmlHandler& handler
     package.Read(part, parser);
     parser.Finish();
   } catch (const XmlRefusal& refusal) {
-    throw std::runtime_error("the part " + QuotedName(package.Name(part)) + " " + refusal.what());
+    throw PartError(package.Name(part), refusal.what());
   }
 }
 
-std::runtime_error MissingPart(std::string_view name) {
-  return std::runtime_error("the part " + QuotedName(name) + " is missing");
-}
+std::runtime_error MissingPart(std::string_view name) { return PartError(name, "is missing"); }
 
 BudgetString HeldText(std::string_view text, ReadBudget& budget) {
   return BudgetString(text, BudgetAllocator<char>(budget));
@@ -430,25 +430,32 @@ class SheetHandler : public XmlHandler {
     if (text && text->empty()) return;
     const auto row = static_cast<int32_t>(row_);
     const auto column = static_cast<int32_t>(column_);
+    const Sheet::HeldRow held = sheet_.RowAt(row);
+    const auto place = static_cast<size_t>(column);
     // The places the sheet adds to reach the cell: a row holds every place up to its last cell.
-    const size_t held = sheet_.HeldCells(row).size();
-    if (static_cast<size_t>(column) > held) counts_.TakeCells(static_cast<size_t>(column) - held);
+    if (place > held.cells.size()) counts_.TakeCells(place - held.cells.size());
     // The row's node when it is new, and its cells' larger block while the old one is held.
-    const size_t capacity = sheet_.RowCapacity(row);
-    const size_t grown = Sheet::GrownCapacity(capacity, column);
-    if (capacity == 0) budget_.Charge(kRowFootprint);
-    if (grown > capacity) budget_.Charge(ReadBudget::Footprint(grown * sizeof(Cell)));
+    const size_t grown = Sheet::GrownCapacity(held.capacity, column);
+    if (held.capacity == 0) budget_.Charge(kRowFootprint);
+    if (grown > held.capacity) budget_.Charge(ReadBudget::Footprint(grown * sizeof(Cell)));
     if (text) {
       counts_.TakeText(text->size());
       budget_.Charge(TextFootprint(text->size()));
       cell.kind = Cell::Kind::Text;
       cell.text = std::string(*text);
     }
-    const Cell* replaced = sheet_.Find(row, column);
-    const size_t replacedText = replaced == nullptr ? 0 : TextFootprint(replaced->text.size());
+    if (place <= held.cells.size()) {
+      // A place the row holds: the cell replaces what was there, and the row does not grow.
+      Cell& replaced = held.cells[place - 1];
+      const size_t replacedText = TextFootprint(replaced.text.size());
+      replaced = std::move(cell);
+      budget_.Release(replacedText);
+      return;
+    }
     sheet_.At(row, column) = std::move(cell);
-    budget_.Release(replacedText);
-    if (grown > capacity && capacity > 0) budget_.Release(ReadBudget::Footprint(capacity * sizeof(Cell)));
+    if (grown > held.capacity && held.capacity > 0) {
+      budget_.Release(ReadBudget::Footprint(held.capacity * sizeof(Cell)));
+    }
   }
 
   Sheet& sheet_;
@@ -469,11 +476,11 @@ class SheetHandler : public XmlHandler {
 // The most the parts of a package of that size may inflate to.
 size_t InflateLimit(size_t fileSize, size_t inflated) {
   if (fileSize > inflated / kMaxInflateRatio) return inflated;
-  return std::min(inflated, fileSize * kMaxInflateRatio);
+  return fileSize * kMaxInflateRatio;
 }
 
 Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget) {
-  Package package(bytes, InflateLimit(bytes.size(), limits.inflated), budget);
+  Package package(bytes, kMaxPartSize, InflateLimit(bytes.size(), limits.inflated), budget);
   BudgetString workbookPart = Relationships(package, "", budget).FirstTargetOfKind("officeDocument");
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
   const PackageEntry* workbookEntry = package.Find(workbookPart);
@@ -485,9 +492,11 @@ Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadB
   Relationships relationships(package, workbookPart, budget);
 
   SharedTexts sharedTexts(budget);
-  if (const PackageEntry* part = package.Find(relationships.FirstTargetOfKind("sharedStrings"))) {
+  const BudgetString sharedTextsPart = relationships.FirstTargetOfKind("sharedStrings");
+  const PackageEntry* sharedTextsEntry = sharedTextsPart.empty() ? nullptr : package.Find(sharedTextsPart);
+  if (sharedTextsEntry != nullptr) {
     SharedStringsHandler handler(sharedTexts);
-    ReadXmlPart(package, *part, handler, budget);
+    ReadXmlPart(package, *sharedTextsEntry, handler, budget);
   }
 
   BudgetVector<const PackageEntry*> sheetParts{BudgetAllocator<const PackageEntry*>(budget)};
@@ -524,7 +533,7 @@ std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const Workb
     workbook = ReadPackage(bytes, limits, budget);
     return {};
   } catch (const std::bad_alloc&) {
-    return "the memory ran out while reading the workbook";
+    return kWorkbookMemoryRanOut;
   } catch (const std::exception& error) {
     return error.what();
   }
@@ -532,9 +541,13 @@ std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const Workb
 
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook) {
   std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes, kMaxWorkbookFileSize)) {
-    const std::string& detail = platform::GetLastErrorDetail();
-    return detail.empty() ? "the file cannot be read" : detail;
+  try {
+    if (!platform::ReadWholeFile(path, bytes, kMaxWorkbookFileSize)) {
+      const std::string& detail = platform::GetLastErrorDetail();
+      return detail.empty() ? "the file cannot be read" : detail;
+    }
+  } catch (const std::bad_alloc&) {
+    return kWorkbookMemoryRanOut;
   }
   return ReadWorkbook(bytes, workbook);
 }

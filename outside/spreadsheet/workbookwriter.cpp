@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "outside/spreadsheet/package.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 
@@ -56,9 +57,12 @@ std::string WriteXlsx(const std::string& file, const Workbook& workbook) {
   format_set_num_format(text, "@");
   std::string error;
   for (const auto& sheet : workbook.sheets) {
-    lxw_worksheet* worksheet = workbook_add_worksheet(book, sheet->Name().c_str());
+    // Checked first: libxlsxwriter prints the whole of a name it refuses.
+    const lxw_error valid = workbook_validate_sheet_name(book, sheet->Name().c_str());
+    lxw_worksheet* worksheet =
+        valid == LXW_NO_ERROR ? workbook_add_worksheet(book, sheet->Name().c_str()) : nullptr;
     if (worksheet == nullptr) {
-      error = "the sheet name \"" + sheet->Name() + "\" cannot be written";
+      error = "the sheet name \"" + QuotedName(sheet->Name()) + "\" cannot be written";
       break;
     }
     for (const auto& [row, cells] : sheet->Rows()) {

@@ -1,6 +1,5 @@
 #include "outside/spreadsheet/xmlpart.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
@@ -156,7 +155,7 @@ void XmlPartParser::Rethrow() {
 }
 
 // Runs a step from one of expat's callbacks: nothing thrown crosses expat; what a step throws
-// stops the parse and is kept for Parse to pass on.
+// stops the parse and is kept for Check to pass on (through Rethrow).
 template <class Step>
 void XmlPartParser::Run(Step step) noexcept {
   if (failure_) return;

@@ -99,6 +99,11 @@ std::string Nested(size_t depth) {
   return text;
 }
 
+// True when a read's answer is the one expected: "read", or a reason holding the text.
+bool Answers(const std::string& answer, const std::string& expected) {
+  return expected == "read" ? answer == expected : answer.find(expected) != std::string::npos;
+}
+
 // The most a refusal's reason says: names in it are cut short.
 constexpr size_t kShortReason = 200;
 
@@ -117,6 +122,43 @@ TEST(SpreadsheetReaderTest, ReadsSheetNamesAndValues) {
   EXPECT_EQ(TextAt(sheet, 2, 1), "inline");
   EXPECT_EQ(TextAt(sheet, 2, 2), "TRUE");
   EXPECT_EQ(TextAt(sheet, 2, 3), "cached");
+}
+
+// A package without shared texts reads, whatever else it holds: an entry without a name is no
+// part, not even one a relationship to the package's root would name.
+TEST(SpreadsheetReaderTest, ReadsNoPartForAnEntryWithoutAName) {
+  Parts withoutSharedTexts = SamplePackage();
+  withoutSharedTexts.erase("xl/sharedStrings.xml");
+  withoutSharedTexts["xl/_rels/workbook.xml.rels"] =
+      RelationshipsPart(Relationship("rId1", "worksheet", "worksheets/sheet1.xml"));
+  withoutSharedTexts["xl/worksheets/sheet1.xml"] =
+      SheetPart("<row><c t=\"inlineStr\"><is><t>inline</t></is></c></row>");
+  struct Case {
+    const char* what;
+    std::string relationships;  // replaces the workbook's, when not empty
+    const char* answer;         // "read", or a part of the reason
+  };
+  const Case cases[] = {
+      {"no shared texts", "", "read"},
+      {"a worksheet at the package's root", RelationshipsPart(Relationship("rId1", "worksheet", "/")),
+       "missing"},
+  };
+  // No entry without a name, one of no XML, one of a sheet.
+  const std::string namelessEntries[] = {"", "no XML <", SheetPart("<row><c><v>1</v></c></row>")};
+  for (const Case& c : cases) {
+    Parts parts = withoutSharedTexts;
+    if (!c.relationships.empty()) parts["xl/_rels/workbook.xml.rels"] = c.relationships;
+    for (const std::string& nameless : namelessEntries) {
+      if (!nameless.empty()) parts[""] = nameless;
+      Workbook workbook;
+      const std::string error = ReadWorkbook(MakePackage(parts), workbook);
+      EXPECT_TRUE(Answers(error.empty() ? "read" : error, c.answer))
+          << c.what << ", " << nameless << ": " << error;
+      if (error.empty()) {
+        EXPECT_EQ(TextAt(*workbook.sheets[0], 1, 1), "inline") << c.what << ", " << nameless;
+      }
+    }
+  }
 }
 
 TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
@@ -273,11 +315,6 @@ class ReadUnderMemoryLimit {
   int channel_ = -1;
   std::string answer_;  // why no child runs, or once it has answered, its answer
 };
-
-// True when a read's answer is the one expected: "read", or a reason holding the text.
-bool Answers(const std::string& answer, const std::string& expected) {
-  return expected == "read" ? answer == expected : answer.find(expected) != std::string::npos;
-}
 
 // A workbook of that many sheets, all naming the one sheet part with these rows, and the one
 // shared text.
@@ -514,6 +551,42 @@ TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {
   EXPECT_NE(WriteWorkbookFile(path, workbook), "");
   EXPECT_EQ(ReadWorkbookFile(path, read), "");
   EXPECT_EQ(read.sheets[1]->Name(), "第二");
+}
+
+// A sheet name the format cannot hold, however long, is refused with a short reason, nothing
+// printed, and the old file stays.
+TEST(SpreadsheetWriterTest, RefusesSheetNamesTheFormatCannotHoldBriefly) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("out.xlsx");
+  Workbook old;
+  old.sheets.push_back(std::make_shared<Sheet>("Old"));
+  ASSERT_EQ(WriteWorkbookFile(path, old), "");
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"a character the format refuses", {"a/b"}},
+      {"a name of 32 characters", {std::string(32, 'n')}},
+      {"a name of a mebibyte", {std::string(size_t{1} << 20, 'n')}},
+      {"two names apart in letter case only", {"Data", "data"}},
+  };
+  for (const Case& c : cases) {
+    Workbook workbook;
+    for (const std::string& name : c.names) {
+      workbook.sheets.push_back(std::make_shared<Sheet>(name));
+      workbook.sheets.back()->At(1, 1) = Cell{Cell::Kind::Number, false, "", 1};
+    }
+    testing::internal::CaptureStderr();
+    const std::string error = WriteWorkbookFile(path, workbook);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("sheet name"), std::string::npos) << c.what << ": " << error.substr(0, 200);
+    EXPECT_LE(error.size(), kShortReason) << c.what;
+    EXPECT_EQ(printed.substr(0, 200), "") << c.what;
+    Workbook read;
+    ASSERT_EQ(ReadWorkbookFile(path, read), "") << c.what;
+    EXPECT_EQ(read.sheets[0]->Name(), "Old") << c.what;
+  }
 }
 
 TEST(SpreadsheetSheetTest, DeleteMovesTheCellsBelowUpAndTheLastCellFollows) {
