@@ -1,5 +1,5 @@
 // The log's cut over arbitrary log contents: the first two bytes give the size limit (small, so
-// that cuts happen), the third a run of zeros in KiB that the file begins with (a hole, so that
+// that cuts happen), the third a run of zeros in units of 512 bytes that the file begins with (a hole, so that
 // small inputs make logs far over the limit, past how far back the cut looks), the rest is the
 // file after it. Only a file over the limit is cut, and one is cut
 // whenever a CR LF at or after half the limit has something after it, or when its last line
@@ -32,7 +32,7 @@ const std::string& LogPath() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const uint32_t maxSize = data[0] | (uint32_t{data[1]} << 8);
-  const size_t hole = size_t{data[2]} << 10;
+  const size_t hole = size_t{data[2]} << 9;
   const std::string_view after(reinterpret_cast<const char*>(data + 3), size - 3);
   const int fd = open(LogPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0 || ftruncate(fd, static_cast<off_t>(hole)) != 0 ||
@@ -51,14 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t earliest = std::max(half, tail > reach ? tail - reach : 0);
   const size_t firstFitting = old.find("\r\n", tail);
   const bool fits = firstFitting != std::string::npos && firstFitting + 2 < old.size();
-  // The last CR LF whose CR lies in [earliest, tail) and that something follows.
-  size_t last = std::string::npos;
-  for (size_t at = tail; at > earliest; --at) {
-    if (old.compare(at - 1, 2, "\r\n") == 0 && at + 1 < old.size()) {
-      last = at - 1;
-      break;
-    }
-  }
+  // The last CR LF whose CR lies in [earliest, tail) (something follows it: tail is at least two
+  // bytes before the end).
+  size_t last = tail > earliest ? old.rfind("\r\n", tail - 1) : std::string::npos;
+  if (last != std::string::npos && last < earliest) last = std::string::npos;
   const bool over = old.size() > maxSize;
   const bool anew = over && !fits && last == std::string::npos && earliest > half;
   const bool cuttable = over && (fits || last != std::string::npos || anew);
