@@ -1,12 +1,12 @@
 // The log's cut over arbitrary log contents: the first two bytes give the size limit (small, so
-// that cuts happen), the third a run of zeros in units of 512 bytes that the file begins with (a hole, so that
-// small inputs make logs far over the limit, past how far back the cut looks), the rest is the
-// file after it. Only a file over the limit is cut, and one is cut
-// whenever a CR LF at or after half the limit has something after it, or when its last line
-// reaches back further than the cut looks for it. What is written back is a part of the old file
-// that begins right after such a CR LF and is not empty: the first one after which no more than
-// half the limit is left, or, when there is none, the last one (the last line alone); or nothing,
-// when the last line's start lies beyond the reach.
+// that cuts happen), the third a run of zeros in units of 512 bytes that the file begins with (a
+// hole, so that small inputs make logs far over the limit, past how far back the cut looks), the
+// rest is the file after it. Only a file over the limit is cut, and one is cut whenever a CR LF
+// at or after half the limit has something after it, or when its last line reaches back further
+// than the cut looks for it. What is written back is a part of the old file that begins right
+// after such a CR LF and is not empty: the first one after which no more than half the limit is
+// left, or, when there is none, the last one (the last line alone); or nothing, when the last
+// line's start lies beyond the reach.
 #include <fcntl.h>
 #include <unistd.h>
 
