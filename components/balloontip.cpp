@@ -49,6 +49,8 @@ BalloonTip::~BalloonTip() {
 
 void BalloonTip::CreateTipWindow(int id) {
   using platform::CW_USEDEFAULT;
+  // The tip has one window: one made before goes.
+  if (window_ != nullptr) platform::DestroyWindow(window_);
   window_ = platform::CreateWindowEx(0, platform::TOOLTIPS_CLASS, "", kTipStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
   platform::SendMessage(window_, platform::TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);

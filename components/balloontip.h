@@ -50,14 +50,14 @@ class QV_API BalloonTip {
   // The hide timer's handler: takes a tip that is up down and stops the timer.
   void HideTimer(vcl::TObject* Sender);
 
+  // Makes the tooltip window (lines wrap at 200 pixels) and fills the tool record for a tool of
+  // that window handle and id; the constructor calls it with 0.
+  void CreateTipWindow(int id);
+
   // The tooltip window (tests read what it shows through platform::GetTooltipState).
   platform::HWND Window() const { return window_; }
 
  private:
-  // Makes the tooltip window (lines wrap at 200 pixels) and fills the tool record for a tool of
-  // that window handle and id.
-  void CreateTipWindow(int id);
-
 #if QV_EDITION_V1
   platform::TTTOOLINFOA_V2 tool_{};  // the earlier form, without the reserved pointer
 #else

@@ -49,7 +49,7 @@ TQVListEdit::~TQVListEdit() {
   delete panel_;
 }
 
-bool TQVListEdit::ShowColumnHeaders() const { return list_->ShowColumnHeaders(); }
+bool TQVListEdit::GetShowColumnHeaders() const { return list_->ShowColumnHeaders(); }
 
 void TQVListEdit::SetShowColumnHeaders(bool show) { list_->SetShowColumnHeaders(show); }
 

@@ -47,7 +47,7 @@ class QV_API TQVListEdit : public TQVEdit {
   // Raised when the user picks a row, with the list as sender.
   vcl::TNotifyEvent OnRowSelect;
   // Whether the list shows its column header row (the list's own property); true when made.
-  bool ShowColumnHeaders() const;
+  bool GetShowColumnHeaders() const;
   void SetShowColumnHeaders(bool show);
   // The panel's height limit; 0 (no limit) when made, and for a value not above 0.
   int ListViewMaxHeight() const { return listViewMaxHeight_; }

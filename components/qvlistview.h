@@ -216,8 +216,8 @@ class QV_API TQVListView : public Qvlistview::Base {
   // before a row moves: an amount the currency conversion rejects raises vcl::EConvertError with
   // the list as it was. A row without a cell in the column sorts as the empty text.
   void ColClick(vcl::TListColumn* column) override;
-  // The header click on the column with that index.
-  void ColClick(int index);
+  // The header click on the column with that index (virtual: a derived list may take it).
+  virtual void ColClick(int index);
   // The comparison of the sort, below 0, 0 or above 0 as row1 sorts before, with or after row2
   // by the column: Tag 1 the integers (StrUtil::ToInt), Tag 2 the amounts (NormalizeAmount, then
   // the currency conversion), any other Tag CompareText; the empty text and an amount the

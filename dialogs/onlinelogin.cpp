@@ -163,12 +163,15 @@ void TOnlineLoginFrm::IccPwdEdExit(vcl::TObject* /*Sender*/) {
   InputValid = CheckSecurePassword(IccPwdEd, nullptr, kSecretLength);
 }
 
-std::string TOnlineLoginFrm::TrimChars(const std::string& text, const std::string& chars) {
-  if (text.empty()) return text;
+void TOnlineLoginFrm::TrimChars(std::string& text, const std::string& chars) {
+  if (text.empty()) return;
   const size_t last = text.find_last_not_of(chars);
-  if (last == std::string::npos) return std::string();
+  if (last == std::string::npos) {
+    text.clear();
+    return;
+  }
   const size_t first = text.find_first_not_of(chars);
-  return text.substr(first, last - first + 1);
+  text = text.substr(first, last - first + 1);
 }
 
 void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
@@ -177,7 +180,7 @@ void TOnlineLoginFrm::LoginBtnClick(vcl::TObject* Sender) {
 
   // One pass per character: a tab outside blanks survives the blank pass.
   std::string name = LgnNamCbx->Text();
-  for (const char* chars : {" ", "\t", "\n", "\r"}) name = TrimChars(name, chars);
+  for (const char* chars : {" ", "\t", "\n", "\r"}) TrimChars(name, chars);
   loginsteps::StepMap steps{{"LGNNAM", name}, {"LGNPWD", TrimmedValue(LgnPwdEd)}};
   if (name.empty()) return (void)inputcheck::Refuse("BAS0010", LgnNamCbx);
   if (steps["LGNPWD"].empty()) return (void)inputcheck::Refuse("BAS0011", LgnPwdEd);

@@ -100,8 +100,9 @@ class TOnlineLoginFrm : public TTemplateFrm {
   // control; otherwise at least minLength digits, else QVMF006, the focus back on the field
   // (when it can take it) and false.
   bool CheckSecurePassword(TQVShieldpad* field, vcl::TWinControl* cancelButton, int minLength);
-  // Removes the characters of chars from the end, then (when something is left) from the start.
-  static std::string TrimChars(const std::string& text, const std::string& chars);
+  // Removes the characters of chars from the text's end, then (when something is left) from its
+  // start, in place.
+  static void TrimChars(std::string& text, const std::string& chars);
 
  protected:
   void ReadDescription() override;

@@ -36,8 +36,7 @@ int CheckStoredCardPassword(const std::string& cardPassword, std::string& err) {
 
 }  // namespace
 
-int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
-                std::string& err) {
+int SilentLogin(const char* name, const char* password, const char* cardPassword, std::string& err) {
   try {
     const std::string trimmedName = StrUtil::Trim(name);
     const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
@@ -75,12 +74,12 @@ int LoginCore(const char* params, std::string& err) {
 
   const std::string type = hostparams::Value(items, "LGNTYP");
   if (type == "0") {
-    return SilentLogin(hostparams::Value(items, "LGNNAM"), hostparams::Value(items, "LGNPWD"),
-                       hostparams::Value(items, "ICCPWD"), err);
+    return SilentLogin(hostparams::Value(items, "LGNNAM").c_str(), hostparams::Value(items, "LGNPWD").c_str(),
+                       hostparams::Value(items, "ICCPWD").c_str(), err);
   }
   if (type == "-1") {
     if (!storedName.empty() && !storedPassword.empty()) {
-      return SilentLogin(storedName, storedPassword, storedCardPassword, err);
+      return SilentLogin(storedName.c_str(), storedPassword.c_str(), storedCardPassword.c_str(), err);
     }
     return ShowOnlineLogin(err);
   }

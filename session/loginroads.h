@@ -48,8 +48,7 @@ int LoginCore(const char* params, std::string& err);
 // 0 with the user logged on, or -9 with the failure's text in err (empty when a step stopped
 // after telling the user). BAS0010: the trimmed name is empty; BAS0011: the trimmed password is
 // (QVBaseV1: the two literal texts).
-int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
-                std::string& err);
+int SilentLogin(const char* name, const char* password, const char* cardPassword, std::string& err);
 
 // The silent road after the name and password checks, both editions: the route prepared
 // (PrepareConnection; its failure a TException with its text), the login steps with the name,

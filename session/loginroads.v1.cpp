@@ -13,8 +13,7 @@
 #include "util/strutil.h"
 #include "vcl/application.h"
 
-int SilentLogin(const std::string& name, const std::string& password, const std::string& cardPassword,
-                std::string& err) {
+int SilentLogin(const char* name, const char* password, const char* cardPassword, std::string& err) {
   try {
     const std::string trimmedName = StrUtil::Trim(name);
     const std::string trimmedPassword = StrUtil::Trim(password);
@@ -40,12 +39,12 @@ int LoginCore(const char* params, std::string& err) {
 
   const std::string type = hostparams::Value(items, "LGNTYP");
   if (type == "0") {
-    return SilentLogin(hostparams::Value(items, "LGNNAM"), hostparams::Value(items, "LGNPWD"),
-                       hostparams::Value(items, "ICCPWD"), err);
+    return SilentLogin(hostparams::Value(items, "LGNNAM").c_str(), hostparams::Value(items, "LGNPWD").c_str(),
+                       hostparams::Value(items, "ICCPWD").c_str(), err);
   }
   const TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
   if (type == "-1" && !record.m_LoginName.empty() && !record.m_Password.empty()) {
-    return SilentLogin(record.m_LoginName, record.m_Password, record.m_CardPassword, err);
+    return SilentLogin(record.m_LoginName.c_str(), record.m_Password.c_str(), record.m_CardPassword.c_str(), err);
   }
   return ShowOnlineLogin(err);
 }

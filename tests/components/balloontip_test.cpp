@@ -173,6 +173,13 @@ TEST_F(BalloonTipTest, ATipThatGoesTakesItsWindow) {
   EXPECT_EQ(platform::CountWindows(platform::TOOLTIPS_CLASS), before);
 }
 
+TEST_F(BalloonTipTest, ItsWindowMadeAgainReplacesTheOldOne) {
+  const int before = platform::CountWindows(platform::TOOLTIPS_CLASS);
+  tip_.CreateTipWindow(0);
+  EXPECT_EQ(platform::CountWindows(platform::TOOLTIPS_CLASS), before);
+  EXPECT_EQ(Tip().maxWidth, 200);
+}
+
 #if !QV_EDITION_V1
 TEST(BalloonTipVersionTest, OnlyAKnownVersionBeforeXpShowsAMessageBox) {
   const struct {

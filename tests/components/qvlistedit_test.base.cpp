@@ -85,7 +85,7 @@ TEST_F(ListEditTest, InitPlacesTheHiddenPanelOnTheForm) {
   EXPECT_EQ(list_->Align(), vcl::alClient);
   EXPECT_TRUE(list_->RowSelect());
   EXPECT_FALSE(list_->HideSelection());
-  EXPECT_TRUE(edit_->ShowColumnHeaders());
+  EXPECT_TRUE(edit_->GetShowColumnHeaders());
   edit_->SetShowColumnHeaders(false);
   EXPECT_FALSE(list_->ShowColumnHeaders());
 }

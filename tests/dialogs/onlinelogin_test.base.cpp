@@ -512,7 +512,7 @@ TEST(OnlineLoginTrimTest, EachPassRemovesOnlyItsOwnCharacters) {
   // The blank pass meets tabs at both ends and removes nothing; the tab pass then keeps blanks.
   for (const Case& c : {Case{"\t  ab  \t", "  ab  "}, Case{" ab\r\n", "ab"}, Case{" \t ", ""}, Case{"", ""}}) {
     std::string name = c.text;
-    for (const char* chars : {" ", "\t", "\n", "\r"}) name = TOnlineLoginFrm::TrimChars(name, chars);
+    for (const char* chars : {" ", "\t", "\n", "\r"}) TOnlineLoginFrm::TrimChars(name, chars);
     EXPECT_EQ(name, c.name) << c.text;
   }
 }
