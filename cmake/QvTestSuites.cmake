@@ -12,7 +12,8 @@
 # entry names its suites; its output names the case. Disabled cases are
 # not registered, as CTest's own GoogleTest discovery leaves them out of a run. The FIRST suites,
 # those that take seconds, carry a cost, so that a parallel run without timings of its own (a
-# fresh build) starts them first rather than ending on them; each has a test of its own.
+# fresh build) starts them first rather than ending on them; each has a test of its own, or n
+# shards of its own when named "<suite>:<n>" (cases that each take seconds).
 set(QV_TEST_SHARD_CASES 12 CACHE STRING
     "Cases above which a test suite is split into CTest shards, and the most that small suites share")
 set(QV_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/QvTestSuitesList.cmake")

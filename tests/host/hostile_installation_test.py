@@ -6,15 +6,21 @@ users through InitModule, Login, GetSysInfo, SetAlive and Logout). Whatever each
 every call must answer, at once, and the process must end by itself: no hang, no crash, no file
 read whole into memory (the run's peak memory stays far below the files' size).
 
-Usage: tests/host/hostile_installation_test.py QVHOST SAMPLE_FOLDER LIBRARY
+The cases are independent: each runs on a copy of its own, as many side by side as -j says.
+
+Usage: tests/host/hostile_installation_test.py [-j N] QVHOST SAMPLE_FOLDER LIBRARY
 """
 
+import argparse
+import concurrent.futures
 import os
-import resource
+import queue
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
 
 # Seconds a whole run may take, and the megabytes it may hold at its peak: the main job takes a
 # fraction of a second and some tens of megabytes (under the sanitizers too).
@@ -70,25 +76,49 @@ def make_shape(path, shape):
 
 def run_job(qvhost, library, copy):
     """The job's exit status (124 when stopped at the time limit, 128 and the signal when one
-    ended it), the peak memory of every run so far in megabytes, and how many Logouts answered."""
+    ended it), its peak memory in megabytes, and how many Logouts answered."""
     environment = dict(os.environ, QV_REGISTRY=os.path.join(copy, "registry.reg"))
-    try:
-        done = subprocess.run([qvhost, "--library", library] + JOB, env=environment, stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, timeout=SECONDS)
-        status = done.returncode if done.returncode >= 0 else 128 - done.returncode
-        output = done.stdout
-    except subprocess.TimeoutExpired as stopped:
-        status, output = 124, stopped.stdout or b""
-    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
+    job = subprocess.Popen([qvhost, "--library", library] + JOB, env=environment, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT)
+    stopped = threading.Event()
+
+    def stop():
+        stopped.set()
+        job.send_signal(signal.SIGKILL)
+
+    timer = threading.Timer(SECONDS, stop)
+    timer.start()
+    output = job.stdout.read()
+    job.stdout.close()
+    # wait4 gives this run's own peak, whatever runs beside it.
+    _, code, usage = os.wait4(job.pid, 0)
+    timer.cancel()
+    job.returncode = os.waitstatus_to_exitcode(code)
+    status = 124 if stopped.is_set() else job.returncode if job.returncode >= 0 else 128 - job.returncode
     logouts = sum(1 for line in output.splitlines() if line.startswith(b"Logout: "))
-    return status, peak, logouts
+    return status, usage.ru_maxrss // 1024, logouts
+
+
+def queue_of_copies(work, count):
+    """The folders the cases run in, one for each case running at a time."""
+    copies = queue.Queue()
+    for i in range(max(1, count)):
+        copies.put(os.path.join(work, "sample%d" % i))
+    return copies
 
 
 def main():
-    qvhost, sample, library = sys.argv[1], os.path.realpath(sys.argv[2]), os.path.realpath(sys.argv[3])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("qvhost")
+    parser.add_argument("sample")
+    parser.add_argument("library")
+    args = parser.parse_args()
+    qvhost, sample, library = args.qvhost, os.path.realpath(args.sample), os.path.realpath(args.library)
     with tempfile.TemporaryDirectory() as work:
-        pristine, copy = os.path.join(work, "pristine"), os.path.join(work, "sample")
+        pristine = os.path.join(work, "pristine")
         snapshot(sample, pristine)
+        copy = os.path.join(work, "sample")
         fresh_copy(pristine, sample, copy)
         status, peak, logouts = run_job(qvhost, library, copy)
         if status != 0 or logouts != 2 or peak >= MEGABYTES:
@@ -104,22 +134,30 @@ def main():
         if len(files) < 20:
             print("FAILED: only %d files in the sample" % len(files))
             return 1
-        failures = 0
-        # The peak is the largest of all runs so far: memory is judged up to the first run past it.
-        over = False
-        for file in files:
-            for shape in SHAPES:
+        copies = queue_of_copies(work, args.jobs)
+
+        def one_case(case):
+            file, shape = case
+            copy = copies.get()
+            try:
                 fresh_copy(pristine, sample, copy)
                 make_shape(os.path.join(copy, file), shape)
                 status, peak, logouts = run_job(qvhost, library, copy)
-                # 0: every call answered 0; 1: some call answered an error. Anything else is a hang
-                # (stopped) or a crash.
-                fault = ("exit status %d" % status if status > 1 else
-                         "%d of the 2 Logouts answered" % logouts if logouts != 2 else
-                         "%d MB at the peak" % peak if peak >= MEGABYTES and not over else None)
-                over = peak >= MEGABYTES
+            finally:
+                copies.put(copy)
+            # 0: every call answered 0; 1: some call answered an error. Anything else is a hang
+            # (stopped) or a crash.
+            fault = ("exit status %d" % status if status > 1 else
+                     "%d of the 2 Logouts answered" % logouts if logouts != 2 else
+                     "%d MB at the peak" % peak if peak >= MEGABYTES else None)
+            return "FAILED: %s as a %s: %s" % (file, shape, fault) if fault else None
+
+        failures = 0
+        cases = [(file, shape) for file in files for shape in SHAPES]
+        with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
+            for fault in pool.map(one_case, cases):
                 if fault:
-                    print("FAILED: %s as a %s: %s" % (file, shape, fault))
+                    print(fault)
                     failures += 1
         if failures:
             print("%d failure(s)" % failures)

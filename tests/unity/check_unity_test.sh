@@ -1,59 +1,71 @@
 #!/usr/bin/env bash
-# The unity check on a small project configured as this one is (CMake, batches of two): a tree
-# whose sources keep the rules passes (names apart, the same using-declaration and alias in two
-# sources, a header's file-local name in sources of two batches, the same name in two targets,
-# macros undefined at the end); each planted breach, alone, makes it fail and names the places:
-# a name in the anonymous namespaces of two batches (an overload, which compiles), a file-static
-# function and a namespace's constant defined in two sources, a type twice, a macro left defined
-# in a C++ and in a C source.
-# Usage: check_unity_test.sh <repository root> <cmake> <clang++> [generator]
+# The unity check on a small project configured as this one is (CMake, batches of two). Its sound
+# targets keep the rules (names apart, the same using-declaration and alias in two sources, a
+# header's file-local name in sources of two batches, the same name in two targets, macros
+# undefined at the end) and pass alone. Each breach is planted in a target of its own beside
+# them, and one run of the check refuses every one and names its places: a name in the anonymous
+# namespaces of two batches (an overload, which compiles), a file-static function and a
+# namespace's constant defined in two sources, a type twice, a macro left defined in a C++ and in
+# a C source. The sources use a small type of their own, not the standard library's headers, so
+# that the check's work is the check's question alone.
+# Usage: check_unity_test.sh <repository root> <cmake> <clang++> <python3> [generator]
 set -euo pipefail
 repo=$(cd "$1" && pwd)
 cmake=$2
 clang=$3
-generator=${4:-Ninja}
+python=$4
+generator=${5:-Ninja}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/tree
+mkdir -p "$tree"
 
-write_sound() {
-  mkdir -p "$tree"
-  cat >"$tree/CMakeLists.txt" <<'EOF'
+cat >"$tree/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.25)
 project(planted LANGUAGES C CXX)
 set(CMAKE_CXX_STANDARD 20)
 add_library(one STATIC a.cpp b.cpp c.cpp)
 add_library(two STATIC d.cpp)
 add_library(three STATIC e.c f.c)
+if(PLANTED)
+  add_library(names STATIC n1.cpp n2.cpp n3.cpp)
+  add_library(statics STATIC s1.cpp s2.cpp)
+  add_library(constants STATIC k1.cpp k2.cpp)
+  add_library(types STATIC t1.cpp t2.cpp)
+  add_library(macros STATIC m1.cpp m2.cpp)
+  add_library(cmacros STATIC x1.c x2.c)
+endif()
 EOF
-  cat >"$tree/shared.h" <<'EOF'
+cat >"$tree/shared.h" <<'EOF'
 #pragma once
-#include <string>
+struct Text {
+  const char* bytes;
+};
 namespace {
 constexpr int kFirst = 1;
 }
 EOF
-  cat >"$tree/a.cpp" <<'EOF'
+cat >"$tree/a.cpp" <<'EOF'
 #include "shared.h"
-using std::string;
+using ::Text;
 namespace {
-using Text = std::string;
+using Words = Text;
 int Twice(int v) { return 2 * v; }
 }  // namespace
 #define A_ROW(x) (x)
 int A() { return Twice(A_ROW(kFirst)); }
 #undef A_ROW
 EOF
-  cat >"$tree/b.cpp" <<'EOF'
+cat >"$tree/b.cpp" <<'EOF'
 #include "shared.h"
-using std::string;
+using ::Text;
 namespace {
-using Text = std::string;
+using Words = Text;
 int Half(int v) { return v / 2; }
 }  // namespace
 int B() { return Half(kFirst); }
 EOF
-  cat >"$tree/c.cpp" <<'EOF'
+cat >"$tree/c.cpp" <<'EOF'
 #include "shared.h"
 namespace one {
 namespace {
@@ -64,65 +76,87 @@ struct Row {
 int C() { return Row{kFirst}.value; }
 }  // namespace one
 EOF
-  cat >"$tree/d.cpp" <<'EOF'
+cat >"$tree/d.cpp" <<'EOF'
 namespace {
 int Twice(int v) { return v + v; }
 }  // namespace
 int D() { return Twice(1); }
 EOF
-  printf '#define E_ROW 1\nint E(void) { return E_ROW; }\n#undef E_ROW\n' >"$tree/e.c"
-  printf 'static int Half(int v) { return v / 2; }\nint F(void) { return Half(2); }\n' >"$tree/f.c"
-}
+printf '#define E_ROW 1\nint E(void) { return E_ROW; }\n#undef E_ROW\n' >"$tree/e.c"
+printf 'static int Half(int v) { return v / 2; }\nint F(void) { return Half(2); }\n' >"$tree/f.c"
 
-run() { "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 2 "$tree/build" >"$scratch/out" 2>&1; }
+# The planted breaches. n1 and n3 fall into two batches, so only the check sees their clash.
+cat >"$tree/n1.cpp" <<'EOF'
+namespace {
+int Twice(int v) { return 2 * v; }
+}  // namespace
+int N1() { return Twice(1); }
+EOF
+printf 'int N2() { return 2; }\n' >"$tree/n2.cpp"
+cat >"$tree/n3.cpp" <<'EOF'
+int N3();
+namespace { int Twice(long v) { return static_cast<int>(v); } }
+int N3() { return Twice(3L); }
+EOF
+printf 'static int Shared() { return 1; }\nint S1() { return Shared(); }\n' >"$tree/s1.cpp"
+printf 'int S2();\nstatic int Shared() { return 2; }\nint S2() { return Shared(); }\n' >"$tree/s2.cpp"
+printf 'namespace one {\nconstexpr int kLimit = 2;\n}\nint K1() { return one::kLimit; }\n' >"$tree/k1.cpp"
+printf 'namespace one {\nconstexpr int kLimit = 3;\n}\nint K2() { return one::kLimit; }\n' >"$tree/k2.cpp"
+printf 'namespace one {\nnamespace {\nstruct Row {};\n}\n}\nint T1() { return sizeof(one::Row); }\n' >"$tree/t1.cpp"
+printf 'namespace one {\nnamespace {\nstruct Row {};\n}\n}\nint T2() { return sizeof(one::Row); }\n' >"$tree/t2.cpp"
+printf 'int M1() { return 1; }\n' >"$tree/m1.cpp"
+printf 'int M2() { return 2; }\n#define B_LEFT(x) x\n' >"$tree/m2.cpp"
+printf 'int X1(void) { return 1; }\n' >"$tree/x1.c"
+printf 'int X2(void) { return 2; }\n#define F_LEFT 2\n' >"$tree/x2.c"
+
+# One build tree, configured without the planted targets and then with them: the second
+# configure finds the compilers known.
+configure() {
+  "$cmake" -S "$tree" -B "$tree/build" -G "$generator" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DPLANTED="$1" >"$scratch/configure.out" 2>&1 || {
+    cat "$scratch/configure.out"
+    exit 1
+  }
+}
+run() { "$python" "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 4 "$tree/build" >"$scratch/out" 2>&1; }
 
 status=0
-write_sound
-"$cmake" -S "$tree" -B "$tree/build" -G "$generator" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$scratch/configure.out" 2>&1 || {
-  cat "$scratch/configure.out"
-  exit 1
-}
+configure OFF
 if ! run; then
   echo "FAIL: a tree that keeps the rules was refused:"
   cat "$scratch/out"
   status=1
 fi
 
-# Each case: the lines planted (file: text, @@ between plants, \n in a text) and what the report
-# must say (LINE: the planted text's first line in the first file).
-cases=(
-  'c.cpp: namespace { int Twice(long v) { return static_cast<int>(v); } }|a.cpp:5: the file-local name Twice is declared in 2 sources of one: a.cpp:5, c.cpp:LINE'
-  'b.cpp: static int Shared() { return 1; }@@c.cpp: static int Shared() { return 2; }|redefinition of '\''Shared'\'''
-  'a.cpp: namespace one {\nconstexpr int kLimit = 2;\n}@@c.cpp: namespace one {\nconstexpr int kLimit = 3;\n}|redefinition of '\''kLimit'\'''
-  'a.cpp: namespace one {\nnamespace {\nstruct Row {};\n}\n}|one: its sources do not compile as one batch'
-  'b.cpp: #define B_LEFT(x) x|b.cpp:LINE: the macro B_LEFT is still defined at the end of the file (one)'
-  'f.c: #define F_LEFT 2|f.c:LINE: the macro F_LEFT is still defined at the end of the file (three)'
+configure ON
+if run; then
+  echo "FAIL: the planted breaches passed the check:"
+  cat "$scratch/out"
+  status=1
+fi
+# What the report must say of each breach.
+expected=(
+  'n1.cpp:2: the file-local name Twice is declared in 2 sources of names: n1.cpp:2, n3.cpp:2'
+  'statics: its sources do not compile as one batch'
+  "redefinition of 'Shared'"
+  'constants: its sources do not compile as one batch'
+  "redefinition of 'kLimit'"
+  'types: its sources do not compile as one batch'
+  'm2.cpp:2: the macro B_LEFT is still defined at the end of the file (macros)'
+  'x2.c:2: the macro F_LEFT is still defined at the end of the file (cmacros)'
 )
-for c in "${cases[@]}"; do
-  plants=${c%%|*}
-  expected=${c#*|}
-  write_sound
-  first=""
-  while read -r plant; do
-    file=${plant%%: *}
-    text=${plant#*: }
-    if [ -z "$first" ]; then
-      first=$file
-      mapfile -t lines <"$tree/$file"
-      expected=${expected//LINE/$((${#lines[@]} + 1))}
-    fi
-    printf "$text\n" >>"$tree/$file"
-  done <<<"${plants//@@/$'\n'}"
-  if run; then
-    echo "FAIL: planted '$plants' and the check passed"
-    status=1
-  elif ! grep -qF -- "$expected" "$scratch/out"; then
-    echo "FAIL: planted '$plants'; the report does not say '$expected':"
-    cat "$scratch/out"
+for line in "${expected[@]}"; do
+  if ! grep -qF -- "$line" "$scratch/out"; then
+    echo "FAIL: the report does not say '$line':"
     status=1
   fi
 done
+# Nothing of the sound targets is named beside the breaches.
+if grep -qE '(^|[ /])([abcd]\.cpp|[ef]\.c)[:]|\((one|two|three)\)|of (one|two|three):|^(one|two|three):' "$scratch/out"; then
+  echo "FAIL: the report names a sound target or source:"
+  status=1
+fi
+[ $status -eq 0 ] || cat "$scratch/out"
 
-[ $status -eq 0 ] && echo "check-unity: every planted breach was refused"
+[ $status -eq 0 ] && echo "check-unity: every planted breach was refused, in one run"
 exit $status
