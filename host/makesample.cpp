@@ -2,7 +2,8 @@
 // stand, through the installation's own QVCrypt (bin/QVCrypt.so), as the installer would:
 //
 //   registry.reg                 from the template registry.reg: @INSTALL_PATH@ becomes the
-//                                installation folder (with a final '/'), @GLOBAL_KEY@ the
+//                                installation folder (with a final '/') in the code page, as
+//                                the registry holds the library's texts, @GLOBAL_KEY@ the
 //                                RC4-Base64 text of GLOBAL_KEY of sample.txt under the
 //                                configuration-value key
 //   SysProp/formats/settings.dat settings.txt (UTF-8) in the code page, lines ended by CR LF,
@@ -10,7 +11,9 @@
 //                                settings-file key)
 //
 // Usage: qvmakesample SAMPLE_DATA INSTALLATION (data/sample, build/<preset>/sample). The keys
-// are the library's settings (bridges/builtinkeys.h), read as the library reads them.
+// are the library's settings (bridges/builtinkeys.h), read as the library reads them; the code
+// page is QV_CODEPAGE's, as the library's (an installation whose folder the code page cannot
+// hold is refused).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +27,9 @@
 #include "core/base64.h"
 #include "outside/qvcrypt/qvcrypt_api.h"
 #include "platform/codepage.h"
+#include "platform/lasterror.h"
 #include "platform/module.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -69,20 +74,30 @@ void Replace(std::string& text, const std::string& placeholder, const std::strin
   }
 }
 
-// A text inside the quotes of a registry file.
+// A text of the code page inside the quotes of a registry file: '\\' and '"' escaped where they
+// are characters of their own, never the trail byte of a double-byte character.
 std::string Quoted(const std::string& text) {
   std::string quoted;
-  for (const char c : text) {
-    if (c == '\\' || c == '"') quoted += '\\';
-    quoted += c;
+  for (size_t i = 0; i < text.size();) {
+    const size_t length = platform::SystemCharLength(text, i);
+    if (length == 1 && (text[i] == '\\' || text[i] == '"')) quoted += '\\';
+    quoted.append(text, i, length);
+    i += length;
   }
   return quoted;
+}
+
+// A name of the file system as the library's path text, in the code page.
+std::string PathText(const fs::path& path) {
+  std::string text;
+  if (!platform::PathText(path.string(), text)) throw std::runtime_error(platform::GetLastErrorDetail());
+  return text;
 }
 
 // The installation's QVCrypt, bound by ordinal.
 class Crypt {
  public:
-  explicit Crypt(const fs::path& library) : module_(platform::LoadLibrary(library.c_str())) {
+  explicit Crypt(const fs::path& library) : module_(platform::LoadLibrary(PathText(library).c_str())) {
     if (module_ == nullptr) throw std::runtime_error("cannot load " + library.string());
   }
   ~Crypt() { platform::FreeLibrary(module_); }
@@ -145,7 +160,7 @@ void MakeSample(const fs::path& data, const fs::path& install) {
   if (globalKey == settings.end()) throw std::runtime_error("sample.txt has no GLOBAL_KEY");
 
   std::string registry = ReadFile(data / "registry.reg");
-  Replace(registry, "@INSTALL_PATH@", Quoted(fs::absolute(install).lexically_normal().string() + "/"));
+  Replace(registry, "@INSTALL_PATH@", Quoted(PathText(fs::absolute(install).lexically_normal()) + "/"));
   Replace(registry, "@GLOBAL_KEY@",
           Quoted(Base64::Encode(crypt.Rc4(globalKey->second, builtinkeys::ConfigValueKey()))));
   WriteFile(install / "registry.reg", registry);

@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "platform/lasterror.h"
 #include "platform/module.h"
+#include "platform/paths.h"
 #include "session/qvbase_api.h"
 
 namespace {
@@ -107,13 +108,26 @@ int Fail(const std::string& message) {
   return kUsageError;
 }
 
-// The library beside this program: <program folder>/../bin/libQVBase.so, as an absolute path.
+// The library beside this program: <program folder>/../bin/libQVBase.so, as an absolute path
+// text; empty when the program's own file is unknown or its name is no path text.
 std::string DefaultLibrary() {
-  const std::filesystem::path program =
-      platform::LibraryFileOf(reinterpret_cast<const void*>(&DefaultLibrary));
+  const std::string program = platform::LibraryFileOf(reinterpret_cast<const void*>(&DefaultLibrary));
+  if (program.empty()) return {};
   std::error_code error;
-  const std::filesystem::path library = program.parent_path() / ".." / "bin" / "libQVBase.so";
-  return std::filesystem::weakly_canonical(std::filesystem::absolute(library), error).string();
+  const std::filesystem::path library =
+      std::filesystem::path(platform::NativePath(program)).parent_path() / ".." / "bin" / "libQVBase.so";
+  std::string text;
+  platform::PathText(std::filesystem::weakly_canonical(std::filesystem::absolute(library), error).string(),
+                     text);
+  return text;
+}
+
+// A file named on the command line (the file system's name, UTF-8) as the path text the
+// platform's loader takes; false after writing why it cannot be one.
+bool FileOption(const char* option, const char* file, std::string& text) {
+  if (platform::PathText(file, text)) return true;
+  Fail(std::string(option) + ": " + platform::GetLastErrorDetail());
+  return false;
 }
 
 // Reads one call; false after writing why it is wrong.
@@ -168,13 +182,19 @@ bool ParseOptions(int argc, char** argv, Options& options, int& status) {
         status = Fail("--library needs a file");
         return false;
       }
-      options.library = argv[i];
+      if (!FileOption("--library", argv[i], options.library)) {
+        status = kUsageError;
+        return false;
+      }
     } else if (arg == "--print-module") {
       if (++i == argc) {
         status = Fail("--print-module needs a file");
         return false;
       }
-      options.printModule = argv[i];
+      if (!FileOption("--print-module", argv[i], options.printModule)) {
+        status = kUsageError;
+        return false;
+      }
     } else if (arg.starts_with("--")) {
       status = Fail("unknown option " + std::string(arg) + " (see --help)");
       return false;
@@ -276,13 +296,13 @@ bool Run(const Api& api, const Call& call) {
 bool RegisterPrintModule(const std::string& file) {
   platform::HMODULE module = platform::LoadLibrary(file.c_str());
   if (module == nullptr) {
-    Fail("cannot load " + file + ": " + platform::GetLastErrorDetail());
+    Fail(platform::AnsiToUtf8("cannot load " + file + ": " + platform::GetLastErrorDetail()));
     return false;
   }
   using Register = int32_t (*)();
   const auto registerModule = reinterpret_cast<Register>(platform::GetProcAddress(module, "PrintRegister"));
   if (registerModule == nullptr || registerModule() != 0) {
-    Fail(file + " could not register with the shared store");
+    Fail(platform::AnsiToUtf8(file) + " could not register with the shared store");
     return false;
   }
   return true;
@@ -297,7 +317,8 @@ int main(int argc, char** argv) {
 
   platform::HMODULE module = platform::LoadLibrary(options.library.c_str());
   if (module == nullptr) {
-    return Fail("cannot load " + options.library + ": " + platform::GetLastErrorDetail());
+    return Fail(
+        platform::AnsiToUtf8("cannot load " + options.library + ": " + platform::GetLastErrorDetail()));
   }
   if (!options.printModule.empty() && !RegisterPrintModule(options.printModule)) {
     platform::FreeLibrary(module);

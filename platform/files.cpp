@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/internal/nativepaths.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 #include "text/ascii.h"
@@ -113,7 +114,7 @@ std::string DocumentsFromUserDirs(const std::string& home) {
   const std::string file =
       (config != nullptr && config[0] == '/' ? std::string(config) : home + "/.config") + "/user-dirs.dirs";
   std::string text;
-  if (!ReadWholeFile(file, text)) return {};
+  if (!ReadNativeFile(file, text)) return {};
   const std::string key = "XDG_DOCUMENTS_DIR=\"";
   size_t pos = 0;
   while (pos < text.size()) {
@@ -251,64 +252,71 @@ bool EmptyTree(int fd) {
 }  // namespace
 
 DWORD GetFileAttributes(const char* path) {
-  const std::string native = NativePath(path == nullptr ? "" : path);
+  std::string native;
+  if (!NativePath(path == nullptr ? "" : path, native)) return INVALID_FILE_ATTRIBUTES;
   struct stat st;
   if (native.empty())
     return Refuse<DWORD>(ERROR_PATH_NOT_FOUND, "no file or folder name", INVALID_FILE_ATTRIBUTES);
   if (lstat(native.c_str(), &st) != 0) {
-    return FailErrno<DWORD>("no file or folder", native, errno, INVALID_FILE_ATTRIBUTES);
+    return FailErrno<DWORD>("no file or folder", ShownPath(native), errno, INVALID_FILE_ATTRIBUTES);
   }
   return AttributesOf(st, native, NameOf(native));
 }
 
 BOOL SetFileAttributes(const char* path, DWORD attributes) {
-  const std::string native = NativePath(path == nullptr ? "" : path);
+  std::string native;
+  if (!NativePath(path == nullptr ? "" : path, native)) return FALSE;
   struct stat st;
-  if (stat(native.c_str(), &st) != 0) return FailErrno<BOOL>("cannot read the attributes of", native, errno);
+  if (stat(native.c_str(), &st) != 0)
+    return FailErrno<BOOL>("cannot read the attributes of", ShownPath(native), errno);
   mode_t mode = st.st_mode & 07777;
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
     mode &= ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH);
   } else {
     mode |= S_IWUSR;
   }
-  if (chmod(native.c_str(), mode) != 0) return FailErrno<BOOL>("cannot set the attributes of", native, errno);
+  if (chmod(native.c_str(), mode) != 0)
+    return FailErrno<BOOL>("cannot set the attributes of", ShownPath(native), errno);
   return TRUE;
 }
 
 BOOL CreateDirectory(const char* path, void* /*security*/) {
-  const std::string native = NativePath(path == nullptr ? "" : path);
+  std::string native;
+  if (!NativePath(path == nullptr ? "" : path, native)) return FALSE;
   if (mkdir(native.c_str(), 0777) == 0) return TRUE;
   if (errno == EEXIST) {
-    return Refuse<BOOL>(ERROR_ALREADY_EXISTS, native + " already exists");
+    return Refuse<BOOL>(ERROR_ALREADY_EXISTS, ShownPath(native) + " already exists");
   }
   if (errno == ENOENT) {
-    return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no parent folder for " + native);
+    return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no parent folder for " + ShownPath(native));
   }
-  return FailErrno<BOOL>("cannot create the folder", native, errno);
+  return FailErrno<BOOL>("cannot create the folder", ShownPath(native), errno);
 }
 
 BOOL RemoveDirectory(const char* path) {
-  const std::string native = NativePath(path == nullptr ? "" : path);
+  std::string native;
+  if (!NativePath(path == nullptr ? "" : path, native)) return FALSE;
   struct stat st;
   if (lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     if (!IsFolder(native)) {
-      return Refuse<BOOL>(ERROR_DIRECTORY, native + " is not a folder");
+      return Refuse<BOOL>(ERROR_DIRECTORY, ShownPath(native) + " is not a folder");
     }
-    return unlink(native.c_str()) == 0 ? TRUE : FailErrno<BOOL>("cannot remove the link", native, errno);
+    return unlink(native.c_str()) == 0 ? TRUE
+                                       : FailErrno<BOOL>("cannot remove the link", ShownPath(native), errno);
   }
   if (rmdir(native.c_str()) == 0) return TRUE;
   if (errno == ENOTDIR) {
-    return Refuse<BOOL>(ERROR_DIRECTORY, native + " is not a folder");
+    return Refuse<BOOL>(ERROR_DIRECTORY, ShownPath(native) + " is not a folder");
   }
-  return FailErrno<BOOL>("cannot remove the folder", native, errno);
+  return FailErrno<BOOL>("cannot remove the folder", ShownPath(native), errno);
 }
 
 bool RemoveTree(std::string_view path, bool removeSelf) {
   if (path.empty()) return Refuse(ERROR_BAD_PATHNAME, "no folder to delete");
-  if (!CheckPathText(path)) return false;
-  const std::string native = NativePath(path);
+  std::string native;
+  if (!NativePath(path, native)) return false;
   const int fd = open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return FailErrno("cannot open the folder", native, errno);
+  if (fd < 0) return FailErrno("cannot open the folder", ShownPath(native), errno);
   // The root of the file system ("\" or "/", or a path that leads there) is never emptied.
   struct stat self;
   struct stat root;
@@ -317,30 +325,33 @@ bool RemoveTree(std::string_view path, bool removeSelf) {
     close(fd);
     return Refuse(ERROR_ACCESS_DENIED, "the root folder is never deleted");
   }
-  if (!EmptyTree(fd)) return FailErrno("cannot empty the folder", native, errno);
+  if (!EmptyTree(fd)) return FailErrno("cannot empty the folder", ShownPath(native), errno);
   if (removeSelf) rmdir(native.c_str());
   return true;
 }
 
 BOOL DeleteFile(const char* path) {
-  const std::string native = NativePath(path == nullptr ? "" : path);
+  std::string native;
+  if (!NativePath(path == nullptr ? "" : path, native)) return FALSE;
   struct stat st;
-  if (lstat(native.c_str(), &st) != 0) return FailErrno<BOOL>("cannot delete", native, errno);
+  if (lstat(native.c_str(), &st) != 0) return FailErrno<BOOL>("cannot delete", ShownPath(native), errno);
   if (S_ISDIR(st.st_mode)) {
-    return Refuse<BOOL>(ERROR_ACCESS_DENIED, "cannot delete the folder " + native + " as a file");
+    return Refuse<BOOL>(ERROR_ACCESS_DENIED, "cannot delete the folder " + ShownPath(native) + " as a file");
   }
   if (!S_ISLNK(st.st_mode) && (st.st_mode & S_IWUSR) == 0) {
-    return Refuse<BOOL>(ERROR_ACCESS_DENIED, "cannot delete the read-only file " + native);
+    return Refuse<BOOL>(ERROR_ACCESS_DENIED, "cannot delete the read-only file " + ShownPath(native));
   }
-  return unlink(native.c_str()) == 0 ? TRUE : FailErrno<BOOL>("cannot delete", native, errno);
+  return unlink(native.c_str()) == 0 ? TRUE : FailErrno<BOOL>("cannot delete", ShownPath(native), errno);
 }
 
 DWORD GetCurrentDirectory(DWORD size, char* buffer) {
   std::unique_ptr<char, void (*)(void*)> folder(getcwd(nullptr, 0), std::free);
   if (!folder) return FailErrno<DWORD>("cannot read the current folder", {}, errno);
-  const auto length = static_cast<DWORD>(std::strlen(folder.get()));
+  std::string text;
+  if (!PathText(folder.get(), text)) return 0;
+  const auto length = static_cast<DWORD>(text.size());
   if (buffer == nullptr || size < length + 1) return length + 1;
-  std::memcpy(buffer, folder.get(), length + 1);
+  std::memcpy(buffer, text.c_str(), length + 1);
   return length;
 }
 
@@ -349,27 +360,31 @@ HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data) {
   const size_t separator = LastPathSeparator(text);
   const std::string folderText = separator == std::string::npos ? "." : text.substr(0, separator + 1);
   const std::string mask = separator == std::string::npos ? text : text.substr(separator + 1);
-  std::string folder = NativePath(folderText);
   if (data == nullptr || mask.empty()) {
     return Refuse<HANDLE>(ERROR_INVALID_PARAMETER, "no name pattern", INVALID_HANDLE_VALUE);
   }
+  std::string folder;
+  if (!NativePath(folderText, folder)) return INVALID_HANDLE_VALUE;
   std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
   if (!dir) {
-    return Refuse<HANDLE>(ERROR_PATH_NOT_FOUND, "cannot list the folder " + folder, INVALID_HANDLE_VALUE);
+    return Refuse<HANDLE>(ERROR_PATH_NOT_FOUND, "cannot list the folder " + ShownPath(folder),
+                          INVALID_HANDLE_VALUE);
   }
   if (folder.back() != '/') folder += '/';
   std::vector<Entry> entries;
   while (const dirent* entry = readdir(dir.get())) {
-    const std::string name = entry->d_name;
-    if (name.size() >= MAX_PATH || !Matches(mask, name)) continue;
+    // The entry's name as a path text; one the code page cannot hold is left out.
+    std::string name;
+    if (!PathText(entry->d_name, name) || name.size() >= MAX_PATH || !Matches(mask, name)) continue;
     struct stat st;
-    const std::string path = folder + name;
+    const std::string path = folder + entry->d_name;
     if (lstat(path.c_str(), &st) != 0) continue;
+    const DWORD attributes = AttributesOf(st, path, name);
     entries.push_back(
-        {name, AttributesOf(st, path, name), S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0});
+        {std::move(name), attributes, S_ISREG(st.st_mode) ? static_cast<uint64_t>(st.st_size) : 0});
   }
   if (entries.empty()) {
-    return Refuse<HANDLE>(ERROR_FILE_NOT_FOUND, "nothing in " + folder + " matches " + mask,
+    return Refuse<HANDLE>(ERROR_FILE_NOT_FOUND, "nothing in " + ShownPath(folder) + " matches " + mask,
                           INVALID_HANDLE_VALUE);
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
@@ -417,12 +432,14 @@ BOOL SHGetSpecialFolderPath(HWND /*owner*/, char* path, int folder, BOOL create)
     return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no home folder");
   }
   if (!IsFolder(documents) && !(create != FALSE && mkdir(documents.c_str(), 0777) == 0)) {
-    return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no documents folder " + documents);
+    return Refuse<BOOL>(ERROR_PATH_NOT_FOUND, "no documents folder " + ShownPath(documents));
   }
-  if (documents.size() >= MAX_PATH) {
+  std::string text;
+  if (!PathText(documents, text)) return FALSE;
+  if (text.size() >= MAX_PATH) {
     return Refuse<BOOL>(ERROR_FILENAME_EXCED_RANGE, "the documents folder's path is too long");
   }
-  std::memcpy(path, documents.c_str(), documents.size() + 1);
+  std::memcpy(path, text.c_str(), text.size() + 1);
   return TRUE;
 }
 

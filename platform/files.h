@@ -1,7 +1,9 @@
 // File-system calls of the system: attributes, folders, deletion, listing a folder, the current
 // folder and the user's documents folder.
 //
-// Paths are path texts or native paths (platform/paths.h maps them). Attributes are derived:
+// Paths are path texts (platform/paths.h maps them), and names the system gives back (a folder's
+// entries, the current folder, the documents folder) are path texts too, in the ANSI code page;
+// one the code page cannot hold is never handed back mangled. Attributes are derived:
 // a folder is FILE_ATTRIBUTE_DIRECTORY, a symbolic link FILE_ATTRIBUTE_REPARSE_POINT (with
 // DIRECTORY when it points to a folder), a file without the owner's write permission
 // FILE_ATTRIBUTE_READONLY, a name starting with '.' FILE_ATTRIBUTE_HIDDEN, and a plain file
@@ -55,7 +57,7 @@ QV_SYSTEM_API BOOL DeleteFile(const char* path);
 
 // The process's current folder: with room for it and its NUL in size bytes, copies it and
 // returns its length; otherwise returns the size needed (with the NUL) and writes nothing.
-// 0 on failure.
+// 0 on failure (ERROR_NO_UNICODE_TRANSLATION when the code page cannot hold its name).
 QV_SYSTEM_API DWORD GetCurrentDirectory(DWORD size, char* buffer);
 
 struct WIN32_FIND_DATA {
@@ -67,7 +69,8 @@ struct WIN32_FIND_DATA {
 
 // Lists the entries of a folder whose names match the last component of pattern ("*" any
 // bytes, "?" one character, letter case ignored; "*.*" matches every name), "." and ".." included,
-// in byte order of their names. Names of MAX_PATH bytes or more are left out. Returns a handle
+// in byte order of their names. Names of MAX_PATH bytes or more, and names the code page cannot
+// hold, are left out. Returns a handle
 // for FindNextFile with the first entry in data, or INVALID_HANDLE_VALUE with
 // ERROR_PATH_NOT_FOUND (no such folder) or ERROR_FILE_NOT_FOUND (no entry matches).
 QV_SYSTEM_API HANDLE FindFirstFile(const char* pattern, WIN32_FIND_DATA* data);
@@ -79,8 +82,8 @@ inline constexpr int CSIDL_PERSONAL = 0x0005;
 
 // The user's documents folder (CSIDL_PERSONAL) into path (MAX_PATH bytes): XDG_DOCUMENTS_DIR
 // from the environment or from user-dirs.dirs, else $HOME/Documents. With create set a missing
-// folder is created. FALSE for another folder kind, a missing folder, or a path that does not
-// fit.
+// folder is created. FALSE for another folder kind, a missing folder, a path that does not fit,
+// or one the code page cannot hold (ERROR_NO_UNICODE_TRANSLATION).
 QV_SYSTEM_API BOOL SHGetSpecialFolderPath(HWND owner, char* path, int folder, BOOL create);
 
 }  // namespace platform

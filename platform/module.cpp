@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/internal/nativepaths.h"
 #include "platform/lasterror.h"
 #include "platform/ordinal.h"
 #include "platform/paths.h"
@@ -121,15 +122,17 @@ HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags) {
   if (file != nullptr || (flags & ~LOAD_WITH_ALTERED_SEARCH_PATH) != 0) {
     return Refuse<HMODULE>(ERROR_INVALID_PARAMETER, std::string("unsupported arguments loading ") + path);
   }
-  const std::string native = NativePath(path);
+  std::string native;
+  if (!NativePath(path, native)) return nullptr;
   if (native.front() != '/') {
     return Refuse<HMODULE>(ERROR_BAD_PATHNAME,
                            std::string("a library is loaded from an absolute path only, not ") + path);
   }
   struct stat st;
   if (stat(native.c_str(), &st) != 0)
-    return Refuse<HMODULE>(ERROR_MOD_NOT_FOUND, "no library file " + native);
-  if (!S_ISREG(st.st_mode)) return Refuse<HMODULE>(ERROR_BAD_EXE_FORMAT, native + " is not a library file");
+    return Refuse<HMODULE>(ERROR_MOD_NOT_FOUND, "no library file " + ShownPath(native));
+  if (!S_ISREG(st.st_mode))
+    return Refuse<HMODULE>(ERROR_BAD_EXE_FORMAT, ShownPath(native) + " is not a library file");
 
   dlerror();
   void* handle = dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -142,9 +145,9 @@ HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags) {
     } else if (reason.find("cannot open shared object file") != std::string::npos) {
       code = ERROR_MOD_NOT_FOUND;  // a library it needs is missing
     }
-    return Refuse<HMODULE>(code, "cannot load " + native + ": " + reason);
+    return Refuse<HMODULE>(code, "cannot load " + ShownPath(native) + ": " + reason);
   }
-  Modules::Instance().Add(handle, native);
+  Modules::Instance().Add(handle, ShownPath(native));
   SetLastError(ERROR_SUCCESS);
   return static_cast<HMODULE>(handle);
 }
@@ -177,7 +180,9 @@ FARPROC GetProcAddress(HMODULE module, const char* name) {
 std::string LibraryFileOf(const void* address) {
   Dl_info info{};
   if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
-  return info.dli_fname;
+  std::string text;
+  if (!PathText(info.dli_fname, text)) return {};
+  return text;
 }
 
 void HideEntryPoint(const char* fileName, const char* name) {

@@ -1,7 +1,7 @@
 // Libraries loaded at run time: LoadLibrary, LoadLibraryEx, GetProcAddress, FreeLibrary.
 //
 // A library is loaded from an absolute path only; the path text is mapped to the native path
-// first (platform/paths.h: separators, letter case, ".dll" to the built ".so"). Loading binds
+// first (platform/paths.h: separators, code page, letter case, ".dll" to the built ".so"). Loading binds
 // every symbol at once and keeps the library's symbols to itself (RTLD_NOW | RTLD_LOCAL), so a
 // loaded library never binds to the loader's names nor the loader to the library's.
 // Failures return null or FALSE with the last error set and a detail naming the file.
@@ -27,7 +27,8 @@ inline bool IS_INTRESOURCE(const char* name) { return reinterpret_cast<uintptr_t
 
 // Loads the library; null with ERROR_BAD_PATHNAME for a relative path, ERROR_MOD_NOT_FOUND
 // when the file or a library it needs is missing, ERROR_PROC_NOT_FOUND when a name it needs
-// is missing, ERROR_BAD_EXE_FORMAT when the file is not a loadable library.
+// is missing, ERROR_BAD_EXE_FORMAT when the file is not a loadable library; a path text that
+// cannot be a name fails as NativePath says.
 QV_SYSTEM_API HMODULE LoadLibrary(const char* path);
 // As LoadLibrary; file must be null and flags 0 or LOAD_WITH_ALTERED_SEARCH_PATH
 // (ERROR_INVALID_PARAMETER otherwise).
@@ -39,8 +40,9 @@ QV_SYSTEM_API HMODULE LoadLibraryEx(const char* path, HANDLE file, DWORD flags);
 // ERROR_INVALID_HANDLE for a module that is not loaded.
 QV_SYSTEM_API FARPROC GetProcAddress(HMODULE module, const char* name);
 
-// The path of the loaded file (library or program) that holds the address; empty when none
-// does. A library finds its own installation through an address of its own.
+// The path text of the loaded file (library or program) that holds the address, in the ANSI
+// code page; empty when none does, or when the code page cannot hold its name (the last error
+// says so then). A library finds its own installation through an address of its own.
 QV_SYSTEM_API std::string LibraryFileOf(const void* address);
 
 // Releases one load of the library. FALSE with ERROR_INVALID_HANDLE for a module that is not

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/internal/nativepaths.h"
 #include "platform/lasterror.h"
 #include "text/ascii.h"
 
@@ -22,25 +23,25 @@ namespace platform {
 
 namespace {
 
-// Equal but for the case of ASCII letters, walked by the system's characters (a double-byte
-// character compares exactly).
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Equal but for the case of ASCII letters, byte by byte: in UTF-8 every byte of a character
+// beyond ASCII is 0x80 or above, so such a character compares exactly.
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size();) {
-    const size_t length = SystemCharLength(a, i);
-    if (length == 2) {
-      if (a.compare(i, 2, b.substr(i, 2)) != 0) return false;
-    } else if (ascii::ToLower(a[i]) != ascii::ToLower(b[i])) {
-      return false;
-    }
-    i += length;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (ascii::ToLower(a[i]) != ascii::ToLower(b[i])) return false;
   }
   return true;
 }
 
 bool EndsWithDll(std::string_view path) {
-  if (path.size() < 4) return false;
-  return EqualIgnoringCase(path.substr(path.size() - 4), ".dll");
+  return path.size() >= 4 && EqualIgnoringCase(path.substr(path.size() - 4), ".dll");
 }
 
 bool Exists(const std::string& path) {
@@ -133,22 +134,32 @@ void SyncFolderOf(const std::string& path) {
   close(fd);
 }
 
-// The path text with its separators and a final ".dll" mapped, no component looked up.
-std::string MappedText(std::string_view path) {
+// The native path of a path text with its separators, code page and final ".dll" mapped, no
+// component looked up. False with the last error set when the text cannot be a name.
+bool MappedPath(std::string_view path, std::string& native) {
+  if (!CheckPathText(path)) return false;
   std::string text(path);
   for (size_t i = 0; i < text.size();) {
     const size_t length = SystemCharLength(text, i);
     if (length == 1 && text[i] == '\\') text[i] = '/';
     i += length;
   }
-  if (EndsWithDll(text)) text.replace(text.size() - 4, 4, ".so");
-  return text;
+  std::string utf8;
+  if (IsAscii(text)) {
+    utf8 = std::move(text);
+  } else if (!ConvertCodePage(text, GetACP(), kCodePageUtf8, utf8)) {
+    return Refuse(ERROR_NO_UNICODE_TRANSLATION, "the path \"" + std::string(path) +
+                                                    "\" holds bytes that are no character of code page " +
+                                                    std::to_string(GetACP()));
+  }
+  if (EndsWithDll(utf8)) utf8.replace(utf8.size() - 4, 4, ".so");
+  native = std::move(utf8);
+  return true;
 }
 
-}  // namespace
-
-std::string NativePath(std::string_view path) {
-  std::string text = MappedText(path);
+// The native path with each component that does not exist under its exact name taken from its
+// folder in another letter case.
+std::string Resolved(std::string text) {
   // A path that exists as it stands needs no component resolved (every folder on the way
   // exists under its exact name then): one look-up, for the files written line by line.
   if (Exists(text)) return text;
@@ -182,6 +193,48 @@ std::string NativePath(std::string_view path) {
   return resolved;
 }
 
+}  // namespace
+
+bool NativePath(std::string_view path, std::string& native) {
+  std::string mapped;
+  if (!MappedPath(path, mapped)) return false;
+  native = Resolved(std::move(mapped));
+  return true;
+}
+
+std::string NativePath(std::string_view path) {
+  std::string native;
+  NativePath(path, native);
+  return native;
+}
+
+bool PathText(std::string_view native, std::string& text) {
+  if (IsAscii(native)) {
+    text.assign(native);
+    return true;
+  }
+  std::string converted;
+  if (!ConvertCodePage(native, kCodePageUtf8, GetACP(), converted)) {
+    return Refuse(ERROR_NO_UNICODE_TRANSLATION, "the name \"" + std::string(native) +
+                                                    "\" holds characters that code page " +
+                                                    std::to_string(GetACP()) + " cannot hold");
+  }
+  text = std::move(converted);
+  return true;
+}
+
+std::string ShownPath(std::string_view native) {
+  if (IsAscii(native)) return std::string(native);
+  const int err = errno;
+  const DWORD error = GetLastError();
+  std::string detail = GetLastErrorDetail();
+  std::string text;
+  if (!PathText(native, text)) text.assign(native);
+  SetLastError(error, std::move(detail));
+  errno = err;
+  return text;
+}
+
 bool CheckPathText(std::string_view path) {
   const size_t nul = path.find('\0');
   if (nul == std::string_view::npos) return true;
@@ -200,25 +253,28 @@ size_t LastPathSeparator(std::string_view path) {
 }
 
 bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize) {
-  if (!CheckPathText(path)) return false;
-  const std::string native = NativePath(path);
+  std::string native;
+  return NativePath(path, native) && ReadNativeFile(native, out, maxSize);
+}
+
+bool ReadNativeFile(const std::string& native, std::string& out, size_t maxSize) {
   // Non-blocking, so that a FIFO cannot hang the open; regular files ignore the flag.
   const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return FailErrno("cannot open", native, errno);
+  if (fd < 0) return FailErrno("cannot open", ShownPath(native), errno);
   struct stat st;
   if (fstat(fd, &st) != 0) {
     const int err = errno;
     close(fd);
-    return FailErrno("cannot read", native, err);
+    return FailErrno("cannot read", ShownPath(native), err);
   }
   if (!S_ISREG(st.st_mode)) {
     close(fd);
-    return Refuse(ERROR_ACCESS_DENIED, "cannot read " + native + ": it is not a regular file");
+    return Refuse(ERROR_ACCESS_DENIED, "cannot read " + ShownPath(native) + ": it is not a regular file");
   }
   auto tooLarge = [&] {
     close(fd);
-    return Refuse(ERROR_FILE_TOO_LARGE,
-                  "cannot read " + native + ": it is larger than " + std::to_string(maxSize) + " bytes");
+    return Refuse(ERROR_FILE_TOO_LARGE, "cannot read " + ShownPath(native) + ": it is larger than " +
+                                            std::to_string(maxSize) + " bytes");
   };
   if (static_cast<uintmax_t>(st.st_size) > maxSize) return tooLarge();
   std::string data;
@@ -231,7 +287,7 @@ bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize) {
       if (errno == EINTR) continue;
       const int err = errno;
       close(fd);
-      return FailErrno("cannot read", native, err);
+      return FailErrno("cannot read", ShownPath(native), err);
     }
     if (static_cast<size_t>(got) > maxSize - data.size()) return tooLarge();  // it grew meanwhile
     data.append(buffer, static_cast<size_t>(got));
@@ -242,15 +298,18 @@ bool ReadWholeFile(std::string_view path, std::string& out, size_t maxSize) {
 }
 
 bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLink) {
-  if (!CheckPathText(path)) return false;
-  std::string target = NativePath(path);
+  std::string native;
+  return NativePath(path, native) && ReplaceNativeFile(std::move(native), data, atLink);
+}
+
+bool ReplaceNativeFile(std::string target, std::string_view data, AtLink atLink) {
   if (target.empty()) {
     return Refuse(ERROR_BAD_PATHNAME, "cannot write a file without a name");
   }
   struct stat st;
   bool exists = lstat(target.c_str(), &st) == 0;
   if (exists && S_ISLNK(st.st_mode) && atLink == AtLink::kRefuse) {
-    return Refuse(ERROR_ACCESS_DENIED, "cannot replace " + target + ": it is a symbolic link");
+    return Refuse(ERROR_ACCESS_DENIED, "cannot replace " + ShownPath(target) + ": it is a symbolic link");
   }
   if (exists && S_ISLNK(st.st_mode)) {
     // Replace the file the link points to, not the link.
@@ -259,7 +318,7 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLin
     exists = stat(target.c_str(), &st) == 0;
   }
   if (exists && !S_ISREG(st.st_mode)) {
-    return Refuse(ERROR_ACCESS_DENIED, "cannot replace " + target + ": it is not a regular file");
+    return Refuse(ERROR_ACCESS_DENIED, "cannot replace " + ShownPath(target) + ": it is not a regular file");
   }
 
   // The temporary file has the old file's permissions before any data goes in (created with
@@ -270,9 +329,10 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLin
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     temporary = TemporaryName(target);
     fd = OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
-    if (fd < 0 && errno != EEXIST) return FailErrno("cannot create a temporary file for", target, errno);
+    if (fd < 0 && errno != EEXIST)
+      return FailErrno("cannot create a temporary file for", ShownPath(target), errno);
   }
-  if (fd < 0) return FailErrno("cannot create a temporary file for", target, EEXIST);
+  if (fd < 0) return FailErrno("cannot create a temporary file for", ShownPath(target), EEXIST);
 
   int err = 0;
   if (exists && fchmod(fd, mode) != 0) err = errno;
@@ -282,7 +342,7 @@ bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLin
   if (err == 0 && RenameFile(temporary, target) != 0) err = errno;
   if (err != 0) {
     unlink(temporary.c_str());
-    return FailErrno("cannot write", target, err);
+    return FailErrno("cannot write", ShownPath(target), err);
   }
   SyncFolderOf(target);
   return true;
@@ -303,18 +363,18 @@ int OpenWithoutWaiting(const std::string& native, int flags, mode_t mode) {
 int KeepRegularFile(int fd, const std::string& native, uint64_t* size = nullptr) {
   if (fd < 0) {
     if (errno == ELOOP)
-      return Refuse(ERROR_ACCESS_DENIED, "cannot open " + native + ": it is a symbolic link", -1);
-    return FailErrno("cannot open", native, errno, -1);
+      return Refuse(ERROR_ACCESS_DENIED, "cannot open " + ShownPath(native) + ": it is a symbolic link", -1);
+    return FailErrno("cannot open", ShownPath(native), errno, -1);
   }
   struct stat st;
   if (fstat(fd, &st) != 0) {
     const int err = errno;
     close(fd);
-    return FailErrno("cannot open", native, err, -1);
+    return FailErrno("cannot open", ShownPath(native), err, -1);
   }
   if (!S_ISREG(st.st_mode)) {
     close(fd);
-    return Refuse(ERROR_ACCESS_DENIED, "cannot open " + native + ": it is not a regular file", -1);
+    return Refuse(ERROR_ACCESS_DENIED, "cannot open " + ShownPath(native) + ": it is not a regular file", -1);
   }
   if (size != nullptr) *size = static_cast<uint64_t>(st.st_size);
   return fd;
@@ -323,8 +383,7 @@ int KeepRegularFile(int fd, const std::string& native, uint64_t* size = nullptr)
 }  // namespace
 
 PartReader::PartReader(std::string_view path) {
-  if (!CheckPathText(path)) return;
-  native_ = NativePath(path);
+  if (!NativePath(path, native_)) return;
   fd_ = KeepRegularFile(OpenWithoutWaiting(native_, O_RDONLY, 0), native_, &size_);
 }
 
@@ -333,7 +392,7 @@ PartReader::~PartReader() {
 }
 
 bool PartReader::ReadAt(uint64_t offset, size_t length, std::string& out) const {
-  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read " + native_ + ": it is not open");
+  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read " + ShownPath(native_) + ": it is not open");
   std::string data(length, '\0');
   size_t got = 0;
   while (got < length) {
@@ -341,7 +400,7 @@ bool PartReader::ReadAt(uint64_t offset, size_t length, std::string& out) const 
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FailErrno("cannot read", native_, errno);
+      return FailErrno("cannot read", ShownPath(native_), errno);
     }
     got += static_cast<size_t>(n);
   }
@@ -350,12 +409,12 @@ bool PartReader::ReadAt(uint64_t offset, size_t length, std::string& out) const 
   return true;
 }
 
-AppendFile::AppendFile(std::string_view path) : native_(MappedText(path)) {
-  if (!CheckPathText(path)) return;
+AppendFile::AppendFile(std::string_view path) {
+  if (!MappedPath(path, native_)) return;
   // A file that exists as the path names it opens at once; otherwise the path is resolved.
   int fd = OpenWithoutWaiting(native_, O_WRONLY | O_APPEND, 0666);
   if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-    native_ = NativePath(native_);
+    native_ = Resolved(native_);
     fd = OpenWithoutWaiting(native_, O_WRONLY | O_CREAT | O_APPEND, 0666);
   }
   fd_ = KeepRegularFile(fd, native_);
@@ -364,11 +423,12 @@ AppendFile::AppendFile(std::string_view path) : native_(MappedText(path)) {
 AppendFile::~AppendFile() { Close(); }
 
 bool AppendFile::Size(uint64_t& size) const {
-  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read the size of " + native_ + ": it is not open");
+  if (fd_ < 0)
+    return Refuse(ERROR_INVALID_HANDLE, "cannot read the size of " + ShownPath(native_) + ": it is not open");
   // The end of the file, where the next append goes: cheaper than a stat, and the file's
   // position does not matter to a file opened for appending.
   const off_t end = lseek(fd_, 0, SEEK_END);
-  if (end < 0) return FailErrno("cannot read the size of", native_, errno);
+  if (end < 0) return FailErrno("cannot read the size of", ShownPath(native_), errno);
   size = static_cast<uint64_t>(end);
   return true;
 }
@@ -382,13 +442,14 @@ bool WriteAtEnd(int fd, const std::string& native, std::string_view data, int64_
   const int err = errno;
   const bool takenBack = end >= 0 && ftruncate(fd, static_cast<off_t>(end)) == 0;
   return FailErrno(takenBack ? "cannot append to" : "cannot append whole (a part stays at the end of)",
-                   native, err);
+                   ShownPath(native), err);
 }
 
 }  // namespace
 
 bool AppendFile::Append(std::string_view data) {
-  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + native_ + ": it is not open");
+  if (fd_ < 0)
+    return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + ShownPath(native_) + ": it is not open");
   // Under the lock no other appender moves the end, so the data starts at the end seen here
   // and a write that fails part-way is taken back by cutting the file there.
   Lock();
@@ -399,14 +460,15 @@ bool AppendFile::Append(std::string_view data) {
 }
 
 bool AppendFile::AppendLocked(std::string_view data, uint64_t end) {
-  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + native_ + ": it is not open");
+  if (fd_ < 0)
+    return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + ShownPath(native_) + ": it is not open");
   return WriteAtEnd(fd_, native_, data, static_cast<int64_t>(end));
 }
 
 bool AppendFile::Lock() {
-  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot lock " + native_ + ": it is not open");
+  if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot lock " + ShownPath(native_) + ": it is not open");
   while (flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) return FailErrno("cannot lock", native_, errno);
+    if (errno != EINTR) return FailErrno("cannot lock", ShownPath(native_), errno);
   }
   return true;
 }
@@ -440,7 +502,7 @@ bool AppendFile::Close() {
   if (fd_ < 0) return true;
   const int closed = CloseFile(fd_);
   fd_ = -1;
-  if (closed != 0) return FailErrno("cannot append to", native_, errno);
+  if (closed != 0) return FailErrno("cannot append to", ShownPath(native_), errno);
   return true;
 }
 
@@ -452,10 +514,10 @@ bool AppendToFile(std::string_view path, std::string_view data) {
 void FailNextFileStep(FileStep step, int err) { FileFaults()[static_cast<size_t>(step)].store(err); }
 
 bool CreateEmptyFile(std::string_view path) {
-  if (!CheckPathText(path)) return false;
-  const std::string native = NativePath(path);
+  std::string native;
+  if (!NativePath(path, native)) return false;
   const int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return FailErrno("cannot create", native, errno);
+  if (fd < 0) return FailErrno("cannot create", ShownPath(native), errno);
   close(fd);
   return true;
 }

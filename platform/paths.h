@@ -2,9 +2,14 @@
 // which reads or rewrites a file shares.
 //
 // The library's path texts keep the form their callers build ("bin\QVCom.dll": backslashes,
-// any letter case, ".dll" names). Only here, just before the file system is asked, does a
-// path text become a native path. Each function below takes a path text or a native path
-// (mapping twice changes nothing).
+// any letter case, ".dll" names) and are texts in the ANSI code page, like every text of the
+// library. The file system's names are UTF-8. Only here, just before the file system is asked,
+// does a path text become a native path; and a name the system gives back (a folder's entries,
+// the current folder, the home and documents folders, a loaded library's file) becomes a path
+// text again. Both ways convert through Unicode, as the code pages' conversions do; a name that
+// the other side cannot hold is refused (ERROR_NO_UNICODE_TRANSLATION), never written or
+// handed back mangled. A name of ASCII bytes alone is the same on both sides and is taken as it
+// stands. Each function below takes a path text.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +20,25 @@
 
 namespace platform {
 
-// The native path of a path text:
+// The native path of a path text, into native:
 // - every '\' that is a character of its own becomes '/' (in the double-byte code pages 936
 //   and 950 the byte 0x5C after a lead byte is the trail of a character and stays);
+// - the text is converted from the ANSI code page to UTF-8;
 // - a final ".dll" (any letter case) becomes ".so", the built library of the same name;
 // - each component that does not exist under its exact name is taken from its folder
 //   case-insensitively (ASCII letters; the first match in byte order when several match).
 //   After the first component that exists in no letter case the rest stays as given.
+// False, native untouched and the last error set, for a text holding a NUL byte
+// (ERROR_BAD_PATHNAME) or bytes that are no character of the code page
+// (ERROR_NO_UNICODE_TRANSLATION).
+QV_SYSTEM_API bool NativePath(std::string_view path, std::string& native);
+// The same, for callers that hand the result on to the system at once: empty when it fails.
 QV_SYSTEM_API std::string NativePath(std::string_view path);
+
+// The path text of a native path the system gave, into text: converted from UTF-8 to the ANSI
+// code page. False, text untouched, with ERROR_NO_UNICODE_TRANSLATION when the code page cannot
+// hold the name.
+QV_SYSTEM_API bool PathText(std::string_view native, std::string& text);
 
 // True when the path text can reach the file system whole. A NUL byte inside it would end the
 // name there for the system: false then, with ERROR_BAD_PATHNAME. The functions below that take
@@ -58,6 +74,13 @@ enum class AtLink { kFollow, kRefuse };
 // not a regular file is never replaced, and a missing folder is not created.
 QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data,
                                     AtLink atLink = AtLink::kFollow);
+
+// ReadWholeFile and ReplaceWholeFile of a native path: a name the system gave (the environment,
+// a folder listing of the file system's own, the registry file, a stand-in's or a tool's own
+// files), used as it stands: no separator, code page or letter case is mapped.
+QV_SYSTEM_API bool ReadNativeFile(const std::string& native, std::string& out, size_t maxSize = SIZE_MAX);
+QV_SYSTEM_API bool ReplaceNativeFile(std::string native, std::string_view data,
+                                     AtLink atLink = AtLink::kFollow);
 
 // A regular file read in parts, for a reader that needs only some of a large file (the log's cut
 // reads its tail). Opened as AppendFile opens: never through a symbolic link at the path, and

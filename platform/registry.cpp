@@ -17,6 +17,7 @@
 #include <new>
 #include <optional>
 
+#include "platform/internal/nativepaths.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 
@@ -168,12 +169,12 @@ class Registry {
     if (stamp.exists) {
       auto tooLarge = [&] {
         return Bad(ERROR_BADDB,
-                   "registry file " + path + " is larger than " + std::to_string(kRegMaxFileSize) +
+                   "registry file " + ShownPath(path) + " is larger than " + std::to_string(kRegMaxFileSize) +
                        " bytes; it is not read",
                    path, stamp);
       };
       if (static_cast<uintmax_t>(stamp.size) > kRegMaxFileSize) return tooLarge();
-      if (!ReadWholeFile(path, text, kRegMaxFileSize)) {
+      if (!ReadNativeFile(path, text, kRegMaxFileSize)) {
         if (GetLastError() == static_cast<DWORD>(ERROR_FILE_TOO_LARGE))
           return tooLarge();  // it grew meanwhile
         return Bad(static_cast<LONG>(GetLastError()), GetLastErrorDetail(), path, stamp);
@@ -186,10 +187,10 @@ class Registry {
     RegKey top;
     RegParseError parseError;
     if (!ParseRegText(text, top, parseError)) {
-      return Bad(
-          ERROR_BADDB,
-          "registry file " + path + ", line " + std::to_string(parseError.line) + ": " + parseError.message,
-          path, stamp);
+      return Bad(ERROR_BADDB,
+                 "registry file " + ShownPath(path) + ", line " + std::to_string(parseError.line) + ": " +
+                     parseError.message,
+                 path, stamp);
     }
     for (std::string_view root : kRegRootNames) top.Add(root);
     top_ = std::move(top);
@@ -211,11 +212,11 @@ class Registry {
     if (text.size() > kRegMaxFileSize) {
       Forget();
       return Refuse<LONG>(ERROR_FILE_TOO_LARGE,
-                          "registry file " + path_ + " would grow past " + std::to_string(kRegMaxFileSize) +
-                              " bytes; nothing was written",
+                          "registry file " + ShownPath(path_) + " would grow past " +
+                              std::to_string(kRegMaxFileSize) + " bytes; nothing was written",
                           ERROR_FILE_TOO_LARGE);
     }
-    if (!ReplaceWholeFile(path_, text)) {
+    if (!ReplaceNativeFile(path_, text)) {
       Forget();
       return static_cast<LONG>(GetLastError());
     }

@@ -3,7 +3,10 @@
 //
 // The file is named by the environment variable QV_REGISTRY, else it is
 // $XDG_CONFIG_HOME/quorvane/registry.reg ($HOME/.config/quorvane/registry.reg when
-// XDG_CONFIG_HOME is not set). A missing file reads as an empty registry. Each read reads the
+// XDG_CONFIG_HOME is not set): a name of the file system, used as it stands. The names and
+// texts the file holds are the library's, bytes in the ANSI code page (platform/regfile.h), so
+// that a path text in it (an installation folder) is read as the library reads every path
+// text. A missing file reads as an empty registry. Each read reads the
 // file again when it has changed, except that an enumeration (RegEnumKeyEx or RegEnumValue at
 // index 0, then 1, 2, ... on one handle) looks at the file at its first index only and goes on
 // from what the process holds, as the system's rule that a key does not change while it is

@@ -58,8 +58,11 @@ QMessageBox::Icon IconOf(UINT style) {
   }
 }
 
-// A path of the library (backslashes, the code page) as the file system's.
-QString NativeOf(const std::string& path) { return viewtext::ToUnicode(platform::NativePath(path)); }
+// A path of the library (backslashes, the code page) as the file system's name (UTF-8).
+QString NativeOf(const std::string& path) {
+  const std::string native = platform::NativePath(path);
+  return QString::fromUtf8(native.data(), static_cast<qsizetype>(native.size()));
+}
 
 // The dialog's filter texts: the description with the patterns ("*.txt;*.csv" as "*.txt *.csv").
 QStringList FiltersOf(const platform::FileDialogCall& call) {

@@ -10,7 +10,9 @@
 #include "outside/standin/entrycontrol.h"
 #include "outside/standin/installation.h"
 #include "outside/standin/librarystate.h"
+#include "platform/lasterror.h"
 #include "platform/module.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -50,8 +52,12 @@ QV_EXPORT_NAMED int32_t PrintCommand(void*, const char* command, const char* req
   if (!refusal.empty()) return Refuse(err, refusal);
   const std::string installation = standin::InstallationFolder();
   if (installation.empty()) return Refuse(err, "cannot spool the print job: the installation is unknown");
+  std::string folder;
+  if (!platform::NativePath(installation + "Temp", folder)) {
+    return Refuse(err, "cannot spool the print job: " + platform::GetLastErrorDetail());
+  }
   std::string pathOrReason;
-  if (!print::Spool(installation + "Temp", text, pathOrReason)) return Refuse(err, pathOrReason);
+  if (!print::Spool(folder, text, pathOrReason)) return Refuse(err, pathOrReason);
   return 0;
 }
 

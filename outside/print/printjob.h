@@ -10,7 +10,8 @@ namespace print {
 // printed without rows).
 std::string RefusalOf(const std::string& request);
 
-// Writes the text unchanged into a new file "print<n>.txt" of the folder (made when missing),
+// Writes the text unchanged into a new file "print<n>.txt" of the folder (a native path; made
+// when missing),
 // n the lowest number from 1 up whose file does not exist; an existing file is never written.
 // The file is readable and writable by the user alone. True with the file's path; false with
 // the reason.

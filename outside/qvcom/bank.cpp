@@ -112,7 +112,7 @@ std::string Bank::FixtureFolder() const {
   if (folderSetting_) return *folderSetting_;
   const char* setting = std::getenv("QV_BANK");
   if (setting != nullptr && *setting != '\0') return setting;
-  return installation_ + "bank";
+  return platform::NativePath(installation_ + "bank");
 }
 
 Outcome Bank::Serve(int ordinal, const std::string& key, const std::function<Outcome()>& operation) {
@@ -223,7 +223,7 @@ std::optional<Outcome> Bank::CheckPassword(const Record& request, Record*& user)
 }
 
 bool Bank::ReadOffered(const std::string& path, std::string& bytes) const {
-  return platform::ReadWholeFile(fixture_.folder + path, bytes, platform::kMaxInstallationFileSize);
+  return platform::ReadNativeFile(fixture_.folder + path, bytes, platform::kMaxInstallationFileSize);
 }
 
 const OfferedFile* Bank::FindFile(const std::string& name) const {
@@ -470,8 +470,8 @@ Outcome Bank::DownloadProp() {
     if (!ReadOffered(file.path, bytes)) return Outcome::Fail(ErrorText("NOFILE") + " " + file.name);
     // A file that already holds these bytes is left as it is: no rewrite, no sync.
     std::string held;
-    if (platform::ReadWholeFile(folder + file.name, held, bytes.size()) && held == bytes) continue;
-    if (!platform::ReplaceWholeFile(folder + file.name, bytes)) {
+    if (platform::ReadNativeFile(folder + file.name, held, bytes.size()) && held == bytes) continue;
+    if (!platform::ReplaceNativeFile(folder + file.name, bytes)) {
       return Outcome::Fail(ErrorText("WRITE") + " " + file.name);
     }
   }

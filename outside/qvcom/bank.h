@@ -53,8 +53,8 @@ struct Outcome {
 
 class Bank {
  public:
-  // installation: the folder (with its final '/') of the installation the library was loaded
-  // from; its "bank" folder is the default fixture and its "SysProp" folder where the property
+  // installation: the folder (a path text with its final '/') of the installation the library
+  // was loaded from; its "bank" folder is the default fixture and its "SysProp" folder where the property
   // download puts its files.
   explicit Bank(std::string installation);
 

@@ -229,7 +229,7 @@ bool CheckLines(std::string_view text, std::string& error) {
 
 bool ReadText(const std::string& path, const std::string& shown, std::string& out, std::string& error) {
   std::string bytes;
-  if (!platform::ReadWholeFile(path, bytes, platform::kMaxInstallationFileSize)) {
+  if (!platform::ReadNativeFile(path, bytes, platform::kMaxInstallationFileSize)) {
     error = shown + ": cannot be read";
     return false;
   }

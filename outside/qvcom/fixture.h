@@ -42,7 +42,7 @@ struct UrlAnswer {
 };
 
 struct Fixture {
-  std::string folder;         // with a final '/', empty for a text parsed on its own
+  std::string folder;         // native, with a final '/'; empty for a text parsed on its own
   Record bank;                // the BANK record (empty when absent)
   int64_t serverTimeMs = -1;  // the BANK TIME as milliseconds since 1970; -1: the local clock
   int speed = 0;

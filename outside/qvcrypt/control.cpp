@@ -74,9 +74,14 @@ std::string CardFolder() {
     std::lock_guard<std::mutex> guard(control.lock);
     if (control.cardFolder) return *control.cardFolder;
   }
-  if (const char* setting = std::getenv("QVCRYPT_CARD")) return setting;
+  // A path text, as the card's files are read through the platform: the setting's name of the
+  // file system converted (empty, no card, when the code page cannot hold it).
+  if (const char* setting = std::getenv("QVCRYPT_CARD")) {
+    std::string folder;
+    return platform::PathText(setting, folder) ? folder : std::string();
+  }
   const std::string installation = standin::InstallationFolder();
-  return installation.empty() ? std::string() : platform::NativePath(installation + "Card");
+  return installation.empty() ? std::string() : installation + "Card";
 }
 
 std::string StreamKey() {

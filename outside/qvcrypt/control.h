@@ -38,7 +38,7 @@ class Call {
 // The faulty answer of the call running on this thread.
 BadReply CurrentBadReply();
 
-// The card folder in force (empty: no card).
+// The card folder in force, a path text (empty: no card).
 std::string CardFolder();
 std::string StreamKey();
 

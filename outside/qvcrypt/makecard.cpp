@@ -81,13 +81,13 @@ int main(int argc, char** argv) {
     const Credential ca = MakeCa(authority);
     const Credential holder = IssueCert(ca, user);
     WriteCard(folder, card, holder);
-    if (!chain.empty() && !platform::ReplaceWholeFile(chain, ca.certPem)) {
+    if (!chain.empty() && !platform::ReplaceNativeFile(chain, ca.certPem)) {
       throw std::runtime_error("cannot write " + chain);
     }
     if (!reissued.empty()) {
       CertOptions again = user;
       again.serial = user.serial + 1;
-      if (!platform::ReplaceWholeFile(reissued, CertText(ReissueCert(ca, holder, again).certPem))) {
+      if (!platform::ReplaceNativeFile(reissued, CertText(ReissueCert(ca, holder, again).certPem))) {
         throw std::runtime_error("cannot write " + reissued);
       }
     }

@@ -36,7 +36,7 @@ std::string WithCrLf(const std::string& text) {
 
 bool Seal(const std::string& source, const std::string& folder, unsigned codePage) {
   std::string text;
-  if (!platform::ReadWholeFile(source, text)) {
+  if (!platform::ReadNativeFile(source, text)) {
     std::fprintf(stderr, "qvcrypt-seal: cannot read %s\n", source.c_str());
     return false;
   }
@@ -53,7 +53,7 @@ bool Seal(const std::string& source, const std::string& folder, unsigned codePag
   const std::string target =
       (std::filesystem::path(folder) / std::filesystem::path(source).filename()).string();
   if (!qvcrypt::SealFile(text, qvcrypt::StreamKey(), qvcrypt::KeyKind::kStream, file) ||
-      !platform::ReplaceWholeFile(target, file)) {
+      !platform::ReplaceNativeFile(target, file)) {
     std::fprintf(stderr, "qvcrypt-seal: cannot write %s\n", target.c_str());
     return false;
   }

@@ -136,7 +136,7 @@ Credential Make(const CertOptions& options, EVP_PKEY* subjectKey, X509* issuerCe
 }
 
 void WriteFile(const std::string& path, std::string_view data) {
-  if (!platform::ReplaceWholeFile(path, data)) Fail("cannot write " + path);
+  if (!platform::ReplaceNativeFile(path, data)) Fail("cannot write " + path);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ std::string WriteWorkbookFile(std::string_view path, const Workbook& workbook) {
   std::string error = WriteXlsx(temporary.Path(), workbook);
   if (!error.empty()) return error;
   std::string bytes;
-  if (!platform::ReadWholeFile(temporary.Path(), bytes) || !platform::ReplaceWholeFile(path, bytes)) {
+  if (!platform::ReadNativeFile(temporary.Path(), bytes) || !platform::ReplaceWholeFile(path, bytes)) {
     const std::string& detail = platform::GetLastErrorDetail();
     return detail.empty() ? "the file cannot be written" : detail;
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "outside/standin/installation.h"
+#include "platform/paths.h"
 
 namespace wordhoard {
 
@@ -11,7 +12,7 @@ std::string DatabasePath(const std::string& testPath) {
   const char* setting = std::getenv(kDatabaseVariable);
   if (setting != nullptr && *setting != '\0') return setting;
   const std::string folder = standin::InstallationFolder();
-  return folder.empty() ? std::string() : folder + kDatabaseFileName;
+  return folder.empty() ? std::string() : platform::NativePath(folder + kDatabaseFileName);
 }
 
 }  // namespace wordhoard

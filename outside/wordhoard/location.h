@@ -11,7 +11,7 @@ namespace wordhoard {
 inline constexpr const char* kDatabaseVariable = "QV_WORDHOARD_DB";
 inline constexpr const char* kDatabaseFileName = "wordhoard.db";
 
-// The path to open; empty when the library's own file cannot be found.
+// The native path to open; empty when the library's own file cannot be found.
 std::string DatabasePath(const std::string& testPath);
 
 }  // namespace wordhoard

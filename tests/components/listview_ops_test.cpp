@@ -11,8 +11,10 @@
 #include "components/msgpool.h"
 #include "components/qvlistview.h"
 #include "components/qvutil.h"
+#include "platform/codepage.h"
 #include "tests/components/excelappfixture.h"
 #include "tests/components/listviewrows.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/readfile.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/tempdir.h"
@@ -359,6 +361,38 @@ TEST_F(ListViewSaveTest, SaveThroughTheDialog) {
   EXPECT_EQ(ui.calls().size(), 2u);
 }
 
+// A folder of Chinese characters and a space chosen in the save dialog comes back as a text of
+// the code page: the list lands there under the file system's UTF-8 name, and a file of that
+// name already there is asked about before it is replaced, under both double-byte code pages.
+TEST_F(ListViewSaveTest, SaveThroughTheDialogIntoAFolderBeyondAscii) {
+  struct Case {
+    unsigned codePage;
+    std::string folder;
+    std::string typed;
+    std::string saved;
+  };
+  const Case cases[] = {{platform::kCodePageGbk, "导出 目录", "清单.doc", "清单.txt"},
+                        {platform::kCodePageBig5, "匯出 目錄", "清單.doc", "清單.txt"}};
+  for (const Case& c : cases) {
+    testsupport::CodePageScope codePage(c.codePage);
+    const auto text = [&](const std::string& utf8) { return platform::CodePageText(c.codePage, utf8); };
+    std::filesystem::create_directories(dir_.path() / c.folder);
+    const std::string folder = dir_.path().string() + "\\" + text(c.folder) + "\\";
+    const std::filesystem::path saved = dir_.path() / c.folder / c.saved;
+    testsupport::ScriptedUi ui;
+    ui.AnswerFiles({folder + text(c.typed)}, 2);
+    EXPECT_EQ(list_.SaveToFile(false), 1) << c.folder;
+    EXPECT_EQ(ReadFile(saved.string()), kCsv);
+    ui.AnswerFiles({folder + text(c.typed)}, 2);
+    ui.AnswerButton(platform::IDOK);
+    EXPECT_EQ(list_.SaveToFile(true), 1);
+    EXPECT_EQ(ReadFile(saved.string()), "\"Account\",\"Amount\"\r\n");  // replaced by the selection
+    ASSERT_EQ(ui.calls().size(), 3u);
+    EXPECT_EQ(ui.CallAt<platform::MessageBoxCall>(2).text.find(folder + text(c.saved)), 0u);
+    EXPECT_EQ(std::filesystem::directory_iterator(dir_.path() / c.folder)->path(), saved);
+  }
+}
+
 // The workbook of a list saved to a path ending in XLS (any case): the visible captions, then a
 // row per saved row; the spreadsheet's refusal passes to the caller.
 class ListViewWorkbookTest : public excelapp_test::ExcelappTest {
@@ -370,6 +404,29 @@ class ListViewWorkbookTest : public excelapp_test::ExcelappTest {
   }
   TQVListView list_{nullptr};
 };
+
+// The workbook of a list saved through the dialog into a folder of Chinese characters and a
+// space: the spreadsheet names its file in UTF-8 and reads it back from the code page's text.
+TEST_F(ListViewWorkbookTest, SavesThroughTheDialogIntoAFolderBeyondAscii) {
+  struct Case {
+    unsigned codePage;
+    std::string folder;
+    std::string name;
+  };
+  for (const Case& c : {Case{platform::kCodePageGbk, "导出 目录", "报表"},
+                        Case{platform::kCodePageBig5, "匯出 目錄", "報表"}}) {
+    testsupport::CodePageScope codePage(c.codePage);
+    const auto text = [&](const std::string& utf8) { return platform::CodePageText(c.codePage, utf8); };
+    std::filesystem::create_directories(dir_.path() / c.folder);
+    const std::string chosen = dir_.path().string() + "\\" + text(c.folder) + "\\" + text(c.name);
+    testsupport::ScriptedUi ui;
+    ui.AnswerFiles({chosen + ".doc"}, 1);
+    EXPECT_EQ(list_.SaveToFile(false), 1) << c.folder;
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir_.path() / c.folder / (c.name + ".xls")));
+    EXPECT_EQ(ReadBack(chosen + ".xls"),
+              (excelapp_test::Rows{{"Account", "Amount"}, {"A01", "007"}, {"A02", "1.50"}}));
+  }
+}
 
 TEST_F(ListViewWorkbookTest, SavesVisibleColumnsAsTexts) {
   EXPECT_EQ(list_.SaveToFile(dir_.File("list.Xls"), false), 1);

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/lasterror.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/envscope.h"
@@ -185,7 +188,7 @@ TEST_F(FilesTest, MasksMatchWholeDoubleByteCharacters) {
   testsupport::CodePageScope gbk(kCodePageGbk);
   const std::string lead = "\x81";
   const std::string name = lead + "A.txt";  // one GBK character whose trail byte is 'A', then ".txt"
-  std::ofstream(dir_.path() / "Bin" / name) << "g";
+  std::ofstream(dir_.path() / "Bin" / "丄.txt") << "g";  // the file system's name of that character
   struct Case {
     std::string mask;
     bool found;
@@ -200,6 +203,100 @@ TEST_F(FilesTest, MasksMatchWholeDoubleByteCharacters) {
     if (find == INVALID_HANDLE_VALUE) continue;
     EXPECT_EQ(data.cFileName, name) << c.mask;
     FindClose(find);
+  }
+}
+
+// The system's names come back as texts of the code page: a folder's entries, each matched by
+// its text, and the entries the code page cannot hold left out; the names the library gives
+// reach the file system in UTF-8.
+TEST_F(FilesTest, NamesBeyondAsciiInBothDirections) {
+  struct Case {
+    unsigned codePage;
+    std::vector<std::string> listed;  // of the files below that the code page holds, in UTF-8
+    std::string made;                 // a folder made by its text
+  };
+  const Case cases[] = {{936, {"Résumé.txt", "报表.txt", "報表.txt"}, "新建 文件夹"},
+                        {950, {"報表.txt"}, "新資料夾"},
+                        {437, {"Résumé.txt"}, "Dossier é"}};
+  fs::create_directories(dir_.path() / "List");
+  for (const Case& c : cases) {
+    for (const char* name : {"报表.txt", "報表.txt", "한.txt", "Résumé.txt"})
+      std::ofstream(dir_.path() / "List" / name);
+    testsupport::CodePageScope acp(c.codePage);
+    const auto text = [&](const std::string& utf8) { return CodePageText(c.codePage, utf8); };
+    std::vector<std::string> listed;
+    WIN32_FIND_DATA data;
+    HANDLE find = FindFirstFile(Text("list\\*.TXT").c_str(), &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE) << GetLastErrorDetail();
+    do {
+      listed.push_back(data.cFileName);
+    } while (FindNextFile(find, &data));
+    FindClose(find);
+    std::vector<std::string> expected;
+    for (const std::string& name : c.listed) expected.push_back(text(name));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected) << c.codePage;
+
+    // Each listed text names its file again; a new folder gets its UTF-8 name.
+    const std::string first = Text("List\\" + expected.front());
+    EXPECT_EQ(GetFileAttributes(first.c_str()), FILE_ATTRIBUTE_NORMAL) << GetLastErrorDetail();
+    EXPECT_EQ(SetFileAttributes(first.c_str(), FILE_ATTRIBUTE_READONLY), TRUE);
+    EXPECT_EQ(DeleteFile(first.c_str()), FALSE);
+    EXPECT_EQ(SetFileAttributes(first.c_str(), FILE_ATTRIBUTE_NORMAL), TRUE);
+    EXPECT_EQ(DeleteFile(first.c_str()), TRUE) << GetLastErrorDetail();
+    EXPECT_FALSE(fs::exists(dir_.path() / "List" / c.listed.front()));
+    const std::string made = Text(text(c.made));
+    ASSERT_EQ(CreateDirectory(made.c_str(), nullptr), TRUE) << GetLastErrorDetail();
+    EXPECT_TRUE(fs::is_directory(dir_.path() / c.made));
+    EXPECT_EQ(RemoveDirectory(made.c_str()), TRUE) << GetLastErrorDetail();
+    EXPECT_FALSE(fs::exists(dir_.path() / c.made));
+  }
+  // A text that is no name of the code page reaches nothing.
+  testsupport::CodePageScope gbk(kCodePageGbk);
+  const std::string unnamed = Text("\xB3");
+  EXPECT_EQ(CreateDirectory(unnamed.c_str(), nullptr), FALSE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+  EXPECT_EQ(GetFileAttributes(unnamed.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+  EXPECT_FALSE(RemoveTree(unnamed, true));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+}
+
+// The current folder and the documents folder are the system's names: texts of the code page,
+// refused when the code page cannot hold them.
+TEST(CurrentDirectoryTest, FoldersOfTheSystemAsTextsOfTheCodePage) {
+  testsupport::TempDir home;
+  fs::create_directories(home.path() / "文档");
+  struct InFolder {
+    explicit InFolder(const fs::path& folder) : saved(fs::current_path()) { fs::current_path(folder); }
+    ~InFolder() { fs::current_path(saved); }
+    fs::path saved;
+  } inDocuments(home.path() / "文档");
+  testsupport::EnvScope homeVar("HOME", home.path().c_str());
+  testsupport::EnvScope documents("XDG_DOCUMENTS_DIR", (home.path() / "文档").c_str());
+  struct Case {
+    unsigned codePage;
+    bool held;
+  };
+  for (const Case c : {Case{936, true}, Case{950, false}, Case{437, false}}) {
+    testsupport::CodePageScope acp(c.codePage);
+    std::vector<char> buffer(4096);
+    char path[MAX_PATH] = "untouched";
+    if (c.held) {
+      const std::string expected = home.path().string() + "/" + CodePageText(c.codePage, "文档");
+      EXPECT_EQ(GetCurrentDirectory(0, nullptr), expected.size() + 1);
+      EXPECT_EQ(GetCurrentDirectory(static_cast<DWORD>(buffer.size()), buffer.data()), expected.size());
+      EXPECT_EQ(std::string(buffer.data()), expected);
+      ASSERT_EQ(SHGetSpecialFolderPath(nullptr, path, CSIDL_PERSONAL, FALSE), TRUE) << GetLastErrorDetail();
+      EXPECT_EQ(std::string(path), expected);
+      continue;
+    }
+    // 档 is no character of Big5, nor 文 of code page 437.
+    EXPECT_EQ(GetCurrentDirectory(static_cast<DWORD>(buffer.size()), buffer.data()), 0u) << c.codePage;
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+    EXPECT_EQ(SHGetSpecialFolderPath(nullptr, path, CSIDL_PERSONAL, FALSE), FALSE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+    EXPECT_STREQ(path, "untouched");
   }
 }
 

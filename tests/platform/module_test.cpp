@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/codepage.h"
 #include "platform/lasterror.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/tempdir.h"
 
 // The program's own function of a name that the stand-in library also exports.
@@ -91,6 +93,34 @@ TEST_F(ModuleTest, FindsTheFileThatHoldsAnAddress) {
   static const int onTheStack = 0;
   EXPECT_NE(LibraryFileOf(&onTheStack), "") << "the program's own data";
   EXPECT_EQ(FreeLibrary(module), TRUE);
+}
+
+// A library in a folder of Chinese characters and a space loads from the code page's text of
+// its path, and the loader names its file in that text again; under a code page that cannot
+// hold the folder's name the file's name is refused, never handed back mangled.
+TEST_F(ModuleTest, LibraryPathsBeyondAsciiAreTextsOfTheCodePage) {
+  struct Case {
+    unsigned codePage;
+    std::string folder;
+  };
+  for (const Case& c : {Case{kCodePageGbk, "组件 目录"}, Case{kCodePageBig5, "元件 目錄"}}) {
+    testsupport::CodePageScope acp(c.codePage);
+    fs::create_directories(dir_.path() / c.folder);
+    fs::copy_file(QV_TEST_STANDIN, dir_.path() / c.folder / "QVTestLib.so");
+    const std::string folder = dir_.path().string() + "\\" + CodePageText(c.codePage, c.folder) + "\\";
+    HMODULE module = LoadLibrary((folder + "qvtestlib.dll").c_str());
+    ASSERT_NE(module, nullptr) << GetLastErrorDetail();
+    const auto entry = reinterpret_cast<const void*>(GetProcAddress(module, MAKEINTRESOURCE(1)));
+    const std::string file = LibraryFileOf(entry);
+    EXPECT_EQ(file, dir_.path().string() + "/" + CodePageText(c.codePage, c.folder) + "/QVTestLib.so");
+    {
+      testsupport::CodePageScope us(kCodePageUs);
+      SetLastError(0);
+      EXPECT_EQ(LibraryFileOf(entry), "");
+      EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_UNICODE_TRANSLATION));
+    }
+    EXPECT_EQ(FreeLibrary(module), TRUE);
+  }
 }
 
 TEST_F(ModuleTest, CountsLoadsAndRefusesUnknownHandles) {

@@ -54,11 +54,12 @@ TEST(NativePathTest, TurnsPathTextsIntoNativePaths) {
       {936, "no\\such\\QVCom.dll.bak", "no/such/QVCom.dll.bak"},
       {936, "/no/such/x", "/no/such/x"},
       {936, "", ""},
-      // In Big5 and GBK the 0x5C after a lead byte belongs to the character.
-      {950, "no\\" + kBig5Xu + "\\x", "no/" + kBig5Xu + "/x"},
-      {936, "no\\" + kBig5Xu + "\\x", "no/" + kBig5Xu + "/x"},
-      // Code page 437 has no double-byte characters: every 0x5C is a separator.
-      {437, "no\\" + kBig5Xu + "\\x", "no/\xB3//x"},
+      // In Big5 and GBK the 0x5C after a lead byte belongs to the character (Big5 許, GBK 砛),
+      // which the file system names in UTF-8.
+      {950, "no\\" + kBig5Xu + "\\x", "no/許/x"},
+      {936, "no\\" + kBig5Xu + "\\x", "no/砛/x"},
+      // Code page 437 has no double-byte characters: every 0x5C is a separator (0xB3 is │).
+      {437, "no\\" + kBig5Xu + "\\x", "no/│//x"},
   };
   for (const Case& c : cases) {
     testsupport::CodePageScope acp(c.codePage);
@@ -72,17 +73,104 @@ TEST(NativePathTest, ResolvesLetterCaseOfExistingComponents) {
   WriteFile(dir.path() / "Bin" / "QVCom.so", "x");
   fs::create_directories(dir.path() / "data");
   fs::create_directories(dir.path() / "Data");
-  fs::create_directories(dir.path() / kBig5Xu / "Sub");
+  fs::create_directories(dir.path() / "許" / "Sub");
 
   testsupport::CodePageScope acp(950);
   EXPECT_EQ(NativePath(root + "\\bin\\qvcom.DLL"), root + "/Bin/QVCom.so");
   EXPECT_EQ(NativePath(root + "\\BIN\\New\\File.txt"), root + "/Bin/New/File.txt");
   EXPECT_EQ(NativePath(root + "\\data\\"), root + "/data/");  // the exact name wins
   EXPECT_EQ(NativePath(root + "\\DATA"), root + "/Data");     // else the first in byte order
-  EXPECT_EQ(NativePath(root + "\\" + kBig5Xu + "\\sub"), root + "/" + kBig5Xu + "/Sub");
+  EXPECT_EQ(NativePath(root + "\\" + kBig5Xu + "\\sub"), root + "/許/Sub");
   const std::string native = NativePath(root + "\\bin\\..\\BIN\\qvcom.dll");
   EXPECT_EQ(native, root + "/Bin/../Bin/QVCom.so");
   EXPECT_EQ(NativePath(native), native);
+}
+
+// A path text is a text of the code page and the file system names its files in UTF-8: each
+// way converts, and a name the other side cannot hold is refused, never mangled.
+TEST(NativePathTest, NamesBeyondAsciiConvertBothWaysOrAreRefused) {
+  struct Held {
+    unsigned codePage;
+    std::string native;
+  };
+  const Held held[] = {{936, "/导出 目录/报表.xls"},
+                       {950, "/匯出 目錄/報表.xls"},
+                       {437, "/Résumé/ÿ.txt"},
+                       {936, "/plain/a.txt"}};
+  for (const Held& c : held) {
+    testsupport::CodePageScope acp(c.codePage);
+    const std::string text = platform::CodePageText(c.codePage, c.native);
+    EXPECT_EQ(NativePath(text), c.native) << c.native;
+    std::string back;
+    EXPECT_TRUE(platform::PathText(c.native, back)) << c.native;
+    EXPECT_EQ(back, text) << c.native;
+  }
+
+  struct Refused {
+    unsigned codePage;
+    std::string name;
+    bool fromSystem;  // a native name for PathText, else a path text for NativePath
+  };
+  const Refused refused[] = {
+      {936, "/x/\xB3", false},                                 // a lead byte without its trail
+      {950, "/x/\xA4.txt", false},                             // the same in Big5
+      {950, "/文档", true},                                    // 档 is no Big5 character
+      {936, "/한글", true},                                    // nor are Korean letters GBK's
+      {437, "/文档", true},        {936, "/a\xFF\xFE", true},  // no UTF-8 at all
+  };
+  for (const Refused& c : refused) {
+    testsupport::CodePageScope acp(c.codePage);
+    std::string out = "untouched";
+    platform::SetLastError(0);
+    EXPECT_FALSE(c.fromSystem ? platform::PathText(c.name, out) : NativePath(c.name, out)) << c.name;
+    EXPECT_EQ(out, "untouched");
+    EXPECT_EQ(platform::GetLastError(), platform::ERROR_NO_UNICODE_TRANSLATION) << c.name;
+    if (!c.fromSystem) {
+      EXPECT_EQ(NativePath(c.name), "") << c.name;
+    }
+  }
+}
+
+// Every file function takes the code page's names and names the file in UTF-8 on disk, under
+// each double-byte code page; a path text that is no name of the code page touches nothing.
+TEST(NativePathTest, FilesAreNamedInUtf8) {
+  struct Case {
+    unsigned codePage;
+    std::string folder;
+    std::string file;
+    std::string empty;
+  };
+  const Case cases[] = {{936, "导出 目录", "报表.csv", "空白.txt"},
+                        {950, "匯出 目錄", "報表.csv", "空白.txt"}};
+  for (const Case& c : cases) {
+    testsupport::CodePageScope acp(c.codePage);
+    testsupport::TempDir dir;
+    fs::create_directories(dir.path() / c.folder);
+    const auto text = [&](const std::string& utf8) { return platform::CodePageText(c.codePage, utf8); };
+    const std::string folder = dir.path().string() + "\\" + text(c.folder) + "\\";
+    const std::string file = folder + text(c.file);
+
+    ASSERT_TRUE(platform::ReplaceWholeFile(file, "rows")) << platform::GetLastErrorDetail();
+    ASSERT_TRUE(platform::ReplaceWholeFile(file, "row")) << platform::GetLastErrorDetail();
+    ASSERT_TRUE(platform::AppendToFile(file, "s")) << platform::GetLastErrorDetail();
+    std::string read;
+    EXPECT_TRUE(platform::ReadWholeFile(file, read)) << platform::GetLastErrorDetail();
+    EXPECT_EQ(read, "rows");
+    const platform::PartReader reader(file);
+    EXPECT_TRUE(reader.IsOpen() && reader.ReadAt(1, 2, read)) << platform::GetLastErrorDetail();
+    EXPECT_EQ(read, "ow");
+    EXPECT_TRUE(platform::CreateEmptyFile(folder + text(c.empty))) << platform::GetLastErrorDetail();
+    EXPECT_EQ(FolderEntries(dir.path() / c.folder), (std::vector<std::string>{c.file, c.empty}));
+
+    const std::string unnamed = folder + "\xB3";
+    EXPECT_FALSE(platform::ReplaceWholeFile(unnamed, "x"));
+    EXPECT_EQ(platform::GetLastError(), platform::ERROR_NO_UNICODE_TRANSLATION);
+    EXPECT_FALSE(platform::AppendToFile(unnamed, "x"));
+    EXPECT_FALSE(platform::CreateEmptyFile(unnamed));
+    EXPECT_FALSE(platform::ReadWholeFile(unnamed, read));
+    EXPECT_EQ(platform::GetLastError(), platform::ERROR_NO_UNICODE_TRANSLATION);
+    EXPECT_EQ(FolderEntries(dir.path() / c.folder), (std::vector<std::string>{c.file, c.empty}));
+  }
 }
 
 TEST(ReadWholeFileTest, ReadsEveryByte) {

@@ -14,9 +14,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 #include "tests/support/boundedchild.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/datalimit.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filesizelimit.h"
@@ -443,6 +445,34 @@ TEST(RegistryFileTest, ComesFromTheEnvironment) {
   SetRegistryFile(dir.File("set.reg"));
   EXPECT_EQ(RegistryFile(), dir.File("set.reg"));
   SetRegistryFile("");
+}
+
+// The registry file's name is the file system's, taken as it stands under any code page; its
+// texts are the library's, code-page bytes written and read back unchanged.
+TEST(RegistryFileTest, ItsNameIsTheSystemsAndItsTextsTheCodePages) {
+  testsupport::TempDir dir;
+  fs::create_directories(dir.path() / "设置");
+  const std::string file = (dir.path() / "设置" / "registry.reg").string();
+  testsupport::EnvScope registry("QV_REGISTRY", file.c_str());
+  const std::string installPath = "/opt/\xB5\xBC\xB3\xF6 \xC4\xBF\xC2\xBC/";  // GBK 导出 目录
+  for (const unsigned codePage : {kCodePageUs, kCodePageGbk, kCodePageBig5}) {
+    testsupport::CodePageScope acp(codePage);
+    HKEY key = nullptr;
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_LOCAL_MACHINE, kAppKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS)
+        << codePage << ": " << GetLastErrorDetail();
+    EXPECT_EQ(RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(installPath.c_str()),
+                            static_cast<DWORD>(installPath.size() + 1)),
+              ERROR_SUCCESS);
+    std::string data;
+    EXPECT_EQ(RegQueryValueEx(key, "InstallPath", nullptr, &data), ERROR_SUCCESS);
+    EXPECT_EQ(data, installPath + '\0');
+    RegCloseKey(key);
+  }
+  std::string text;
+  ASSERT_TRUE(ReadNativeFile(file, text));
+  EXPECT_NE(text.find("\"InstallPath\"=\"" + installPath + "\""), std::string::npos) << text;
 }
 
 }  // namespace

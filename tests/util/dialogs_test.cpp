@@ -217,6 +217,26 @@ TEST_F(OpenFileDlgTest, ReplacingAFileIsAskedFirst) {
                 "\xCE\xC4\xBC\xFE\xB4\xE6\xD4\xDA\xA3\xAC\xCA\xC7\xB7\xF1\xD2\xAA\xB8\xB2\xB8\xC7\xA3\xBF");
 }
 
+// A file in a folder of Chinese characters and a space, chosen as the code page's text, is
+// found under its UTF-8 name: replacing it is asked first, and a save dialog given that folder
+// starts in it.
+TEST_F(OpenFileDlgTest, ReplacingAFileInAFolderBeyondAsciiIsAskedFirst) {
+  for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
+    testsupport::CodePageScope scope(codePage);
+    const std::string folder = codePage == platform::kCodePageGbk ? "导出 目录" : "匯出 目錄";
+    fs::create_directory(dir_.path() / folder);
+    Put(folder + "/a.txt");
+    const std::string folderText = PathText(platform::CodePageText(codePage, folder));
+    const int before = static_cast<int>(ui_.calls().size());
+    ui_.AnswerFiles({folderText + "\\a.doc"});
+    ui_.AnswerButton(platform::IDCANCEL);
+    EXPECT_EQ(OpenFileDlg(kOwner, true, "Text (*.txt)|*.txt", folderText, false), "") << folder;
+    ASSERT_EQ(ui_.calls().size(), static_cast<size_t>(before + 2));
+    EXPECT_EQ(ui_.CallAt<FileDialogCall>(before).folder, folderText);  // a folder: the starting point
+    EXPECT_EQ(ui_.CallAt<MessageBoxCall>(before + 1).text.find(folderText + "\\a.txt"), 0u);
+  }
+}
+
 TEST_F(OpenFileDlgTest, TheOverwriteQuestionSpeaksTheSystemsLanguage) {
   Put("a.txt");
   struct Case {

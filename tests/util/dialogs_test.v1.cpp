@@ -1,11 +1,16 @@
 // The folder browser, driven through scripted answers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/codepage.h"
 #include "platform/ui.h"
 #include "tests/support/codepagescope.h"
+#include "tests/support/readfile.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/support/tempdir.h"
 #include "util/dialogs.h"
+#include "util/fileutil.h"
 
 namespace {
 
@@ -48,6 +53,26 @@ TEST(GetDirectoryTest, AFolderEndingInABackslashTrailByteGetsItsSeparator) {
   ui.AnswerFolder(picked);
   EXPECT_TRUE(GetDirectory(nullptr, folder, ""));
   EXPECT_EQ(folder, picked + "\\");
+}
+
+// The folder browser gives a folder of Chinese characters and a space as a text of the code
+// page, as the window backend's dialog does; the file functions then write into that folder
+// under its UTF-8 name.
+TEST(GetDirectoryTest, AFolderBeyondAsciiTakesTheFilesWrittenInto) {
+  for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
+    testsupport::CodePageScope scope(codePage);
+    testsupport::TempDir dir;
+    const std::string name = codePage == platform::kCodePageGbk ? "导出 目录" : "匯出 目錄";
+    std::filesystem::create_directory(dir.path() / name);
+    testsupport::ScriptedUi ui;
+    const std::string picked = dir.path().string() + "\\" + platform::CodePageText(codePage, name);
+    ui.AnswerFolder(picked);
+    std::string folder = dir.path().string();
+    ASSERT_TRUE(GetDirectory(nullptr, folder, ""));
+    EXPECT_EQ(folder, picked + "\\");
+    EXPECT_TRUE(WriteTextFile(folder + "list.txt", "rows"));
+    EXPECT_EQ(testsupport::ReadFile(dir.path() / name / "list.txt"), "rows");
+  }
 }
 
 TEST(SetSelProcTest, SelectsTheFolderOnlyWhenTheBrowserStarts) {

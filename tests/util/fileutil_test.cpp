@@ -152,23 +152,57 @@ TEST(FileExtensionTest, LooksOnlyInTheFileName) {
   for (const Case& c : cases) EXPECT_EQ(GetFileExtension(c.path), c.extension) << c.path;
 }
 
+// The texts of a folder of Chinese characters and a space, under each double-byte code page:
+// files are created, replaced, read and found there under their UTF-8 names, and the working
+// folder comes back as the code page's text.
+TEST_F(FileUtilTest, FoldersAndFilesBeyondAscii) {
+  struct Case {
+    unsigned codePage;
+    std::string folder;
+    std::string file;
+  };
+  for (const Case& c : {Case{platform::kCodePageGbk, "导出 目录", "报表.txt"},
+                        Case{platform::kCodePageBig5, "匯出 目錄", "報表.txt"}}) {
+    testsupport::CodePageScope codePage(c.codePage);
+    const auto text = [&](const std::string& utf8) { return platform::CodePageText(c.codePage, utf8); };
+    fs::create_directory(dir_.path() / c.folder);
+    const std::string file = PathText(text(c.folder) + "\\" + text(c.file));
+    EXPECT_FALSE(IsFileExist(file));
+    EXPECT_TRUE(WriteTextFile(file, "old"));
+    EXPECT_TRUE(WriteTextFile(file, "new"));  // replaced through a temporary file renamed over it
+    EXPECT_EQ(ReadFile(dir_.path() / c.folder / c.file), "new");
+    std::string read;
+    EXPECT_TRUE(ReadFromFile(file, read, "rb"));
+    EXPECT_EQ(read, "new");
+    EXPECT_TRUE(IsFileExist(file));
+    EXPECT_TRUE(IsFileExist(PathText(text(c.folder))));
+
+    const fs::path saved = fs::current_path();
+    ASSERT_EQ(chdir((dir_.path() / c.folder).c_str()), 0);
+    const std::string folder = GetCurrentDir();
+    ASSERT_EQ(chdir(saved.c_str()), 0);
+    EXPECT_EQ(folder, dir_.path().string() + "/" + text(c.folder));
+  }
+}
+
 // Big5 許 (B3 5C) and 功 (A5 5C), GBK 淺 (9C 5C): their trail byte is a backslash.
 TEST_F(FileUtilTest, NamesWithABackslashTrailByteSurvive) {
   struct Case {
     unsigned codePage;
     std::string name;
+    std::string native;  // the file system's name, UTF-8
   };
   const Case cases[] = {
-      {platform::kCodePageBig5, platform::CodePageText(platform::kCodePageBig5, "許功")},
-      {platform::kCodePageGbk, platform::GbkText("淺")},
+      {platform::kCodePageBig5, platform::CodePageText(platform::kCodePageBig5, "許功"), "許功"},
+      {platform::kCodePageGbk, platform::GbkText("淺"), "淺"},
   };
   for (const Case& c : cases) {
     testsupport::CodePageScope codePage(c.codePage);
     ASSERT_EQ(c.name.back(), '\\');
     const std::string file = c.name + "\\" + c.name + ".Txt";  // a folder and a file of that name
-    fs::create_directory(dir_.path() / c.name);
+    fs::create_directory(dir_.path() / c.native);
     EXPECT_TRUE(WriteTextFile(PathText(file), "x"));
-    EXPECT_EQ(ReadFile(dir_.path() / c.name / (c.name + ".Txt")), "x");
+    EXPECT_EQ(ReadFile(dir_.path() / c.native / (c.native + ".Txt")), "x");
     std::string text;
     EXPECT_TRUE(ReadFromFile(PathText(file), text, "rb"));
     EXPECT_EQ(text, "x");

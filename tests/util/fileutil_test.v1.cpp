@@ -99,10 +99,10 @@ TEST_F(DeleteDirTest, AnEmptyPathDeletesNothing) {
 TEST_F(DeleteDirTest, FolderNamesWithABackslashTrailByte) {
   testsupport::CodePageScope codePage(platform::kCodePageBig5);
   const std::string name = platform::CodePageText(platform::kCodePageBig5, "功");  // A5 5C
-  fs::create_directories(root_ / name / name);
-  WriteFile(root_ / name / name / (name + ".txt"), "x");
+  fs::create_directories(root_ / "功" / "功");
+  WriteFile(root_ / "功" / "功" / "功.txt", "x");
   EXPECT_TRUE(DeleteDir(RootText() + name + "\\", true));
-  EXPECT_FALSE(fs::exists(root_ / name));
+  EXPECT_FALSE(fs::exists(root_ / "功"));
   EXPECT_TRUE(fs::exists(root_ / "a.txt"));
 }
 
@@ -131,6 +131,33 @@ TEST(GetMyDocumentDirTest, TheUsersDocumentsFolderOrNothing) {
   }
   testsupport::EnvScope variable("XDG_DOCUMENTS_DIR", dir.File("missing").c_str());
   EXPECT_EQ(GetMyDocumentDir(), "");
+}
+
+// The documents folder of a Chinese desktop, "文档", is the code page's text under 936; Big5
+// cannot hold 档, so under 950 there is none rather than a mangled name.
+TEST(GetMyDocumentDirTest, AFolderBeyondAsciiOrNothing) {
+  testsupport::TempDir dir;
+  fs::create_directory(dir.path() / "文档");
+  testsupport::EnvScope variable("XDG_DOCUMENTS_DIR", (dir.path() / "文档").c_str());
+  {
+    testsupport::CodePageScope codePage(platform::kCodePageGbk);
+    EXPECT_EQ(GetMyDocumentDir(), dir.path().string() + "/" + platform::GbkText("文档"));
+  }
+  testsupport::CodePageScope codePage(platform::kCodePageBig5);
+  EXPECT_EQ(GetMyDocumentDir(), "");
+}
+
+// A folder of Chinese characters and a space, emptied and removed by the code page's text.
+TEST_F(DeleteDirTest, FolderNamesBeyondAscii) {
+  for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
+    testsupport::CodePageScope scope(codePage);
+    const std::string folder = codePage == platform::kCodePageGbk ? "旧 数据" : "舊 資料";
+    fs::create_directories(root_ / folder / "子");
+    WriteFile(root_ / folder / "子" / "记录.txt", "x");
+    EXPECT_TRUE(DeleteDir(RootText() + platform::CodePageText(codePage, folder) + "\\", true));
+    EXPECT_FALSE(fs::exists(root_ / folder));
+    EXPECT_TRUE(fs::exists(root_ / "a.txt"));
+  }
 }
 
 TEST(PathPiecesTest, SuffixAndFileName) {

@@ -229,6 +229,38 @@ TEST_F(ModalTest, ASaveDialogAnswersWithThePathTyped) {
   EXPECT_EQ(platform::CommDlgExtendedError(), 0u);
 }
 
+// The library's path texts are in the code page and the file system's names in UTF-8: a save
+// dialog given a folder of Chinese characters and a space starts in it, and answers the name
+// typed there in the code page, under both double-byte code pages.
+TEST_F(ModalTest, ASaveDialogStartsInAFolderBeyondAscii) {
+  struct Case {
+    unsigned codePage;
+    const char* folder;
+    const char* typed;
+  };
+  for (const Case& c : {Case{936, "导出 目录", "报表"}, Case{950, "匯出 目錄", "報表"}}) {
+    testsupport::CodePageScope codePage(c.codePage);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvview_save" /
+                                         std::filesystem::path(reinterpret_cast<const char8_t*>(c.folder));
+    std::filesystem::create_directories(folder);
+    const std::string initial = platform::CodePageText(c.codePage, folder.string());
+    char file[260] = "";
+    platform::OPENFILENAME dialog;
+    dialog.lStructSize = 76;
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = sizeof file;
+    dialog.lpstrInitialDir = initial.c_str();
+    WhenModal<QFileDialog>([&](QFileDialog* shown) {
+      EXPECT_EQ(QDir(shown->directory()).canonicalPath(),
+                QDir(QString::fromStdString(folder.string())).canonicalPath());
+      TypeName(shown, QString::fromUtf8(c.typed));
+      static_cast<QDialog*>(shown)->accept();
+    });
+    ASSERT_EQ(platform::GetSaveFileName(&dialog), platform::TRUE);
+    EXPECT_EQ(std::string(file), platform::CodePageText(c.codePage, (folder / c.typed).string()));
+  }
+}
+
 TEST_F(ModalTest, AFolderBrowserStartsAtTheCallersFolderAndAnswersTheFolderChosen) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvview_folder";
   const std::filesystem::path chosen = folder / std::filesystem::path(u8"报表");
