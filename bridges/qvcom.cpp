@@ -265,7 +265,7 @@ bool TQVCom::CommString(int kind, const std::string& a, const std::string& b, st
 
 void TQVCom::InitThreadGlobalData() { qvcomwrap::BindThread(*this, threadId); }
 
-bool TQVCom::ReadSvrFiles(const std::vector<std::string>& names, std::vector<std::string>& out) {
+bool TQVCom::ReadSvrFiles(std::vector<std::string>& names, std::vector<std::string>& out) {
   if (names.empty()) return false;
   const int count = static_cast<int>(names.size());
   const std::string joined = STLUtil::ToString(names, recordtext::kFieldSeparator, false);

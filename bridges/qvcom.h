@@ -113,7 +113,7 @@ class QV_API TQVCom {
   void InitThreadGlobalData();
   // The files named (joined by " ;"; ordinals 27 and 28): exactly one text per name appended to
   // out, in order. False for an empty list, without calling QVCom.
-  bool ReadSvrFiles(const std::vector<std::string>& names, std::vector<std::string>& out);
+  bool ReadSvrFiles(std::vector<std::string>& names, std::vector<std::string>& out);
   // The state of the card's certificate at the bank ("FRMINIDNL", ...; ordinal 30); empty when
   // QVCom lacks ordinal 30.
   std::string NeedRenewCert(const std::string& cardNo);

@@ -20,7 +20,7 @@ size_t FieldStart(std::string_view text, size_t pos) {
   if (const size_t lineBreak = before.find_last_of("\r\n"); lineBreak != std::string_view::npos)
     start = lineBreak + 1;
   if (const size_t separator = before.rfind(g_FieldSeparator); separator != std::string_view::npos)
-    start = std::max(start, separator + std::string_view(g_FieldSeparator).size());
+    start = std::max(start, separator + g_FieldSeparator.size());
   return start;
 }
 

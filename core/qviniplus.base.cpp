@@ -68,8 +68,7 @@ void ReadSections(std::string_view all, QVMap<QVString, QVPropertyVector>& read)
     if (end <= start) {
       records.clear();
     } else {
-      records =
-          QVPropertyVector(std::string(all.substr(start, end - start)), g_FieldSeparator, g_LineSeparator);
+      records.ParseLines(std::string(all.substr(start, end - start)));
     }
   };
   size_t lineStart = 0;

@@ -24,6 +24,8 @@
 #include "edition/export.h"
 #include "core/qvproperty.h"
 #include "core/qvstring.h"
+#include "text/recordtext.h"
+#include "util/linebreak.h"
 
 #if QV_EDITION_V1
 #error "QVIniPlus belongs to QVBase only"
@@ -34,10 +36,10 @@ template <class Content>
 class QVIniAncestor : public QVMap<QVString, Content> {
  public:
   QVIniAncestor()
-      : fieldSeparator(g_FieldSeparator),
-        lineSeparator(g_LineSeparator),
-        crToken(g_CrToken),
-        lfToken(g_LfToken) {}
+      : fieldSeparator(recordtext::kFieldSeparator),
+        lineSeparator(recordtext::kLineSeparator),
+        crToken(linebreak::kCrToken),
+        lfToken(linebreak::kLfToken) {}
   QVIniAncestor(const QVIniAncestor&) = default;
   QVIniAncestor& operator=(const QVIniAncestor&) = default;
   ~QVIniAncestor() override = default;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "text/recordtext.h"
 #include "text/textbuilder.h"
 #include "text/textsplit.h"
 #include "util/linebreak.h"
@@ -114,7 +115,7 @@ QVString QVProperty::GetValue(const std::string& name) const {
 
 QVPropertyVector::QVPropertyVector(const std::string& text, const std::string& fieldSeparator,
                                    const std::string& recordSeparator) {
-  if (fieldSeparator == g_FieldSeparator && recordSeparator == g_LineSeparator) {
+  if (fieldSeparator == recordtext::kFieldSeparator && recordSeparator == recordtext::kLineSeparator) {
     ParseLines(text);
   } else {
     Parse(text, fieldSeparator, recordSeparator);

@@ -11,25 +11,24 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "edition/export.h"
 #include "core/qvstring.h"
-#include "text/recordtext.h"
-#include "util/linebreak.h"
 
 #if QV_EDITION_V1
 #error "the QVProperty family belongs to QVBase only"
 #endif
 
-// Shared constants of the container family: constant texts, so that a library holding the family
-// (a stand-in a host loads at every session too) registers no exit handler for them.
-inline constexpr const auto& g_FieldSeparator = recordtext::kFieldSeparator;
-inline constexpr char g_LineSeparator[] = "\r\n";
-inline constexpr char g_EmptyText[] = "";
-inline constexpr std::string_view g_CrToken = linebreak::kCrToken;
-inline constexpr std::string_view g_LfToken = linebreak::kLfToken;
+// Shared constants of the container family, built once when the library is loaded: " ;",
+// "\r\n", the empty text, "<+Rx7Ytsc/>" and "<+Nx7Ytsc/>". They live in QVBase alone; the
+// family's own units (which the stand-ins link too, and which register no exit handler) use the
+// constant texts recordtext::kFieldSeparator, recordtext::kLineSeparator and linebreak's tokens.
+extern const std::string g_FieldSeparator;
+extern const std::string g_LineSeparator;
+extern const std::string g_EmptyText;
+extern const QVString g_CrToken;
+extern const QVString g_LfToken;
 
 // An ordered map with a virtual destructor.
 template <class Key, class Value, class Compare = std::less<Key>,

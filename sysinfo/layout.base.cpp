@@ -31,15 +31,17 @@ namespace {
 constexpr char kAnonymousUser[] = "000000000000";
 
 // The user key names two folders, so it must stay one plain folder name: a card number is
-// letters and digits.
-std::string UserFolderName(const std::string& userKey) {
-  if (userKey.empty()) return kAnonymousUser;
+// letters and digits. An empty key becomes the anonymous user's.
+void CheckUserKey(std::string& userKey) {
+  if (userKey.empty()) {
+    userKey = kAnonymousUser;
+    return;
+  }
   for (const char c : userKey) {
     if (!ascii::IsLetter(c) && !ascii::IsDigit(c)) {
       throw TException("Invalid user key for the user's folders: letters and digits only.");
     }
   }
-  return userKey;
 }
 
 // Creates the folder, one level, unless a folder of that path exists; a failure is logged only.
@@ -56,11 +58,11 @@ void EnsureFolder(const std::string& path) {
 
 }  // namespace
 
-void TLocalFile::CreateUserDirectories(const std::string& date, const std::string& userKey) {
-  const std::string user = UserFolderName(userKey);
+void TLocalFile::CreateUserDirectories(const std::string& date, std::string userKey) {
+  CheckUserKey(userKey);
   const std::string root = GetRootDir();
-  const std::string dataDir = root + "Data\\" + user + "\\";
-  const std::string sysDataDir = root + "SysData\\" + user + "\\";
+  const std::string dataDir = root + "Data\\" + userKey + "\\";
+  const std::string sysDataDir = root + "SysData\\" + userKey + "\\";
   SetDataDir(dataDir);
   SetSysDataDir(sysDataDir);
   SetLocalInfo(sysDataDir + "LocalInfo.einf");

@@ -145,7 +145,7 @@ class QV_API TLocalFile {
   // user key stands for "000000000000"; any other must be letters and digits only (a card
   // number), else TException and nothing is written. A folder that cannot be created is logged
   // and left missing; the caller is not told.
-  void CreateUserDirectories(const std::string& date, const std::string& userKey);
+  void CreateUserDirectories(const std::string& date, std::string userKey);
 #endif
 
  private:

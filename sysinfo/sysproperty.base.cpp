@@ -89,8 +89,10 @@ bool TSysProperty::LoadWithKey() {
   for (size_t k = 0; k < kRecordCount; ++k) StoreSetIniPlus(kRecordFiles[k].key, records[k]);
 
   // The host parameters are in the store now; the walk reads them from there.
-  SetHostExpand(referencesource::ExpansionTable(*this));
-  SetExpandNeeded(referencesource::ExpandedFields());
+  TIni expansion = referencesource::ExpansionTable(*this);
+  SetHostExpand(expansion);
+  STLUtil::StringList expanded = referencesource::ExpandedFields();
+  SetExpandNeeded(expanded);
   return true;
 }
 
@@ -117,14 +119,14 @@ bool TSysProperty::LoadDataDef(std::string& text) {
 
 // The areas' Set and Get pairs, by kind.
 #define QV_REFERENCE_DEFINE_AREA(name, key, kind) QV_REFERENCE_DEFINE_AREA_##kind(name, key)
-#define QV_REFERENCE_DEFINE_AREA_Ini(name, key)                            \
-  void TSysProperty::Set##name(const TIni& ini) { StoreSetIni(key, ini); } \
+#define QV_REFERENCE_DEFINE_AREA_Ini(name, key)                      \
+  void TSysProperty::Set##name(TIni& ini) { StoreSetIni(key, ini); } \
   void TSysProperty::Get##name(TIni& ini) const { StoreGetIni(key, ini); }
-#define QV_REFERENCE_DEFINE_AREA_Records(name, key)                                \
-  void TSysProperty::Set##name(const TIniPlus& ini) { StoreSetIniPlus(key, ini); } \
+#define QV_REFERENCE_DEFINE_AREA_Records(name, key)                          \
+  void TSysProperty::Set##name(TIniPlus& ini) { StoreSetIniPlus(key, ini); } \
   void TSysProperty::Get##name(TIniPlus& ini) const { StoreGetIniPlus(key, ini); }
-#define QV_REFERENCE_DEFINE_AREA_List(name, key)                                             \
-  void TSysProperty::Set##name(const STLUtil::StringList& list) { StoreSetList(key, list); } \
+#define QV_REFERENCE_DEFINE_AREA_List(name, key)                                       \
+  void TSysProperty::Set##name(STLUtil::StringList& list) { StoreSetList(key, list); } \
   void TSysProperty::Get##name(STLUtil::StringList& list) const { list = StoreGetList(key); }
 
 QV_REFERENCE_AREAS(QV_REFERENCE_DEFINE_AREA)

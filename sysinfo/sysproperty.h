@@ -78,8 +78,8 @@ using List = STLUtil::StringList;
 }  // namespace referencetable
 #endif
 
-#define QV_REFERENCE_DECLARE_AREA(name, key, kind)       \
-  void Set##name(const referencetable::kind& container); \
+#define QV_REFERENCE_DECLARE_AREA(name, key, kind) \
+  void Set##name(referencetable::kind& container); \
   void Get##name(referencetable::kind& container) const;
 #define QV_REFERENCE_DECLARE_LOOKUP(method, ...) std::string method(const std::string& text) const;
 #define QV_REFERENCE_DECLARE_SECTION_LOOKUP(method, ...) \
@@ -124,8 +124,8 @@ class QV_API TSysProperty {
   bool LoadDataDef(std::string& text);
 
 #if !QV_EDITION_V1
-  // The areas' Set and Get pairs (SetFldDef, GetFldDef, ...). GetExpandNeeded replaces the
-  // list's contents.
+  // The areas' Set and Get pairs (SetFldDef, GetFldDef, ...), each over the area's container by
+  // reference (Set only reads it). GetExpandNeeded replaces the list's contents.
   QV_REFERENCE_AREAS(QV_REFERENCE_DECLARE_AREA)
 #endif
 

@@ -91,6 +91,9 @@ class TextBuilder {
     at_ = end_ = nullptr;
   }
 
+  // The number of bytes written.
+  size_t Length() const { return at_ == nullptr ? 0 : static_cast<size_t>(at_ - text_.data()); }
+
   // The text; the builder is left empty. Throws std::length_error past kMaxLength bytes.
   std::string Finish() {
     text_.resize(Length());
@@ -106,8 +109,6 @@ class TextBuilder {
 
  private:
   static constexpr size_t kWindow = 16384;
-
-  size_t Length() const { return at_ == nullptr ? 0 : static_cast<size_t>(at_ - text_.data()); }
 
   // Makes room for count more bytes: the string's size moves kWindow bytes (or count) past the
   // written part, within the reserve when it is large enough, else after doubling it. Kept out

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,13 @@ constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
 // Spare bytes that Expand keeps after the end of its output, so that a short string is copied
 // as one 16-byte move.
 constexpr size_t kSlack = 16;
+// The dictionary's entries: kTableBanks pages of 256.
+constexpr int64_t kEntryCount = int64_t{TLzw::kTableBanks} * 256;
+
+// The steps' refusals of what lies outside the dictionary or the decode stack.
+constexpr char kNoEntry[] = "TLzw: no such dictionary entry";
+constexpr char kTableFull[] = "TLzw: no free slot in the dictionary";
+constexpr char kStackFull[] = "TLzw: the decode stack is full";
 
 // The most bytes Compress writes for an input of length bytes: a code for each byte and one
 // for the empty input, the six bump codes and the flush code of every start of the
@@ -253,7 +261,17 @@ void TBitFile::FlushPending(char* end) {
 
 std::string TBitFile::GetOutput() { return output_.Finish(); }
 
-void TBitFile::Rewind() { output_.Reset(0); }
+void TBitFile::Rewind() {
+  output_.Reset(0);
+  readPosition_ = 0;
+  mask = 0x80;
+  rack = 0;
+}
+
+int32_t TBitFile::ReadByte() {
+  if (readPosition_ >= input_.size()) return -1;
+  return static_cast<unsigned char>(input_[readPosition_++]);
+}
 
 TLzw::TLzw(int32_t mode, std::string input) : bitFile_(std::move(input)), mode_(mode) {
   const size_t length = bitFile_.Input().size();
@@ -281,17 +299,208 @@ TLzw::TLzw(int32_t mode, std::string input) : bitFile_(std::move(input)), mode_(
 
 TLzw::~TLzw() = default;
 
-void TLzw::InitDict() {
+void TLzw::ClearHash() {
   if (hashInUse_) std::memset(tables_->hash, 0, tables_->hashSlots * sizeof(uint16_t));
   hashInUse_ = false;
 }
 
 void TLzw::Restart() {
-  if (used_) {
-    bitFile_.Rewind();
-    InitDict();
+  bitFile_.Rewind();
+  ClearHash();
+  dictionary_.reset();
+  decodeStack_.reset();
+  codeWidth_ = kFirstWidth;
+  nextCode_ = kFirstCode;
+  nextBumpCode_ = kFirstBumpCode;
+  stepsUsed_ = false;
+  owed_ = Owed::kNothing;
+}
+
+// The state the steps would have left is made by doing the same with the steps, from the start;
+// the output they make was handed over already and is dropped.
+void TLzw::Step() {
+  if (owed_ != Owed::kNothing) {
+    const Owed owed = owed_;
+    Restart();
+    stepsUsed_ = true;
+    (void)(owed == Owed::kCompress ? CompressBySteps() : ExpandBySteps());
+    (void)bitFile_.GetOutput();
   }
-  used_ = true;
+  stepsUsed_ = true;
+}
+
+TLzw::DictEntry* TLzw::Dictionary() {
+  if (!dictionary_) {
+    dictionary_ = std::make_unique<DictEntry[]>(kEntryCount);
+    for (int64_t i = 0; i < kEntryCount; ++i) dictionary_[i] = DictEntry{-1, 0, 0};
+  }
+  return dictionary_.get();
+}
+
+char* TLzw::DecodeStack() {
+  if (!decodeStack_) decodeStack_ = std::make_unique<char[]>(kTableSize);
+  return decodeStack_.get();
+}
+
+TLzw::DictEntry& TLzw::Entry(int64_t i) {
+  if (i < 0 || i >= kEntryCount) throw TException(kNoEntry);
+  return Dictionary()[(i >> 8) * 256 + (i & 0xFF)];
+}
+
+// A dictionary that is not made yet is one whose every entry is free.
+void TLzw::InitDict() {
+  Step();
+  if (dictionary_) {
+    for (int32_t i = 0; i < kTableSize; ++i) dictionary_[i].codeValue = -1;
+  }
+  codeWidth_ = kFirstWidth;
+  nextCode_ = kFirstCode;
+  nextBumpCode_ = kFirstBumpCode;
+}
+
+TLzw::DictEntry& TLzw::DICT(int32_t i) {
+  Step();
+  return Entry(i);
+}
+
+uint32_t TLzw::find_child_node(int32_t parentCode, int32_t character) {
+  Step();
+  int64_t index = (int64_t{character} * 128) ^ parentCode;
+  if (index < 0 || index >= kTableSize) throw TException(kNoEntry);
+  const int64_t offset = index == 0 ? 1 : kTableSize - index;
+  DictEntry* const dictionary = Dictionary();
+  // 35023 is prime, so the probe visits every slot once.
+  for (int32_t probe = 0; probe < kTableSize; ++probe) {
+    const DictEntry& entry = dictionary[index];
+    if (entry.codeValue == -1) return static_cast<uint32_t>(index);
+    if (entry.parentCode == parentCode && entry.character == static_cast<char>(character)) {
+      return static_cast<uint32_t>(index);
+    }
+    index -= offset;
+    if (index < 0) index += kTableSize;
+  }
+  throw TException(kTableFull);
+}
+
+uint32_t TLzw::decode_string(uint32_t count, uint32_t code) {
+  Step();
+  char* const stack = DecodeStack();
+  for (;;) {
+    if (count >= static_cast<uint32_t>(kTableSize)) throw TException(kStackFull);
+    if (code <= 255) break;
+    const DictEntry& entry = Entry(code);
+    stack[count++] = entry.character;
+    code = static_cast<uint32_t>(entry.parentCode);
+  }
+  stack[count] = static_cast<char>(code);
+  return count + 1;
+}
+
+void TLzw::OutputBits(uint32_t code, int32_t count) {
+  Step();
+  for (int32_t bit = count - 1; bit >= 0; --bit) {
+    if (bit < 32 && ((code >> bit) & 1) != 0) bitFile_.rack |= bitFile_.mask;
+    bitFile_.mask >>= 1;
+    if (bitFile_.mask == 0) {
+      bitFile_.WriteByte(static_cast<uint8_t>(bitFile_.rack));
+      bitFile_.rack = 0;
+      bitFile_.mask = 0x80;
+    }
+  }
+}
+
+uint32_t TLzw::InputBits(int32_t count) {
+  Step();
+  uint32_t value = 0;
+  for (int32_t bit = count - 1; bit >= 0; --bit) {
+    if (bitFile_.mask == 0x80) {
+      const int32_t byte = bitFile_.ReadByte();
+      if (byte < 0) throw TException(std::string());
+      bitFile_.rack = byte;
+    }
+    if (bit < 32 && (bitFile_.rack & bitFile_.mask) != 0) value |= uint32_t{1} << bit;
+    bitFile_.mask >>= 1;
+    if (bitFile_.mask == 0) bitFile_.mask = 0x80;
+  }
+  return value;
+}
+
+std::string TLzw::CompressBySteps() {
+  int32_t c = bitFile_.ReadByte();
+  uint32_t stringCode = c < 0 ? kEndOfStream : static_cast<uint32_t>(c);
+  while ((c = bitFile_.ReadByte()) >= 0) {
+    DictEntry& entry = DICT(static_cast<int32_t>(find_child_node(static_cast<int32_t>(stringCode), c)));
+    if (entry.codeValue != -1) {
+      stringCode = static_cast<uint32_t>(entry.codeValue);
+      continue;
+    }
+    entry.codeValue = nextCode_++;
+    entry.parentCode = static_cast<int32_t>(stringCode);
+    entry.character = static_cast<char>(c);
+    OutputBits(stringCode, codeWidth_);
+    stringCode = static_cast<uint32_t>(c);
+    if (nextCode_ > static_cast<int32_t>(kMaxCode)) {
+      OutputBits(kFlushCode, codeWidth_);
+      InitDict();
+    } else if (nextCode_ > nextBumpCode_) {
+      OutputBits(kBumpCode, codeWidth_);
+      ++codeWidth_;
+      nextBumpCode_ = nextBumpCode_ * 2 + 1;
+    }
+  }
+  OutputBits(stringCode, codeWidth_);
+  OutputBits(kEndOfStream, codeWidth_);
+  if (bitFile_.mask != 0x80) bitFile_.WriteByte(static_cast<uint8_t>(bitFile_.rack));
+  return bitFile_.GetOutput();
+}
+
+std::string TLzw::Refused() {
+  (void)bitFile_.GetOutput();
+  return std::string();
+}
+
+// Refuses what Expand's own loop refuses, at the same code: a first code after a start that is
+// no byte, a width above 15 bits, a code above the next code, an entry past 32767, an output
+// past 2 GB. The end of the input is InputBits' TException.
+std::string TLzw::ExpandBySteps() {
+  char* const stack = DecodeStack();
+  try {
+    for (;;) {
+      InitDict();
+      uint32_t old = InputBits(codeWidth_);
+      if (old == kEndOfStream) return bitFile_.GetOutput();
+      if (old > 255 || bitFile_.OutputLength() >= kMaxOutput) return Refused();
+      bitFile_.WriteByte(static_cast<uint8_t>(old));
+      char character = static_cast<char>(old);
+      for (;;) {
+        const uint32_t code = InputBits(codeWidth_);
+        if (code == kEndOfStream) return bitFile_.GetOutput();
+        if (code == kFlushCode) break;
+        if (code == kBumpCode) {
+          if (++codeWidth_ > static_cast<int32_t>(kMaxWidth)) return Refused();
+          continue;
+        }
+        const auto next = static_cast<uint32_t>(nextCode_);
+        if (code > next || next > kMaxCode) return Refused();
+        uint32_t count = 0;
+        if (code == next) {
+          stack[0] = character;
+          count = decode_string(1, old);
+        } else {
+          count = decode_string(0, code);
+        }
+        character = stack[count - 1];
+        if (count > kMaxOutput - bitFile_.OutputLength()) return Refused();
+        while (count > 0) bitFile_.WriteByte(static_cast<uint8_t>(stack[--count]));
+        DictEntry& entry = DICT(nextCode_++);
+        entry.parentCode = static_cast<int32_t>(old);
+        entry.character = character;
+        old = code;
+      }
+    }
+  } catch (const TException&) {
+    return Refused();
+  }
 }
 
 // The loop keeps its whole state in local variables (the output is written through a pointer
@@ -299,7 +508,9 @@ void TLzw::Restart() {
 // the bit accumulator, which takes each code at its low end and goes out four bytes at a time.
 std::string TLzw::Compress() {
   if (mode_ == 2) return std::string();
-  Restart();
+  if (used_) Restart();
+  used_ = true;
+  if (stepsUsed_) return CompressBySteps();
   const std::string& input = bitFile_.Input();
   const auto* in = reinterpret_cast<const uint8_t*>(input.data());
   const uint8_t* const inEnd = in + input.size();
@@ -358,7 +569,7 @@ std::string TLzw::Compress() {
     if (next > kMaxCode) {
       put(kFlushCode, width);
       hashInUse_ = true;
-      InitDict();
+      ClearHash();
       width = kFirstWidth;
       next = kFirstCode;
       bump = kFirstBumpCode;
@@ -379,6 +590,7 @@ std::string TLzw::Compress() {
   }
   if (bitCount > 0) *at++ = static_cast<char>(bits << (8 - bitCount));
   bitFile_.FlushPending(at);
+  owed_ = Owed::kCompress;
   return bitFile_.GetOutput();
 }
 
@@ -386,12 +598,15 @@ std::string TLzw::Compress() {
 // expands more); a stream that turns out not to be one Compress writes gives the empty string.
 std::string TLzw::Expand() {
   if (mode_ == 1) return std::string();
-  Restart();
+  if (used_) Restart();
+  used_ = true;
+  if (stepsUsed_) return ExpandBySteps();
   const std::string& input = bitFile_.Input();
   Tables& t = *tables_;
   bitFile_.ReserveOutput(ExpectedOutput(input.size()));
   WriteOutput write(bitFile_, t.start, t.length);
-  if (!ReadCodes(input, t.codeLimit, write)) return std::string();
+  owed_ = Owed::kExpand;
+  if (!ReadCodes(input, t.codeLimit, write)) return Refused();
   bitFile_.FlushPending(write.End());
   return bitFile_.GetOutput();
 }

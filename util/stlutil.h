@@ -121,10 +121,11 @@ QV_V1_API int32_t IndexOf(const RecordList& records, const std::string& key1, co
 // Number of records that IndexOf with the same arguments would match.
 QV_V1_API int32_t Count(const RecordList& records, const std::string& key, const std::string& value,
                         bool exact);
-// The first key in key order whose value equals value, or the empty text.
-QV_V1_API std::string GetKey(const StringMap& map, const std::string& value);
-// Clears both lists, then appends every key and its value in key order.
-QV_V1_API void GetKeyValueList(const StringMap& map, StringList& keys, StringList& values);
+// The first key in key order whose value equals value, or the empty text. The map comes by
+// value, as the business modules' callers pass it.
+QV_V1_API std::string GetKey(StringMap map, const std::string& value);
+// Clears both lists, then appends every key and its value in key order (the map by value).
+QV_V1_API void GetKeyValueList(StringMap map, StringList& keys, StringList& values);
 // Sets every pair of source in target (existing keys are overwritten).
 QV_V1_API void AddProperty(StringMap& target, const StringMap& source);
 // Adds source record i into target record i, for i below both counts.

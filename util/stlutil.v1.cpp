@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/paths.h"
 #include "text/recordtext.h"
@@ -191,21 +192,21 @@ int32_t Count(const RecordList& records, const std::string& key, const std::stri
   return count;
 }
 
-std::string GetKey(const StringMap& map, const std::string& value) {
+std::string GetKey(StringMap map, const std::string& value) {
   for (const auto& [key, stored] : map) {
     if (stored == value) return key;
   }
   return std::string();
 }
 
-void GetKeyValueList(const StringMap& map, StringList& keys, StringList& values) {
+void GetKeyValueList(StringMap map, StringList& keys, StringList& values) {
   keys.clear();
   values.clear();
   keys.reserve(map.size());
   values.reserve(map.size());
-  for (const auto& [key, value] : map) {
+  for (auto& [key, value] : map) {
     keys.push_back(key);
-    values.push_back(value);
+    values.push_back(std::move(value));
   }
 }
 

@@ -259,8 +259,9 @@ TEST_F(QVComWrapperTest, MethodsAgainstTheBank) {
        "bound", "29"},
       {"ReadSvrFiles",
        [&] {
+         std::vector<std::string> names = {"city.ini", "notes.txt", "flddef.ini"};
          std::vector<std::string> out = {"kept"};
-         const bool ok = com->ReadSvrFiles({"city.ini", "notes.txt", "flddef.ini"}, out);
+         const bool ok = com->ReadSvrFiles(names, out);
          std::string all = std::to_string(ok);
          for (const std::string& text : out) all += "|" + text;
          return all;
@@ -318,8 +319,9 @@ TEST_F(QVComWrapperTest, ArgumentsReachTheBankAsTheLibraryTakesThem) {
   EXPECT_EQ(FieldOf(15, start, "CARD"), "CARD01");
 
   start = Calls();
+  std::vector<std::string> names = {"city.ini", "notes.txt"};
   std::vector<std::string> files;
-  com->ReadSvrFiles({"city.ini", "notes.txt"}, files);
+  com->ReadSvrFiles(names, files);
   EXPECT_EQ(FieldOf(27, start, "NAMES"), "city.ini ;notes.txt");
   EXPECT_EQ(FieldOf(28, start, "COUNT"), "2");
 
@@ -333,8 +335,9 @@ TEST_F(QVComWrapperTest, ArgumentsReachTheBankAsTheLibraryTakesThem) {
 }
 
 TEST_F(QVComWrapperTest, ReadSvrFilesOfAnEmptyListCallsNothing) {
+  std::vector<std::string> names;
   std::vector<std::string> out = {"kept"};
-  EXPECT_FALSE(com->ReadSvrFiles({}, out));
+  EXPECT_FALSE(com->ReadSvrFiles(names, out));
   EXPECT_EQ(out, std::vector<std::string>{"kept"});
   EXPECT_EQ(Calls(), 0);
 }
@@ -402,14 +405,16 @@ TEST_F(QVComWrapperTest, ScriptedFaultsReachTheCaller) {
        "e25"},
       {"ORD=27 ;FAULT=ERROR ;TEXT=e27 ;",
        [&] {
+         std::vector<std::string> names = {"city.ini"};
          std::vector<std::string> files;
-         com->ReadSvrFiles({"city.ini"}, files);
+         com->ReadSvrFiles(names, files);
        },
        "e27"},
       {"ORD=27 ;FAULT=NULL ;",
        [&] {
+         std::vector<std::string> names = {"city.ini"};
          std::vector<std::string> files;
-         com->ReadSvrFiles({"city.ini"}, files);
+         com->ReadSvrFiles(names, files);
        },
        kNoBuffer},
       {"ORD=29 ;FAULT=ERROR ;TEXT=e29 ;", [&] { com->InitThreadGlobalData(); }, "e29"},
@@ -428,9 +433,10 @@ TEST_F(QVComWrapperTest, ScriptedFaultsReachTheCaller) {
   // The bank's own refusal of an unknown file carries its name.
   bank_.Reset();
   OpenAndLogIn();
+  std::vector<std::string> names = {"city.ini", "none.ini"};
   std::vector<std::string> files = {"kept"};
   EXPECT_EQ(Thrown([&] {
-              com->ReadSvrFiles({"city.ini", "none.ini"}, files);
+              com->ReadSvrFiles(names, files);
             }),
             "NCB2002 No such file. none.ini");
   EXPECT_EQ(files, std::vector<std::string>{"kept"});

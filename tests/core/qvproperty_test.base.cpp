@@ -173,6 +173,20 @@ TEST(QVPropertyVectorTest, ParseInOtherSeparators) {
   }
 }
 
+// The shared constants are texts that compare, pass and change as texts: a business module
+// compares g_FieldSeparator with " ;", asks g_EmptyText whether it is empty and passes the tokens
+// where a QVString is taken.
+TEST(QVPropertyTest, SharedConstantsAreTexts) {
+  EXPECT_TRUE(g_FieldSeparator == " ;");
+  EXPECT_TRUE(g_LineSeparator == "\r\n");
+  EXPECT_TRUE(g_EmptyText.empty());
+  const auto asQVString = [](const QVString& text) { return text; };
+  EXPECT_EQ(asQVString(g_CrToken), "<+Rx7Ytsc/>");
+  EXPECT_EQ(asQVString(g_LfToken), "<+Nx7Ytsc/>");
+  EXPECT_EQ(QVString::Replace("x\r\ny", "\r\n", g_CrToken) + g_FieldSeparator + g_EmptyText,
+            "x<+Rx7Ytsc/>y ;");
+}
+
 TEST(QVPropertyVectorTest, ConstructorReadsTheDefaultSeparatorsAsRecordLines) {
   const std::string text = "A=1 ;B=2\r\n;c\r\n";
   EXPECT_EQ(AsRecords(QVPropertyVector(text, g_FieldSeparator, g_LineSeparator)),

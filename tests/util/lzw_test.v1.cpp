@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "edition/exception.h"
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -17,6 +19,18 @@ std::string Bytes(std::initializer_list<int> values) {
 
 std::string Compressed(const std::string& input) { return TLzw(1, input).Compress(); }
 std::string Expanded(const std::string& input) { return TLzw(2, input).Expand(); }
+// The same done with the codec's steps: a step used first makes Compress and Expand continue
+// with the steps.
+std::string CompressedBySteps(const std::string& input) {
+  TLzw lzw(1, input);
+  lzw.InitDict();
+  return lzw.Compress();
+}
+std::string ExpandedBySteps(const std::string& input) {
+  TLzw lzw(2, input);
+  lzw.InitDict();
+  return lzw.Expand();
+}
 
 std::string RandomBytes(size_t size, uint32_t seed) {
   std::mt19937 random(seed);
@@ -119,6 +133,9 @@ TEST(TLzwTest, RoundTrips) {
   for (const std::string& input : inputs) {
     const std::string packed = Compressed(input);
     EXPECT_EQ(Expanded(packed), input) << "input of " << input.size() << " bytes";
+    // The steps write the same stream and read it back the same.
+    EXPECT_EQ(CompressedBySteps(input), packed) << "input of " << input.size() << " bytes";
+    EXPECT_EQ(ExpandedBySteps(packed), input) << "input of " << input.size() << " bytes";
   }
   // The tables are sized for the input: every short length, with strings as many as bytes
   // (random) and as long as possible (one byte repeated).
@@ -178,6 +195,7 @@ TEST(TLzwTest, CutStreamGivesEmpty) {
   std::string packed = Compressed(RandomBytes(100000, 3));
   packed.pop_back();
   EXPECT_EQ(Expanded(packed), "");
+  EXPECT_EQ(ExpandedBySteps(packed), "");
 }
 
 TEST(TLzwTest, ModesAndRepeatedCalls) {
@@ -234,7 +252,77 @@ TEST(TLzwTest, ForeignStreamsGiveEmpty) {
       {"dictionary up to code 32767", fullDictionary, std::string(32510, 'A')},
       {"dictionary past code 32767", overfullDictionary, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(Expanded(Pack(c.codes)), c.expanded) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Expanded(Pack(c.codes)), c.expanded) << c.name;
+    EXPECT_EQ(ExpandedBySteps(Pack(c.codes)), c.expanded) << c.name;
+  }
+}
+
+// The dictionary as the steps see it: Compress puts each string made at the slot of its parent
+// code and last character, Expand at its code. A pair hashes to (character << 7) ^ parent.
+TEST(TLzwTest, StepsSeeTheDictionary) {
+  const std::string abab = Bytes({0x20, 0x90, 0xA0, 0x70, 0x58, 0x00});
+  struct Entry {
+    int32_t parent;
+    int32_t character;
+    int32_t code;
+  };
+  // 'ABABABA' makes 259 'AB', 260 'BA' and 261 'ABA'.
+  const Entry made[] = {{'A', 'B', 259}, {'B', 'A', 260}, {259, 'A', 261}};
+
+  TLzw fresh(1, "ABABABA");
+  EXPECT_EQ(fresh.find_child_node('A', 'B'), static_cast<uint32_t>(('B' << 7) ^ 'A'));
+  EXPECT_EQ(fresh.DICT(('B' << 7) ^ 'A').codeValue, -1);
+
+  TLzw lzw(1, "ABABABA");
+  EXPECT_EQ(lzw.Compress(), abab);
+  for (const Entry& e : made) {
+    const TLzw::DictEntry& entry = lzw.DICT(static_cast<int32_t>(lzw.find_child_node(e.parent, e.character)));
+    EXPECT_EQ(entry.codeValue, e.code);
+    EXPECT_EQ(entry.parentCode, e.parent);
+    EXPECT_EQ(entry.character, static_cast<char>(e.character));
+  }
+
+  TLzw back(2, abab);
+  EXPECT_EQ(back.Expand(), "ABABABA");
+  for (const Entry& e : made) {
+    EXPECT_EQ(back.DICT(e.code).parentCode, e.parent);
+    EXPECT_EQ(back.DICT(e.code).character, static_cast<char>(e.character));
+  }
+  // 'ABA' goes onto the decode stack last character first, after what is there.
+  EXPECT_EQ(back.decode_string(0, 261), 3u);
+  EXPECT_EQ(back.decode_string(2, 'A'), 3u);
+
+  // Entries past the 137 pages of 256, and pairs that hash outside the table, are refused.
+  for (int32_t i : {-1, 137 * 256}) EXPECT_THROW(lzw.DICT(i), TException) << i;
+  EXPECT_NO_THROW(lzw.DICT(137 * 256 - 1));
+  EXPECT_THROW(lzw.find_child_node(-1, 0), TException);
+  // A dictionary a caller made into a cycle, or filled: decode_string stops at the end of the
+  // decode stack, find_child_node after every slot, each with a TException.
+  TLzw changed(2, "");
+  changed.DICT(300) = {0, 300, 'a'};
+  EXPECT_THROW(changed.decode_string(0, 300), TException);
+  for (int32_t i = 0; i < TLzw::kTableSize; ++i) changed.DICT(i) = {1, 1, 1};
+  EXPECT_THROW(changed.find_child_node(0, 0), TException);
+}
+
+// The bits: most significant first, each byte filled from bit 7 down; what the steps wrote comes
+// before what Compress writes, and the end of the input is a TException with an empty text.
+TEST(TLzwTest, StepsPackBits) {
+  TLzw lzw(1, "");
+  lzw.OutputBits(0b101, 3);
+  EXPECT_EQ(lzw.Compress(), Pack({{0b101, 3}, {256, 9}, {256, 9}}));
+
+  TLzw reader(2, Bytes({0xA5, 0x0F}));
+  EXPECT_EQ(reader.InputBits(4), 0xAu);
+  EXPECT_EQ(reader.InputBits(9), 0b010100001u);
+  std::string thrown = "(nothing thrown)";
+  try {
+    reader.InputBits(4);
+  } catch (const TException& e) {
+    thrown = e.message;
+  }
+  EXPECT_EQ(thrown, "");
 }
 
 }  // namespace
