@@ -50,6 +50,11 @@ struct WorkbookLimits {
   size_t memory = kMaxWorkbookMemory;
 };
 
+// The memory a workbook's sheets hold, as a read's budget counts it: the list of sheets, each
+// sheet with its name, each row's node and its cells' block, each text's block, every block at
+// the room its container holds. What a read gives holds at most its memory budget.
+size_t HeldBytes(const Workbook& workbook);
+
 // Reads the bytes of an .xlsx file into workbook. An empty result on success; otherwise the
 // reason, and workbook is left as it was.
 std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits = {});

@@ -437,10 +437,23 @@ std::string RowOfAttributes(size_t count) {
   return SampleWith("xl/worksheets/sheet1.xml", SheetPart(row + "/>"));
 }
 
+// Rows 1 to count, each with one cell given the shared text 0 and then, at the same place, a
+// text of one byte.
+std::string CellsGivenALongTextThenAShortOne(size_t count) {
+  std::string rows;
+  for (size_t r = 1; r <= count; ++r) {
+    const std::string cell = "A" + std::to_string(r);
+    rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"" + cell + "\" t=\"s\"><v>0</v></c><c r=\"" + cell +
+            "\" t=\"str\"><v>y</v></c></row>";
+  }
+  return rows;
+}
+
 // What the reader holds is counted at what it costs, whatever holds it: rows (a row of one cell
 // costs three times its one place), the shared texts' table, the parser's own memory (here for
-// an element of many attributes). Under a budget of 16 MiB each shape past it is refused with
-// the reason, and a smaller one read.
+// an element of many attributes), a cell's text at the room it holds (a short text put over a
+// long one). Under a budget of 16 MiB each shape past it is refused with the reason, and a
+// smaller one read; what a read gives holds no more than the budget.
 TEST(SpreadsheetReaderTest, CountsWhatItHoldsAtWhatItCosts) {
   WorkbookLimits limits;
   limits.memory = size_t{16} << 20;
@@ -456,11 +469,14 @@ TEST(SpreadsheetReaderTest, CountsWhatItHoldsAtWhatItCosts) {
       {"300,000 empty shared texts", EmptySharedTexts(300000), "read"},
       {"an element of 400,000 attributes", RowOfAttributes(400000), "more memory"},
       {"an element of 20,000 attributes", RowOfAttributes(20000), "read"},
+      {"10,000 cells each given a text of 4 KiB, then one of a byte",
+       SheetsOfOnePart(1, CellsGivenALongTextThenAShortOne(10000), std::string(4096, 'x')), "read"},
   };
   for (const Case& c : cases) {
     Workbook workbook;
     const std::string error = ReadWorkbook(c.file, workbook, limits);
     EXPECT_TRUE(Answers(error.empty() ? "read" : error, c.answer)) << c.what << ": " << error;
+    EXPECT_LE(HeldBytes(workbook), limits.memory) << c.what;
   }
 }
 
