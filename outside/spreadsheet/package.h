@@ -61,6 +61,8 @@ class Package {
   // a name is no part: an empty name finds nothing.
   const PackageEntry* Find(std::string_view name) const;
   std::string_view Name(const PackageEntry& entry) const;
+  // Every part, in the order of their names.
+  std::span<const PackageEntry> Entries() const { return entries_; }
 
   // Throws when the parts, each counted as often as it is named, declare more bytes than are
   // left to inflate, before any of them is read.

@@ -537,6 +537,25 @@ Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadB
   return workbook;
 }
 
+// Takes any element: a part parsed only to know that it is whole XML.
+class AnyElements : public XmlHandler {
+ public:
+  void Start(std::string_view, const char**) override {}
+};
+
+// A reason for whatever a read threw.
+template <class Read>
+std::string ReasonOf(Read read) {
+  try {
+    read();
+    return {};
+  } catch (const std::bad_alloc&) {
+    return kWorkbookMemoryRanOut;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
 }  // namespace
 
 size_t HeldBytes(const Workbook& workbook) {
@@ -552,15 +571,21 @@ size_t HeldBytes(const Workbook& workbook) {
 }
 
 std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits) {
-  try {
+  return ReasonOf([&] {
     ReadBudget budget(limits.memory);
     workbook = ReadPackage(bytes, limits, budget);
-    return {};
-  } catch (const std::bad_alloc&) {
-    return kWorkbookMemoryRanOut;
-  } catch (const std::exception& error) {
-    return error.what();
-  }
+  });
+}
+
+std::string ReadEveryPart(std::string_view bytes) {
+  return ReasonOf([&] {
+    ReadBudget budget(kMaxWorkbookMemory);
+    Package package(bytes, kMaxPartSize, InflateLimit(bytes.size(), kMaxWorkbookInflated), budget);
+    for (const PackageEntry& entry : package.Entries()) {
+      AnyElements handler;
+      ReadXmlPart(package, entry, handler, budget);
+    }
+  });
 }
 
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook) {

@@ -62,4 +62,9 @@ std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const Workb
 // The same for the file at the path text (platform/paths.h).
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook);
 
+// Reads every part of an .xlsx file's bytes to its end, within the limits above, each checked
+// against the size and CRC its entry declares and parsed as XML, as every part of a workbook
+// the stand-in writes is. An empty result when all of them read whole; otherwise the reason.
+std::string ReadEveryPart(std::string_view bytes);
+
 }  // namespace spreadsheet

@@ -15,7 +15,9 @@
 #include "outside/spreadsheet/workbookreader.h"
 #include "outside/spreadsheet/workbookwriter.h"
 #include "platform/paths.h"
+#include "tests/support/cutsaves.h"
 #include "tests/support/datalimit.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/sanitizers.h"
 #include "tests/support/tempdir.h"
 
@@ -567,6 +569,54 @@ TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {
   EXPECT_NE(WriteWorkbookFile(path, workbook), "");
   EXPECT_EQ(ReadWorkbookFile(path, read), "");
   EXPECT_EQ(read.sheets[1]->Name(), "第二");
+}
+
+// A workbook whose file is larger than testsupport::kLargestCut: texts of random letters in
+// many cells, which pack to little less than their size, and a number in each row.
+Workbook LargeWorkbook(const std::string& name) {
+  Workbook workbook;
+  workbook.sheets.push_back(std::make_shared<Sheet>(name));
+  Sheet& sheet = *workbook.sheets[0];
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
+  uint64_t state = 1;
+  for (int32_t row = 1; row <= 8000; ++row) {
+    for (int32_t column = 1; column <= 2; ++column) {
+      std::string text(40, ' ');
+      for (char& c : text) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        c = letters[state >> 58];
+      }
+      sheet.At(row, column) = Cell{Cell::Kind::Text, true, text, 0};
+    }
+    sheet.At(row, 3) = Cell{Cell::Kind::Number, false, "", row * 0.25};
+  }
+  return workbook;
+}
+
+// A save cut short by a full disk or a limit on the size of files (libxlsxwriter's writes of
+// its parts fail unseen, and a cut part is still packed) reports the failure with the reason,
+// and the earlier workbook stays whole, nothing left beside it.
+TEST(SpreadsheetWriterTest, ASaveCutShortIsReportedAndKeepsTheEarlierFile) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("list.xls");
+  ASSERT_EQ(WriteWorkbookFile(path, LargeWorkbook("Earlier")), "");
+  const Workbook workbook = LargeWorkbook("Later");
+  std::string error;
+  const auto save = [&] {
+    error = WriteWorkbookFile(path, workbook);
+    return error.empty();
+  };
+  EXPECT_EQ(testsupport::CutSaveBreaches(dir.path(), save), "");
+  Workbook read;
+  ASSERT_EQ(ReadWorkbookFile(path, read), "");
+  EXPECT_EQ(read.sheets[0]->Name(), "Later");
+
+  // The reason names what went wrong.
+  {
+    const testsupport::FileSizeLimit cut(size_t{64} << 10);
+    EXPECT_FALSE(save());
+  }
+  EXPECT_NE(error.find("full disk"), std::string::npos) << error;
 }
 
 // A sheet name the format cannot hold, however long, is refused with a short reason, nothing
