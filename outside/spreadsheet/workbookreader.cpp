@@ -483,13 +483,21 @@ class SheetHandler : public XmlHandler {
   TextCollector inline_;
 };
 
+// Takes any element: a part parsed only to know that it is whole XML.
+class AnyElements : public XmlHandler {
+ public:
+  void Start(std::string_view, const char**) override {}
+};
+
 // The most the parts of a package of that size may inflate to.
 size_t InflateLimit(size_t fileSize, size_t inflated) {
   if (fileSize > inflated / kMaxInflateRatio) return inflated;
   return fileSize * kMaxInflateRatio;
 }
 
-Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget) {
+// The workbook the package holds; with everyPart, every other part of it is then read to its end
+// as XML too.
+Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget, bool everyPart) {
   Package package(bytes, kMaxPartSize, InflateLimit(bytes.size(), limits.inflated), budget);
   BudgetString workbookPart = Relationships(package, "", budget).FirstTargetOfKind("officeDocument");
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
@@ -534,14 +542,13 @@ Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadB
     ReadXmlPart(package, *sheetParts[i], handler, budget);
     workbook.sheets.push_back(std::move(sheet));
   }
+  for (const PackageEntry& entry : package.Entries()) {
+    if (!everyPart || package.WasRead(entry)) continue;
+    AnyElements handler;
+    ReadXmlPart(package, entry, handler, budget);
+  }
   return workbook;
 }
-
-// Takes any element: a part parsed only to know that it is whole XML.
-class AnyElements : public XmlHandler {
- public:
-  void Start(std::string_view, const char**) override {}
-};
 
 // A reason for whatever a read threw.
 template <class Read>
@@ -573,18 +580,15 @@ size_t HeldBytes(const Workbook& workbook) {
 std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits) {
   return ReasonOf([&] {
     ReadBudget budget(limits.memory);
-    workbook = ReadPackage(bytes, limits, budget);
+    workbook = ReadPackage(bytes, limits, budget, false);
   });
 }
 
-std::string ReadEveryPart(std::string_view bytes) {
+std::string ReadWholeWorkbook(std::string_view bytes, Workbook& workbook) {
   return ReasonOf([&] {
-    ReadBudget budget(kMaxWorkbookMemory);
-    Package package(bytes, kMaxPartSize, InflateLimit(bytes.size(), kMaxWorkbookInflated), budget);
-    for (const PackageEntry& entry : package.Entries()) {
-      AnyElements handler;
-      ReadXmlPart(package, entry, handler, budget);
-    }
+    const WorkbookLimits limits;
+    ReadBudget budget(limits.memory);
+    workbook = ReadPackage(bytes, limits, budget, true);
   });
 }
 

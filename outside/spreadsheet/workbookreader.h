@@ -62,9 +62,10 @@ std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const Workb
 // The same for the file at the path text (platform/paths.h).
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook);
 
-// Reads every part of an .xlsx file's bytes to its end, within the limits above, each checked
-// against the size and CRC its entry declares and parsed as XML, as every part of a workbook
-// the stand-in writes is. An empty result when all of them read whole; otherwise the reason.
-std::string ReadEveryPart(std::string_view bytes);
+// Reads the bytes of an .xlsx file as ReadWorkbook does, and then every other part of the package
+// to its end too, checked against the size and CRC its entry declares and parsed as XML (every
+// part of a workbook the stand-in writes is XML): for a check that a workbook written reads
+// back whole.
+std::string ReadWholeWorkbook(std::string_view bytes, Workbook& workbook);
 
 }  // namespace spreadsheet

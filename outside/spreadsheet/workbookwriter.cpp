@@ -105,10 +105,8 @@ ValuePlaces PlacesOfValues(const Workbook& workbook) {
 // writes of its parts that failed (a full disk, a limit on the size of files), and a part cut
 // short is still packed.
 std::string CheckReadsBack(std::string_view bytes, const Workbook& workbook) {
-  std::string error = ReadEveryPart(bytes);
-  if (!error.empty()) return error;
   Workbook read;
-  error = ReadWorkbook(bytes, read);
+  const std::string error = ReadWholeWorkbook(bytes, read);
   if (!error.empty()) return error;
   bool sameNames = read.sheets.size() == workbook.sheets.size();
   for (size_t i = 0; sameNames && i < read.sheets.size(); ++i) {
