@@ -89,9 +89,9 @@ std::string CutSaveBreaches(const fs::path& folder, const std::function<bool()>&
   }
   const std::pair<platform::FileStep, const char*> steps[] = {
       {platform::FileStep::kWrite, "write"}, {platform::FileStep::kSync, "flush"}, {platform::FileStep::kClose, "close"}};
-  for (const auto& [step, name] : steps) {
-    cuts.push_back({std::string("a full disk at the ") + name, [step, &save] {
-                      const FileFault full(step, ENOSPC);
+  for (const auto& step : steps) {
+    cuts.push_back({std::string("a full disk at the ") + step.second, [fault = step.first, &save] {
+                      const FileFault full(fault, ENOSPC);
                       return Saved(save);
                     }});
   }
