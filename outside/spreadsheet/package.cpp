@@ -102,7 +102,6 @@ std::runtime_error PartError(std::string_view name, std::string_view what) {
 
 Package::Package(std::string_view bytes, size_t partLimit, size_t inflateLimit, ReadBudget& budget)
     : source_(std::make_unique<PackageBytes>(PackageBytes{bytes})),
-      budget_(budget),
       names_(BudgetAllocator<char>(budget)),
       entries_(BudgetAllocator<PackageEntry>(budget)),
       read_(BudgetAllocator<char>(budget)),

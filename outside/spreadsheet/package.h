@@ -84,7 +84,6 @@ class Package {
 
   std::unique_ptr<PackageBytes> source_;
   void* zip_ = nullptr;  // minizip's unzFile
-  ReadBudget& budget_;
   BudgetString names_;
   BudgetVector<PackageEntry> entries_;  // by name, letter case aside
   BudgetVector<char> read_;             // for each entry, whether it was read
