@@ -3,7 +3,8 @@
 // same cells in the same text format. The stand-in saves with libxlsxwriter too, so the peer is
 // the part of the work that any export to an .xlsx file does, and the ratio shows what the
 // Automation calls, the code-page and UTF-16 conversions and the stand-in's sheet add (goal:
-// within 1.5). The counter "calls" is the number of Automation calls of one export: a constant
+// within 1.5), and the stand-in's read back of each workbook it saves, its check that every part
+// was written whole, which costs about as much as the writing. The counter "calls" is the number of Automation calls of one export: a constant
 // part plus 5 for each block of 100 rows.
 #include <xlsxwriter.h>
 

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -95,6 +96,11 @@ int RenameFile(const std::string& from, const std::string& to) {
   return Faulted(FileStep::kRename) ? -1 : rename(from.c_str(), to.c_str());
 }
 
+// The step that gives a new file its name, as RenameFile does for a replacement.
+int LinkFile(const std::string& from, const std::string& to) {
+  return Faulted(FileStep::kRename) ? -1 : link(from.c_str(), to.c_str());
+}
+
 bool WriteAll(int fd, std::string_view data) {
   if (Faulted(FileStep::kWrite)) return false;
   while (!data.empty()) {
@@ -112,18 +118,93 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// A name for a temporary file beside target; the exclusive create retries on a clash. Only
-// the start of a long name is kept, so that the temporary name stays within the system's
-// 255 bytes however long the target's own name is.
-std::string TemporaryName(const std::string& target) {
+// The start of the names of target's temporary files, beside it in its folder: ".", the start
+// of its name and ".tmp-". Only the start of a long name is kept, so that a temporary name stays
+// within the system's 255 bytes however long the target's own name is.
+std::string TemporaryPrefix(const std::string& target) {
   constexpr size_t kKeptName = 200;
-  static std::atomic<unsigned> counter{0};
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
   const std::string name =
       (slash == std::string::npos ? target : target.substr(slash + 1)).substr(0, kKeptName);
-  return folder + "." + name + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  return folder + "." + name + ".tmp-";
 }
+
+// A name for a temporary file beside target: the prefix, the process's id, "-" and a count; the
+// exclusive create retries on a clash.
+std::string TemporaryName(const std::string& target) {
+  static std::atomic<unsigned> counter{0};
+  return TemporaryPrefix(target) + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+// True for what follows the prefix in a name TemporaryName gives: digits, "-", digits.
+bool IsTemporaryTail(std::string_view tail) {
+  const size_t dash = tail.find('-');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dash != std::string_view::npos && digits(tail.substr(0, dash)) && digits(tail.substr(dash + 1));
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A temporary file being written is held under a lock on it, which ends with the process that
+// holds it: one whose lock is free belongs to no writer any more (its process ended in the
+// write), whatever its name says, on this host or another, and is removed when the file is next
+// replaced. Takes the lock on a temporary file just made; false when the file cannot be used: a
+// removal holds its lock (the file is removed here) or has removed it already.
+bool HoldAsWritten(int fd, const std::string& temporary) {
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) return true;  // a file system without locks: nothing removes it either
+    unlink(temporary.c_str());
+    return false;
+  }
+  struct stat held, named;
+  return fstat(fd, &held) == 0 && lstat(temporary.c_str(), &named) == 0 && SameFile(held, named);
+}
+
+// Removes the temporary file at path when no writer holds it.
+void RemoveIfAbandoned(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held, named;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+      lstat(path.c_str(), &named) == 0 && SameFile(held, named)) {
+    unlink(path.c_str());
+  }
+  close(fd);
+}
+
+// Removes target's temporary files that no writer holds (own, the caller's, aside).
+void RemoveAbandonedTemporaries(const std::string& target, const std::string& own) {
+  const std::string prefix = TemporaryPrefix(target);
+  const size_t slash = prefix.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : prefix.substr(0, slash + 1);
+  const std::string_view start = std::string_view(prefix).substr(folder.size());
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name(entry->d_name);
+    if (name.substr(0, start.size()) != start || !IsTemporaryTail(name.substr(start.size()))) continue;
+    const std::string path = folder + std::string(name);
+    if (path != own) RemoveIfAbandoned(path);
+  }
+}
+
+// A descriptor of its own that keeps a temporary file's lock until the file has its name or is
+// gone, as the writer's descriptor is closed before the rename.
+class HeldLock {
+ public:
+  explicit HeldLock(int fd) : fd_(dup(fd)) {}
+  ~HeldLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+
+ private:
+  int fd_;
+};
 
 void SyncFolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -297,6 +378,42 @@ bool ReadNativeFile(const std::string& native, std::string& out, size_t maxSize)
   return true;
 }
 
+namespace {
+
+// Writes data into a new temporary file beside target, made with the permissions mode (set
+// exactly with exactMode, else as the umask narrows them) before any data goes in, flushed to
+// disk and closed; its lock stays in held until the caller has given it its name. The temporary
+// files that writers which ended left beside target go first. False, with the last error set
+// and the temporary file removed, when a step fails.
+bool WriteTemporary(const std::string& target, std::string_view data, mode_t mode, bool exactMode,
+                    std::string& temporary, std::optional<HeldLock>& held) {
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(target);
+    fd = OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
+    if (fd < 0 && errno != EEXIST)
+      return FailErrno("cannot create a temporary file for", ShownPath(target), errno);
+    if (fd >= 0 && !HoldAsWritten(fd, temporary)) {
+      close(fd);
+      fd = -1;
+    }
+  }
+  if (fd < 0) return FailErrno("cannot create a temporary file for", ShownPath(target), EEXIST);
+  held.emplace(fd);
+  RemoveAbandonedTemporaries(target, temporary);
+
+  int err = 0;
+  if (exactMode && fchmod(fd, mode) != 0) err = errno;
+  if (err == 0 && !WriteAll(fd, data)) err = errno;
+  if (err == 0 && SyncFile(fd) != 0) err = errno;
+  if (CloseFile(fd) != 0 && err == 0) err = errno;
+  if (err == 0) return true;
+  unlink(temporary.c_str());
+  return FailErrno("cannot write", ShownPath(target), err);
+}
+
+}  // namespace
+
 bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLink) {
   std::string native;
   return NativePath(path, native) && ReplaceNativeFile(std::move(native), data, atLink);
@@ -323,27 +440,34 @@ bool ReplaceNativeFile(std::string target, std::string_view data, AtLink atLink)
 
   // The temporary file has the old file's permissions before any data goes in (created with
   // them, which the umask may narrow, then set exactly).
-  const mode_t mode = exists ? st.st_mode & 07777 : 0666;
   std::string temporary;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = TemporaryName(target);
-    fd = OpenFile(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode & 0777);
-    if (fd < 0 && errno != EEXIST)
-      return FailErrno("cannot create a temporary file for", ShownPath(target), errno);
-  }
-  if (fd < 0) return FailErrno("cannot create a temporary file for", ShownPath(target), EEXIST);
-
-  int err = 0;
-  if (exists && fchmod(fd, mode) != 0) err = errno;
-  if (err == 0 && !WriteAll(fd, data)) err = errno;
-  if (err == 0 && SyncFile(fd) != 0) err = errno;
-  if (CloseFile(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && RenameFile(temporary, target) != 0) err = errno;
-  if (err != 0) {
+  std::optional<HeldLock> held;
+  if (!WriteTemporary(target, data, exists ? st.st_mode & 07777 : 0666, exists, temporary, held)) return false;
+  if (RenameFile(temporary, target) != 0) {
+    const int err = errno;
     unlink(temporary.c_str());
     return FailErrno("cannot write", ShownPath(target), err);
   }
+  SyncFolderOf(target);
+  return true;
+}
+
+bool CreateNativeFile(const std::string& target, std::string_view data, unsigned permissions) {
+  if (!CheckPathText(target)) return false;
+  if (target.empty()) return Refuse(ERROR_BAD_PATHNAME, "cannot write a file without a name");
+  struct stat st;
+  const auto taken = [&] {
+    return Refuse(ERROR_FILE_EXISTS, "cannot create " + ShownPath(target) + ": the name is taken");
+  };
+  if (lstat(target.c_str(), &st) == 0) return taken();
+  std::string temporary;
+  std::optional<HeldLock> held;
+  if (!WriteTemporary(target, data, permissions & 0777, false, temporary, held)) return false;
+  // A second name, given only where none is: the file appears whole or not at all.
+  const int linked = LinkFile(temporary, target);
+  const int err = errno;
+  unlink(temporary.c_str());
+  if (linked != 0) return err == EEXIST ? taken() : FailErrno("cannot write", ShownPath(target), err);
   SyncFolderOf(target);
   return true;
 }

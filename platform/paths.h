@@ -72,6 +72,9 @@ enum class AtLink { kFollow, kRefuse };
 // through). On failure the result is false, the last error names the file and the reason, the
 // temporary file is removed and the old file is left whole. A folder or another file that is
 // not a regular file is never replaced, and a missing folder is not created.
+// The temporary file (".<name>.tmp-<process>-<count>") is locked while it is written; one whose
+// lock is free was left by a writer whose process ended in the write, and goes at the file's next
+// replacement.
 QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data,
                                     AtLink atLink = AtLink::kFollow);
 
@@ -81,6 +84,13 @@ QV_SYSTEM_API bool ReplaceWholeFile(std::string_view path, std::string_view data
 QV_SYSTEM_API bool ReadNativeFile(const std::string& native, std::string& out, size_t maxSize = SIZE_MAX);
 QV_SYSTEM_API bool ReplaceNativeFile(std::string native, std::string_view data,
                                      AtLink atLink = AtLink::kFollow);
+
+// Writes a new file whole at a native path: the data goes to a temporary file beside it, as
+// ReplaceWholeFile's does, which then gets the file's name only where no file has it, so the file
+// appears whole or not at all. The file has the permissions given, as the umask narrows them.
+// False with the last error set when it cannot be written (the temporary file removed) or when
+// the name is taken (ERROR_FILE_EXISTS, also when another writer took it meanwhile).
+QV_SYSTEM_API bool CreateNativeFile(const std::string& native, std::string_view data, unsigned permissions = 0666);
 
 // A regular file read in parts, for a reader that needs only some of a large file (the log's cut
 // reads its tail). Opened as AppendFile opens: never through a symbolic link at the path, and
@@ -161,10 +171,11 @@ class QV_SYSTEM_API AppendFile {
 // the file cannot be opened, written or closed.
 QV_SYSTEM_API bool AppendToFile(std::string_view path, std::string_view data);
 
-// Test seam of the file-writing funnel (ReplaceWholeFile, AppendFile, AppendToFile), like SetClock: the next
-// time the step runs, on any thread, it fails with err (an errno value), once; the system call
-// itself is not made, except that a failing close still closes. An err of 0 takes back a fault
-// that has not fired. tests/support/filefault.h holds it for a scope.
+// Test seam of the file-writing funnel (ReplaceWholeFile, CreateNativeFile, AppendFile,
+// AppendToFile), like SetClock: the next time the step runs, on any thread, it fails with err (an
+// errno value), once; the system call itself is not made, except that a failing close still
+// closes. An err of 0 takes back a fault that has not fired. kRename is the step that gives the
+// written file its name. tests/support/filefault.h holds it for a scope.
 enum class FileStep { kOpen, kWrite, kSync, kClose, kRename };
 QV_SYSTEM_API void FailNextFileStep(FileStep step, int err);
 

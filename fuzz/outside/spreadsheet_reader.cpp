@@ -1,7 +1,8 @@
 // Fuzz target: the spreadsheet stand-in's workbook reader over any file bytes. A read either
 // fails with a short reason and leaves the workbook it was given as it was, or gives one to
 // kMaxSheets sheets, each within the sheet's size and the stand-in's count of cells, and all of
-// them within the workbook's budget of cell places and text.
+// them within the workbook's budget of cell places and text, holding no more memory than its
+// budget (HeldBytes: its containers at the room they hold).
 //
 // The read runs under a smaller budget than the stand-in's own, so that an input that fills it
 // takes milliseconds rather than a second, and memory the reader would hold without charging it
@@ -52,5 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   if (places > kFuzzLimits.cells || text > kFuzzLimits.text) std::abort();
+  if (HeldBytes(workbook) > kFuzzLimits.memory) std::abort();
   return 0;
 }

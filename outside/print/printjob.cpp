@@ -1,14 +1,10 @@
 #include "outside/print/printjob.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "core/qviniplus.h"
+#include "platform/lasterror.h"
+#include "platform/paths.h"
 
 namespace print {
 
@@ -16,18 +12,6 @@ namespace {
 
 // Files are tried from this number up; past the limit the folder counts as full.
 constexpr int kMaxJobs = 1000000;
-
-// Writes every byte to the descriptor; false on a failed write.
-bool WriteAll(int descriptor, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t n = write(descriptor, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -49,23 +33,14 @@ bool Spool(const std::string& folder, const std::string& text, std::string& path
   for (int n = 1; n <= kMaxJobs; ++n) {
     const std::string path =
         (std::filesystem::path(folder) / ("print" + std::to_string(n) + ".txt")).string();
-    // The rows of a list: readable by the user alone.
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (descriptor < 0 && errno == EEXIST) continue;
-    if (descriptor < 0) {
-      pathOrReason = "cannot spool the print job: " + std::string(std::strerror(errno));
-      return false;
+    // The rows of a list: readable by the user alone. The file appears whole or not at all.
+    if (platform::CreateNativeFile(path, text, 0600)) {
+      pathOrReason = path;
+      return true;
     }
-    const bool written = WriteAll(descriptor, text);
-    const int writeError = errno;
-    if (close(descriptor) != 0 || !written) {
-      unlink(path.c_str());
-      pathOrReason =
-          "cannot spool the print job: " + std::string(std::strerror(written ? errno : writeError));
-      return false;
-    }
-    pathOrReason = path;
-    return true;
+    if (platform::GetLastError() == platform::ERROR_FILE_EXISTS) continue;
+    pathOrReason = "cannot spool the print job: " + platform::GetLastErrorDetail();
+    return false;
   }
   pathOrReason = "cannot spool the print job: the spool folder is full";
   return false;

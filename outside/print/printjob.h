@@ -13,8 +13,8 @@ std::string RefusalOf(const std::string& request);
 // Writes the text unchanged into a new file "print<n>.txt" of the folder (a native path; made
 // when missing),
 // n the lowest number from 1 up whose file does not exist; an existing file is never written.
-// The file is readable and writable by the user alone. True with the file's path; false with
-// the reason.
+// The file is readable and writable by the user alone, and appears whole or not at all
+// (platform::CreateNativeFile). True with the file's path; false with the reason.
 bool Spool(const std::string& folder, const std::string& text, std::string& pathOrReason);
 
 }  // namespace print

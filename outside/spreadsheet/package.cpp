@@ -102,9 +102,9 @@ std::runtime_error PartError(std::string_view name, std::string_view what) {
 
 Package::Package(std::string_view bytes, size_t partLimit, size_t inflateLimit, ReadBudget& budget)
     : source_(std::make_unique<PackageBytes>(PackageBytes{bytes})),
-      budget_(budget),
       names_(BudgetAllocator<char>(budget)),
       entries_(BudgetAllocator<PackageEntry>(budget)),
+      read_(BudgetAllocator<char>(budget)),
       partLimit_(partLimit),
       inflateLeft_(inflateLimit) {
   zlib_filefunc64_def functions{OpenPackageBytes, ReadPackageBytes,  WritePackageBytes, TellPackageBytes,
@@ -151,6 +151,7 @@ void Package::Index() {
   if (twice != entries_.end()) {
     throw std::runtime_error("the package names the part " + QuotedName(Name(*twice)) + " twice");
   }
+  read_.assign(entries_.size(), 0);
 }
 
 const PackageEntry* Package::Find(std::string_view name) const {
@@ -181,6 +182,7 @@ void Package::Read(const PackageEntry& entry, PartSink& sink) {
   if (entry.size > inflateLeft_) throw std::runtime_error(kInflatedTooMuch);
   // What it inflates to is at most what it declares (minizip stops there), counted whole.
   inflateLeft_ -= entry.size;
+  read_[static_cast<size_t>(&entry - entries_.data())] = 1;
   unz64_file_pos position{entry.directoryPosition, entry.fileNumber};
   if (unzGoToFilePos64(zip_, &position) != UNZ_OK || unzOpenCurrentFile(zip_) != UNZ_OK) {
     throw PartError(name, "does not open");

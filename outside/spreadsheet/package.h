@@ -61,6 +61,9 @@ class Package {
   // a name is no part: an empty name finds nothing.
   const PackageEntry* Find(std::string_view name) const;
   std::string_view Name(const PackageEntry& entry) const;
+  // Every part, in the order of their names, and whether Read has read it.
+  std::span<const PackageEntry> Entries() const { return entries_; }
+  bool WasRead(const PackageEntry& entry) const { return read_[static_cast<size_t>(&entry - entries_.data())] != 0; }
 
   // Throws when the parts, each counted as often as it is named, declare more bytes than are
   // left to inflate, before any of them is read.
@@ -81,9 +84,9 @@ class Package {
 
   std::unique_ptr<PackageBytes> source_;
   void* zip_ = nullptr;  // minizip's unzFile
-  ReadBudget& budget_;
   BudgetString names_;
   BudgetVector<PackageEntry> entries_;  // by name, letter case aside
+  BudgetVector<char> read_;             // for each entry, whether it was read
   size_t partLimit_;
   // What the parts read may still inflate to, all together: sheets may all name one part.
   size_t inflateLeft_;

@@ -2,7 +2,8 @@
 // each allocation before it makes it, at what the heap gives for it (its bookkeeping and rounding
 // included), and gives it back when it frees it. Containers of the reader charge through
 // BudgetAllocator; what others allocate for it (the sheets it fills, the XML parser) is charged
-// by the code that asks them.
+// by the code that asks them, and a container's block settled at what it holds once made (its
+// capacity), whatever the size asked for.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +48,13 @@ class ReadBudget {
     return true;
   }
   void Release(size_t bytes) noexcept { held_ -= bytes < held_ ? bytes : held_; }
+  // Brings a charge made before a block was asked for to what the block holds once made (a
+  // container may take more room than it asked for): charges the difference, throwing as Charge
+  // does, or gives back what it holds less.
+  void Settle(size_t charged, size_t held) {
+    if (held > charged) Charge(held - charged);
+    Release(charged - (held < charged ? held : charged));
+  }
 
   // True once a charge has been refused.
   bool Exceeded() const { return exceeded_; }

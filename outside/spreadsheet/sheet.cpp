@@ -9,7 +9,7 @@ bool InSheet(int64_t row, int64_t column) {
   return row >= 1 && row <= kMaxRows && column >= 1 && column <= kMaxColumns;
 }
 
-std::span<Cell> Sheet::CellsTo(int32_t row, int32_t column) {
+Sheet::HeldRow Sheet::RowTo(int32_t row, int32_t column) {
   Row& cells = rows_[row];
   const auto needed = static_cast<size_t>(column);
   if (cells.size() < needed) {
@@ -22,7 +22,7 @@ std::span<Cell> Sheet::CellsTo(int32_t row, int32_t column) {
     cells.resize(needed);
     cells_ += added;
   }
-  return cells;
+  return {cells, cells.capacity()};
 }
 
 Sheet::HeldRow Sheet::RowAt(int32_t row) {

@@ -55,18 +55,20 @@ class Sheet {
   // The cell places held.
   size_t CellCount() const { return cells_; }
 
-  // The cell to change, made when missing. Throws std::length_error when the sheet would hold
-  // more than kMaxCells cell places. The row and column must be inside the sheet.
-  Cell& At(int32_t row, int32_t column) { return CellsTo(row, column)[static_cast<size_t>(column) - 1]; }
-  // The row's cells to change (column k at index k - 1), made up to the column when the row
-  // holds fewer: what At gives for every column up to this one, in one step. Throws as At does.
-  std::span<Cell> CellsTo(int32_t row, int32_t column);
   // A row as it is now: its cells (column k at index k - 1) and the cell places it has room for
   // before it grows.
   struct HeldRow {
     std::span<Cell> cells;
     size_t capacity = 0;
   };
+  // The cell to change, made when missing. Throws std::length_error when the sheet would hold
+  // more than kMaxCells cell places. The row and column must be inside the sheet.
+  Cell& At(int32_t row, int32_t column) { return CellsTo(row, column)[static_cast<size_t>(column) - 1]; }
+  // The row's cells to change (column k at index k - 1), made up to the column when the row
+  // holds fewer: what At gives for every column up to this one, in one step. Throws as At does.
+  std::span<Cell> CellsTo(int32_t row, int32_t column) { return RowTo(row, column).cells; }
+  // The same row with the room it has once it holds them.
+  HeldRow RowTo(int32_t row, int32_t column);
   // The row, found once; no cells and no room when the sheet has no row there.
   HeldRow RowAt(int32_t row);
   // The row's cells held now (column k at index k - 1); none when the sheet has no place there.

@@ -308,17 +308,25 @@ class WorkbookBudget {
   size_t text_;
 };
 
-// What the sheets' own containers cost, charged to the read's budget before they grow.
-// A text's heap block, none for one short enough to be held inline.
-size_t TextFootprint(size_t size) {
-  return size <= std::string().capacity() ? 0 : ReadBudget::Footprint(size + 1);
+// What the sheets' own containers cost, charged to the read's budget before they grow and
+// settled at their capacity once grown.
+// The heap block of a text of that capacity (or size, before it is made), none for one short
+// enough to be held inline.
+size_t TextFootprint(size_t capacity) {
+  return capacity <= std::string().capacity() ? 0 : ReadBudget::Footprint(capacity + 1);
+}
+// The block of a row's cells with room for that many.
+size_t CellsFootprint(size_t capacity) {
+  return capacity == 0 ? 0 : ReadBudget::Footprint(capacity * sizeof(Cell));
 }
 // A row's node in the sheet's map: its links and colour, its number and its cells' vector.
 constexpr size_t kRowFootprint =
     ReadBudget::Footprint(4 * sizeof(void*) + sizeof(std::pair<const int32_t, Sheet::Row>));
-// A sheet and its name, held by a shared pointer with its count.
-size_t SheetFootprint(size_t nameSize) {
-  return ReadBudget::Footprint(sizeof(Sheet) + 4 * sizeof(void*)) + TextFootprint(nameSize);
+// A sheet without its name's block, held by a shared pointer with its count.
+constexpr size_t kSheetFootprint = ReadBudget::Footprint(sizeof(Sheet) + 4 * sizeof(void*));
+// The block of the workbook's list of that many sheets.
+size_t SheetListFootprint(size_t capacity) {
+  return capacity == 0 ? 0 : ReadBudget::Footprint(capacity * sizeof(std::shared_ptr<Sheet>));
 }
 
 class SheetHandler : public XmlHandler {
@@ -434,27 +442,29 @@ class SheetHandler : public XmlHandler {
     const auto place = static_cast<size_t>(column);
     // The places the sheet adds to reach the cell: a row holds every place up to its last cell.
     if (place > held.cells.size()) counts_.TakeCells(place - held.cells.size());
-    // The row's node when it is new, and its cells' larger block while the old one is held.
-    const size_t grown = Sheet::GrownCapacity(held.capacity, column);
-    if (held.capacity == 0) budget_.Charge(kRowFootprint);
-    if (grown > held.capacity) budget_.Charge(ReadBudget::Footprint(grown * sizeof(Cell)));
     if (text) {
       counts_.TakeText(text->size());
       budget_.Charge(TextFootprint(text->size()));
       cell.kind = Cell::Kind::Text;
       cell.text = std::string(*text);
+      budget_.Settle(TextFootprint(text->size()), TextFootprint(cell.text.capacity()));
     }
     if (place <= held.cells.size()) {
-      // A place the row holds: the cell replaces what was there, and the row does not grow.
-      Cell& replaced = held.cells[place - 1];
-      const size_t replacedText = TextFootprint(replaced.text.size());
-      replaced = std::move(cell);
-      budget_.Release(replacedText);
+      // A place the row holds: the cell takes it, and the one that was there goes, its text's
+      // block freed with it (a text moved over another could keep the other's block).
+      std::swap(held.cells[place - 1], cell);
+      budget_.Release(TextFootprint(cell.text.capacity()));
       return;
     }
-    sheet_.At(row, column) = std::move(cell);
-    if (grown > held.capacity && held.capacity > 0) {
-      budget_.Release(ReadBudget::Footprint(held.capacity * sizeof(Cell)));
+    // The row's node when it is new, and its cells' larger block while the old one is held.
+    const size_t grown = Sheet::GrownCapacity(held.capacity, column);
+    if (held.capacity == 0) budget_.Charge(kRowFootprint);
+    if (grown > held.capacity) budget_.Charge(CellsFootprint(grown));
+    const Sheet::HeldRow now = sheet_.RowTo(row, column);
+    now.cells[place - 1] = std::move(cell);
+    if (grown > held.capacity) {
+      budget_.Settle(CellsFootprint(grown), CellsFootprint(now.capacity));
+      budget_.Release(CellsFootprint(held.capacity));
     }
   }
 
@@ -473,13 +483,21 @@ class SheetHandler : public XmlHandler {
   TextCollector inline_;
 };
 
+// Takes any element: a part parsed only to know that it is whole XML.
+class AnyElements : public XmlHandler {
+ public:
+  void Start(std::string_view, const char**) override {}
+};
+
 // The most the parts of a package of that size may inflate to.
 size_t InflateLimit(size_t fileSize, size_t inflated) {
   if (fileSize > inflated / kMaxInflateRatio) return inflated;
   return fileSize * kMaxInflateRatio;
 }
 
-Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget) {
+// The workbook the package holds; with everyPart, every other part of it is then read to its end
+// as XML too.
+Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadBudget& budget, bool everyPart) {
   Package package(bytes, kMaxPartSize, InflateLimit(bytes.size(), limits.inflated), budget);
   BudgetString workbookPart = Relationships(package, "", budget).FirstTargetOfKind("officeDocument");
   if (workbookPart.empty()) workbookPart = "xl/workbook.xml";
@@ -511,32 +529,67 @@ Workbook ReadPackage(std::string_view bytes, const WorkbookLimits& limits, ReadB
   package.RefuseDeclaredTotal(sheetParts);
 
   Workbook workbook;
-  budget.Charge(ReadBudget::Footprint(sheetParts.size() * sizeof(std::shared_ptr<Sheet>)));
+  budget.Charge(SheetListFootprint(sheetParts.size()));
   workbook.sheets.reserve(sheetParts.size());
+  budget.Settle(SheetListFootprint(sheetParts.size()), SheetListFootprint(workbook.sheets.capacity()));
   WorkbookBudget counts(limits);
   for (size_t i = 0; i < sheetParts.size(); ++i) {
     const SheetEntry& entry = workbookHandler.sheets[i];
-    budget.Charge(SheetFootprint(entry.name.size()));
+    budget.Charge(kSheetFootprint + TextFootprint(entry.name.size()));
     auto sheet = std::make_shared<Sheet>(std::string(entry.name.data(), entry.name.size()));
+    budget.Settle(TextFootprint(entry.name.size()), TextFootprint(sheet->Name().capacity()));
     SheetHandler handler(*sheet, sharedTexts, counts, budget);
     ReadXmlPart(package, *sheetParts[i], handler, budget);
     workbook.sheets.push_back(std::move(sheet));
   }
+  for (const PackageEntry& entry : package.Entries()) {
+    if (!everyPart || package.WasRead(entry)) continue;
+    AnyElements handler;
+    ReadXmlPart(package, entry, handler, budget);
+  }
   return workbook;
 }
 
-}  // namespace
-
-std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits) {
+// A reason for whatever a read threw.
+template <class Read>
+std::string ReasonOf(Read read) {
   try {
-    ReadBudget budget(limits.memory);
-    workbook = ReadPackage(bytes, limits, budget);
+    read();
     return {};
   } catch (const std::bad_alloc&) {
     return kWorkbookMemoryRanOut;
   } catch (const std::exception& error) {
     return error.what();
   }
+}
+
+}  // namespace
+
+size_t HeldBytes(const Workbook& workbook) {
+  size_t held = SheetListFootprint(workbook.sheets.capacity());
+  for (const auto& sheet : workbook.sheets) {
+    held += kSheetFootprint + TextFootprint(sheet->Name().capacity());
+    for (const auto& [row, cells] : sheet->Rows()) {
+      held += kRowFootprint + CellsFootprint(cells.capacity());
+      for (const Cell& cell : cells) held += TextFootprint(cell.text.capacity());
+    }
+  }
+  return held;
+}
+
+std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits) {
+  return ReasonOf([&] {
+    ReadBudget budget(limits.memory);
+    workbook = ReadPackage(bytes, limits, budget, false);
+  });
+}
+
+std::string ReadWholeWorkbook(std::string_view bytes, Workbook& workbook) {
+  return ReasonOf([&] {
+    const WorkbookLimits limits;
+    ReadBudget budget(limits.memory);
+    workbook = ReadPackage(bytes, limits, budget, true);
+  });
 }
 
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook) {

@@ -50,11 +50,22 @@ struct WorkbookLimits {
   size_t memory = kMaxWorkbookMemory;
 };
 
+// The memory a workbook's sheets hold, as a read's budget counts it: the list of sheets, each
+// sheet with its name, each row's node and its cells' block, each text's block, every block at
+// the room its container holds. What a read gives holds at most its memory budget.
+size_t HeldBytes(const Workbook& workbook);
+
 // Reads the bytes of an .xlsx file into workbook. An empty result on success; otherwise the
 // reason, and workbook is left as it was.
 std::string ReadWorkbook(std::string_view bytes, Workbook& workbook, const WorkbookLimits& limits = {});
 
 // The same for the file at the path text (platform/paths.h).
 std::string ReadWorkbookFile(std::string_view path, Workbook& workbook);
+
+// Reads the bytes of an .xlsx file as ReadWorkbook does, and then every other part of the package
+// to its end too, checked against the size and CRC its entry declares and parsed as XML (every
+// part of a workbook the stand-in writes is XML): for a check that a workbook written reads
+// back whole.
+std::string ReadWholeWorkbook(std::string_view bytes, Workbook& workbook);
 
 }  // namespace spreadsheet

@@ -1,12 +1,15 @@
 #include "outside/spreadsheet/workbookwriter.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 
 #include "outside/spreadsheet/package.h"
+#include "outside/spreadsheet/workbookreader.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
 
@@ -14,26 +17,22 @@ namespace spreadsheet {
 
 namespace {
 
-// A temporary file of this process, removed when the holder goes.
-class TemporaryFile {
+// A file of this process held in memory, with no name on any disk, so that nothing of it is left
+// behind however the process ends. libxlsxwriter writes it through its path under /proc.
+class MemoryFile {
  public:
-  TemporaryFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "spreadsheet-XXXXXX").string();
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0) return;
-    close(descriptor);
-    path_ = std::move(pattern);
+  MemoryFile() : descriptor_(memfd_create("workbook", MFD_CLOEXEC)) {}
+  ~MemoryFile() {
+    if (descriptor_ >= 0) close(descriptor_);
   }
-  ~TemporaryFile() {
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
 
-  const std::string& Path() const { return path_; }
+  bool IsOpen() const { return descriptor_ >= 0; }
+  std::string Path() const { return "/proc/self/fd/" + std::to_string(descriptor_); }
 
  private:
-  std::string path_;
+  int descriptor_;
 };
 
 lxw_error WriteCell(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t column, const Cell& cell, lxw_format* text) {
@@ -79,15 +78,61 @@ std::string WriteXlsx(const std::string& file, const Workbook& workbook) {
   return error;
 }
 
+// The places of a workbook's cells that hold a value (a text that is not empty, or a number),
+// sheet by sheet, with the kind of each: what a workbook written and read back holds alike.
+using ValuePlaces = std::vector<std::vector<std::tuple<int32_t, size_t, Cell::Kind>>>;
+
+ValuePlaces PlacesOfValues(const Workbook& workbook) {
+  ValuePlaces places;
+  for (const auto& sheet : workbook.sheets) {
+    auto& held = places.emplace_back();
+    for (const auto& [row, cells] : sheet->Rows()) {
+      for (size_t k = 0; k < cells.size(); ++k) {
+        const Cell& cell = cells[k];
+        // libxlsxwriter takes a text up to its first NUL byte.
+        if (cell.kind == Cell::Kind::Number || (cell.kind == Cell::Kind::Text && cell.text.c_str()[0] != '\0')) {
+          held.emplace_back(row, k, cell.kind);
+        }
+      }
+    }
+  }
+  return places;
+}
+
+// Why the bytes written for the workbook are not the workbook whole, or the empty text: every
+// part reads to its end and the workbook read back holds the same sheets under the same names,
+// with a value of the same kind at each place that holds one. libxlsxwriter does not report
+// writes of its parts that failed (a full disk, a limit on the size of files), and a part cut
+// short is still packed.
+std::string CheckReadsBack(std::string_view bytes, const Workbook& workbook) {
+  Workbook read;
+  const std::string error = ReadWholeWorkbook(bytes, read);
+  if (!error.empty()) return error;
+  bool sameNames = read.sheets.size() == workbook.sheets.size();
+  for (size_t i = 0; sameNames && i < read.sheets.size(); ++i) {
+    sameNames = read.sheets[i]->Name() == workbook.sheets[i]->Name();
+  }
+  if (!sameNames) return "its sheets are not the ones written";
+  if (PlacesOfValues(read) != PlacesOfValues(workbook)) return "its cells are not the ones written";
+  return {};
+}
+
 }  // namespace
 
 std::string WriteWorkbookFile(std::string_view path, const Workbook& workbook) {
-  const TemporaryFile temporary;
-  if (temporary.Path().empty()) return "no temporary file can be made";
-  std::string error = WriteXlsx(temporary.Path(), workbook);
+  const MemoryFile written;
+  if (!written.IsOpen()) return "no file can be made to write the workbook in";
+  std::string error = WriteXlsx(written.Path(), workbook);
   if (!error.empty()) return error;
   std::string bytes;
-  if (!platform::ReadNativeFile(temporary.Path(), bytes) || !platform::ReplaceWholeFile(path, bytes)) {
+  if (!platform::ReadNativeFile(written.Path(), bytes, kMaxWorkbookFileSize)) {
+    return "the workbook written cannot be read back: " + platform::GetLastErrorDetail();
+  }
+  error = CheckReadsBack(bytes, workbook);
+  if (!error.empty()) {
+    return "the workbook was not written whole (a full disk or a limit on the size of files): " + error;
+  }
+  if (!platform::ReplaceWholeFile(path, bytes)) {
     const std::string& detail = platform::GetLastErrorDetail();
     return detail.empty() ? "the file cannot be written" : detail;
   }

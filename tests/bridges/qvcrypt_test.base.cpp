@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/threads.h"
 #include "tests/bridges/qvcrypt_fixture.h"
+#include "tests/support/cutsaves.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filefault.h"
 #include "util/byteutil.h"
@@ -201,6 +203,34 @@ TEST_F(QVCryptWrapperTest, SettingsFileFailures) {
   }
   crypt->ReadQVEncryptedFile(path, out);
   EXPECT_EQ(out, "A=1");
+}
+
+// Every save of an encrypted file cut short by a full disk or a limit on the size of files
+// reports it and leaves the earlier file whole, nothing beside it.
+TEST_F(QVCryptWrapperTest, AnEncryptedFileSaveCutShortIsReportedAndKeepsTheEarlierFile) {
+  const std::string path = dir_.File("saved.dat");
+  const struct {
+    const char* what;
+    std::function<bool(const std::string& text)> save;
+  } saves[] = {
+      {"SaveEncryptStream", [&](const std::string& text) { return crypt->SaveEncryptStream(path, text); }},
+      {"SaveEncryptStreamWithKey",
+       [&](const std::string& text) { return crypt->SaveEncryptStreamWithKey(path, text, "key"); }},
+      {"SaveEncryptStreamWithPwd",
+       [&](const std::string& text) { return crypt->SaveEncryptStreamWithPwd(path, text, "password"); }},
+      {"WriteQVEncryptedFile",
+       [&](const std::string& text) {
+         crypt->WriteQVEncryptedFile(path, text);
+         return true;
+       }},
+  };
+  for (const auto& save : saves) {
+    ASSERT_TRUE(save.save(std::string(testsupport::kLargestCut + 1000, 'e'))) << save.what;
+    EXPECT_EQ(testsupport::CutSaveBreaches(
+                  dir_.path(), [&] { return save.save(std::string(testsupport::kLargestCut + 1000, 'l')); }),
+              "")
+        << save.what;
+  }
 }
 
 TEST_F(QVCryptWrapperTest, ThreadBindingById) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -250,6 +251,94 @@ TEST(ReplaceWholeFileTest, ThePrivateModeComesBeforeTheData) {
   EXPECT_EQ(ReadFile(file), "old");
 }
 
+// Where a writer stopped in the middle of its write tells the test (ReplaceWholeFileTest.
+// TheTemporaryFileOfAWriterThatEndedGoesAtTheNextReplacement).
+volatile sig_atomic_t g_writerStoppedChannel = -1;
+
+// Runs in the writer when its write reaches the file-size limit: says so, then waits there until
+// it is killed.
+void StopTheWriterInItsWrite(int) {
+  const char stopped = 's';
+  if (write(g_writerStoppedChannel, &stopped, 1) != 1) _exit(1);
+  for (;;) pause();
+}
+
+// A writer in a child process, stopped in the middle of its replacement of the file: its
+// temporary file holds part of the data. Kill ends it there.
+class StoppedWriter {
+ public:
+  explicit StoppedWriter(const fs::path& file) {
+    int channel[2];
+    if (pipe(channel) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(channel[0]);
+      g_writerStoppedChannel = channel[1];
+      testsupport::FileSizeLimit limit(100, StopTheWriterInItsWrite);
+      platform::ReplaceWholeFile(file.string(), std::string(1000, 'w'));
+      _exit(1);  // never reached: the write stops at the limit
+    }
+    close(channel[1]);
+    char stopped = 0;
+    stopped_ = pid_ > 0 && read(channel[0], &stopped, 1) == 1;
+    close(channel[0]);
+  }
+  ~StoppedWriter() { Kill(); }
+  StoppedWriter(const StoppedWriter&) = delete;
+  StoppedWriter& operator=(const StoppedWriter&) = delete;
+
+  bool Stopped() const { return stopped_; }
+  pid_t Pid() const { return pid_; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool stopped_ = false;
+};
+
+// A writer whose process ended in the middle of its write leaves its temporary file; the next
+// replacement of the file removes it, but never one that a live writer is writing, nor a file
+// whose name only starts as a temporary file's does, nor another file's temporary file.
+TEST(ReplaceWholeFileTest, TheTemporaryFileOfAWriterThatEndedGoesAtTheNextReplacement) {
+  testsupport::TempDir dir;
+  const fs::path file = dir.path() / "registry.reg";
+  WriteFile(file, "old");
+  const std::vector<std::string> others = {".registry.reg.tmp-notes", ".registry.reg.tmp-12-x", ".city.ini.tmp-1-0",
+                                           "registry.reg"};
+  for (const std::string& other : others) {
+    if (other != "registry.reg") WriteFile(dir.path() / other, "kept");
+  }
+  const auto entries = [&](std::vector<std::string> added) {
+    added.insert(added.end(), others.begin(), others.end());
+    std::sort(added.begin(), added.end());
+    return added;
+  };
+
+  StoppedWriter writer(file);
+  ASSERT_TRUE(writer.Stopped());
+  // The one file added: the writer's temporary file, named for its process.
+  std::string temporary;
+  for (const std::string& name : FolderEntries(dir.path())) {
+    if (std::find(others.begin(), others.end(), name) == others.end()) temporary = name;
+  }
+  ASSERT_EQ(temporary.rfind(".registry.reg.tmp-" + std::to_string(writer.Pid()) + "-", 0), 0u) << temporary;
+  ASSERT_EQ(FolderEntries(dir.path()), entries({temporary}));
+  ASSERT_TRUE(platform::ReplaceWholeFile(file.string(), "second"));
+  EXPECT_EQ(FolderEntries(dir.path()), entries({temporary})) << "a live writer's temporary file stays";
+
+  writer.Kill();
+  EXPECT_EQ(FolderEntries(dir.path()), entries({temporary})) << "the ended writer leaves its temporary file";
+  ASSERT_TRUE(platform::ReplaceWholeFile(file.string(), "third"));
+  EXPECT_EQ(FolderEntries(dir.path()), entries({}));
+  EXPECT_EQ(ReadFile(file), "third");
+  EXPECT_EQ(ReadFile(dir.path() / ".city.ini.tmp-1-0"), "kept");
+}
+
 // A NUL byte inside a path text is refused: the system would take the name only up to it.
 TEST(PathTextTest, ANulInsideIsRefusedNeverCut) {
   testsupport::TempDir dir;
@@ -371,6 +460,37 @@ TEST(ReplaceWholeFileTest, EveryFailingStepLeavesTheOldFileWhole) {
           << platform::GetLastErrorDetail();
       EXPECT_EQ(ReadFile(file), "new contents");
     }
+  }
+}
+
+// A new file appears whole, with the permissions asked for, or not at all: a failing step leaves
+// no file and no temporary file, and a name already taken (a file, a link to none) is never
+// written.
+TEST(CreateNativeFileTest, WritesANewFileWholeOrNotAtAll) {
+  using platform::FileStep;
+  testsupport::TempDir dir;
+  const mode_t savedMask = umask(022);
+  const bool created = platform::CreateNativeFile(dir.File("job.txt"), std::string("a\0b", 3), 0600);
+  umask(savedMask);
+  ASSERT_TRUE(created) << platform::GetLastErrorDetail();
+  EXPECT_EQ(ReadFile(dir.path() / "job.txt"), std::string("a\0b", 3));
+  EXPECT_EQ(fs::status(dir.path() / "job.txt").permissions(), fs::perms(0600));
+
+  fs::create_symlink(dir.path() / "nowhere", dir.path() / "link.txt");
+  for (const char* taken : {"job.txt", "link.txt"}) {
+    EXPECT_FALSE(platform::CreateNativeFile(dir.File(taken), "new")) << taken;
+    EXPECT_EQ(platform::GetLastError(), platform::ERROR_FILE_EXISTS) << taken;
+  }
+  EXPECT_EQ(ReadFile(dir.path() / "job.txt"), std::string("a\0b", 3));
+  EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
+
+  for (const FileStep step : {FileStep::kOpen, FileStep::kWrite, FileStep::kSync, FileStep::kClose, FileStep::kRename}) {
+    {
+      testsupport::FileFault fault(step, ENOSPC);
+      EXPECT_FALSE(platform::CreateNativeFile(dir.File("new.txt"), "new")) << static_cast<int>(step);
+    }
+    EXPECT_EQ(platform::GetLastError(), platform::ERROR_DISK_FULL) << static_cast<int>(step);
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"job.txt", "link.txt"})) << static_cast<int>(step);
   }
 }
 

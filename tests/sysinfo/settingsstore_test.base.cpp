@@ -14,6 +14,7 @@
 #include "bridges/qvcrypt.h"
 #include "platform/paths.h"
 #include "sysinfo/sysinfo.h"
+#include "tests/support/cutsaves.h"
 #include "tests/support/filefault.h"
 #include "tests/support/thrown.h"
 #include "tests/sysinfo/sysinfo_fixture.h"
@@ -135,6 +136,18 @@ TEST_F(SettingsStoreTest, AFailedWriteThrowsAndLeavesTheOldFileWhole) {
   }
   EXPECT_EQ(GetSetting("connect", "selected"), "a");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Root() + "SysProp/formats"), {}), 1);
+}
+
+// A save cut short by a full disk or a limit on the size of files, as large as it may be.
+TEST_F(SettingsStoreTest, ASaveCutShortThrowsAndLeavesTheOldFileWhole) {
+  const auto save = [](char value) {
+    QVIniPlus settings;
+    settings["hosts"] = SettingsRecords({SettingsRecord({{"host", std::string(testsupport::kLargestCut, value)}})});
+    SaveSettings(settings);
+    return true;
+  };
+  save('a');
+  EXPECT_EQ(testsupport::CutSaveBreaches(Root() + "SysProp/formats", [&] { return save('b'); }), "");
 }
 
 TEST_F(SettingsStoreTest, FailuresOfTheFolderAndOfTheFileAreReported) {

@@ -13,6 +13,7 @@
 #include "outside/print/print.h"
 #include "outside/print/printjob.h"
 #include "platform/module.h"
+#include "tests/support/cutsaves.h"
 #include "tests/support/installation.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/tessera.h"
@@ -63,6 +64,22 @@ TEST(PrintJobTest, SpoolNumbersFilesAndNeverOverwrites) {
   std::ofstream(dir.File("file")) << "x";
   EXPECT_FALSE(print::Spool(dir.File("file"), "x", path));
   EXPECT_EQ(path.rfind("cannot make the spool folder: ", 0), 0u) << path;
+}
+
+// A spool cut short by a full disk or a limit on the size of files reports it and leaves no cut
+// file; the earlier job stays whole.
+TEST(PrintJobTest, ASpoolCutShortIsReportedAndLeavesNoCutFile) {
+  testsupport::TempDir dir;
+  const std::string folder = dir.File("Temp");
+  std::string path;
+  ASSERT_TRUE(print::Spool(folder, "the earlier job", path)) << path;
+  EXPECT_EQ(testsupport::CutSaveBreaches(folder,
+                                         [&] {
+                                           return print::Spool(folder, std::string(testsupport::kLargestCut + 1000, 'p'),
+                                                               path);
+                                         }),
+            "");
+  EXPECT_EQ(ReadFile(folder + "/print1.txt"), "the earlier job");
 }
 
 // A spool file holds a list's rows: it is readable by its user alone, whatever the umask lets

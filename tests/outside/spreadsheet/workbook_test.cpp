@@ -15,7 +15,9 @@
 #include "outside/spreadsheet/workbookreader.h"
 #include "outside/spreadsheet/workbookwriter.h"
 #include "platform/paths.h"
+#include "tests/support/cutsaves.h"
 #include "tests/support/datalimit.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/sanitizers.h"
 #include "tests/support/tempdir.h"
 
@@ -437,10 +439,23 @@ std::string RowOfAttributes(size_t count) {
   return SampleWith("xl/worksheets/sheet1.xml", SheetPart(row + "/>"));
 }
 
+// Rows 1 to count, each with one cell given the shared text 0 and then, at the same place, a
+// text of one byte.
+std::string CellsGivenALongTextThenAShortOne(size_t count) {
+  std::string rows;
+  for (size_t r = 1; r <= count; ++r) {
+    const std::string cell = "A" + std::to_string(r);
+    rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"" + cell + "\" t=\"s\"><v>0</v></c><c r=\"" + cell +
+            "\" t=\"str\"><v>y</v></c></row>";
+  }
+  return rows;
+}
+
 // What the reader holds is counted at what it costs, whatever holds it: rows (a row of one cell
 // costs three times its one place), the shared texts' table, the parser's own memory (here for
-// an element of many attributes). Under a budget of 16 MiB each shape past it is refused with
-// the reason, and a smaller one read.
+// an element of many attributes), a cell's text at the room it holds (a short text put over a
+// long one). Under a budget of 16 MiB each shape past it is refused with the reason, and a
+// smaller one read; what a read gives holds no more than the budget.
 TEST(SpreadsheetReaderTest, CountsWhatItHoldsAtWhatItCosts) {
   WorkbookLimits limits;
   limits.memory = size_t{16} << 20;
@@ -456,11 +471,14 @@ TEST(SpreadsheetReaderTest, CountsWhatItHoldsAtWhatItCosts) {
       {"300,000 empty shared texts", EmptySharedTexts(300000), "read"},
       {"an element of 400,000 attributes", RowOfAttributes(400000), "more memory"},
       {"an element of 20,000 attributes", RowOfAttributes(20000), "read"},
+      {"10,000 cells each given a text of 4 KiB, then one of a byte",
+       SheetsOfOnePart(1, CellsGivenALongTextThenAShortOne(10000), std::string(4096, 'x')), "read"},
   };
   for (const Case& c : cases) {
     Workbook workbook;
     const std::string error = ReadWorkbook(c.file, workbook, limits);
     EXPECT_TRUE(Answers(error.empty() ? "read" : error, c.answer)) << c.what << ": " << error;
+    EXPECT_LE(HeldBytes(workbook), limits.memory) << c.what;
   }
 }
 
@@ -551,6 +569,54 @@ TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {
   EXPECT_NE(WriteWorkbookFile(path, workbook), "");
   EXPECT_EQ(ReadWorkbookFile(path, read), "");
   EXPECT_EQ(read.sheets[1]->Name(), "第二");
+}
+
+// A workbook whose file is larger than testsupport::kLargestCut: texts of random letters in
+// many cells, which pack to little less than their size, and a number in each row.
+Workbook LargeWorkbook(const std::string& name) {
+  Workbook workbook;
+  workbook.sheets.push_back(std::make_shared<Sheet>(name));
+  Sheet& sheet = *workbook.sheets[0];
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
+  uint64_t state = 1;
+  for (int32_t row = 1; row <= 8000; ++row) {
+    for (int32_t column = 1; column <= 2; ++column) {
+      std::string text(40, ' ');
+      for (char& c : text) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        c = letters[state >> 58];
+      }
+      sheet.At(row, column) = Cell{Cell::Kind::Text, true, text, 0};
+    }
+    sheet.At(row, 3) = Cell{Cell::Kind::Number, false, "", row * 0.25};
+  }
+  return workbook;
+}
+
+// A save cut short by a full disk or a limit on the size of files (libxlsxwriter's writes of
+// its parts fail unseen, and a cut part is still packed) reports the failure with the reason,
+// and the earlier workbook stays whole, nothing left beside it.
+TEST(SpreadsheetWriterTest, ASaveCutShortIsReportedAndKeepsTheEarlierFile) {
+  testsupport::TempDir dir;
+  const std::string path = dir.File("list.xls");
+  ASSERT_EQ(WriteWorkbookFile(path, LargeWorkbook("Earlier")), "");
+  const Workbook workbook = LargeWorkbook("Later");
+  std::string error;
+  const auto save = [&] {
+    error = WriteWorkbookFile(path, workbook);
+    return error.empty();
+  };
+  EXPECT_EQ(testsupport::CutSaveBreaches(dir.path(), save), "");
+  Workbook read;
+  ASSERT_EQ(ReadWorkbookFile(path, read), "");
+  EXPECT_EQ(read.sheets[0]->Name(), "Later");
+
+  // The reason names what went wrong.
+  {
+    const testsupport::FileSizeLimit cut(size_t{64} << 10);
+    EXPECT_FALSE(save());
+  }
+  EXPECT_NE(error.find("full disk"), std::string::npos) << error;
 }
 
 // A sheet name the format cannot hold, however long, is refused with a short reason, nothing
