@@ -100,6 +100,7 @@ TEST(MapReturnCode, GivesABareCodeItsTextAndLeavesEveryOtherText) {
   hosttexts::Forget();
   const std::pair<std::string, std::string> cases[] = {
       {"QVSM064", "QVSM064 The server time could not be obtained."},
+      {"BAS0090", "BAS0090 The session with the bank's server could not be opened."},
       {"NCB0101 Cannot connect to the server.", "NCB0101 Cannot connect to the server."},
       {"BAS0002 Invalid application name.", "BAS0002 Invalid application name."},
       {"Timeout", "Timeout"},
