@@ -364,6 +364,21 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
          qvcrypt_test::Crypt().failNext(27, "The card is write-protected.");
        },
        kCardDemo, "The card is write-protected."},
+      // QVCrypt fails without a text: the step's own.
+      {"PIN check without a text",
+       [this] {
+         InsertCard();
+         qvcrypt_test::Crypt().failNext(2, "");
+       },
+       kCardDemo, "BAS0099 " + platform::GbkText("无法校验证书卡密码。")},
+      {"certificate installation without a text",
+       [this, useIssuedCertificate] {
+         InsertCard();
+         useIssuedCertificate();
+         qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
+         qvcrypt_test::Crypt().failNext(27, "");
+       },
+       kCardDemo, "BAS0094 " + platform::GbkText("无法将新证书安装到证书卡中。")},
       // The steps stop after telling the user: no text, no login sent.
       {"certificate installed",
        [this, useIssuedCertificate] {
