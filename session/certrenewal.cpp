@@ -13,6 +13,7 @@
 #include "edition/exception.h"
 #include "session/certdates.h"
 #include "session/loginsequence.h"
+#include "session/stepfailure.h"
 #include "session/steplog.h"
 #include "sysinfo/datestrings.h"
 #include "sysinfo/messageboxes.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr char kPropContext[] = "GetPropFile()";
 constexpr char kRenewContext[] = "RequestUpdateCert()";
 constexpr char kPropNotLoaded[] = "QVSM070";
+constexpr char kPropNotDownloaded[] = "BAS0095";
+constexpr char kRenewStateUnknown[] = "BAS0096";
+constexpr char kNotRenewed[] = "BAS0097";
 constexpr char kBadRenewRequest[] =
     "QVCrypt handed out a renewal request of a negative length or without its data.";
 
@@ -40,7 +44,8 @@ bool RenewalDue(const std::string& serverDate, const std::string& cert, int32_t 
   const vcl::TDateTime end = certdates::EndDate(year, month, day);
   const vcl::TDateTime serverDay = ParseYmdDate(serverDate);
   if (!(static_cast<double>(serverDay) + window > static_cast<double>(end))) return false;
-  const std::string state = SessionCom().NeedRenewCert(crypt.GetICNO());
+  const std::string cardNo = crypt.GetICNO();
+  const std::string state = NamedFailure(kRenewStateUnknown, [&] { return SessionCom().NeedRenewCert(cardNo); });
   return state == "FRMINIDNL" || state == "FRMUPTDNL";
 }
 
@@ -67,7 +72,7 @@ void GetPropFile() {
   if (!SessionCom().pDownloadProp(err.data())) {
     const std::string text = err.Text();
     steplog::Error(kPropContext, "pDownloadProp:", text);
-    throw TException(text);
+    throw TException(FailureText(text, kPropNotDownloaded));
   }
   TSysProperty& property = SessionSysProperty();
   if (!property.LoadWithKey()) {
@@ -120,7 +125,7 @@ void RequestUpdateCert() {
                                              static_cast<int>(current.size()),
                                              static_cast<int>(request.size()), request.data(), err.data())) {
     steplog::Error(kRenewContext, "更新证书时遇到错误");
-    throw TException(err.Text());
+    throw TException(FailureText(err.Text(), kNotRenewed));
   }
   steplog::Info(kRenewContext, "更新证书完毕");
 }

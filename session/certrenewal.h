@@ -12,7 +12,7 @@ namespace loginsteps {
 
 // pDownloadProp, then TSysProperty::LoadWithKey; QVBaseV1 then prepares the thread's language
 // object and sets the skin's colours from the pattern table just loaded. Throws QVCom's error text (the log
-// holds it behind "pDownloadProp:"), MessageOf("QVSM070") when the files cannot be loaded, and the reference
+// holds it behind "pDownloadProp:"; none: MessageOf("BAS0095")), MessageOf("QVSM070") when the files cannot be loaded, and the reference
 // data's own TException for a required file that is missing or damaged.
 void GetPropFile();
 
@@ -23,7 +23,8 @@ void GetPropFile();
 // is, the question MessageOf("QVSM011") with the end date (year, month and day, each followed by
 // its word: StepText of "QVSM153", "QVSM154", "QVSM155"), and on OK the renewal request (pGetRenewRequest)
 // sent with pRenewCert. A declined renewal lets the login go on. Throws QVCom's error text when
-// the renewal is refused, the end date's EConvertError, ParseYmdDate's "QVMF100"/"QVMF101" for a
+// the renewal is refused (none: MessageOf("BAS0097")) or the bank's state cannot be read (none:
+// MessageOf("BAS0096")), the end date's EConvertError, ParseYmdDate's "QVMF100"/"QVMF101" for a
 // bad server date, and the wrappers' TException.
 void RequestUpdateCert();
 

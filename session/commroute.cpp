@@ -13,6 +13,7 @@
 #include "bridges/transactions.h"
 #include "core/iniplus.h"
 #include "edition/exception.h"
+#include "session/stepfailure.h"
 #include "session/steplog.h"
 #include "sysinfo/builtinaddresses.h"
 #include "sysinfo/internal/loadrules.h"
@@ -33,6 +34,7 @@ constexpr char kCertContext[] = "ReadCert()";
 constexpr char kCreateFseFailed[] = "g_QVCrypt->pCreateFSE failed.";
 constexpr char kNoServerTime[] = "QVSM064";
 constexpr char kNoCertificate[] = "QVSM065";
+constexpr char kSessionNotOpened[] = "BAS0090";
 
 }  // namespace
 
@@ -100,7 +102,7 @@ void CreateCommRoute(StepMap& steps) {
   if (!opened) {
     const std::string text = err.Text();
     steplog::Error(kRouteContext, "InitCom错:", text);
-    throw TException(text);
+    throw TException(FailureText(text, kSessionNotOpened));
   }
 
   steplog::Info(kRouteContext, "g_QVCom->pGetSvrDateTime(&svrTime)...");

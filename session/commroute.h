@@ -44,7 +44,8 @@ std::string ChosenServer();
 // server), reads the card number (UpdateCardNumber), opens the session (pInitCom with the step
 // map's text "APPNAM=... ;URL=...") and stores the server clock's offset (QVBase in the base part,
 // QVBaseV1 in the session record's clock). Throws TException:
-// "g_QVCrypt->pCreateFSE failed.", QVCom's error text, MessageOf("QVSM064") (no server time:
+// "g_QVCrypt->pCreateFSE failed.", QVCom's error text (none: MessageOf("BAS0090"),
+// session/stepfailure.h), MessageOf("QVSM064") (no server time:
 // QVBase the code, QVBaseV1 its literal). Releases nothing when it fails.
 void CreateCommRoute(StepMap& steps);
 

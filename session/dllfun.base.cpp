@@ -9,6 +9,7 @@
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "session/alivethread.h"
+#include "session/hosttexts.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
@@ -39,7 +40,7 @@ int CheckInited(bool needOnline, std::string& err) {
     return kResultFailed;
   }
   if (needOnline && g_SysInfo->UserInfo.GetStatus() != userstatus::kOnline) {
-    err = FormatCodedMessage("BAS0001");
+    err = CodedText("BAS0001");
     return kResultNotOnline;
   }
   err.clear();
@@ -48,10 +49,12 @@ int CheckInited(bool needOnline, std::string& err) {
 
 std::string CodedText(const char* code) {
   try {
-    return FormatCodedMessage(code);
+    std::string text = FormatCodedMessage(code);
+    if (text != code) return text;
   } catch (...) {
-    return code;
+    // The language library cannot answer (it is being rebuilt, or none is loaded).
   }
+  return hosttexts::Of(code);
 }
 
 void SetWrappers(std::shared_ptr<TQVCrypt> crypt, std::shared_ptr<TQVCom> com) {

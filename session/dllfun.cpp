@@ -1,4 +1,5 @@
-// What the bodies of both editions share: the login lock's refusal and the result buffers.
+// What the bodies of both editions share: the login lock's refusal, the result buffers and what
+// tells a bare message code.
 #include "session/dllfun.h"
 
 #include <climits>
@@ -7,6 +8,18 @@
 
 #include "edition/exception.h"
 #include "platform/memory.h"
+
+namespace {
+
+constexpr size_t kBareCodeSize = 7;
+constexpr char kBareCodeParameters[] = "  ;";
+
+}  // namespace
+
+bool IsBareCode(const std::string& text) {
+  return text.size() == kBareCodeSize ||
+         (text.size() > kBareCodeSize && text.compare(kBareCodeSize, sizeof(kBareCodeParameters) - 1, kBareCodeParameters) == 0);
+}
 
 int CheckLoginLock(bool taken, std::string& err) {
   if (taken) return kResultOk;

@@ -34,13 +34,22 @@ inline constexpr int kResultCardUsersOnly = -6;
 inline constexpr int kResultCancelled = -7;
 inline constexpr int kResultFailed = -9;
 
-// The coded text of a message code: the code, a blank and its text (QVBase from the language
-// library, QVBaseV1 from its literal table); the bare code when there is no text. Never throws.
+// The coded text of a message code: the code, a blank and its text, the code's parameters (after
+// "  ;") placed in it. QVBase: from the language library; when that cannot answer or has no
+// text, the text the library keeps for the host's codes (session/hosttexts.h). QVBaseV1: from
+// its literal table. The code unchanged when there is no text at all. Never throws (a text that
+// cannot be made in memory leaves the code).
 std::string CodedText(const char* code);
 
+// A message code alone, as the login steps and the wrappers raise one: seven bytes, or seven
+// bytes followed by "  ;" and its parameters. A text with anything else after the code's blank
+// (the bank's "NCB1001 Wrong ...", "BAS0002 Invalid application name.") is no bare code.
+bool IsBareCode(const std::string& text);
+
 // 0: err becomes empty; -4, -6, -7: the coded text of BAS0001, BAS0007, BAS0008 in place of the
-// body's; any other code keeps the body's text. Returns the code. Never throws (a coded text that
-// cannot be read leaves the bare code).
+// body's; any other code keeps the body's text, but for a bare code, which becomes its coded
+// text (CodedText), so that no code reaches the host without its text. Returns the code. Never
+// throws (a coded text that cannot be made leaves the code).
 int MapReturnCode(int code, std::string& err);
 
 // 0 with err empty when the library is initialised (QVBase: the four objects set and the store

@@ -16,6 +16,7 @@
 #include "session/boundary.h"
 #include "session/dllfun.h"
 #include "session/hostparams.h"
+#include "session/hosttexts.h"
 #include "sysinfo/loader.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/sysproperty.h"
@@ -36,6 +37,7 @@ int DoInitModule(const char* params, char** out, int* outLen, std::string& err) 
         StoreInit();
         TDLLWrapper::LoadDLLs(appName.c_str());
         InitLanguageLibrary(appName);
+        hosttexts::Keep();
         LoadBaseDlls(appName);
         auto crypt = std::make_shared<TQVCrypt>(g_hQVCrypt, appName);
         SetWrappers(std::move(crypt), std::make_shared<TQVCom>(g_hQVCom));

@@ -10,6 +10,7 @@
 #include "edition/exception.h"
 #include "session/dialoglaunchers.h"
 #include "session/sessionobjects.h"
+#include "session/stepfailure.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
@@ -32,6 +33,8 @@ namespace {
 
 constexpr char kUnbound[] = "NCB3101";
 constexpr char kBindRefused[] = "QVSM069";
+constexpr char kLoginRefused[] = "BAS0091";
+constexpr char kCardLoginRefused[] = "BAS0092";
 
 std::string Yes(bool value) { return value ? "Y" : "N"; }
 
@@ -147,7 +150,7 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
   steplog::Info(transactions::kLogin.context, "证书卡登录");
   bool bound = false;
   try {
-    com.CertLogin(cardNo, cert, request, reply);
+    NamedFailure(kCardLoginRefused, [&] { com.CertLogin(cardNo, cert, request, reply); });
     bound = true;
   } catch (const TException& e) {
     if (e.message.find(kUnbound) == std::string::npos) throw;
@@ -164,7 +167,7 @@ void CardLogin(StepMap& steps, vcl::TComponent* owner, const std::string& cert, 
         throw TException(MessageOf(kBindRefused));
     }
     steplog::Info(transactions::kLogin.context, "关联证书卡成功，重新登录");
-    com.CertLogin(cardNo, cert, request, reply);
+    NamedFailure(kCardLoginRefused, [&] { com.CertLogin(cardNo, cert, request, reply); });
   }
   steplog::Info(transactions::kLogin.context, "证书卡登录完毕");
 }
@@ -200,7 +203,9 @@ void SendLogin(StepMap& steps, vcl::TComponent* owner) {
     CardLogin(steps, owner, cert, request, reply);
   } else {
     steplog::Info(transactions::kLogin.context, "非数字证书登录");
-    SessionCom().Comm(transactions::kLogin.kind, transactions::kLogin.code, request, reply);
+    NamedFailure(kLoginRefused, [&] {
+      SessionCom().Comm(transactions::kLogin.kind, transactions::kLogin.code, request, reply);
+    });
   }
 
   steplog::Info(transactions::kLogin.context, "开始获取登录信息");
@@ -221,7 +226,7 @@ int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string
   request.PutField(transactions::kBindCard.request, "KEYIDT", SessionCrypt().GetKYID(cert), 0);
   request.PutField(transactions::kBindCard.request, "ICCNBR", cardNo, 0);
   CheckLoginFields(request[transactions::kBindCard.request][0], transactions::kBindCard.context);
-  SessionCom().SetCertRelation(cardNo, cert, request, reply);
+  NamedFailure(kBindRefused, [&] { SessionCom().SetCertRelation(cardNo, cert, request, reply); });
 
   const std::string state = reply.GetField("NTSETRLTZ", "AUTSTS", 0);
   if (state == "F") return 0;

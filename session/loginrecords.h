@@ -27,7 +27,9 @@ class TComponent;
 namespace loginsteps {
 
 // Sends the login with the step map (its every entry, then LGNTYP, KEYIDT, DRTFLG and RSV49Z)
-// and stores the session. Throws the wrappers' TException (nothing stored), "QVFR038" (no key
+// and stores the session. Throws the wrappers' TException (nothing stored; a failure without a
+// text as MessageOf("BAS0091"), the login refused, or "BAS0092", the card login refused:
+// session/stepfailure.h), "QVFR038" (no key
 // identifier), MessageOf("QVSM069") (the card could not be bound), the empty text (the binding awaits an
 // administrator; the contact tip has been shown), and the store's failures.
 void SendLogin(StepMap& steps, vcl::TComponent* owner);
@@ -35,7 +37,7 @@ void SendLogin(StepMap& steps, vcl::TComponent* owner);
 // Binds the card to the login name (NTSETRLT through QVCom's card binding). 0: bound ("F");
 // 1: waiting for approval ("A"), after the contact tip was shown with the bank's USRNAM(LGNNAM)
 // in the language shown (GetMappedText); -1: refused (any other state).
-// The transaction's TException passes on.
+// The transaction's TException passes on (one without a text as MessageOf("QVSM069")).
 int AssociateCertCard(vcl::TComponent* owner, std::string loginName, std::string password);
 
 // The contact tip: the text of "BAS0054" with the parameter (USRNAM(LGNNAM)) in a modal notice

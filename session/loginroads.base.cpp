@@ -10,7 +10,6 @@
 #include "session/hostparams.h"
 #include "session/loginsequence.h"
 #include "sysinfo/infoprop.h"
-#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "util/strutil.h"
 #include "vcl/application.h"
@@ -30,7 +29,7 @@ void EndOfflineSession() {
 int CheckStoredCardPassword(const std::string& cardPassword, std::string& err) {
   LogInfo(kTypeThree);
   if (globals::Required(g_SysInfo).UserInfo.GetIccPwd() == cardPassword) return kResultOk;
-  err = FormatCodedMessage("BAS0081");
+  err = CodedText("BAS0081");
   return kResultFailed;
 }
 
@@ -40,8 +39,8 @@ int SilentLogin(const char* name, const char* password, const char* cardPassword
   try {
     const std::string trimmedName = StrUtil::Trim(name);
     const std::string trimmedCardPassword = StrUtil::Trim(cardPassword);
-    if (trimmedName.empty()) throw TException(FormatCodedMessage("BAS0010"));
-    if (StrUtil::Trim(password).empty()) throw TException(FormatCodedMessage("BAS0011"));
+    if (trimmedName.empty()) throw TException(CodedText("BAS0010"));
+    if (StrUtil::Trim(password).empty()) throw TException(CodedText("BAS0011"));
     EndOfflineSession();
 
     TUserInfo& user = globals::Required(g_SysInfo).UserInfo;

@@ -11,6 +11,7 @@
 #include "session/certrenewal.h"
 #include "session/loginrecords.h"
 #include "session/logouttransaction.h"
+#include "session/stepfailure.h"
 #include "session/steplog.h"
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
@@ -30,6 +31,9 @@ constexpr char kNoCardNumber[] = "QVSM023";
 constexpr char kInstalled[] = "QVSM068";
 constexpr char kNoDoubleInstall[] = "QVFR037";
 constexpr char kNoDoubleDownload[] = "QVFR036";
+constexpr char kPinNotChecked[] = "BAS0099";
+constexpr char kNotDownloaded[] = "BAS0093";
+constexpr char kNotInstalled[] = "BAS0094";
 
 // A step's failure as Login passes it on: 1 for an empty text; else the text trimmed, as
 // "QVSM067" when it reads as "QVSM066". A text already in the display code page is read as it
@@ -52,15 +56,17 @@ void InstallNewCertificate(const std::string& cardNo) {
   if (crypt.IsNewCA()) {
     if (!crypt.pWriteDoubleCert) throw TException(MessageOf(kNoDoubleInstall));
     std::string first, second, third;
-    if (!com.GetDoubleCert(cardNo, first, second, third)) throw TException(MessageOf(kNoDoubleDownload));
+    const bool downloaded =
+        NamedFailure(kNotDownloaded, [&] { return com.GetDoubleCert(cardNo, first, second, third); });
+    if (!downloaded) throw TException(MessageOf(kNoDoubleDownload));
     installed = crypt.pWriteDoubleCert(first.data(), static_cast<int>(first.size()), second.data(),
                                        static_cast<int>(second.size()), third.data(),
                                        static_cast<int>(third.size()), err.data());
   } else {
-    const std::string cert = com.GetCert(cardNo);
+    const std::string cert = NamedFailure(kNotDownloaded, [&] { return com.GetCert(cardNo); });
     installed = crypt.pWriteCert(cert.data(), static_cast<int>(cert.size()), err.data());
   }
-  if (!installed) throw TException(err.Text());
+  if (!installed) throw TException(FailureText(err.Text(), kNotInstalled));
 }
 
 std::string StepText(const std::string& text) {
@@ -77,7 +83,7 @@ int Login(StepMap& steps, vcl::TComponent* owner) {
     outsidebuffers::QVCryptShortError err;
     const bool certLogin = SessionSysInfo().UserInfo.GetCertLogin();
     if (!SessionCrypt().pCheckCardPwd(certLogin, steps["ICCPWD"].c_str(), err.data())) {
-      throw TException(err.Text());
+      throw TException(FailureText(err.Text(), kPinNotChecked));
     }
     if (!PrepareCertificate()) throw TException("");
     SendLogin(steps, owner);

@@ -4,7 +4,9 @@
 // (RequestUpdateCert), in this order.
 //
 // Login has three outcomes: 0, the user is logged on; 1, a step stopped after telling the user
-// (or failed with an empty text), nothing to pass on; a TException whose text the caller shows
+// (or failed with an empty text), nothing to pass on (an outside library that fails without a
+// text is no such stop: its step answers with a code of its own, session/stepfailure.h, e.g.
+// MessageOf("BAS0099") for QVCrypt's silent PIN check); a TException whose text the caller shows
 // (trimmed; a text that reads as "QVSM066" becomes MessageOf("QVSM067"); a DisplayTextException,
 // whose text is in the display code page already, stays one). Each message code the steps raise
 // or show goes through MessageOf (QVBase the code, QVBaseV1 its literal). Login itself releases nothing:
@@ -43,7 +45,8 @@ bool PrepareCertificate();
 // The certificate the bank has for the card, downloaded and installed on it: the old authority's
 // through ordinals 14 and 27, the new authority's three parts through 31 and 36. Throws
 // MessageOf("QVFR037") (QVCrypt lacks 36) or MessageOf("QVFR036") (QVCom cannot download the
-// parts) before anything is installed, and QVCrypt's error text when the installation fails.
+// parts) before anything is installed, QVCom's error text when the download fails (none:
+// MessageOf("BAS0093")) and QVCrypt's when the installation fails (none: MessageOf("BAS0094")).
 void InstallNewCertificate(const std::string& cardNo);
 
 // The text the steps show for a message code: QVBase's from the language database

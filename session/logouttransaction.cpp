@@ -6,7 +6,14 @@
 #include "bridges/transactions.h"
 #include "core/iniplus.h"
 #include "session/sessionobjects.h"
+#include "session/stepfailure.h"
 #include "sysinfo/sysinfo.h"
+
+namespace {
+
+constexpr char kLogoutRefused[] = "BAS0098";
+
+}  // namespace
 
 bool SendLogoutTransaction() {
   SysInfo& sys = SessionSysInfo();
@@ -15,7 +22,8 @@ bool SendLogoutTransaction() {
   std::exception_ptr failure;
   try {
     TIniPlus request, reply;
-    com.Comm(transactions::kLogout.kind, transactions::kLogout.code, request, reply);
+    loginsteps::NamedFailure(kLogoutRefused,
+                             [&] { com.Comm(transactions::kLogout.kind, transactions::kLogout.code, request, reply); });
   } catch (...) {
     failure = std::current_exception();
   }

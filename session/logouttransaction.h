@@ -5,7 +5,8 @@
 #include "edition/export.h"
 
 // Ends an online session (status 1; any other status: nothing, true): the logout transaction
-// NTUSREXT (kind 2001, an empty request, the reply not read), then, whatever its outcome,
+// NTUSREXT (kind 2001, an empty request, the reply not read; a failure without a text is raised
+// as MessageOf("BAS0098"), session/stepfailure.h), then, whatever its outcome,
 // CloseSession and the status 0, also when CloseSession fails. A failed transaction (else a
 // failed CloseSession) is thrown again after that clean-up. True whenever it returns.
 bool SendLogoutTransaction();

@@ -99,6 +99,7 @@ int MapReturnCode(int code, std::string& err) {
       err = CodedText("BAS0008");
       break;
     default:
+      if (IsBareCode(err)) err = CodedText(err.c_str());
       break;
   }
   return code;

@@ -24,6 +24,18 @@
  * a dialog; -9 any other failure. Before a successful InitModule every call but InitModule and
  * FreeBuffer answers -9 "BAS0000 System has not been inited.".
  *
+ * Every failure's text is one a host can show. A message code comes with its text: the code, a
+ * blank and the text in the code page (QVBase: from the language database, or from the texts the
+ * library keeps while that cannot answer; QVBaseV1: from its literal table, a login step's text
+ * without the code). A failure the bank or the card reports with a text passes that text on as
+ * sent; one reported without a text answers with the library's code for the step that failed
+ * (BAS0090 the session with the bank, BAS0091 the login, BAS0092 the card login, QVSM069 the
+ * card's binding, BAS0093 the certificate's download, BAS0094 its installation on the card,
+ * BAS0095 the property download, BAS0096 the certificate's state at the bank, BAS0097 the
+ * renewal, BAS0098 the logout, BAS0099 the card password's check). Login alone may answer -9
+ * with an empty text: when it stopped after telling the user in a notice of its own (a
+ * new certificate installed on the card, no card in the reader, a binding awaiting approval).
+ *
  * QVBaseV1 keeps a session for each host thread: InitModule initialises the calling thread, and
  * the other calls work on the calling thread's session. Its InitModule answers QVCOM and QVCRYPT;
  * its Login answers the session's information as sections of KEY=VALUE lines, among them the

@@ -53,6 +53,17 @@ const std::map<std::string_view, std::string_view>& LiteralTexts() {
       {"BAS0046", "正在下载数字证书..."},
       {"BAS0047", "已经更新证书，请重新登录。"},
       {"BAS0089", "证书卡没有生成更新请求数据。"},  // the card gave no renewal request
+      // A login step whose outside library failed without a text: the step's own text.
+      {"BAS0090", "无法打开与银行服务器的会话。"},    // the session with the bank
+      {"BAS0091", "向银行登录失败。"},                // the login transaction
+      {"BAS0092", "证书卡登录在银行端失败。"},        // the card login
+      {"BAS0093", "无法从银行下载新证书。"},          // the certificate download
+      {"BAS0094", "无法将新证书安装到证书卡中。"},    // the certificate's installation
+      {"BAS0095", "无法从银行下载系统属性文件。"},    // the property download
+      {"BAS0096", "无法从银行取得证书状态。"},        // the certificate's state at the bank
+      {"BAS0097", "无法在银行更新证书。"},            // the renewal
+      {"BAS0098", "向银行注销失败，会话已关闭。"},    // the logout transaction
+      {"BAS0099", "无法校验证书卡密码。"},            // the card's PIN check
       // The contact tip: the user and login name the card was bound to.
       {"BAS0054",
        "您是第一次使用数字证书卡，请通知系统管理员 \"%1\" 对您使用该卡进行批准。"

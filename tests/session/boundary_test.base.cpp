@@ -5,10 +5,12 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "edition/exception.h"
 #include "session/boundary.h"
 #include "session/dllfun.h"
+#include "session/hosttexts.h"
 #include "session/qvbase_api.h"
 #include "vcl/sysutils.h"
 
@@ -74,8 +76,8 @@ TEST(Boundary, EachClauseGivesMinusNineWithItsText) {
   EXPECT_EQ(err, "kept");
 }
 
-// The coded texts begin with their codes (without a language library they are the bare codes;
-// the whole texts are shown through the C calls, hostapi_test).
+// The coded texts begin with their codes (without a language library their texts are those the
+// library keeps; the whole texts are shown through the C calls, hostapi_test).
 TEST(MapReturnCode, ReplacesTheTextOfTheCodedResultsOnly) {
   struct Case {
     int code;
@@ -87,6 +89,27 @@ TEST(MapReturnCode, ReplacesTheTextOfTheCodedResultsOnly) {
     std::string err = "body";
     EXPECT_EQ(MapReturnCode(c.code, err), c.code);
     EXPECT_EQ(err.substr(0, 7), c.expected) << c.code;
+  }
+}
+
+// A failure's text that is a message code alone gets the code's text; every other text stays as
+// the body wrote it: a bank's text that starts with its own code, the library's literal texts
+// after a code, a seven-byte text that is no code. Without a language library the texts are the
+// library's own, before any was loaded its English ones.
+TEST(MapReturnCode, GivesABareCodeItsTextAndLeavesEveryOtherText) {
+  hosttexts::Forget();
+  const std::pair<std::string, std::string> cases[] = {
+      {"QVSM064", "QVSM064 The server time could not be obtained."},
+      {"BAS0090", "BAS0090 The session with the bank's server could not be opened."},
+      {"NCB0101 Cannot connect to the server.", "NCB0101 Cannot connect to the server."},
+      {"BAS0002 Invalid application name.", "BAS0002 Invalid application name."},
+      {"Timeout", "Timeout"},
+      {"", ""},
+  };
+  for (const auto& [body, host] : cases) {
+    std::string err = body;
+    EXPECT_EQ(MapReturnCode(-9, err), -9);
+    EXPECT_EQ(err, host);
   }
 }
 

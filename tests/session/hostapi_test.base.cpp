@@ -8,11 +8,14 @@
 #include <string>
 
 #include "bridges/basedlls.h"
+#include "bridges/dllwrapper.h"
 #include "bridges/globals.h"
 #include "bridges/storeclient.h"
 #include "bridges/storekeys.h"
+#include "platform/codepage.h"
 #include "session/dialoglaunchers.h"
 #include "session/dllfun.h"
+#include "session/hosttexts.h"
 #include "session/loginlock.h"
 #include "session/loginroads.h"
 #include "session/qvbase_api.h"
@@ -305,6 +308,27 @@ TEST_F(HostApiTest, WhileALoginRunsLoginInitModuleAndLogoutAreRefused) {
   EXPECT_EQ(Bank::Calls(2), 0);
 }
 
+// A refusal made while the language library is gone (an InitModule rebuilding it on another
+// thread, or one that failed) reads as any other: the code with the text the library kept from
+// the language library it last loaded; before any, its own English text.
+TEST_F(HostApiTest, ARefusalWithoutTheLanguageLibraryKeepsItsText) {
+  Init();
+  std::string err = "QVMF101  ;20261301";  // a bare code with its parameter, as a step raises it
+  MapReturnCode(-9, err);
+  EXPECT_EQ(err, "QVMF101 " + platform::GbkText("20261301不是有效日期。"));
+
+  UnloadWordhoard();
+  ASSERT_TRUE(g_LoginLock().TryEnter());
+  const Answer kept = CallList(Login, "LGNTYP=0");
+  hosttexts::Forget();
+  const Answer own = CallErr(LogoutErr);
+  g_LoginLock().Leave();
+  EXPECT_EQ(kept.code, -9);
+  EXPECT_EQ(kept.err, "BAS0013 " + platform::GbkText("另一个登录正在进行，请等待其结束。"));
+  EXPECT_EQ(own.code, -9);
+  EXPECT_EQ(own.err, "BAS0013 Another login is in progress; please wait until it ends.");
+}
+
 // The dialogs are tested with them (tests/dialogs/); a type without one, or whose row of the
 // launcher table is empty, is answered BAS0016, and the types that need a session ask for it first.
 TEST_F(HostApiTest, SetConfigWithoutADialogAnswersBAS0016) {
@@ -366,7 +390,7 @@ TEST_F(HostApiTest, FromADialogsHandlerInitModuleIsRefusedAndTheOtherCallsRun) {
 struct LibraryFailure {
   const char* name;
   std::function<void(const testsupport::Installation&)> prepare;
-  const char* err;
+  std::string err;
   const char* hiddenIn = nullptr;
   const char* hiddenName = "";
   int hiddenOrdinal = 0;
@@ -400,7 +424,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "Load QVCom.dll failed!"},
         LibraryFailure{"NoQVCrypt", [](const auto& install) { Remove(install, "bin/QVCrypt.so"); },
                        "Load QVCrypt.dll failed!"},
-        LibraryFailure{"QVComWithoutARequiredEntryPoint", [](const auto&) {}, "QVFR036", "QVCom.so", "", 18},
+        // The code comes with its text, which the library kept: the language library is gone
+        // with the failed initialisation.
+        LibraryFailure{"QVComWithoutARequiredEntryPoint", [](const auto&) {},
+                       "QVFR036 " + platform::GbkText("通讯库缺少所需的函数。"), "QVCom.so", "", 18},
         LibraryFailure{"NoLanguageLibrary", [](const auto& install) { Remove(install, "bin/wordhoard.so"); },
                        "Load library for WORDHOARD failed."},
         LibraryFailure{"LanguageLibraryWithoutAnEntryPoint", [](const auto&) {},

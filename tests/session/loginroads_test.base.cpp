@@ -192,7 +192,8 @@ TEST_F(LoginRoadTest, ABindingRefusedIsQVSM069) {
             platform::GbkText("NCB3001 证书卡不存在"));
   UseBank();
   SetReply("NTSETRLT", "[NTSETRLTZ]\r\nAUTSTS=X ;\r\n");
-  EXPECT_EQ(LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456").err, "QVSM069");
+  EXPECT_EQ(LogIn("LGNTYP=0 ;LGNNAM=cardbind ;LGNPWD=demo1234 ;ICCPWD=123456").err,
+            "QVSM069 " + platform::GbkText("证书卡与用户关联失败！"));
   EXPECT_TRUE(Logged("关联数字证书卡失败！QVSM069"));
 }
 
@@ -317,7 +318,8 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
   const std::vector<Case> cases = {
       {"session", [] { Bank::FailNext("ORD=1 ;FAULT=NOCONN ;"); }, kDemo,
        "NCB0101 Cannot connect to the server."},
-      {"server time", [] { Bank::FailNext("ORD=8 ;FAULT=ERROR ;"); }, kDemo, "QVSM064"},
+      {"server time", [] { Bank::FailNext("ORD=8 ;FAULT=ERROR ;"); }, kDemo,
+       "QVSM064 " + platform::GbkText("无法取得服务器时间。")},
       {"channel", [this] { std::filesystem::remove(install_.Folder() + "SysData/qv_chain.dat"); }, kDemo,
        "g_QVCrypt->pCreateFSE failed."},
       {"password", [] {}, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong", "NCB1001 Wrong login name or password."},
@@ -328,13 +330,13 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
          InsertCard();
          qvcrypt_test::Crypt().failNext(2, "  QVSM066 ");
        },
-       kCardDemo, "QVSM067"},
+       kCardDemo, "QVSM067 " + platform::GbkText("证书卡密码错误。请检查后重试，多次输错将锁定证书卡。")},
       {"no certificate",
        [this] {
          InsertCard();
          qvcrypt_test::Crypt().failNext(18, "");
        },
-       kCardDemo, "QVSM065"},
+       kCardDemo, "QVSM065 " + platform::GbkText("无法从证书卡读取证书。")},
       {"no such user", [] {}, "LGNTYP=0 ;LGNNAM=nobody ;LGNPWD=x", "NCB1002 Unknown login name."},
       {"certificate login",
        [this] {
@@ -347,7 +349,7 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
          InsertCard();
          qvcrypt_test::Crypt().failNext(20, "");
        },
-       kCardDemo, "QVFR038"},
+       kCardDemo, "QVFR038 " + platform::GbkText("无法从证书卡读取密钥标识。")},
       {"certificate download",
        [this] {
          InsertCard();
@@ -362,6 +364,21 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
          qvcrypt_test::Crypt().failNext(27, "The card is write-protected.");
        },
        kCardDemo, "The card is write-protected."},
+      // QVCrypt fails without a text: the step's own.
+      {"PIN check without a text",
+       [this] {
+         InsertCard();
+         qvcrypt_test::Crypt().failNext(2, "");
+       },
+       kCardDemo, "BAS0099 " + platform::GbkText("无法校验证书卡密码。")},
+      {"certificate installation without a text",
+       [this, useIssuedCertificate] {
+         InsertCard();
+         useIssuedCertificate();
+         qvcrypt_test::Crypt().failNext(13, "No certificate to load.");
+         qvcrypt_test::Crypt().failNext(27, "");
+       },
+       kCardDemo, "BAS0094 " + platform::GbkText("无法将新证书安装到证书卡中。")},
       // The steps stop after telling the user: no text, no login sent.
       {"certificate installed",
        [this, useIssuedCertificate] {

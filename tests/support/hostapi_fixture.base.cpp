@@ -1,9 +1,12 @@
 #include "tests/support/hostapi_fixture.h"
 
 #include "bridges/storeclient.h"
+#include "core/qvproperty.h"
 #include "outside/qvsafelib/qvsafelib.h"
 #include "platform/comserver.h"
 #include "session/dllfun.h"
+#include "sysinfo/messagetext.h"
+#include "sysinfo/settingsstore.h"
 #include "vcl/application.h"
 
 namespace hostapi_test {
@@ -25,5 +28,12 @@ HostApiTest::~HostApiTest() {
   ResetStoreLibraryForTests();
   vcl::Application->SetHandle(nullptr);
 }
+
+void HostApiTest::NameServer(const std::string& host) {
+  SetSetting("connect", "selected", host);
+  SaveSettingsSection("hosts", QVPropertyVector("host=" + host, " ;", "\r\n"));
+}
+
+std::string HostText(const char* code, bool) { return std::string(code) + " " + GetMessageText(code, true); }
 
 }  // namespace hostapi_test

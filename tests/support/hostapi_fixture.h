@@ -46,6 +46,11 @@ int LogoutErr(char* err);
 // A coded text: the code, a blank and the code's text from the language database.
 ::testing::AssertionResult IsCoded(const std::string& text, const std::string& code);
 
+// What the host reads for a message code the library raises: QVBase the code, a blank and the
+// language database's text; QVBaseV1 its literal text, after the code and a blank for the host
+// API's own codes (coded: "BAS0015" of SetAlive) and alone for a login step's.
+std::string HostText(const char* code, bool coded);
+
 // The contact tip answered as its user does: its owner checked (the application object, which
 // owns it on the silent road), its notice kept in note, OK clicked.
 void AnswerContactTip(testsupport::ScriptedSession& session, std::string& note);
@@ -65,6 +70,9 @@ class HostApiTest : public ::testing::Test {
   // What the login leaves: a session at the bank opened by this thread with the user logged in
   // there (QVBaseV1: the user's name from the reply too), and the status 1.
   void LogIn(const std::string& name = "demo", const std::string& password = "31415926");
+  // Names the bank's server where the edition reads it (QVBase: the settings of an initialised
+  // library, "selected" of "connect" and the first of "hosts"; QVBaseV1: the registry's XQBHost0).
+  void NameServer(const std::string& host);
 #if QV_EDITION_V1
   // The calling thread's system information and session record.
   static SysInfo& Info();

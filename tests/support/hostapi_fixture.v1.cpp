@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/comserver.h"
 #include "session/globalvar.h"
+#include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/support/qvcrypt_standin.h"
@@ -34,6 +35,12 @@ HostApiTest::~HostApiTest() {
 SysInfo& HostApiTest::Info() { return CurrentThreadObjects().sysInfo.Required(); }
 
 TGlobalVar& HostApiTest::Record() { return CurrentThreadObjects().globalVar.Required(); }
+
+void HostApiTest::NameServer(const std::string& host) { install_.Set("Comm", {{"XQBHost0", host}}); }
+
+std::string HostText(const char* code, bool coded) {
+  return coded ? std::string(code) + " " + MessageOf(code) : MessageOf(code);
+}
 
 std::string SampleBankWithUsers(const std::string& records) {
   std::ifstream sample(std::string(QV_BANK_FIXTURE) + "/bank.txt", std::ios::binary);

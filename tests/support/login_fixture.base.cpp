@@ -10,12 +10,10 @@
 #include "bridges/storeclient.h"
 #include "bridges/storekeys.h"
 #include "core/base64.h"
-#include "core/qvproperty.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "session/qvbase_api.h"
-#include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/writefile.h"
@@ -95,8 +93,7 @@ void LoginTest::EnterOfflineCardSession() {
 void LoginTest::Start() {
   Init();
   StoreSetMapItem(storekeys::kBaseLogCfg, storekeys::kLogCfgPassword, "");
-  SetSetting("connect", "selected", kServer);
-  SaveSettingsSection("hosts", QVPropertyVector(std::string("host=") + kServer, " ;", "\r\n"));
+  NameServer(kServer);
 }
 
 Answer LoginTest::LogIn(const std::string& params) { return CallList(Login, params.c_str()); }
