@@ -45,6 +45,15 @@ def sample_data(data, code_page, work):
     return copy
 
 
+def copy_present(source, target):
+    """A file of the sample as it stands: other tests write into the sample (its Temp folder, its
+    log) meanwhile, so a file that goes away while it is copied is left out."""
+    try:
+        shutil.copy2(source, target)
+    except FileNotFoundError:
+        pass
+
+
 def names_not_utf8(folder):
     """The paths below the folder whose names are no UTF-8."""
     wrong = []
@@ -61,7 +70,7 @@ def run(qvhost, makesample, data, sample, library, edition, code_page, work):
     """The failures of one run, as texts."""
     folder, home = FOLDERS[code_page]
     install = os.path.join(work, folder)
-    shutil.copytree(sample, install, symlinks=True)
+    shutil.copytree(sample, install, symlinks=True, copy_function=copy_present)
     home = os.path.join(work, home)
     documents = os.path.join(home, "文档")
     os.makedirs(documents)
