@@ -185,6 +185,16 @@ std::string LibraryFileOf(const void* address) {
   return text;
 }
 
+BOOL PinLibraryOf(const void* address) {
+  const std::string file = LibraryFileOf(address);
+  if (file.empty()) return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, "no loaded library holds the address");
+  // Asks for no new load: the library loaded already, marked never to be unloaded.
+  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  if (handle == nullptr) return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, file + " is not a loaded library");
+  dlclose(handle);  // the count this dlopen added; the mark stays
+  return TRUE;
+}
+
 void HideEntryPoint(const char* fileName, const char* name) {
   if (fileName == nullptr || name == nullptr) return;
   HiddenEntryPoints::Instance().Hide(fileName, SymbolOf(name));
