@@ -16,9 +16,11 @@
 // Release runs every slot's stop first, then lets the objects go in slot order 0 to 5, each
 // slot cleared before its object goes (an object goes with its last share). The host API's
 // InitModule releases the calling thread's block before filling it again; the library's unload
-// releases every block still filled (ReleaseEveryThreadObjects). Nothing releases a block when
-// its thread ends. Only the owning thread uses its block, except the release at unload; a block
-// holds no lock, the list of blocks one. QVBaseV1 only.
+// releases every block still filled (ReleaseEveryThreadObjects); and a thread that ends has its
+// block released and freed, so that a host running each request on a thread of its own leaves
+// nothing behind (its session at the bank, never logged out, lapses as after a host that
+// ended). Only the owning thread uses its block, except the release at unload; a block holds no
+// lock, the list of blocks one. QVBaseV1 only.
 #pragma once
 
 #include <memory>
@@ -106,7 +108,7 @@ QV_V1_API ThreadObjects& CurrentThreadObjects();
 
 // Releases the block of every thread that has one (the library's unload). Registered as an exit
 // handler of this library when the first block is made, so that it runs when the library is
-// unloaded or the process ends.
+// unloaded or the process ends. A thread ending meanwhile waits until it is done.
 void ReleaseEveryThreadObjects();
 
 // Registers ReleaseEveryThreadObjects as an exit handler of this library once more, so that at
