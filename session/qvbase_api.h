@@ -64,7 +64,8 @@
  * bank call that does not return) is left running with what it uses, and the library stays
  * loaded until the process ends; QVBase's Logout answers -9 "[QVBase][AliveThread]Stop
  * AliveThread timeout!" with the session still online, QVBaseV1's answers 0. Unload the library
- * after Logout: an unloading that meets such a probe itself lets the library go under it.
+ * after Logout: an unloading that is first to meet such a probe lets the library's code go from
+ * under the thread.
  * A child of fork made after a Login has no keep-alive thread: its exit, its unloading and its
  * Logout wait for none, and its Logout ends the child's copy of the session without a call to
  * the bank, where the session remains the parent's. In QVBaseV1 a host thread that ends releases
