@@ -670,10 +670,6 @@ static size_t HeapInUse(void) {
 }
 
 static int ThreadEnds(const char* file, int rounds) {
-  /* A thread's objects and outside libraries' states left behind take some 50 KB of heap, a
-   * record left behind by what runs at a thread's end some 200 bytes: forty threads' worth of
-   * either passes the tolerance. */
-  const size_t tolerance = 4096;
   if (rounds <= 0 || Open(file) || RunHostThreads(rounds / 4 + 1)) return 1;
   const int threadsBefore = ThreadCount();
   const size_t heapBefore = HeapInUse();
@@ -684,6 +680,10 @@ static int ThreadEnds(const char* file, int rounds) {
           threadsAfter, heapBefore, heapAfter);
   int failed = threadsAfter != threadsBefore;
 #ifndef QV_SANITIZER_ALLOCATOR
+  /* A thread's objects and outside libraries' states left behind take some 50 KB of heap, a
+   * record left behind by what runs at a thread's end some 200 bytes: forty threads' worth of
+   * either passes the tolerance. */
+  const size_t tolerance = 4096;
   failed |= heapAfter > heapBefore + tolerance;
 #endif
   dlclose(library);
