@@ -439,6 +439,7 @@ static struct {
   void (*release)(void);
   int (*heldCalls)(void);
   int (*callCount)(void);
+  int (*getCall)(int index, const char* field, char* out, int size);
 } bank;
 
 static int BindBank(const char* file) {
@@ -451,7 +452,9 @@ static int BindBank(const char* file) {
   bank.release = (void (*)(void))dlsym(bank.module, "QVComTestRelease");
   bank.heldCalls = (int (*)(void))dlsym(bank.module, "QVComTestHeldCalls");
   bank.callCount = (int (*)(void))dlsym(bank.module, "QVComTestCallCount");
-  return bank.failNext == NULL || bank.release == NULL || bank.heldCalls == NULL || bank.callCount == NULL;
+  bank.getCall = (int (*)(int, const char*, char*, int))dlsym(bank.module, "QVComTestGetCall");
+  return bank.failNext == NULL || bank.release == NULL || bank.heldCalls == NULL || bank.callCount == NULL ||
+         bank.getCall == NULL;
 }
 
 static void Pause(long milliseconds) {
@@ -525,9 +528,25 @@ static int ChildFailed(pid_t child, const char* what) {
   return 1;
 }
 
+/* Waits until the keep-alive thread has bound itself to the session (ordinal 29) and sleeps in
+ * its wait: a fork copies no lock it holds on the way. */
+static void AwaitKeepAliveBinding(void) {
+  char ordinal[8];
+  for (int seen = 0;;) {
+    for (const int calls = bank.callCount(); seen < calls; ++seen) {
+      if (bank.getCall(seen, "ORD", ordinal, (int)sizeof ordinal) > 0 && strcmp(ordinal, "29") == 0) {
+        Pause(50);
+        return;
+      }
+    }
+    Pause(1);
+  }
+}
+
 static int ForkAfterLogin(const char* file, const char* qvcom) {
   alarm(BOUND_SECONDS);
   if (Open(file) || InitNotingEdition() || ListCall("Login", kLoginA) || BindBank(qvcom)) return 1;
+  AwaitKeepAliveBinding();
   fflush(NULL);
   const pid_t loggingOut = fork();
   if (loggingOut == 0) {
