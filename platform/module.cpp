@@ -186,11 +186,14 @@ std::string LibraryFileOf(const void* address) {
 }
 
 BOOL PinLibraryOf(const void* address) {
-  const std::string file = LibraryFileOf(address);
-  if (file.empty()) return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, "no loaded library holds the address");
-  // Asks for no new load: the library loaded already, marked never to be unloaded.
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-  if (handle == nullptr) return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, file + " is not a loaded library");
+  Dl_info info{};
+  if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
+    return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, "no loaded library holds the address");
+  }
+  // By the name the loader knows it, asking for no new load: the library loaded already, marked
+  // never to be unloaded.
+  void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  if (handle == nullptr) return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, "the address is in no loaded library");
   dlclose(handle);  // the count this dlopen added; the mark stays
   return TRUE;
 }
