@@ -1,5 +1,7 @@
 #include "platform/lasterror.h"
 
+#include <pthread.h>
+
 #include <cerrno>
 #include <string_view>
 
@@ -16,7 +18,7 @@ struct LastError {
 
 // Set when the thread's record has been destroyed with the thread's other thread_local objects.
 thread_local bool t_recordEnded = false;
-// What the thread uses after that: made on first use, never freed.
+// What the thread uses after that: made on first use, freed when the thread ends.
 thread_local LastError* t_lateRecord = nullptr;
 
 struct ThreadRecord {
@@ -24,12 +26,46 @@ struct ThreadRecord {
   ~ThreadRecord() { t_recordEnded = true; }
 };
 
+// A thread's end frees its late record: a thread value's callback, which runs after the thread's
+// thread_local objects are gone (a record made again by a later callback is freed in the next
+// round of them). A thread that ends with the process keeps it.
+void FreeLateRecord(void* record) {
+  t_lateRecord = nullptr;
+  delete static_cast<LastError*>(record);
+}
+
+struct LateRecordEnd {
+  pthread_key_t key;
+  bool made;
+};
+
+LateRecordEnd& TheLateRecordEnd() {
+  static LateRecordEnd end = [] {
+    LateRecordEnd made{};
+    made.made = pthread_key_create(&made.key, FreeLateRecord) == 0;
+    return made;
+  }();
+  return end;
+}
+
+// The library's unload (run from its own finalisation, registered nowhere else): no thread's end
+// calls into it after that.
+__attribute__((destructor)) void ForgetLateRecords() {
+  LateRecordEnd& end = TheLateRecordEnd();
+  if (end.made) pthread_key_delete(end.key);
+  end.made = false;
+}
+
 // The calling thread's record. Code that runs after the thread's thread_local objects are gone
-// (an exit handler: the process's exit destroys the main thread's before it runs them) gets a
-// record of its own instead of the destroyed one.
+// (an exit handler: the process's exit destroys the main thread's before it runs them; a callback
+// at a thread's end) gets a record of its own instead of the destroyed one.
 LastError& ThreadLastError() {
   if (t_recordEnded) {
-    if (t_lateRecord == nullptr) t_lateRecord = new LastError;
+    if (t_lateRecord == nullptr) {
+      t_lateRecord = new LastError;
+      const LateRecordEnd& end = TheLateRecordEnd();
+      if (end.made) pthread_setspecific(end.key, t_lateRecord);
+    }
     return *t_lateRecord;
   }
   thread_local ThreadRecord record;

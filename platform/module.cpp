@@ -185,6 +185,19 @@ std::string LibraryFileOf(const void* address) {
   return text;
 }
 
+BOOL PinLibraryOf(const void* address) {
+  Dl_info info{};
+  if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) {
+    return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, "no loaded library holds the address");
+  }
+  // By the name the loader knows it, asking for no new load: the library loaded already, marked
+  // never to be unloaded.
+  void* handle = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  if (handle == nullptr) return Refuse<BOOL>(ERROR_MOD_NOT_FOUND, "the address is in no loaded library");
+  dlclose(handle);  // the count this dlopen added; the mark stays
+  return TRUE;
+}
+
 void HideEntryPoint(const char* fileName, const char* name) {
   if (fileName == nullptr || name == nullptr) return;
   HiddenEntryPoints::Instance().Hide(fileName, SymbolOf(name));

@@ -45,6 +45,11 @@ QV_SYSTEM_API FARPROC GetProcAddress(HMODULE module, const char* name);
 // says so then). A library finds its own installation through an address of its own.
 QV_SYSTEM_API std::string LibraryFileOf(const void* address);
 
+// Keeps the loaded library that holds the address in the process until it ends, whatever
+// FreeLibrary or the host's dlclose asks later: for a library whose code a thread it left
+// running still runs. FALSE with ERROR_MOD_NOT_FOUND when no loaded library holds the address.
+QV_SYSTEM_API BOOL PinLibraryOf(const void* address);
+
 // Releases one load of the library. FALSE with ERROR_INVALID_HANDLE for a module that is not
 // loaded.
 QV_SYSTEM_API BOOL FreeLibrary(HMODULE module);

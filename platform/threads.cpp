@@ -113,4 +113,26 @@ DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
+DWORD FlsAlloc(PFLS_CALLBACK_FUNCTION callback) {
+  pthread_key_t key;
+  if (pthread_key_create(&key, callback) != 0) {
+    return Refuse<DWORD>(ERROR_NOT_ENOUGH_MEMORY, "no thread value is left", FLS_OUT_OF_INDEXES);
+  }
+  return static_cast<DWORD>(key);
+}
+
+BOOL FlsFree(DWORD index) {
+  if (pthread_key_delete(static_cast<pthread_key_t>(index)) != 0) {
+    return Refuse<BOOL>(ERROR_INVALID_PARAMETER, "no thread value of that index");
+  }
+  return TRUE;
+}
+
+BOOL FlsSetValue(DWORD index, void* value) {
+  if (pthread_setspecific(static_cast<pthread_key_t>(index), value) != 0) {
+    return Refuse<BOOL>(ERROR_INVALID_PARAMETER, "no thread value of that index");
+  }
+  return TRUE;
+}
+
 }  // namespace platform

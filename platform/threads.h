@@ -43,4 +43,16 @@ QV_SYSTEM_API DWORD GetCurrentProcessId();
 
 QV_SYSTEM_API void Sleep(DWORD milliseconds);
 
+// A value for each thread, with a callback when a thread ends (the system's fiber-local storage,
+// one fiber a thread). FlsAlloc gives an index whose callback is called on a thread that ends,
+// with that thread's value when it is not null; a thread that ends with the process (exit) does
+// not call it. FLS_OUT_OF_INDEXES with ERROR_NOT_ENOUGH_MEMORY when no index is left. FlsFree
+// gives the index back; unlike the system's, it calls the callback for none of the values still
+// set.
+using PFLS_CALLBACK_FUNCTION = void (*)(void* value);
+inline constexpr DWORD FLS_OUT_OF_INDEXES = 0xFFFFFFFF;
+QV_SYSTEM_API DWORD FlsAlloc(PFLS_CALLBACK_FUNCTION callback);
+QV_SYSTEM_API BOOL FlsFree(DWORD index);
+QV_SYSTEM_API BOOL FlsSetValue(DWORD index, void* value);
+
 }  // namespace platform

@@ -18,24 +18,21 @@ namespace {
 constexpr char kStopTimeout[] = "[QVBase][AliveThread]Stop AliveThread timeout!";
 
 // Threads that were replaced while they still ran: told to stop, each holding its share of the
-// wrappers, destroyed once ended.
-// Made when the library loads, so that it is destroyed only after the teardown at unload.
+// wrappers, destroyed once ended. Made when the library loads, so that it is destroyed only
+// after the teardown at unload.
 constinit std::vector<TAliveThread*> g_Replaced;
 
-std::vector<TAliveThread*>& Replaced() { return g_Replaced; }
-
-// Destroys the replaced threads that have ended; with untilEnded it waits for the others first.
-void ReapReplaced(bool untilEnded) {
-  std::vector<TAliveThread*>& threads = Replaced();
-  std::erase_if(threads, [untilEnded](TAliveThread* thread) {
-    if (!thread->WaitFor(untilEnded ? platform::INFINITE : 0)) return false;
+// Destroys the replaced threads that have ended (or are a fork's copies); waits for none.
+void ReapReplaced() {
+  std::erase_if(g_Replaced, [](TAliveThread* thread) {
+    if (!StopWithin(*thread, 0)) return false;
     delete thread;
     return true;
   });
 }
 
-// At the process's end (or the library's unloading) the threads stop before the static objects
-// they use go: a static object made after the first thread was made, so the C run-time destroys
+// At the process's end (or the library's unloading) the thread stops before the static objects
+// it uses go: a static object made after the first thread was made, so the C run-time destroys
 // it before everything made until then (and, unlike an atexit handler, with this library).
 struct StopAtExit {
   ~StopAtExit() { EndAliveThread(true); }
@@ -53,14 +50,15 @@ void TAliveThread::BindToOwner() {
 void TAliveThread::ReportFailure(const std::string& message) { LogError(message); }
 
 bool StartAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> crypt) {
-  ReapReplaced(false);
+  ReapReplaced();
   if (g_AliveThread != nullptr) {
     TAliveThread* old = std::exchange(g_AliveThread, nullptr);
-    if (old->Finished()) {
+    if (old->Finished() || old->InAnotherProcess()) {
       delete old;
     } else {
       old->RequestStop();
-      Replaced().push_back(old);
+      KeepLibraryLoaded();
+      g_Replaced.push_back(old);
     }
   }
   auto* thread = new TAliveThread(std::move(com), std::move(crypt), AlivePeriod());
@@ -76,19 +74,26 @@ bool StartAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> cry
 }
 
 void StopAliveThread() {
-  ReapReplaced(false);
+  ReapReplaced();
   if (g_AliveThread == nullptr) return;
-  g_AliveThread->RequestStop();
-  if (!g_AliveThread->WaitFor(AliveStopTimeout())) throw TException(kStopTimeout);
+  if (!StopWithin(*g_AliveThread, AliveStopTimeout())) {
+    KeepLibraryLoaded();
+    throw TException(kStopTimeout);
+  }
   delete std::exchange(g_AliveThread, nullptr);
 }
 
-void EndAliveThread(bool untilEnded) {
+void EndAliveThread(bool unloading) {
   if (g_AliveThread != nullptr) {
-    g_AliveThread->RequestStop();
-    if (g_AliveThread->WaitFor(untilEnded ? platform::INFINITE : AliveStopTimeout())) {
+    // A thread that outlived an earlier stop is not waited for again.
+    const platform::DWORD wait = g_AliveThread->StopRequested() ? 0 : AliveStopTimeout();
+    if (StopWithin(*g_AliveThread, wait)) {
       delete std::exchange(g_AliveThread, nullptr);
+    } else if (!unloading) {
+      KeepLibraryLoaded();
     }
   }
-  ReapReplaced(untilEnded);
+  ReapReplaced();
 }
+
+bool AliveInAnotherProcess() { return g_AliveThread != nullptr && g_AliveThread->InAnotherProcess(); }

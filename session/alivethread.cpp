@@ -9,6 +9,7 @@
 #include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "edition/exception.h"
+#include "platform/module.h"
 #include "platform/threads.h"
 #include "vcl/sysutils.h"
 
@@ -43,6 +44,10 @@ TAliveThread::~TAliveThread() {
 
 void TAliveThread::RequestStop() { platform::SetEvent(m_hStopEvent); }
 
+bool TAliveThread::StopRequested() const {
+  return platform::WaitForSingleObject(m_hStopEvent, 0) == platform::WAIT_OBJECT_0;
+}
+
 void TAliveThread::Execute() {
   if (m_pCom == nullptr || m_pCrypt == nullptr) return;
   std::string message;
@@ -64,3 +69,16 @@ void TAliveThread::Execute() {
 platform::DWORD AlivePeriod() { return Milliseconds("QV_KEEPALIVE_PERIOD", kDefaultPeriod); }
 
 platform::DWORD AliveStopTimeout() { return Milliseconds("QV_KEEPALIVE_STOP_TIMEOUT", kDefaultStopTimeout); }
+
+bool StopWithin(TAliveThread& thread, platform::DWORD milliseconds) {
+  if (thread.InAnotherProcess()) return true;
+  thread.RequestStop();
+  return thread.WaitFor(milliseconds);
+}
+
+void KeepLibraryLoaded() { platform::PinLibraryOf(reinterpret_cast<const void*>(&KeepLibraryLoaded)); }
+
+void LeaveRunning(TAliveThread* thread) {
+  KeepLibraryLoaded();
+  thread->SetFreeOnTerminate(true);
+}

@@ -83,10 +83,10 @@ int DoSetConfig(int type, std::string& err);
 
 #if !QV_EDITION_V1
 
-// Releases the process-wide objects: ends the keep-alive thread (EndAliveThread, untilEnded at
-// unload), drops the library's share of g_QVCom and g_QVCrypt, deletes g_SysProperty and
-// g_SysInfo and unloads the language library. Leaves the store, QVCom and QVCrypt loaded.
-// Returns 1; never throws.
+// Releases the process-wide objects: ends the keep-alive thread (EndAliveThread, with unloading
+// at the library's unloading and the process's end), drops the library's share of g_QVCom and
+// g_QVCrypt, deletes g_SysProperty and g_SysInfo and unloads the language library. Leaves the
+// store, QVCom and QVCrypt loaded. Returns 1; never throws.
 int ReleaseGlobals(bool unloading = false);
 
 // The library's shares of the wrappers, which g_QVCom and g_QVCrypt point to.

@@ -7,17 +7,16 @@
 // logged or shown.
 //
 // The keep-alive thread (session/alivethread.h) runs from StartAlive until StopAlive, at most
-// one per record, over the calling thread's communication and crypto wrappers (slots 0 and 1),
-// which it uses without owning them. The record alone owns the thread object. StopAlive asks the
-// thread to stop and waits for it up to the stop timeout; a thread still inside a probe then is
-// kept aside until it ends, and Stop waits for it, so that the wrappers never go while it runs:
-// the block's release stops the record (Stop) before it deletes any wrapper. Only the owning
+// one per record, over shares of the calling thread's communication and crypto wrappers (slots 0
+// and 1). The record owns the thread object. StopAlive asks the thread to stop and waits for it
+// up to the stop timeout; a thread still inside a probe then is left running, with its shares,
+// and frees itself when it ends (session/alivethread.h): the block's release stops the record
+// (StopAlive) before it lets any wrapper go, and waits no longer than that. Only the owning
 // thread uses the record; no lock. QVBaseV1 only.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "edition/export.h"
 #if !QV_EDITION_V1
@@ -32,7 +31,7 @@ class TGlobalVar {
  public:
   // Offset 0, no credentials, no thread.
   TGlobalVar();
-  // Stop, then the credentials wiped.
+  // StopAlive, then the credentials wiped.
   ~TGlobalVar();
   TGlobalVar(const TGlobalVar&) = delete;
   TGlobalVar& operator=(const TGlobalVar&) = delete;
@@ -40,16 +39,18 @@ class TGlobalVar {
   // Stores the credentials of a successful login.
   void SetLoginInfo(const std::string& loginName, const std::string& password, const std::string& cardPassword);
 
-  // Starts the keep-alive thread unless one runs (one that ended on its own is replaced).
+  // Starts the keep-alive thread unless one runs (one that ended on its own, or a fork's copy of
+  // the parent's, is replaced).
   void StartAlive();
   // Stops the keep-alive thread if there is one: the stop asked, the thread waited for up to the
-  // stop timeout and released; one still running then is kept aside (above). Never throws.
+  // stop timeout and released; one still running then is left running (above), and a fork's
+  // copy is released at once. Never throws.
   void StopAlive();
-  // Stops every keep-alive thread of the record and waits until each has ended (the block's
-  // release, the destructor).
-  void Stop();
   // Whether a keep-alive thread is held and has not ended.
   bool AliveRunning() const;
+  // Whether the keep-alive thread held is a fork's copy: this process is a child of the one
+  // whose session it keeps alive.
+  bool AliveInAnotherProcess() const;
 
   // The thread's system information back to the logged-out state: the class library's number
   // formats (no currency text, 2 decimals, "," and "."), the business part's defaults, the
@@ -67,6 +68,4 @@ class TGlobalVar {
 
  private:
   std::unique_ptr<TAliveThread> alive_;
-  // Threads told to stop that had not ended within the stop timeout.
-  std::vector<std::unique_ptr<TAliveThread>> stopping_;
 };

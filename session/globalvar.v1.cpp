@@ -16,13 +16,6 @@
 
 namespace {
 
-// A share of an object the thread's block owns: the keep-alive thread uses it, the block keeps
-// it alive until the thread has been joined.
-template <class T>
-std::shared_ptr<T> Unowned(T* object) {
-  return std::shared_ptr<T>(std::shared_ptr<void>(), object);
-}
-
 // Overwrites a text's bytes before it goes.
 void Wipe(std::string& text) {
   platform::SecureZeroMemory(text.data(), text.size());
@@ -34,7 +27,7 @@ void Wipe(std::string& text) {
 TGlobalVar::TGlobalVar() = default;
 
 TGlobalVar::~TGlobalVar() {
-  Stop();
+  StopAlive();
   Wipe(m_LoginName);
   Wipe(m_Password);
   Wipe(m_CardPassword);
@@ -48,12 +41,10 @@ void TGlobalVar::SetLoginInfo(const std::string& loginName, const std::string& p
 }
 
 void TGlobalVar::StartAlive() {
-  std::erase_if(stopping_, [](const auto& thread) { return thread->Finished(); });
-  if (alive_ != nullptr && !alive_->Finished()) return;
+  if (AliveRunning() && !alive_->InAnotherProcess()) return;
   alive_.reset();
   ThreadObjects& objects = CurrentThreadObjects();
-  auto thread = std::make_unique<TAliveThread>(Unowned(objects.com.Get()), Unowned(objects.crypt.Get()),
-                                               AlivePeriod());
+  auto thread = std::make_unique<TAliveThread>(objects.com.Share(), objects.crypt.Share(), AlivePeriod());
   if (!thread->HasStopEvent()) return;
   thread->m_dwOwnerThreadId = platform::GetCurrentThreadId();
   thread->Resume();
@@ -61,23 +52,14 @@ void TGlobalVar::StartAlive() {
 }
 
 void TGlobalVar::StopAlive() {
-  std::erase_if(stopping_, [](const auto& thread) { return thread->Finished(); });
   if (alive_ == nullptr) return;
-  alive_->RequestStop();
-  if (!alive_->WaitFor(AliveStopTimeout())) stopping_.push_back(std::move(alive_));
+  if (!StopWithin(*alive_, AliveStopTimeout())) LeaveRunning(alive_.release());
   alive_.reset();
 }
 
-void TGlobalVar::Stop() {
-  if (alive_ != nullptr) {
-    alive_->RequestStop();
-    stopping_.push_back(std::move(alive_));
-  }
-  for (auto& thread : stopping_) thread->WaitFor(platform::INFINITE);
-  stopping_.clear();
-}
-
 bool TGlobalVar::AliveRunning() const { return alive_ != nullptr && !alive_->Finished(); }
+
+bool TGlobalVar::AliveInAnotherProcess() const { return alive_ != nullptr && alive_->InAnotherProcess(); }
 
 void TGlobalVar::ResetSessionInfo() {
   ThreadObjects& objects = CurrentThreadObjects();

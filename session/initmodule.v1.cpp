@@ -24,7 +24,7 @@ namespace {
 constexpr char kPatternFile[] = "pattern.ini";
 
 // The session record's keep-alive thread ends before any wrapper of the block goes.
-void StopRecord(TGlobalVar& record) { record.Stop(); }
+void StopRecord(TGlobalVar& record) { record.StopAlive(); }
 
 // The skin's colours from the property folder's pattern.ini, read into the reference data's
 // pattern table.

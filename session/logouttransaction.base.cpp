@@ -9,6 +9,10 @@
 
 void CloseSession() {
   SessionCom().pUninitCom();
+  ForgetSession();
+}
+
+void ForgetSession() {
   SessionSysProperty().Clear();
   LoadSysInfo(g_SysInfo);
 }

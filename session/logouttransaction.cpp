@@ -37,3 +37,10 @@ bool SendLogoutTransaction() {
   if (failure) std::rethrow_exception(failure);
   return true;
 }
+
+void EndInheritedSession() {
+  SysInfo& sys = SessionSysInfo();
+  if (sys.UserInfo.GetStatus() != userstatus::kOnline) return;
+  ForgetSession();
+  sys.UserInfo.SetStatus(userstatus::kNone);
+}

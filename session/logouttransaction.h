@@ -12,7 +12,16 @@
 bool SendLogoutTransaction();
 
 // What follows the logout transaction. QVBase: the communication session closed (QVCom's
-// pUninitCom), the reference data cleared and the system information loaded afresh. QVBaseV1:
-// the session record's ResetSessionInfo, then, also when that fails, the secure channel and the
-// communication session released (pReleaseFSE, pUninitCom) and the reference data cleared.
+// pUninitCom), then ForgetSession. QVBaseV1: ForgetSession, then, also when that fails, the
+// secure channel and the communication session released (pReleaseFSE, pUninitCom).
 void CloseSession();
+
+// The library's side of a session that ends. QVBase: the reference data cleared and the system
+// information loaded afresh. QVBaseV1: the session record's ResetSessionInfo and the reference
+// data cleared.
+void ForgetSession();
+
+// Ends an online session that a child of fork inherited from its parent (any other status:
+// nothing): ForgetSession and the status 0, without a word to the bank. The session there, its
+// secure channel and its communication session are the parent's, which goes on with them.
+void EndInheritedSession();

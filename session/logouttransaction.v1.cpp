@@ -12,12 +12,16 @@
 void CloseSession() {
   std::exception_ptr failure;
   try {
-    CurrentThreadObjects().globalVar.Required().ResetSessionInfo();
+    ForgetSession();
   } catch (...) {
     failure = std::current_exception();
   }
   SessionCrypt().pReleaseFSE();
   SessionCom().pUninitCom();
-  SessionSysProperty().Clear();
   if (failure) std::rethrow_exception(failure);
+}
+
+void ForgetSession() {
+  CurrentThreadObjects().globalVar.Required().ResetSessionInfo();
+  SessionSysProperty().Clear();
 }

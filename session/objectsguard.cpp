@@ -1,7 +1,8 @@
 #include "session/objectsguard.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
-#include <shared_mutex>
 
 #include "edition/export.h"
 
@@ -10,13 +11,25 @@ namespace {
 // What the two editions do differently, all of it: QVBase's objects belong to the process.
 constexpr bool kObjectsGuardPerProcess = !QV_EDITION_V1;
 
+// How long a new call waits while a rebuild waits for the calls inside.
+constexpr std::chrono::milliseconds kGateWait{100};
+
 enum class ObjectsHold { kNone, kShared, kAlone };
 
-// A reader passes the gate on its way in; a rebuild keeps the gate from before it waits for the
-// readers inside until it ends, so that no new reader comes in meanwhile. Both are constant-
-// initialised and trivially destroyed: usable until the library's memory goes.
-constinit std::mutex g_ObjectsGate;
-constinit std::shared_mutex g_ObjectsLock;
+struct GuardState {
+  std::mutex mutex;
+  std::condition_variable changed;
+  int readers = 0;          // calls that hold the guard shared
+  int rebuildsWaiting = 0;  // rebuilds waiting for them
+  bool rebuilding = false;  // a rebuild holds the guard alone
+};
+
+// Never destroyed: usable by a call until the library's memory goes.
+GuardState& TheGuard() {
+  static GuardState* const guard = new GuardState;
+  return *guard;
+}
+
 // What the calling thread holds.
 thread_local ObjectsHold t_objectsHold = ObjectsHold::kNone;
 
@@ -24,8 +37,11 @@ thread_local ObjectsHold t_objectsHold = ObjectsHold::kNone;
 
 ObjectsUse::ObjectsUse() {
   if (!kObjectsGuardPerProcess || t_objectsHold != ObjectsHold::kNone) return;
-  { const std::lock_guard gate(g_ObjectsGate); }
-  g_ObjectsLock.lock_shared();
+  GuardState& guard = TheGuard();
+  std::unique_lock<std::mutex> lock(guard.mutex);
+  guard.changed.wait_for(lock, kGateWait, [&] { return guard.rebuildsWaiting == 0 && !guard.rebuilding; });
+  guard.changed.wait(lock, [&] { return !guard.rebuilding; });
+  ++guard.readers;
   t_objectsHold = ObjectsHold::kShared;
   owns_ = true;
 }
@@ -33,7 +49,9 @@ ObjectsUse::ObjectsUse() {
 ObjectsUse::~ObjectsUse() {
   if (!owns_) return;
   t_objectsHold = ObjectsHold::kNone;
-  g_ObjectsLock.unlock_shared();
+  GuardState& guard = TheGuard();
+  const std::lock_guard<std::mutex> lock(guard.mutex);
+  if (--guard.readers == 0) guard.changed.notify_all();
 }
 
 ObjectsRebuild::ObjectsRebuild() {
@@ -42,8 +60,12 @@ ObjectsRebuild::ObjectsRebuild() {
     return;
   }
   if (t_objectsHold == ObjectsHold::kShared) return;
-  g_ObjectsGate.lock();
-  g_ObjectsLock.lock();
+  GuardState& guard = TheGuard();
+  std::unique_lock<std::mutex> lock(guard.mutex);
+  ++guard.rebuildsWaiting;
+  guard.changed.wait(lock, [&] { return !guard.rebuilding && guard.readers == 0; });
+  --guard.rebuildsWaiting;
+  guard.rebuilding = true;
   t_objectsHold = ObjectsHold::kAlone;
   owns_ = true;
   taken_ = true;
@@ -52,6 +74,8 @@ ObjectsRebuild::ObjectsRebuild() {
 ObjectsRebuild::~ObjectsRebuild() {
   if (!owns_) return;
   t_objectsHold = ObjectsHold::kNone;
-  g_ObjectsLock.unlock();
-  g_ObjectsGate.unlock();
+  GuardState& guard = TheGuard();
+  const std::lock_guard<std::mutex> lock(guard.mutex);
+  guard.rebuilding = false;
+  guard.changed.notify_all();
 }

@@ -66,6 +66,22 @@
  * bank's refusal, and a SetAlive with BAS0015. QVBaseV1's objects belong to the thread (see
  * above). The library's dialogs run on the host's user-interface thread: call SetConfig, and a
  * Login that shows a dialog (a login type other than "0"), there only.
+ *
+ * Waits for threads. No call waits without a bound for another thread, nor so that calls wait for
+ * each other in a ring: a call that comes while InitModule waits for the calls running on other
+ * threads waits at most a tenth of a second, then runs beside them. The keep-alive thread, which
+ * probes the bank while a session is online, is waited for at most its stop timeout
+ * (QV_KEEPALIVE_STOP_TIMEOUT milliseconds, 60000 by default) by Logout, InitModule, the end of a
+ * QVBaseV1 host thread, the unloading and the process's end. One still inside a probe then (a
+ * bank call that does not return) is left running with what it uses, and the library stays
+ * loaded until the process ends; QVBase's Logout answers -9 "[QVBase][AliveThread]Stop
+ * AliveThread timeout!" with the session still online, QVBaseV1's answers 0. Unload the library
+ * after Logout: an unloading that is first to meet such a probe lets the library's code go from
+ * under the thread.
+ * A child of fork made after a Login has no keep-alive thread: its exit, its unloading and its
+ * Logout wait for none, and its Logout ends the child's copy of the session without a call to
+ * the bank, where the session remains the parent's. In QVBaseV1 a host thread that ends releases
+ * its session's objects; its session at the bank, never logged out, lapses.
  */
 #pragma once
 

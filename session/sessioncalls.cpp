@@ -49,8 +49,11 @@ int DoLogout(std::string& err) {
   return boundary::Guarded("Logout", err, [&] {
     if (const int code = CheckInited(true, err)) return code;
     if (SessionSysInfo().UserInfo.GetStatus() == userstatus::kOnline) {
-      StopSessionAlive();
-      SendLogoutTransaction();
+      if (StopSessionAlive()) {
+        SendLogoutTransaction();
+      } else {
+        EndInheritedSession();
+      }
     }
     err.clear();
     return kResultOk;

@@ -19,4 +19,8 @@ void SetSessionCardPwd(const std::string& pin) { SessionSysInfo().UserInfo.SetIc
 
 std::string SessionServerDate() { return SessionSysInfo().BaseInfo.GetServerTime().GetDate(); }
 
-void StopSessionAlive() { StopAliveThread(); }
+bool StopSessionAlive() {
+  const bool inherited = AliveInAnotherProcess();
+  StopAliveThread();
+  return !inherited;
+}

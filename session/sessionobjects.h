@@ -39,4 +39,6 @@ std::string SessionServerDate();
 
 // Stops the session's keep-alive thread before the logout transaction. QVBase: StopAliveThread
 // (which throws when the thread does not end in time); QVBaseV1: the session record's StopAlive.
-void StopSessionAlive();
+// False when this process is a child of fork and the session its parent's: the keep-alive thread
+// runs in the parent (the login started it there), and so does the session at the bank.
+bool StopSessionAlive();

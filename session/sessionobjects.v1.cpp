@@ -28,4 +28,9 @@ void SetSessionCardPwd(const std::string& pin) {
   CurrentThreadObjects().globalVar.Required().m_CardPassword = pin;
 }
 
-void StopSessionAlive() { CurrentThreadObjects().globalVar.Required().StopAlive(); }
+bool StopSessionAlive() {
+  TGlobalVar& record = CurrentThreadObjects().globalVar.Required();
+  const bool inherited = record.AliveInAnotherProcess();
+  record.StopAlive();
+  return !inherited;
+}

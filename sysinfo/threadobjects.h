@@ -10,14 +10,17 @@
 // throws TException "BAS0000 System has not been inited.". A slot holds its object with the
 // deleter given when it was stored, so that a slot can hold a type this folder only declares
 // (the session record lives above, in session/), and optionally a stop that ends what the
-// object runs (the session record's keep-alive thread, which uses slots 0 and 1).
+// object runs (the session record's keep-alive thread, which uses slots 0 and 1 through shares
+// of them, Share).
 //
-// Release runs every slot's stop first, then deletes the objects in slot order 0 to 5, each
-// slot cleared before its object goes. It is the host API's business when a block is released
-// (its InitModule releases the calling thread's before filling it again); the library's unload
-// releases every block still filled (ReleaseEveryThreadObjects). Nothing releases a block when
-// its thread ends. Only the owning thread uses its block, except the release at unload; a block
-// holds no lock, the list of blocks one. QVBaseV1 only.
+// Release runs every slot's stop first, then lets the objects go in slot order 0 to 5, each
+// slot cleared before its object goes (an object goes with its last share). The host API's
+// InitModule releases the calling thread's block before filling it again; the library's unload
+// releases every block still filled (ReleaseEveryThreadObjects); and a thread that ends has its
+// block released and freed, so that a host running each request on a thread of its own leaves
+// nothing behind (its session at the bank, never logged out, lapses as after a host that
+// ended). Only the owning thread uses its block, except the release at unload; a block holds no
+// lock, the list of blocks one. QVBaseV1 only.
 #pragma once
 
 #include <memory>
@@ -48,19 +51,22 @@ class ThreadSlot {
   ThreadSlot& operator=(const ThreadSlot&) = delete;
 
   // The object, null when the slot is empty.
-  T* Get() const { return object_; }
+  T* Get() const { return object_.get(); }
   // The object; TException "BAS0000 System has not been inited." when the slot is empty.
-  T& Required() const { return globals::Required(object_); }
+  T& Required() const { return globals::Required(object_.get()); }
+  // A share of the object (null when the slot is empty): the object lives until the slot and
+  // every share have let it go.
+  std::shared_ptr<T> Share() const { return object_; }
 
   // Stores the object, owned from now on and given to deleter when it goes; stop (may be null)
-  // runs before any object of the block is deleted. An object the slot held before is deleted
+  // runs before any object of the block is deleted. An object the slot held before is let go
   // first (its stop run).
   void Reset(T* object, Deleter deleter, Stopper stop = nullptr) {
     Stop();
     Delete();
-    object_ = object;
-    deleter_ = object == nullptr ? nullptr : deleter;
-    stop_ = object == nullptr ? nullptr : stop;
+    if (object == nullptr) return;
+    object_ = std::shared_ptr<T>(object, deleter != nullptr ? deleter : +[](T*) {});
+    stop_ = stop;
   }
   // Stores an object of a complete type, deleted with delete.
   template <class U>
@@ -72,17 +78,14 @@ class ThreadSlot {
   void Stop() {
     if (object_ != nullptr && stop_ != nullptr) std::exchange(stop_, nullptr)(*object_);
   }
-  // Clears the slot, then deletes the object it held.
+  // Clears the slot, then lets the object go (deleted unless a share still holds it).
   void Delete() {
-    T* object = std::exchange(object_, nullptr);
-    const Deleter deleter = std::exchange(deleter_, nullptr);
     stop_ = nullptr;
-    if (object != nullptr && deleter != nullptr) deleter(object);
+    object_.reset();  // empties the slot first, then drops the share it held
   }
 
  private:
-  T* object_ = nullptr;
-  Deleter deleter_ = nullptr;
+  std::shared_ptr<T> object_;
   Stopper stop_ = nullptr;
 };
 
@@ -105,7 +108,7 @@ QV_V1_API ThreadObjects& CurrentThreadObjects();
 
 // Releases the block of every thread that has one (the library's unload). Registered as an exit
 // handler of this library when the first block is made, so that it runs when the library is
-// unloaded or the process ends.
+// unloaded or the process ends. A thread ending meanwhile waits until it is done.
 void ReleaseEveryThreadObjects();
 
 // Registers ReleaseEveryThreadObjects as an exit handler of this library once more, so that at

@@ -8,14 +8,19 @@ TThread::TThread() : handle_(platform::CreateEvent(nullptr, platform::TRUE, plat
 
 TThread::~TThread() {
   if (thread_.joinable()) {
-    Terminate();
-    thread_.join();
+    if (InAnotherProcess()) {
+      thread_.detach();
+    } else {
+      Terminate();
+      thread_.join();
+    }
   }
   platform::CloseHandle(handle_);
 }
 
 void TThread::operator delete(TThread* thread, std::destroying_delete_t) {
-  if (thread->thread_.joinable() && thread->thread_.get_id() != std::this_thread::get_id()) {
+  if (thread->thread_.joinable() && thread->thread_.get_id() != std::this_thread::get_id() &&
+      !thread->InAnotherProcess()) {
     thread->Terminate();
     thread->thread_.join();
   }
@@ -28,6 +33,7 @@ void TThread::Resume() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!suspended_) return;
   suspended_ = false;
+  process_ = platform::GetCurrentProcessId();
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -47,7 +53,13 @@ void TThread::SetFreeOnTerminate(bool freeOnTerminate) {
 }
 
 bool TThread::WaitFor(platform::DWORD milliseconds) {
+  if (InAnotherProcess()) return false;
   return platform::WaitForSingleObject(handle_, milliseconds) == platform::WAIT_OBJECT_0;
+}
+
+bool TThread::InAnotherProcess() const {
+  const platform::DWORD process = process_;
+  return process != 0 && process != platform::GetCurrentProcessId();
 }
 
 bool TThread::Finished() const {

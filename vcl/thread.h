@@ -8,6 +8,10 @@
 // object goes (a thread object on the stack must have finished when it goes); a thread with
 // FreeOnTerminate deletes itself when Execute returns (setting it on a thread that has finished
 // deletes it at once). An exception leaving Execute is kept as FatalException.
+//
+// A child of fork holds a copy of a thread object, not its thread, which runs on in the parent
+// alone: there InAnotherProcess is true, WaitFor answers false at once, and deleting the copy
+// lets the thread go without waiting for it.
 #pragma once
 
 #include <atomic>
@@ -53,6 +57,8 @@ class VCL_API TThread : public TObject {
   bool Finished() const;
   // The running thread's id (0 before it starts).
   platform::DWORD ThreadID() const { return threadId_; }
+  // Whether the thread was started in another process (this object is a fork's copy).
+  bool InAnotherProcess() const;
   std::exception_ptr FatalException() const;
 
  protected:
@@ -67,6 +73,8 @@ class VCL_API TThread : public TObject {
   std::atomic<bool> suspended_{true};
   std::atomic<bool> terminated_{false};
   std::atomic<platform::DWORD> threadId_{0};
+  // The process that started the thread (0 before it starts).
+  std::atomic<platform::DWORD> process_{0};
   bool finished_ = false;
   bool freeOnTerminate_ = false;
   std::exception_ptr fatal_;

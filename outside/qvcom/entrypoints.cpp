@@ -41,9 +41,15 @@ constexpr size_t kAnswerSize = 256;
 // The kind of the arrays of texts that ordinal 27 hands out (its buffers are of the usual kind).
 constexpr char kTextArray[] = "texts";
 
+qvcom::Bank& TheBank();
+
+// Whether the unload may destroy the bank: not while a call waits in it (a held probe of a thread
+// the host left running), which would then wait on a lock that is gone.
+bool NoCallHeld() { return TheBank().Held() == 0; }
+
 // The library's state lasts while it is loaded and registers no exit handler (librarystate.h).
 qvcom::Bank& TheBank() {
-  constinit static standin::LibraryState<qvcom::Bank> bank;
+  constinit static standin::LibraryState<qvcom::Bank> bank(NoCallHeld);
   return bank.Get([] { return qvcom::Bank(standin::InstallationFolder()); });
 }
 

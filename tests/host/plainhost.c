@@ -24,23 +24,47 @@
  * after dlclose. QVBaseV1's main thread keeps its own session: its GetSysInfo and SetAlive
  * answer 0, for carddemo.
  *
+ * The waits a host cannot leave, each mode (either edition) under a bound of its own (alarm: a
+ * process that outlasts it dies of SIGALRM), the bank's QVCom named so that its test control
+ * holds and lets go the probe (outside/qvcom/README.md):
+ *   --held-probe: the keep-alive thread's probe never returns from the bank (short period and
+ *   stop timeout). Logout answers within the stop timeout (QVBase -9 with its timeout text, the
+ *   session still online; QVBaseV1 0); InitModule, a login and Logout run beside the thread;
+ *   dlclose and the process's end wait for it no longer.
+ *   --fork: after a login, a child of fork logs out (0 at once, not a word to the bank, its copy
+ *   of the session ended) and ends; another unloads the library (gone) and ends; the parent's
+ *   session goes on: SetAlive, GetSysInfo and Logout answer 0.
+ *   --chain: thread A's SetAlive is held in the bank (holding the library's objects shared), B's
+ *   InitModule waits for it, and C's GetSysInfo must answer while A's call is still held (C's
+ *   answer is what A's call waits for); then A's call, and B's, end.
+ * With --thread-ends (QVBaseV1): host threads one after another each InitModule, log in and end
+ * without Logout: once some have run, more leave the process's threads as they were and its
+ * heap within a bound (no heap figure under a sanitizer's allocator).
+ *
  * Usage: plainhost LIBRARY LANGUAGE_LIBRARY (QV_REGISTRY names the sample installation's
  * registry file; LANGUAGE_LIBRARY is the installation's bin/wordhoard.so), plainhost
- * --two-host-threads LIBRARY, or plainhost --pairs LIBRARY ROUNDS (ROUNDS: the second thread's
- * rounds per pair).
- * Exit status 0 when every call answered 0 (with --two-host-threads the right user; with --pairs
- * as said above), the library and the language library were gone after dlclose, and the process
- * ended cleanly.
+ * --two-host-threads LIBRARY, plainhost --pairs LIBRARY ROUNDS (ROUNDS: the second thread's
+ * rounds per pair), plainhost --held-probe|--fork|--chain LIBRARY QVCOM (QVCOM: the
+ * installation's bin/QVCom.so), or plainhost --thread-ends LIBRARY ROUNDS.
+ * Exit status 0 when every call answered 0 (with --two-host-threads the right user; with the
+ * other modes as said above), the library and the language library were gone after dlclose, and
+ * the process ended cleanly.
  */
+#include <dirent.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <pthread.h>
 #include <stdatomic.h>
+#include <stdbool.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "session/qvbase_api.h"
+#include "tests/support/sanitizers.h"
 
 static void* library;
 
@@ -372,18 +396,26 @@ static int RunPair(enum Call writerCall, enum Call other, int rounds) {
   return writer.done == 0;
 }
 
-static int Pairs(const char* file, int rounds) {
-  static const enum Call kWriters[] = {CALL_INIT, CALL_LOGOUT};
+/* InitModule on the calling thread, noting the edition: QVBase answers the store's handle too;
+ * QVBaseV1 keeps a session for each thread. 0 when it answered 0. */
+static int InitNotingEdition(void) {
   char err[QVBASE_ERR_SIZE] = "";
   char* out = NULL;
   int outLen = 0;
-  int failed = 0;
-  if (rounds <= 0 || Open(file)) return 1;
-  /* QVBase answers the store's handle too; QVBaseV1 keeps a session for each thread. */
   QVBaseListCall init = (QVBaseListCall)Entry("InitModule");
-  if (init == NULL || init(kInit, &out, &outLen, err) != 0) return 1;
+  if (init == NULL || init(kInit, &out, &outLen, err) != 0) {
+    fprintf(stderr, "plainhost: InitModule failed: %s\n", err);
+    return 1;
+  }
   perThreadSessions = strstr(out, "QVTESSERA=") == NULL;
   ((QVBaseFreeBuffer)Entry("FreeBuffer"))(out, err);
+  return 0;
+}
+
+static int Pairs(const char* file, int rounds) {
+  static const enum Call kWriters[] = {CALL_INIT, CALL_LOGOUT};
+  int failed = 0;
+  if (rounds <= 0 || Open(file) || InitNotingEdition()) return 1;
   for (int w = 0; w < 2; ++w) {
     for (int other = 0; other < CALL_COUNT; ++other) {
       if (RunPair(kWriters[w], (enum Call)other, rounds) != 0) failed = 1;
@@ -393,11 +425,299 @@ static int Pairs(const char* file, int rounds) {
   return failed || atomic_load(&wrongAnswers) != 0 || StillLoaded(file);
 }
 
+/* The waits a host cannot leave. */
+
+/* Each mode's bound in seconds: a process (or child) still running then dies of SIGALRM. */
+enum { BOUND_SECONDS = 20 };
+
+static const char kStopTimeoutText[] = "[QVBase][AliveThread]Stop AliveThread timeout!";
+
+/* The scripted bank's test control, bound by name in the QVCom the library loaded. */
+static struct {
+  void* module;
+  bool (*failNext)(const char* record, char* err, int size);
+  void (*release)(void);
+  int (*heldCalls)(void);
+  int (*callCount)(void);
+  int (*getCall)(int index, const char* field, char* out, int size);
+} bank;
+
+static int BindBank(const char* file) {
+  bank.module = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+  if (bank.module == NULL) {
+    fprintf(stderr, "plainhost: %s is not loaded\n", file);
+    return 1;
+  }
+  bank.failNext = (bool (*)(const char*, char*, int))dlsym(bank.module, "QVComTestFailNext");
+  bank.release = (void (*)(void))dlsym(bank.module, "QVComTestRelease");
+  bank.heldCalls = (int (*)(void))dlsym(bank.module, "QVComTestHeldCalls");
+  bank.callCount = (int (*)(void))dlsym(bank.module, "QVComTestCallCount");
+  bank.getCall = (int (*)(int, const char*, char*, int))dlsym(bank.module, "QVComTestGetCall");
+  return bank.failNext == NULL || bank.release == NULL || bank.heldCalls == NULL || bank.callCount == NULL ||
+         bank.getCall == NULL;
+}
+
+static void Pause(long milliseconds) {
+  const struct timespec pause = {milliseconds / 1000, milliseconds % 1000 * 1000 * 1000};
+  nanosleep(&pause, NULL);
+}
+
+/* Holds the next probe (ordinal 7) in the bank until it is let go; 0 once one is held. */
+static int HoldNextProbe(void) {
+  char err[128] = "";
+  if (!bank.failNext("ORD=7 ;FAULT=HOLD ;TIMES=1 ;", err, (int)sizeof err)) {
+    fprintf(stderr, "plainhost: the bank took no fault: %s\n", err);
+    return 1;
+  }
+  for (int i = 0; i < 1000 && bank.heldCalls() == 0; ++i) Pause(5);
+  if (bank.heldCalls() == 1) return 0;
+  fprintf(stderr, "plainhost: no probe came to be held\n");
+  return 1;
+}
+
+/* Logout, checked as the edition answers it while the keep-alive thread is held: QVBase with
+ * the stop timeout's text, QVBaseV1 with 0. */
+static int LogoutAroundAHeldProbe(void) {
+  char err[QVBASE_ERR_SIZE] = "";
+  QVBaseErrCall logout = (QVBaseErrCall)Entry("Logout");
+  if (logout == NULL) return 1;
+  const int code = logout(err);
+  const int expected = perThreadSessions ? code == 0 : code == -9 && strcmp(err, kStopTimeoutText) == 0;
+  if (!expected) fprintf(stderr, "plainhost: Logout beside a held probe answered %d: %s\n", code, err);
+  return !expected;
+}
+
+static int HeldProbe(const char* file, const char* qvcom) {
+  alarm(BOUND_SECONDS);
+  if (Open(file) || InitNotingEdition() || ListCall("Login", kLoginA) || BindBank(qvcom)) return 1;
+  if (HoldNextProbe() || LogoutAroundAHeldProbe()) return 1;
+  if (ListCall("InitModule", kInit) || ListCall("Login", kLoginA) || ErrCall("Logout")) return 1;
+  dlclose(library);
+  return 0; /* the probe is never let go: the process's end must not wait for it */
+}
+
+/* A child of fork: Logout answers 0 without a call to the bank, and the child's copy of the
+ * session has ended. 0 when so. */
+static int ChildLogsOut(void) {
+  char err[QVBASE_ERR_SIZE] = "";
+  char* out = NULL;
+  int outLen = 0;
+  const int calls = bank.callCount();
+  const int code = ((QVBaseErrCall)Entry("Logout"))(err);
+  int failed = code != 0;
+  if (failed) fprintf(stderr, "plainhost: the child's Logout answered %d: %s\n", code, err);
+  if (bank.callCount() != calls) {
+    fprintf(stderr, "plainhost: the child's Logout called the bank %d times\n", bank.callCount() - calls);
+    failed = 1;
+  }
+  const int info = ((QVBaseListCall)Entry("GetSysInfo"))(kUser, &out, &outLen, err);
+  if (info != -4) {
+    fprintf(stderr, "plainhost: the child's GetSysInfo after its Logout answered %d: %s\n", info, err);
+    failed = 1;
+  }
+  return failed;
+}
+
+/* Waits for the child; 0 when it exited with 0. */
+static int ChildFailed(pid_t child, const char* what) {
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return 1;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+  fprintf(stderr, "plainhost: the child that %s ended with status %d, signal %d\n", what,
+          WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  return 1;
+}
+
+/* Waits until the keep-alive thread has bound itself to the session (ordinal 29) and sleeps in
+ * its wait: a fork copies no lock it holds on the way. */
+static void AwaitKeepAliveBinding(void) {
+  char ordinal[8];
+  for (int seen = 0;;) {
+    for (const int calls = bank.callCount(); seen < calls; ++seen) {
+      if (bank.getCall(seen, "ORD", ordinal, (int)sizeof ordinal) > 0 && strcmp(ordinal, "29") == 0) {
+        Pause(50);
+        return;
+      }
+    }
+    Pause(1);
+  }
+}
+
+static int ForkAfterLogin(const char* file, const char* qvcom) {
+  alarm(BOUND_SECONDS);
+  if (Open(file) || InitNotingEdition() || ListCall("Login", kLoginA) || BindBank(qvcom)) return 1;
+  AwaitKeepAliveBinding();
+  fflush(NULL);
+  const pid_t loggingOut = fork();
+  if (loggingOut == 0) {
+    alarm(BOUND_SECONDS);
+    exit(ChildLogsOut()); /* the exit's handlers wait for no thread */
+  }
+  const pid_t unloading = fork();
+  if (unloading == 0) {
+    alarm(BOUND_SECONDS);
+    dlclose(library);
+    exit(StillLoaded(file));
+  }
+  int failed = ChildFailed(loggingOut, "logged out");
+  failed |= ChildFailed(unloading, "unloaded the library");
+  /* The parent's session is as it was. */
+  failed |= ErrCall("SetAlive") || ListCallExpecting("GetSysInfo", kUser, "LGNNAM=demo") || ErrCall("Logout");
+  dlclose(library);
+  return failed || StillLoaded(file);
+}
+
+/* A call on a thread of its own, its answer kept. */
+struct ThreadCall {
+  const char* name; /* a list call, or SetAlive */
+  const char* params;
+  int login; /* InitModule and a login first (thread A) */
+  int code;
+  char err[QVBASE_ERR_SIZE];
+  int found; /* its result held item */
+  const char* item;
+  atomic_int ready; /* logged in: the call comes once go is set */
+  atomic_int go;
+  atomic_int done;
+  pthread_t thread;
+};
+
+static void* RunThreadCall(void* argument) {
+  struct ThreadCall* call = argument;
+  if (call->login && (ListCall("InitModule", kInit) || ListCall("Login", kLoginA))) call->code = 1;
+  atomic_store(&call->ready, 1);
+  while (!atomic_load(&call->go)) Pause(1);
+  if (call->params == NULL) {
+    call->code = ((QVBaseErrCall)Entry(call->name))(call->err);
+  } else {
+    char* out = NULL;
+    int outLen = 0;
+    call->code = ((QVBaseListCall)Entry(call->name))(call->params, &out, &outLen, call->err);
+    call->found = out != NULL && call->item != NULL && HasItem(out, call->item);
+    if (out != NULL) ((QVBaseFreeBuffer)Entry("FreeBuffer"))(out, call->err);
+  }
+  atomic_store(&call->done, 1);
+  return NULL;
+}
+
+static int StartThreadCall(struct ThreadCall* call) {
+  atomic_store(&call->go, !call->login);
+  return pthread_create(&call->thread, NULL, RunThreadCall, call) != 0;
+}
+
+/* Waits, within the mode's bound, until the flag is set. */
+static void AwaitFlag(atomic_int* flag) {
+  while (!atomic_load(flag)) Pause(1);
+}
+
+/* Whether the call answered the code, with the coded text of the message (NULL: the empty
+ * text). */
+static int Answered(const struct ThreadCall* call, int code, const char* message) {
+  const int ok = call->code == code && (message == NULL ? call->err[0] == '\0' : IsCodedText(call->err, message));
+  if (!ok) fprintf(stderr, "plainhost: %s answered %d: %s\n", call->name, call->code, call->err);
+  return ok;
+}
+
+static int Chain(const char* file, const char* qvcom) {
+  struct ThreadCall a = {.name = "SetAlive", .login = 1};
+  struct ThreadCall b = {.name = "InitModule", .params = kInit};
+  struct ThreadCall c = {.name = "GetSysInfo", .params = kUser, .item = "LGNNAM=demo"};
+  alarm(BOUND_SECONDS);
+  if (Open(file) || InitNotingEdition() || BindBank(qvcom)) return 1;
+  /* A logs in, then its SetAlive is held in the bank. */
+  if (StartThreadCall(&a)) return 1;
+  AwaitFlag(&a.ready);
+  char err[128] = "";
+  if (a.code != 0 || !bank.failNext("ORD=7 ;FAULT=HOLD ;TIMES=1 ;", err, (int)sizeof err)) return 1;
+  atomic_store(&a.go, 1);
+  while (bank.heldCalls() == 0) Pause(1);
+  /* B's InitModule waits for A's call; then C calls. */
+  if (StartThreadCall(&b)) return 1;
+  Pause(100);
+  if (StartThreadCall(&c)) return 1;
+  AwaitFlag(&c.done);
+  const int held = !atomic_load(&a.done) && bank.heldCalls() == 1;
+  bank.release();
+  pthread_join(a.thread, NULL);
+  pthread_join(b.thread, NULL);
+  pthread_join(c.thread, NULL);
+  int failed = !held;
+  if (!held) fprintf(stderr, "plainhost: A's call was not held while C's ran\n");
+  failed |= !Answered(&a, 0, NULL) || !Answered(&b, 0, NULL);
+  if (perThreadSessions) {
+    failed |= !Answered(&c, -9, "BAS0000"); /* C's thread has no session of its own */
+  } else {
+    failed |= !Answered(&c, 0, NULL) || !c.found;
+  }
+  dlclose(library);
+  return failed || StillLoaded(file);
+}
+
+/* --thread-ends */
+static atomic_int threadFailures;
+
+static void* LogOnAndEnd(void* unused) {
+  (void)unused;
+  if (ListCall("InitModule", kInit) || ListCall("Login", kLoginA)) atomic_fetch_add(&threadFailures, 1);
+  return NULL;
+}
+
+/* Host threads one after another, each logged on and ended; 0 when all ran. */
+static int RunHostThreads(int count) {
+  for (int i = 0; i < count; ++i) {
+    pthread_t thread;
+    if (pthread_create(&thread, NULL, LogOnAndEnd, NULL) != 0) return 1;
+    pthread_join(thread, NULL);
+  }
+  return atomic_load(&threadFailures) != 0;
+}
+
+/* The process's threads. */
+static int ThreadCount(void) {
+  DIR* tasks = opendir("/proc/self/task");
+  int count = 0;
+  if (tasks == NULL) return -1;
+  for (struct dirent* entry; (entry = readdir(tasks)) != NULL;) count += entry->d_name[0] != '.';
+  closedir(tasks);
+  return count;
+}
+
+/* The bytes the process holds from the heap. */
+static size_t HeapInUse(void) {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+static int ThreadEnds(const char* file, int rounds) {
+  if (rounds <= 0 || Open(file) || RunHostThreads(rounds / 4 + 1)) return 1;
+  const int threadsBefore = ThreadCount();
+  const size_t heapBefore = HeapInUse();
+  if (RunHostThreads(rounds)) return 1;
+  const int threadsAfter = ThreadCount();
+  const size_t heapAfter = HeapInUse();
+  fprintf(stderr, "plainhost: %d host threads: threads %d -> %d, heap %zu -> %zu bytes\n", rounds, threadsBefore,
+          threadsAfter, heapBefore, heapAfter);
+  int failed = threadsAfter != threadsBefore;
+#ifndef QV_SANITIZER_ALLOCATOR
+  /* A thread's objects and outside libraries' states left behind take some 50 KB of heap, a
+   * record left behind by what runs at a thread's end some 200 bytes: forty threads' worth of
+   * either passes the tolerance. */
+  const size_t tolerance = 4096;
+  failed |= heapAfter > heapBefore + tolerance;
+#endif
+  dlclose(library);
+  return failed || StillLoaded(file);
+}
+
 int main(int argc, char** argv) {
   const char* init = "APPNAM=QVDemo ;CONTYP=1";
   const char* login = "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926";
   if (argc == 3 && strcmp(argv[1], "--two-host-threads") == 0) return TwoHostThreads(argv[2]);
   if (argc == 4 && strcmp(argv[1], "--pairs") == 0) return Pairs(argv[2], atoi(argv[3]));
+  if (argc == 4 && strcmp(argv[1], "--held-probe") == 0) return HeldProbe(argv[2], argv[3]);
+  if (argc == 4 && strcmp(argv[1], "--fork") == 0) return ForkAfterLogin(argv[2], argv[3]);
+  if (argc == 4 && strcmp(argv[1], "--chain") == 0) return Chain(argv[2], argv[3]);
+  if (argc == 4 && strcmp(argv[1], "--thread-ends") == 0) return ThreadEnds(argv[2], atoi(argv[3]));
   if (argc != 3) return 2;
   if (Open(argv[1]) || ListCall("InitModule", init) || ListCall("InitModule", init) ||
       ListCall("Login", login)) {

@@ -182,6 +182,7 @@ TEST_F(AliveThreadTest, TheProcessEndsWithAThreadRunning) {
 }
 
 TEST_F(AliveThreadTest, UnloadingWaitsForAHeldProbe) {
+  testsupport::EnvScope longStop("QV_KEEPALIVE_STOP_TIMEOUT", "60000");
   StartWithHeldProbe();
   std::thread releaser([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -189,6 +190,22 @@ TEST_F(AliveThreadTest, UnloadingWaitsForAHeldProbe) {
   });
   ReleaseGlobals(true);
   releaser.join();
+  EXPECT_EQ(g_AliveThread, nullptr);
+}
+
+// A probe held past the stop timeout: the unloading waits no longer than that and leaves the
+// thread registered with its share of the wrappers; it ends when the bank lets go.
+TEST_F(AliveThreadTest, UnloadingLeavesAProbeHeldPastTheStopTimeout) {
+  StartWithHeldProbe();
+  const auto start = std::chrono::steady_clock::now();
+  ReleaseGlobals(true);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_NE(g_AliveThread, nullptr);
+  EXPECT_FALSE(g_AliveThread->Finished());
+  EXPECT_NE(g_AliveThread->m_pCom, nullptr);
+  Bank::Release();
+  ASSERT_TRUE(Eventually([] { return g_AliveThread->Finished(); }));
+  ReleaseGlobals(true);
   EXPECT_EQ(g_AliveThread, nullptr);
 }
 

@@ -45,7 +45,7 @@ class GlobalVarAliveTest : public QVComWrapperTest {
     ThreadObjects& objects = CurrentThreadObjects();
     objects.com.Reset(std::move(com));
     objects.crypt.Reset(std::make_unique<TQVCrypt>(qvcrypt_test::Crypt().module, kAppName));
-    objects.globalVar.Reset(std::make_unique<TGlobalVar>(), [](TGlobalVar& record) { record.Stop(); });
+    objects.globalVar.Reset(std::make_unique<TGlobalVar>(), [](TGlobalVar& record) { record.StopAlive(); });
   }
   // The block goes (its keep-alive thread joined) before the bank's buffers are counted.
   void TearDown() override {

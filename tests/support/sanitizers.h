@@ -1,6 +1,6 @@
 // Whether this program runs on a sanitizer's allocator (AddressSanitizer or ThreadSanitizer),
 // as GCC and Clang each tell it: that allocator gives no heap figure and ends the process when
-// memory runs out, where the system's allocator answers no.
+// memory runs out, where the system's allocator answers no. A C program tests the macro.
 #pragma once
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -11,6 +11,7 @@
 #endif
 #endif
 
+#ifdef __cplusplus
 namespace testsupport {
 
 #ifdef QV_SANITIZER_ALLOCATOR
@@ -20,3 +21,4 @@ inline constexpr bool kSanitizerAllocator = false;
 #endif
 
 }  // namespace testsupport
+#endif

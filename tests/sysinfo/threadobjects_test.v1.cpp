@@ -1,5 +1,6 @@
 // The per-thread object block: independent blocks per thread, the not-initialised rule of an
-// empty slot, the order of release, and the release of every block at unload.
+// empty slot, the order of release, the release of every block at unload and of a thread's block
+// at its end.
 #include "sysinfo/threadobjects.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -127,16 +129,34 @@ TEST_F(ThreadObjectsTest, EachThreadHasABlockOfItsOwn) {
 
 TEST_F(ThreadObjectsTest, UnloadReleasesTheBlocksOfEveryThread) {
   FillWithTokens(CurrentThreadObjects());
-  // A thread that fills its block and ends without releasing it: its block lives on.
-  std::thread other([] { CurrentThreadObjects().sysInfo.Reset(Token<SysInfo>(4), NoteDelete<SysInfo>); });
-  other.join();
+  // A thread that fills its block and runs on without releasing it: its block lives on.
+  std::promise<void> filled;
+  std::promise<void> unloaded;
+  std::thread other([&] {
+    CurrentThreadObjects().sysInfo.Reset(Token<SysInfo>(4), NoteDelete<SysInfo>);
+    filled.set_value();
+    unloaded.get_future().wait();
+  });
+  filled.get_future().wait();
   EXPECT_TRUE(TakeRecord().empty());
 
   ReleaseEveryThreadObjects();
   const std::vector<std::string> seen = TakeRecord();
+  unloaded.set_value();
+  other.join();
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "delete 4"), 2);
   EXPECT_EQ(seen.size(), 8u);  // this block's stop and six deletions, the other's one
   EXPECT_TRUE(CurrentThreadObjects().Empty());
+  EXPECT_TRUE(TakeRecord().empty());  // the other's end found its block released
+}
+
+// A thread that ends with its block filled: the block is released on that thread (its stop, then
+// its objects in slot order), and the thread's next block would be a new one.
+TEST_F(ThreadObjectsTest, AThreadThatEndsHasItsBlockReleased) {
+  std::thread other([] { FillWithTokens(CurrentThreadObjects()); });
+  other.join();
+  EXPECT_EQ(TakeRecord(), (std::vector<std::string>{"stop 5", "delete 0", "delete 1", "delete 2", "delete 3",
+                                                    "delete 4", "delete 5"}));
 }
 
 }  // namespace

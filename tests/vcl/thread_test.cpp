@@ -1,8 +1,11 @@
 #include "vcl/thread.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 
@@ -81,6 +84,29 @@ TEST(ThreadTest, AThreadLeftToItselfFreesItselfWhenDone) {
   ASSERT_TRUE(finished->WaitFor(platform::INFINITE));
   finished->SetFreeOnTerminate(true);  // finished already: freed at once
   EXPECT_EQ(alive, 0);
+}
+
+// A child of fork holds a copy of a running thread's object, not its thread: the child's bounded
+// wait gives up at once and deleting the copy does not wait for a thread that is not there.
+TEST(ThreadTest, AForksCopyOfARunningThreadIsNeverWaitedFor) {
+  auto worker = std::make_unique<TWorker>();
+  worker->Resume();
+  EXPECT_FALSE(worker->InAnotherProcess());
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    alarm(10);  // a wait for the thread would end here
+    const auto start = std::chrono::steady_clock::now();
+    const bool waited = worker->WaitFor(60000);
+    worker.reset();
+    const bool atOnce = std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+    _exit(!waited && atOnce ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_FALSE(worker->InAnotherProcess());
+  EXPECT_FALSE(worker->Finished());
 }
 
 TEST(ThreadTest, AnExceptionLeavingExecuteIsKept) {
