@@ -14,6 +14,8 @@
 #include "sysinfo/sysinfo.h"
 #include "util/strutil.h"
 #include "util/validators.h"
+#include "vcl/extctrls.h"
+#include "vcl/graphics.h"
 
 namespace {
 
@@ -34,6 +36,52 @@ layout::TSpeedButton* PlaceOnlineLoginButton(TOnlineLoginFrm* form, const char* 
   auto* button = layout::FlatButton(form, form, name, caption, hint, left, 114, width, 22);
   SetTabOrderOf(button, tabOrder);
   return button;
+}
+
+// The picture beside the view switch: a hand pointing at it, 18 by 18 pixels, one character a
+// pixel ('.' the transparent background, the bottom-left pixel's colour).
+void PaintFinger(vcl::TImage* image) {
+  static constexpr const char* kRows[] = {
+      "..................",  //
+      "..................",  //
+      "..................",  //
+      ".....kkk..........",  //
+      "....kwwwkkkkkkkkk.",  //
+      "...kwwwwwwwwwwwwwk",  //
+      "bbkwwwwwkkkkkkkkk.",  //
+      "bbkwwwwwwwwwk.....",  //
+      "bbkwwwwwkkkkk.....",  //
+      "bbkwwwwwwwwwk.....",  //
+      "bbkwwwwwkkkkk.....",  //
+      "bbkwwwwwwwwk......",  //
+      "bbkwwwwwkkkk......",  //
+      "..kkwwwwwwk.......",  //
+      "....kkkkkk........",  //
+      "..................",  //
+      "..................",  //
+      "..................",  //
+  };
+  vcl::TBitmap finger;
+  finger.SetSize(18, 18);
+  for (int y = 0; y < 18; ++y) {
+    for (int x = 0; x < 18; ++x) {
+      switch (kRows[y][x]) {
+        case 'k':
+          finger.SetPixels(x, y, 0x303030);  // the outline
+          break;
+        case 'w':
+          finger.SetPixels(x, y, 0xB4DCFF);  // the hand
+          break;
+        case 'b':
+          finger.SetPixels(x, y, 0xB06020);  // the cuff
+          break;
+        default:
+          finger.SetPixels(x, y, vcl::clFuchsia);
+          break;
+      }
+    }
+  }
+  image->Picture()->SetGraphic(&finger);
 }
 
 // A secure field's value as the checks and the login take it: every byte up to 32 gone at both
@@ -62,6 +110,7 @@ void TOnlineLoginFrm::ReadDescription() {
   LgnTyp->OnClick = vcl::Handler(this, &TOnlineLoginFrm::LgnTypClick);
   FingerImg = layout::Place<layout::TImage>(this, this, "FingerImg", 80, 8, 18, 18);
   FingerImg->SetTransparent(true);
+  PaintFinger(FingerImg);
   LgnNamLb = layout::Label(this, this, "LgnNamLb", "用户名:", 19, 36);
   LgnPwdLb = layout::Label(this, this, "LgnPwdLb", "登录密码:", 19, 61);
   IccPwdLb = layout::Label(this, this, "IccPwdLb", "卡密码:", 19, 86);

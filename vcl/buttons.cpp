@@ -63,4 +63,13 @@ void TBitBtn::Click() {
 
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 23, 22); }
 
+bool TSpeedButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !Enabled()) return false;
+  for (const TControl* c = this; c != nullptr; c = c->Parent()) {
+    if (!c->Visible()) return false;
+  }
+  Click();
+  return true;
+}
+
 }  // namespace vcl

@@ -52,6 +52,8 @@ class VCL_API TBitBtn : public TButton {
 class VCL_API TSpeedButton : public TGraphicControl {
   VCL_CLASS(TSpeedButton, TGraphicControl)
   explicit TSpeedButton(TComponent* owner);
+  // Its accelerator clicks an enabled button that shows.
+  bool DialogChar(char key) override;
   bool Flat() const { return flat_; }
   void SetFlat(bool flat) {
     if (flat == flat_) return;

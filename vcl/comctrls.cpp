@@ -129,6 +129,17 @@ void TPageControl::SetActivePageIndex(int index) {
   SetActivePage(index < 0 || index >= PageCount() ? nullptr : pages_[static_cast<size_t>(index)]);
 }
 
+bool TPageControl::DialogChar(char key) {
+  for (TTabSheet* page : pages_) {
+    if (!page->TabVisible() || !IsAccel(key, page->Caption())) continue;
+    if (!CanFocus()) return false;
+    SetFocus();
+    SetActivePage(page);
+    return true;
+  }
+  return TCustomTabControl::DialogChar(key);
+}
+
 // Bars and the rest
 
 TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 150, 16); }

@@ -135,6 +135,9 @@ class VCL_API TPageControl : public TCustomTabControl {
   void SetActivePage(TTabSheet* page);
   int ActivePageIndex() const;
   void SetActivePageIndex(int index);
+  // The accelerator of a visible page's caption makes it the active page and focuses the
+  // control.
+  bool DialogChar(char key) override;
 
  private:
   friend class TTabSheet;
@@ -179,6 +182,7 @@ class VCL_API TCustomTreeView : public TWinControl {
   VCL_CLASS(TCustomTreeView, TWinControl)
   explicit TCustomTreeView(TComponent* owner);
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
 };
 
 class VCL_API TTreeView : public TCustomTreeView {
@@ -209,6 +213,7 @@ class VCL_API TCommonCalendar : public TWinControl {
   void SetDateTime(TDateTime value);
   TDateTime Date() const;
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
 
  private:
   TDateTime dateTime_;

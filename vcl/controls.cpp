@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "platform/codepage.h"
+#include "text/ascii.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/view.h"
@@ -116,6 +118,12 @@ void TControl::SetText(const AnsiString& text) {
   Perform(CM_TEXTCHANGED, 0, 0);
 }
 
+void TControl::SetCursor(TCursor cursor) {
+  if (cursor == cursor_) return;
+  cursor_ = cursor;
+  Changed("Cursor");
+}
+
 void TControl::SetColor(TColor color) {
   if (color == color_) return;
   color_ = color;
@@ -198,6 +206,8 @@ void TControl::Dispatch(void* message) {
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
+
+bool TControl::DialogChar(char) { return false; }
 
 void TControl::DblClick() {
   if (OnDblClick) OnDblClick(this);
@@ -450,6 +460,14 @@ void TWinControl::KeyUp(WORD& key, TShiftState shift) {
 
 bool TWinControl::WantsKey(WORD) const { return false; }
 
+bool TWinControl::DialogChar(char key) {
+  // A handler may change the children: each is looked up again.
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (controls_[i]->DialogChar(key)) return true;
+  }
+  return false;
+}
+
 void TWinControl::DefaultKeyDown(WORD, TShiftState) {}
 
 void TWinControl::DefaultKeyPress(char) {}
@@ -478,6 +496,16 @@ void TWinControl::RemoveControl(TControl* control) {
   auto it = std::find(tabList_.rbegin(), tabList_.rend(), control);
   if (it != tabList_.rend()) tabList_.erase(it.base() - 1);
   control->parent_ = nullptr;
+}
+
+bool IsAccel(char key, std::string_view caption) {
+  char hotKey = 0;
+  for (size_t i = 0; i < caption.size(); i += platform::SystemCharLength(caption, i)) {
+    if (caption[i] != '&' || i + 1 == caption.size()) continue;
+    ++i;  // "&&" is an '&'; the last single one marks the key
+    if (caption[i] != '&' && platform::SystemCharLength(caption, i) == 1) hotKey = caption[i];
+  }
+  return hotKey != 0 && ascii::ToLower(hotKey) == ascii::ToLower(key);
 }
 
 // TGraphicControl, TCustomControl

@@ -13,6 +13,11 @@
 // (vcl/forms.h). Tab order: the windowed children of a parent by TabOrder, depth first into
 // containers. Handles come from the platform's window table on first use; messages sent to
 // them reach Perform.
+//
+// Accelerators: a caption's letter after a single '&' ("OK[&O]": O; "&&" is an '&' shown). A key
+// that the form offers as an accelerator (vcl/input.h) goes to its controls in child order,
+// depth first, until one takes it (DialogChar): a button clicks, a check box or radio button is
+// focused and clicked, a label focuses its FocusControl, a group box its first tab stop.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +59,10 @@ inline constexpr TShiftState ssDouble = 0x40;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// What the mouse is doing to a control (bits).
+using TControlState = uint16_t;
+inline constexpr TControlState csLButtonDown = 0x1;  // a left click is focusing the control
 
 using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0;
@@ -124,7 +133,9 @@ class VCL_API TControl : public TComponent {
   int HelpContext() const { return helpContext_; }
   void SetHelpContext(int context) { helpContext_ = context; }
   TCursor Cursor() const { return cursor_; }
-  void SetCursor(TCursor cursor) { cursor_ = cursor; }
+  void SetCursor(TCursor cursor);
+  TControlState ControlState() const { return controlState_; }
+  void SetControlState(TControlState state) { controlState_ = state; }
   TColor Color() const { return color_; }
   void SetColor(TColor color);
   TFont* Font() const { return font_.get(); }
@@ -154,6 +165,9 @@ class VCL_API TControl : public TComponent {
   // What a user's click does to the control (vcl/input.h): Click here; a check box changes its
   // state, a radio button checks itself.
   virtual void UserClick() { Click(); }
+  // An accelerator key (a character, vcl/input.h) offered to the control: true when it took it.
+  // Nothing here; a windowed control offers it to its children.
+  virtual bool DialogChar(char key);
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -197,6 +211,7 @@ class VCL_API TControl : public TComponent {
   int helpContext_ = 0;
   bool showHint_ = false;
   TCursor cursor_ = crDefault;
+  TControlState controlState_ = 0;
   TColor color_ = clBtnFace;
   std::unique_ptr<TFont> font_;
   bool parentFont_ = true;
@@ -256,6 +271,11 @@ class VCL_API TWinControl : public TControl {
   virtual bool WantsKey(WORD key) const;
   // Whether a click focuses the control (edits, buttons, lists do; containers do not).
   virtual bool TakesFocusOnClick() const { return false; }
+  // Whether the control takes typed characters itself (text and list controls); a character
+  // typed into any other control is offered to the form as an accelerator first.
+  virtual bool WantsChars() const { return false; }
+  // Offers the key to the children in child order, depth first.
+  bool DialogChar(char key) override;
   // What the control does with a key nothing swallowed: a key going down (key-down phase) and
   // a character (key-press phase). Nothing here; edits edit their text.
   virtual void DefaultKeyDown(WORD key, TShiftState shift);
@@ -287,6 +307,10 @@ class VCL_API TWinControl : public TControl {
   int borderWidth_ = 0;
   bool aligning_ = false;
 };
+
+// Whether key (a character, any case) is the accelerator of caption: the letter after its last
+// single '&', characters walked by the system's code page.
+VCL_API bool IsAccel(char key, std::string_view caption);
 
 // A control without a window of its own (labels, images, shapes), with a canvas.
 class VCL_API TGraphicControl : public TControl {

@@ -92,7 +92,11 @@ class VCL_API TImage : public TGraphicControl {
   // Copies the picture.
   void SetPicture(TPicture* picture) { picture_->Assign(picture); }
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool transparent) { transparent_ = transparent; }
+  void SetTransparent(bool transparent) {
+    if (transparent == transparent_) return;
+    transparent_ = transparent;
+    Changed("Transparent");
+  }
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch) {
     if (stretch == stretch_) return;

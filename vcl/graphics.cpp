@@ -1,5 +1,6 @@
 #include "vcl/graphics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -132,6 +133,45 @@ void TJPEGImage::Assign(TPersistent* source) {
     return;
   }
   data_ = image->data_;
+}
+
+std::unique_ptr<TGraphic> TBitmap::Clone() const {
+  auto copy = std::make_unique<TBitmap>();
+  copy->width_ = width_;
+  copy->height_ = height_;
+  copy->pixels_ = pixels_;
+  return copy;
+}
+
+void TBitmap::LoadFromFile(const AnsiString& fileName) {
+  throw EInvalidGraphic("Bitmap files are not read: \"" + fileName + "\"");
+}
+
+void TBitmap::Assign(TPersistent* source) {
+  auto* bitmap = dynamic_cast<TBitmap*>(source);
+  if (bitmap == nullptr) {
+    TGraphic::Assign(source);
+    return;
+  }
+  width_ = bitmap->width_;
+  height_ = bitmap->height_;
+  pixels_ = bitmap->pixels_;
+}
+
+void TBitmap::SetSize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), clWhite);
+}
+
+TColor TBitmap::Pixels(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return clNone;
+  return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void TBitmap::SetPixels(int x, int y, TColor color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
 }
 
 TPicture::TPicture() = default;

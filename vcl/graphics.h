@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "vcl/export.h"
 #include "vcl/object.h"
@@ -179,6 +180,29 @@ class VCL_API TJPEGImage : public TGraphic {
 
  private:
   std::string data_;
+};
+
+// A bitmap made in memory: its size and each pixel's plain colour (white when sized). Shown
+// with a transparent image, its bottom-left pixel's colour is the transparent one. No bitmap
+// file is read: LoadFromFile raises EInvalidGraphic.
+class VCL_API TBitmap : public TGraphic {
+  VCL_CLASS(TBitmap, TGraphic)
+  bool Empty() const override { return pixels_.empty(); }
+  std::unique_ptr<TGraphic> Clone() const override;
+  void LoadFromFile(const AnsiString& fileName) override;
+  void Assign(TPersistent* source) override;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetSize(int width, int height);
+  // The pixel's colour; clNone outside the bitmap, where setting one does nothing.
+  TColor Pixels(int x, int y) const;
+  void SetPixels(int x, int y, TColor color);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<TColor> pixels_;  // row by row, top first
 };
 
 // A picture holds one graphic of its own (a copy of what it is given).

@@ -13,6 +13,7 @@ class VCL_API TCustomGrid : public TCustomControl {
     SetTabStop(true);
   }
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
 };
 
 class VCL_API TCustomDrawGrid : public TCustomGrid {

@@ -61,10 +61,16 @@ bool Guarded(TObject* sender, F&& part) {
   }
 }
 
-// Focuses control when a click would; false when the click is lost.
+// Focuses control when a click would, the left button down on it meanwhile; false when the
+// click is lost.
 bool FocusForClick(TControl* control) {
   auto* windowed = dynamic_cast<TWinControl*>(control);
   if (windowed == nullptr || !windowed->TakesFocusOnClick()) return true;
+  struct ButtonDown {
+    TControl* control;
+    explicit ButtonDown(TControl* c) : control(c) { c->SetControlState(c->ControlState() | csLButtonDown); }
+    ~ButtonDown() { control->SetControlState(control->ControlState() & static_cast<TControlState>(~csLButtonDown)); }
+  } down(windowed);
   windowed->SetFocus();
   return Screen->ActiveControl() == windowed;
 }
@@ -146,6 +152,17 @@ char CharOf(WORD key, TShiftState shift) {
   }
 }
 
+// The accelerator a key offers the form, or 0: the character of Alt with a key, or a
+// character typed into a control that takes none.
+char AcceleratorOf(WORD key, TShiftState shift, char character, const TWinControl* target) {
+  if ((shift & (ssAlt | ssCtrl)) == ssAlt) {
+    const char plain = CharOf(key, shift & static_cast<TShiftState>(~ssAlt));
+    return static_cast<unsigned char>(plain) > 0x20 ? plain : 0;
+  }
+  if (static_cast<unsigned char>(character) <= 0x20 || target->WantsChars()) return 0;
+  return character;
+}
+
 // The key and shift state that type c; false when no key does.
 bool KeyOf(char c, WORD& key, TShiftState& shift) {
   for (WORD k = 0x08; k <= 0xDE; ++k) {
@@ -222,6 +239,10 @@ void Press(WORD key, TShiftState shift) {
     handled = false;
   });
   char character = handled ? 0 : CharOf(down, shift);
+  if (const char accelerator = handled ? 0 : AcceleratorOf(down, shift, character, target)) {
+    bool taken = false;
+    if (!Guarded(target, [&] { taken = form->DialogChar(accelerator); }) || taken) character = 0;
+  }
   if (character != 0) {
     Guarded(target, [&] {
       if (form->KeyPreview() && target != form) {

@@ -1,8 +1,9 @@
 // The user's actions, as a modal driver's script or a test plays them. Each acts on the active
 // form the way a user's mouse and keyboard would, through the rules of vcl/forms.h:
 //
-// - Click: a control that takes the focus on a click (edits, buttons, lists) is focused first;
-//   when it does not hold the focus afterwards (an exit handler took it back) the click is lost.
+// - Click: a control that takes the focus on a click (edits, buttons, lists) is focused first,
+//   its ControlState holding csLButtonDown meanwhile (an edit so entered keeps its caret); when
+//   it does not hold the focus afterwards (an exit handler took it back) the click is lost.
 //   Then the mouse goes down and up (MouseDown, MouseUp) and the control's click runs
 //   (UserClick: OnClick; a button's ModalResult goes to its form; a check box changes its state,
 //   a radio button checks itself). A disabled control ignores the click.
@@ -14,9 +15,12 @@
 //   then to the focused control, ending when a handler sets the key to 0; then the dialog keys:
 //   Tab and Shift+Tab select the next or previous tab stop, Enter clicks the focused button or
 //   else the form's Default button, Esc its Cancel button, ending when handled (a control that
-//   wants the key, such as a memo's Enter, keeps it); then key-press with the key's character
-//   (form first with KeyPreview, then the control; 0 swallows it), which an edit takes; key-up
-//   always follows, form first, to the control that holds the focus then.
+//   wants the key, such as a memo's Enter, keeps it); then accelerators: Alt with a letter or
+//   digit, or a character typed into a control that takes no characters (a button, a check
+//   box; vcl/controls.h), is offered to the form's controls (DialogChar), and one that is
+//   taken types nothing; then key-press with the key's character (form first with KeyPreview,
+//   then the control; 0 swallows it), which an edit takes; key-up always follows, form first,
+//   to the control that holds the focus then.
 // - Type: each single-byte character through Press (with the shift state that makes it); a
 //   double-byte character inserted whole, as an input method gives it.
 // - Choose: an item picked from a list box, combo box or radio group: the control is focused,

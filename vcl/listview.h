@@ -216,6 +216,7 @@ class VCL_API TCustomListView : public TWinControl {
 
   void Dispatch(void* message) override;
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
   // Up, Down, Home and End move the focus and the selection.
   void DefaultKeyDown(WORD key, TShiftState shift) override;
   // A user's click on an item (vcl/input.h): with Ctrl in a multi-select list it toggles the

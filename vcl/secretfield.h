@@ -20,6 +20,7 @@ class VCL_API TSecretField : public TWinControl {
 
  protected:
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
 };
 
 }  // namespace vcl

@@ -152,6 +152,13 @@ void TCustomLabel::SetFocusControl(TWinControl* control) {
   if (focusControl_ != nullptr) focusControl_->FreeNotification(this);
 }
 
+bool TCustomLabel::DialogChar(char key) {
+  if (focusControl_ == nullptr || !Enabled() || !IsAccel(key, Caption()) || !focusControl_->CanFocus())
+    return false;
+  focusControl_->SetFocus();
+  return true;
+}
+
 void TCustomLabel::AdjustSize() {
   if (!AutoSize()) return;
   const AnsiString caption = Caption().empty() ? AnsiString(" ") : Caption();
@@ -204,80 +211,60 @@ void TCustomEdit::SetPasswordChar(char passwordChar) {
 }
 
 void TCustomEdit::SetSelStart(int start) {
-  selStart_ = std::clamp(start, 0, static_cast<int>(text_.size()));
-  selLength_ = 0;
+  caret_.Place(start, static_cast<int>(text_.size()));
   SelectionMoved();
   Changed("Selection");
 }
 
 void TCustomEdit::SetSelLength(int length) {
-  selLength_ = std::clamp(length, 0, static_cast<int>(text_.size()) - selStart_);
+  caret_.Select(caret_.Start(), length, static_cast<int>(text_.size()));
   SelectionMoved();
   Changed("Selection");
 }
 
 AnsiString TCustomEdit::SelText() const {
-  return text_.substr(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_));
+  return text_.substr(static_cast<size_t>(caret_.Start()), static_cast<size_t>(caret_.Length()));
 }
 
 void TCustomEdit::SetSelText(std::string_view text) {
-  ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), text);
-  selStart_ += static_cast<int>(text.size());
-  selLength_ = 0;
+  ReplaceRange(static_cast<size_t>(caret_.Start()), static_cast<size_t>(caret_.Length()), text);
+  caret_.Place(caret_.Start() + static_cast<int>(text.size()), static_cast<int>(text_.size()));
   Changed("Text");
   Change();
 }
 
 void TCustomEdit::SelectAll() {
-  selStart_ = 0;
-  selLength_ = static_cast<int>(text_.size());
+  caret_.Select(0, static_cast<int>(text_.size()), static_cast<int>(text_.size()));
   SelectionMoved();
   Changed("Selection");
 }
 
-void TCustomEdit::DefaultKeyDown(WORD key, TShiftState) {
-  const int size = static_cast<int>(text_.size());
-  switch (key) {
-    case VK_HOME:
-      SetSelStart(0);
-      return;
-    case VK_END:
-      SetSelStart(size);
-      return;
-    case VK_DELETE: {
-      if (readOnly_) return;
-      if (selLength_ == 0) {
-        if (selStart_ >= size) return;
-        selLength_ = static_cast<int>(mbcs::CharLength(text_, static_cast<size_t>(selStart_)));
-      }
-      ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), "");
-      selLength_ = 0;
-      modified_ = true;
-      Changed("Text");
-      Change();
-      return;
-    }
-    default:
-      return;
+void TCustomEdit::DoEnter() {
+  if (autoSelect_ && !MultiLine() && (ControlState() & csLButtonDown) == 0) SelectAll();
+  TWinControl::DoEnter();
+}
+
+TTextRange TCustomEdit::LineAt(int) const { return {0, static_cast<int>(text_.size())}; }
+
+void TCustomEdit::DefaultKeyDown(WORD key, TShiftState shift) {
+  if (key == 'A' && shift == ssCtrl) {
+    SelectAll();
+    return;
+  }
+  if (key == VK_DELETE) {
+    if (!readOnly_) UserDelete(caret_.DeleteRange(text_));
+    return;
+  }
+  const TTextRange line = LineAt(caret_.Caret());
+  if (caret_.Move(text_, key, shift, line.start, line.start + line.length)) {
+    SelectionMoved();
+    Changed("Selection");
   }
 }
 
 void TCustomEdit::DefaultKeyPress(char key) {
   if (key == '\b') {
-    if (readOnly_) return;
-    if (selLength_ == 0) {
-      if (selStart_ == 0) return;
-      // The character before the caret, a double-byte one whole.
-      size_t start = 0;
-      for (size_t i = 0; i < static_cast<size_t>(selStart_); i += mbcs::CharLength(text_, i)) start = i;
-      selLength_ = selStart_ - static_cast<int>(start);
-      selStart_ = static_cast<int>(start);
-    }
-    ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), "");
-    selLength_ = 0;
-    modified_ = true;
-    Changed("Text");
-    Change();
+    if (!readOnly_) UserDelete(caret_.BackspaceRange(text_));
     return;
   }
   if (static_cast<unsigned char>(key) < 0x20) return;
@@ -293,8 +280,7 @@ void TCustomEdit::Change() {
 void TCustomEdit::StoreText(const AnsiString& text) {
   ReplaceRange(0, text_.size(), text);
   modified_ = false;
-  selStart_ = 0;
-  selLength_ = 0;
+  caret_.Place(0, static_cast<int>(text_.size()));
   SelectionMoved();
   Change();
 }
@@ -305,17 +291,27 @@ void TCustomEdit::ReplaceRange(size_t start, size_t length, std::string_view tex
 
 bool TCustomEdit::UserInsert(std::string_view text) {
   if (readOnly_) return false;
-  if (maxLength_ > 0 &&
-      text_.size() - static_cast<size_t>(selLength_) + text.size() > static_cast<size_t>(maxLength_)) {
-    return false;
-  }
-  ReplaceRange(static_cast<size_t>(selStart_), static_cast<size_t>(selLength_), text);
-  selStart_ += static_cast<int>(text.size());
-  selLength_ = 0;
+  const auto selected = static_cast<size_t>(caret_.Length());
+  if (maxLength_ > 0 && text_.size() - selected + text.size() > static_cast<size_t>(maxLength_)) return false;
+  ReplaceRange(static_cast<size_t>(caret_.Start()), selected, text);
+  caret_.Place(caret_.Start() + static_cast<int>(text.size()), static_cast<int>(text_.size()));
   modified_ = true;
   Changed("Text");
   Change();
   return true;
+}
+
+void TCustomEdit::UserDelete(TTextRange range) {
+  if (range.length == 0) {
+    // Nothing to remove: a selection going is all that changes.
+    caret_.Place(range.start, static_cast<int>(text_.size()));
+    return;
+  }
+  ReplaceRange(static_cast<size_t>(range.start), static_cast<size_t>(range.length), "");
+  caret_.Place(range.start, static_cast<int>(text_.size()));
+  modified_ = true;
+  Changed("Text");
+  Change();
 }
 
 // TCustomMemo
@@ -334,6 +330,15 @@ void TCustomMemo::SetWordWrap(bool wordWrap) {
   if (wordWrap == wordWrap_) return;
   wordWrap_ = wordWrap;
   Changed("WordWrap");
+}
+
+TTextRange TCustomMemo::LineAt(int position) const {
+  const std::string_view text = TextView();
+  const auto at = static_cast<size_t>(std::clamp(position, 0, static_cast<int>(text.size())));
+  const size_t before = text.substr(0, at).find_last_of("\r\n");
+  const size_t start = before == std::string_view::npos ? 0 : before + 1;
+  const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+  return {static_cast<int>(start), static_cast<int>(end - start)};
 }
 
 bool TCustomMemo::WantsKey(WORD key) const {
@@ -371,7 +376,28 @@ void TButton::Click() {
   TButtonControl::Click();
 }
 
+bool TButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  Click();
+  return true;
+}
+
+namespace {
+
+// A check box's or radio button's accelerator: the control focused and, when it holds the
+// focus then, clicked as by the user.
+bool FocusAndClick(TButtonControl* control, char key) {
+  if (!IsAccel(key, control->Caption()) || !control->CanFocus()) return false;
+  control->SetFocus();
+  if (control->Focused()) control->UserClick();
+  return true;
+}
+
+}  // namespace
+
 TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 97, 17); }
+
+bool TCustomCheckBox::DialogChar(char key) { return FocusAndClick(this, key); }
 
 void TCustomCheckBox::SetState(TCheckBoxState state) {
   if (state == state_) return;
@@ -395,6 +421,8 @@ void TCustomCheckBox::UserClick() {
 }
 
 TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner) { SetBounds(0, 0, 113, 17); }
+
+bool TRadioButton::DialogChar(char key) { return FocusAndClick(this, key); }
 
 void TRadioButton::SetChecked(bool checked) {
   if (checked == checked_) return;
@@ -524,8 +552,33 @@ void TCustomComboBox::SetMaxLength(int maxLength) {
 
 void TCustomComboBox::Select(int index) {
   itemIndex_ = index;
-  editText_ = index < 0 ? AnsiString() : items_->Strings(index);
+  SetEditText(index < 0 ? AnsiString() : items_->Strings(index));
   Changed("ItemIndex");
+}
+
+void TCustomComboBox::SetEditText(const AnsiString& text) {
+  editText_ = text;
+  caret_.Place(static_cast<int>(editText_.size()), static_cast<int>(editText_.size()));
+}
+
+void TCustomComboBox::SetSelStart(int start) {
+  caret_.Place(start, static_cast<int>(editText_.size()));
+  Changed("Selection");
+}
+
+void TCustomComboBox::SetSelLength(int length) {
+  caret_.Select(caret_.Start(), length, static_cast<int>(editText_.size()));
+  Changed("Selection");
+}
+
+void TCustomComboBox::SelectAll() {
+  caret_.Select(0, static_cast<int>(editText_.size()), static_cast<int>(editText_.size()));
+  Changed("Selection");
+}
+
+void TCustomComboBox::DoEnter() {
+  if (style_ != csDropDownList && (ControlState() & csLButtonDown) == 0) SelectAll();
+  TWinControl::DoEnter();
 }
 
 void TCustomComboBox::SetSorted(bool sorted) {
@@ -538,15 +591,23 @@ void TCustomComboBox::Clear() {
   Select(-1);
 }
 
+void TCustomComboBox::DefaultKeyDown(WORD key, TShiftState shift) {
+  if (style_ == csDropDownList) return;
+  if (key == 'A' && shift == ssCtrl) {
+    SelectAll();
+    return;
+  }
+  if (key == VK_DELETE) {
+    UserDelete(caret_.DeleteRange(editText_));
+    return;
+  }
+  if (caret_.Move(editText_, key, shift, 0, static_cast<int>(editText_.size()))) Changed("Selection");
+}
+
 void TCustomComboBox::DefaultKeyPress(char key) {
   if (style_ == csDropDownList) return;
-  if (key == '') {
-    if (editText_.empty()) return;
-    size_t start = 0;
-    for (size_t i = 0; i < editText_.size(); i += mbcs::CharLength(editText_, i)) start = i;
-    editText_.erase(start);
-    Changed("Text");
-    Change();
+  if (key == '\b') {
+    UserDelete(caret_.BackspaceRange(editText_));
     return;
   }
   if (static_cast<unsigned char>(key) < 0x20) return;
@@ -574,7 +635,7 @@ AnsiString TCustomComboBox::GetText() const {
 
 void TCustomComboBox::StoreText(const AnsiString& text) {
   if (style_ != csDropDownList) {
-    editText_ = text;
+    SetEditText(text);
     return;
   }
   const int index = items_->IndexOf(text);
@@ -592,16 +653,32 @@ void TCustomComboBox::ItemDeleted(int index) { itemIndex_ = ShiftedIndex(itemInd
 void TCustomComboBox::ItemsCleared() { itemIndex_ = -1; }
 
 bool TCustomComboBox::UserInsert(std::string_view text) {
-  if (maxLength_ > 0 && editText_.size() + text.size() > static_cast<size_t>(maxLength_)) return false;
-  editText_.append(text);
+  const auto selected = static_cast<size_t>(caret_.Length());
+  if (maxLength_ > 0 && editText_.size() - selected + text.size() > static_cast<size_t>(maxLength_)) return false;
+  editText_.replace(static_cast<size_t>(caret_.Start()), selected, text);
+  caret_.Place(caret_.Start() + static_cast<int>(text.size()), static_cast<int>(editText_.size()));
   Changed("Text");
   Change();
   return true;
 }
 
+void TCustomComboBox::UserDelete(TTextRange range) {
+  if (range.length == 0) return;
+  editText_.erase(static_cast<size_t>(range.start), static_cast<size_t>(range.length));
+  caret_.Place(range.start, static_cast<int>(editText_.size()));
+  Changed("Text");
+  Change();
+}
+
 // Containers and the rest
 
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TCustomControl(owner) { SetBounds(0, 0, 185, 105); }
+
+bool TCustomGroupBox::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return TCustomControl::DialogChar(key);
+  SelectNext(nullptr, true, true);
+  return true;
+}
 
 TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner) {
   SetBounds(0, 0, 121, 17);

@@ -3,8 +3,11 @@
 //
 // Edits: setting Text from code clears Modified and runs Change (OnChange); a user's typing
 // (vcl/input.h) inserts at the caret, replacing the selection, within MaxLength bytes (0: no
-// limit), sets Modified, then runs Change. A memo's Text joins its lines with CR LF and has no
-// final line break; its Lines read and write that text line by line.
+// limit), sets Modified, then runs Change. The caret keys move the caret (vcl/textcaret.h; Home
+// and End to a memo's line's ends), Shift with them selecting, Ctrl+A selects everything. An
+// edit with AutoSelect (one line) selects its whole text when the focus enters it other than
+// by a click. A memo's Text joins its lines with CR LF and has no final line break; its Lines
+// read and write that text line by line.
 //
 // Buttons: a click sets the button's ModalResult on its form, then runs OnClick. Check boxes and
 // radio buttons run OnClick when Checked changes in code as well as by the user: a check box on
@@ -16,7 +19,9 @@
 // text; a valid index puts the item's text in the edit; setting a combo box's ItemIndex to the
 // index it has changes nothing, so its edit text stays. Removing the selected item leaves none
 // selected. Items->IndexOf folds ASCII letters only. A combo box reports OnChange for the user's
-// changes only (typing, a choice), not for ItemIndex or Text set in code.
+// changes only (typing, a choice), not for ItemIndex or Text set in code. A combo box's edit
+// (not a drop-down list's) takes keys as an edit does; code that sets its text leaves the caret
+// at the end, and the focus entering it other than by a click selects the whole text.
 #pragma once
 
 #include <algorithm>
@@ -29,6 +34,7 @@
 #include "vcl/controls.h"
 #include "vcl/export.h"
 #include "vcl/strings.h"
+#include "vcl/textcaret.h"
 
 namespace vcl {
 
@@ -51,6 +57,8 @@ class VCL_API TCustomLabel : public TGraphicControl {
   void SetLayout(TTextLayout layout);
   TWinControl* FocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* control);
+  // An enabled label's accelerator focuses its FocusControl.
+  bool DialogChar(char key) override;
 
  protected:
   // With AutoSize: the caption's width (its widest line; a word-wrapped label keeps its width)
@@ -87,10 +95,14 @@ class VCL_API TCustomEdit : public TWinControl {
   void SetPasswordChar(char passwordChar);
 
   // The selection, in bytes of the text; an empty selection is the caret.
-  int SelStart() const { return selStart_; }
+  int SelStart() const { return caret_.Start(); }
   void SetSelStart(int start);
-  int SelLength() const { return selLength_; }
+  int SelLength() const { return caret_.Length(); }
   void SetSelLength(int length);
+  // Whether the caret stands at the selection's start (the user stretched it to the left).
+  bool SelBackward() const { return caret_.Backward(); }
+  bool AutoSelect() const { return autoSelect_; }
+  void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
   AnsiString SelText() const;
   // Replaces the selection with text; the caret stands after it.
   void SetSelText(std::string_view text);
@@ -100,6 +112,9 @@ class VCL_API TCustomEdit : public TWinControl {
   void SelectAll();
   void Clear() { SetText(""); }
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
+  // With AutoSelect, selects the text unless a click brings the focus; then OnEnter.
+  void DoEnter() override;
 
   void DefaultKeyDown(WORD key, TShiftState shift) override;
   void DefaultKeyPress(char key) override;
@@ -109,6 +124,10 @@ class VCL_API TCustomEdit : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
+  // Where Home and End take a caret at position: the text's ends (a memo's line's).
+  virtual TTextRange LineAt(int position) const;
+  // Whether the text has lines (a memo): no AutoSelect on entering.
+  virtual bool MultiLine() const { return false; }
   // The edit's text changed (from code or by the user): OnChange.
   virtual void Change();
   AnsiString GetText() const override { return text_; }
@@ -123,13 +142,16 @@ class VCL_API TCustomEdit : public TWinControl {
   bool UserInsert(std::string_view text);
 
  private:
+  // Removes the range as the user's change.
+  void UserDelete(TTextRange range);
+
   AnsiString text_;
   int maxLength_ = 0;
   bool readOnly_ = false;
   bool modified_ = false;
+  bool autoSelect_ = true;
   char passwordChar_ = '\0';
-  int selStart_ = 0;
-  int selLength_ = 0;
+  TextCaret caret_;
 };
 
 class VCL_API TEdit : public TCustomEdit {
@@ -166,6 +188,10 @@ class VCL_API TCustomMemo : public TCustomEdit {
   // Enter (and Esc) when WantReturns, Tab when WantTabs.
   bool WantsKey(WORD key) const override;
   void DefaultKeyPress(char key) override;
+
+ protected:
+  TTextRange LineAt(int position) const override;
+  bool MultiLine() const override { return true; }
 
  private:
   std::unique_ptr<TStrings> lines_;
@@ -205,6 +231,8 @@ class VCL_API TButton : public TButtonControl {
 
   // Sets ModalResult on the button's form, then OnClick.
   void Click() override;
+  // Its accelerator clicks a button that can take the focus.
+  bool DialogChar(char key) override;
 
  private:
   int modalResult_ = 0;
@@ -231,6 +259,8 @@ class VCL_API TCustomCheckBox : public TButtonControl {
 
   // The user's click: the next state (unchecked, checked, grayed when allowed).
   void UserClick() override;
+  // Its accelerator focuses the box and, when it took the focus, clicks it.
+  bool DialogChar(char key) override;
 
  private:
   TCheckBoxState state_ = cbUnchecked;
@@ -255,6 +285,8 @@ class VCL_API TRadioButton : public TButtonControl {
 
   // The user's click checks the button.
   void UserClick() override { SetChecked(true); }
+  // Its accelerator focuses the button and, when it took the focus, checks it.
+  bool DialogChar(char key) override;
 
  private:
   bool checked_ = false;
@@ -286,6 +318,7 @@ class VCL_API TCustomListBox : public TWinControl {
   void SetItemHeight(int height) { itemHeight_ = height; }
   void Clear() { items_->Clear(); }
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
   // A click only focuses the list; the user picks an item with Choose (vcl/input.h).
   void UserClick() override {}
 
@@ -344,9 +377,22 @@ class VCL_API TCustomComboBox : public TWinControl {
   // Removes the items and the edit text.
   virtual void Clear();
 
+  // The edit's selection, in bytes of its text (nothing for a drop-down list).
+  int SelStart() const { return caret_.Start(); }
+  void SetSelStart(int start);
+  int SelLength() const { return caret_.Length(); }
+  void SetSelLength(int length);
+  // Whether the caret stands at the selection's start (the user stretched it to the left).
+  bool SelBackward() const { return caret_.Backward(); }
+  void SelectAll();
+
   bool TakesFocusOnClick() const override { return true; }
+  bool WantsChars() const override { return true; }
+  // An edit's whole text selected unless a click brings the focus; then OnEnter.
+  void DoEnter() override;
   // A click only focuses the combo box; the user picks an item with Choose (vcl/input.h).
   void UserClick() override {}
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
   void DefaultKeyPress(char key) override;
   void DefaultImeChar(std::string_view character) override;
   // A user's choice of the item at index (vcl/input.h): selection, edit text, OnClick, OnChange.
@@ -373,11 +419,16 @@ class VCL_API TCustomComboBox : public TWinControl {
   void ItemDeleted(int index);
   void ItemsCleared();
   bool UserInsert(std::string_view text);
+  // Removes the range of the edit's text as the user's change.
+  void UserDelete(TTextRange range);
   // Selects index (-1 or a valid one) and puts its text in the edit, also when it is selected.
   void Select(int index);
+  // The edit's text set, the caret after it.
+  void SetEditText(const AnsiString& text);
 
   std::unique_ptr<TStrings> items_;
   AnsiString editText_;
+  TextCaret caret_;
   int itemIndex_ = -1;
   TComboBoxStyle style_ = csDropDown;
   int maxLength_ = 0;
@@ -393,6 +444,8 @@ class VCL_API TComboBox : public TCustomComboBox {
 class VCL_API TCustomGroupBox : public TCustomControl {
   VCL_CLASS(TCustomGroupBox, TCustomControl)
   explicit TCustomGroupBox(TComponent* owner);
+  // Its accelerator focuses the first tab stop inside; else as any windowed control.
+  bool DialogChar(char key) override;
 };
 
 class VCL_API TGroupBox : public TCustomGroupBox {

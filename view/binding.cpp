@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <iterator>
@@ -92,6 +95,16 @@ void TakeNoFocus(QWidget* widget) {
   }
 }
 
+void DrawFocusFrame(QWidget* widget) {
+  QStyleOptionFrame option;
+  option.initFrom(widget);
+  option.rect = widget->rect();
+  option.lineWidth = 1;
+  option.state |= QStyle::State_HasFocus | QStyle::State_Sunken;
+  QPainter painter(widget);
+  widget->style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, widget);
+}
+
 Binding::Binding(View& view, vcl::TControl* control, QWidget* widget)
     : view_(view), control_(control), widget_(widget) {
   widget->setObjectName(viewtext::ToUnicode(control->Name()));
@@ -110,6 +123,7 @@ void Binding::Sync(std::string_view property) {
   if (Is(property, "Visible")) SyncVisible();
   if (Is(property, "Enabled")) widget_->setEnabled(control_->Enabled());
   if (property.empty() || property == "Font" || property == "Color") SyncLook();
+  if (Is(property, "Cursor")) SyncCursor();
   if (property == "Order" && parent_ != nullptr) parent_->Restack();
   SyncOwn(property);
 }
@@ -139,15 +153,44 @@ void Binding::SyncLook() {
   if (widget_->font() != font) widget_->setFont(font);
   const QPalette& current = widget_->palette();
   QPalette palette = current;
+  // The model's colours are those of the enabled state (active and inactive window); the disabled
+  // state's text and system colours stay the style's. A plain background colour is the
+  // control's own in every state.
   const QColor text = ColorOf(control_->Font()->Color());
   if (text.isValid()) {
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-      palette.setColor(role, text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(group, role, text);
+    }
   }
   const QColor background = ColorOf(control_->Color());
-  if (background.isValid()) palette.setColor(BackgroundRole(), background);
+  if (background.isValid()) {
+    const bool system = (static_cast<uint32_t>(control_->Color()) & 0x80000000u) != 0;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      if (group != QPalette::Disabled || !system) palette.setColor(group, BackgroundRole(), background);
+    }
+  }
   if (!(palette == current)) widget_->setPalette(palette);
   if (widget_->autoFillBackground() != FillsBackground()) widget_->setAutoFillBackground(FillsBackground());
+}
+
+void Binding::SyncCursor() {
+  static constexpr struct {
+    vcl::TCursor cursor;
+    Qt::CursorShape shape;
+  } kCursors[] = {
+      {vcl::crHandPoint, Qt::PointingHandCursor},
+      {vcl::crIBeam, Qt::IBeamCursor},
+      {vcl::crHourGlass, Qt::WaitCursor},
+      {vcl::crArrow, Qt::ArrowCursor},
+  };
+  for (const auto& pair : kCursors) {
+    if (pair.cursor == control_->Cursor()) {
+      widget_->setCursor(pair.shape);
+      return;
+    }
+  }
+  widget_->unsetCursor();  // crDefault: the widget's own
 }
 
 void Binding::Restack() {

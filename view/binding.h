@@ -5,6 +5,7 @@
 // (vcl/input.h); keys go there through the view's input router.
 #pragma once
 
+#include <QEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,8 @@ class Binding {
 
   // Shows the model's state of property ("Bounds", "Text", ...); an empty name: everything.
   void Sync(std::string_view property);
+  // The widget that shows the control's focus (the widget itself, or a part of it).
+  virtual QWidget* FocusWidget() const { return widget_; }
   // Shows what the binding deferred (long lists): View::Flush runs it once per batch of changes.
   virtual void SyncDeferred() {}
 
@@ -59,8 +62,11 @@ class Binding {
   // The widget's place: the control's bounds in its parent's client area.
   virtual void SyncBounds();
   virtual void SyncVisible();
-  // Font, text and background colours.
+  // Font, text and background colours; a disabled control keeps the style's colours of the
+  // disabled state, so that it looks disabled as the style draws it.
   virtual void SyncLook();
+  // The mouse cursor over the control.
+  void SyncCursor();
   // The palette role that shows the control's Color, and whether the widget paints it.
   virtual QPalette::ColorRole BackgroundRole() const { return QPalette::Window; }
   virtual bool FillsBackground() const { return false; }
@@ -94,5 +100,23 @@ Qt::Alignment AlignmentOf(vcl::TAlignment alignment);
 // Makes the widget and everything in it take no focus of its own (the view moves the focus as
 // the model says).
 void TakeNoFocus(QWidget* widget);
+// Draws the style's frame of a focused field around the widget.
+void DrawFocusFrame(QWidget* widget);
+
+// A widget of class Base that draws the style's frame of a focused field around itself while
+// it has the focus: a list, a memo or a plain panel, around which the style draws no focus.
+template <class Base>
+class FocusFramed : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool taken = Base::event(event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) this->update();
+    if (event->type() == QEvent::Paint && this->hasFocus()) DrawFocusFrame(this);
+    return taken;
+  }
+};
 
 }  // namespace qvview

@@ -25,7 +25,7 @@ namespace {
 class PlainPanelBinding : public Binding {
  public:
   PlainPanelBinding(View& view, vcl::TControl* control, QWidget* parent)
-      : Binding(view, control, new QFrame(parent)) {
+      : Binding(view, control, new FocusFramed<QFrame>(parent)) {
     static_cast<QFrame*>(Widget())->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
   }
 };

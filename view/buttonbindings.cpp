@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "vcl/buttons.h"
+#include "vcl/forms.h"
 #include "vcl/stdctrls.h"
 #include "view/viewtext.h"
 
@@ -18,7 +19,12 @@ void ButtonBinding::SyncOwn(std::string_view property) {
   const auto* button = static_cast<const vcl::TButton*>(Control());
   auto* widget = static_cast<QPushButton*>(Widget());
   if (Is(property, "Text")) widget->setText(viewtext::ToUnicode(button->Caption()));
-  if (Is(property, "Default")) widget->setDefault(button->Default());
+  if (Is(property, "Default")) {
+    const vcl::TCustomForm* form = vcl::GetParentForm(button);
+    const vcl::TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
+    const bool otherButton = focused != button && dynamic_cast<const vcl::TButton*>(focused) != nullptr;
+    widget->setDefault(focused == button || (button->Default() && !otherButton));
+  }
 }
 
 CheckBoxBinding::CheckBoxBinding(View& view, vcl::TCustomCheckBox* checkBox, QWidget* parent)

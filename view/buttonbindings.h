@@ -14,6 +14,9 @@ class TSpeedButton;
 
 namespace qvview {
 
+// A push button shows as the default one when Enter clicks it: when it has the focus, or when
+// it is the form's Default button and no other button has the focus (the view syncs "Default"
+// on every focus change).
 class ButtonBinding : public Binding {
  public:
   ButtonBinding(View& view, vcl::TButton* button, QWidget* parent);

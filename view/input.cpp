@@ -36,6 +36,7 @@ InputRouter::InputRouter(View& view, QObject* parent) : QObject(parent), view_(v
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
@@ -54,6 +55,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
   Binding* binding = view_.FindByWidget(watched);
   if (binding == nullptr) return false;
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // Every key is the model's: no widget's shortcut (a button's accelerator) takes it first.
+      event->accept();
+      return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return Key(binding, event);

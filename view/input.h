@@ -2,11 +2,13 @@
 // widgets of bound controls and hands it to the model's user actions (vcl/input.h) through
 // View::Act, so that the widgets change only by what the model then holds.
 //
-// - Keys go to the focused control of the active form: a typed text through user::Type after
-//   its conversion to the code page (a character the code page cannot hold is refused at the
-//   keystroke: a beep, nothing typed), any other key through user::Press. An input method's
-//   committed text is typed the same way. Key releases are part of Press. The converted bytes
-//   are wiped once typed: a secret field's characters (vcl/secretfield.h) stay with the field.
+// - Keys go to the focused control of the active form, none to a widget's own shortcut first
+//   (such as the accelerator Qt gives a button's "&" caption: Alt with a letter is the model's
+//   too, vcl/input.h): a typed text through user::Type after its conversion to the code page (a
+//   character the code page cannot hold is refused at the keystroke: a beep, nothing typed),
+//   any other key through user::Press. An input method's committed text is typed the same way.
+//   Key releases are part of Press. The converted bytes are wiped once typed: a secret field's
+//   characters (vcl/secretfield.h) stay with the field.
 // - Mouse buttons go to the binding of the widget (view/binding.h).
 // - Closing a form's window (its close box) is user::CloseBox; the window stays until the model
 //   hides the form. A move or resize the window system reports (not one the view made) is

@@ -18,6 +18,7 @@
 #include "vcl/listview.h"
 #include "vcl/stdctrls.h"
 #include "view/panelbindings.h"
+#include "view/textbindings.h"
 #include "view/view.h"
 #include "view/viewtext.h"
 
@@ -72,7 +73,8 @@ void ComboBinding::SyncOwn(std::string_view property) {
     }
   }
   if (Is(property, "Items")) TheView().Defer(this);
-  if (Is(property, "ItemIndex") || Is(property, "Text") || Is(property, "Style")) SyncSelection();
+  if (Is(property, "ItemIndex") || Is(property, "Text") || Is(property, "Style") || Is(property, "Selection"))
+    SyncSelection();
 }
 
 void ComboBinding::SyncDeferred() {
@@ -89,7 +91,10 @@ void ComboBinding::SyncSelection() {
   const vcl::TCustomComboBox* combo = Combo();
   syncing_ = true;
   box->setCurrentIndex(combo->ItemIndex() < box->count() ? combo->ItemIndex() : -1);
-  if (box->isEditable()) box->lineEdit()->setText(viewtext::ToUnicode(combo->Text()));
+  if (box->isEditable()) {
+    const std::string text = combo->Text();
+    ShowTextSelection(box->lineEdit(), text, combo->SelStart(), combo->SelLength(), combo->SelBackward());
+  }
   syncing_ = false;
 }
 
@@ -101,7 +106,7 @@ bool ComboBinding::Mouse(QMouseEvent* event, QWidget* receiver) {
 // List box
 
 ListBoxBinding::ListBoxBinding(View& view, vcl::TCustomListBox* list, QWidget* parent)
-    : Binding(view, list, new QListWidget(parent)) {}
+    : Binding(view, list, new FocusFramed<QListWidget>(parent)) {}
 
 vcl::TCustomListBox* ListBoxBinding::List() const { return static_cast<vcl::TCustomListBox*>(Control()); }
 
@@ -192,10 +197,20 @@ void RadioGroupBinding::SyncDeferred() {
   SyncChecks();
 }
 
+QWidget* RadioGroupBinding::FocusWidget() const {
+  const QList<QRadioButton*> buttons = Widget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  for (QRadioButton* button : buttons) {
+    if (button->isChecked()) return button;
+  }
+  return buttons.isEmpty() ? Widget() : buttons.first();
+}
+
 void RadioGroupBinding::SyncChecks() {
   for (QRadioButton* button : Widget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
     button->setChecked(button->property(kItemIndex).toInt() == Group()->ItemIndex());
   }
+  // The focus goes with the check.
+  if (Group()->Focused()) FocusWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool RadioGroupBinding::Mouse(QMouseEvent* event, QWidget* receiver) {
@@ -270,7 +285,7 @@ void ListViewModel::Refresh() {
 }
 
 ListViewBinding::ListViewBinding(View& view, vcl::TCustomListView* list, QWidget* parent)
-    : Binding(view, list, new QTableView(parent)), model_(new ListViewModel(list, Widget())) {
+    : Binding(view, list, new FocusFramed<QTableView>(parent)), model_(new ListViewModel(list, Widget())) {
   QTableView* table = Table();
   table->setModel(model_);
   table->verticalHeader()->hide();

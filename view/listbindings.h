@@ -62,6 +62,8 @@ class RadioGroupBinding : public Binding {
   RadioGroupBinding(View& view, vcl::TCustomRadioGroup* group, QWidget* parent);
   void SyncDeferred() override;
   bool Mouse(QMouseEvent* event, QWidget* receiver) override;
+  // The checked button (else the first) shows the group's focus.
+  QWidget* FocusWidget() const override;
 
  protected:
   void SyncOwn(std::string_view property) override;

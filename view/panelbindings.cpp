@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +65,19 @@ int FrameShadowOf(vcl::TBevelCut cut) {
 // The page control's tab bar: each tab's data is its page's index.
 QTabBar* TabBarOf(QWidget* widget) {
   return widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A bitmap's pixels; transparent, the bottom-left pixel's colour lets the background through.
+QImage ImageOf(const vcl::TBitmap& bitmap, bool transparent) {
+  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32);
+  const vcl::TColor clear = transparent ? bitmap.Pixels(0, bitmap.Height() - 1) : vcl::clNone;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const vcl::TColor pixel = bitmap.Pixels(x, y);
+      image.setPixelColor(x, y, pixel == clear ? QColor(Qt::transparent) : ColorOf(pixel));
+    }
+  }
+  return image;
 }
 
 // Days since 1899-12-30 (the fraction the time of day) as a date and time.
@@ -165,6 +179,8 @@ vcl::TPageControl* PageControlBinding::Pages() const { return static_cast<vcl::T
 void PageControlBinding::SyncOwn(std::string_view property) {
   if (Is(property, "ActivePage")) SyncTabs();
 }
+
+QWidget* PageControlBinding::FocusWidget() const { return TabBarOf(Widget()); }
 
 void PageControlBinding::SyncBounds() {
   Binding::SyncBounds();
@@ -275,11 +291,14 @@ ImageBinding::ImageBinding(View& view, vcl::TControl* image, QWidget* parent)
 void ImageBinding::SyncOwn(std::string_view property) {
   const auto* image = static_cast<const vcl::TImage*>(Control());
   auto* label = static_cast<QLabel*>(Widget());
-  if (Is(property, "Picture")) {
+  if (Is(property, "Picture") || Is(property, "Transparent")) {
     QPixmap pixmap;
-    if (const auto* jpeg = dynamic_cast<const vcl::TJPEGImage*>(image->Picture()->Graphic())) {
+    const vcl::TGraphic* graphic = image->Picture()->Graphic();
+    if (const auto* jpeg = dynamic_cast<const vcl::TJPEGImage*>(graphic)) {
       pixmap.loadFromData(reinterpret_cast<const uchar*>(jpeg->Data().data()),
                           static_cast<uint>(jpeg->Data().size()), "JPG");
+    } else if (const auto* bitmap = dynamic_cast<const vcl::TBitmap*>(graphic)) {
+      pixmap = QPixmap::fromImage(ImageOf(*bitmap, image->Transparent()));
     }
     label->setPixmap(pixmap);
   }

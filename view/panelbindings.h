@@ -1,6 +1,7 @@
 // The bindings of containers and of the controls that only show the model: panels (caption and
 // bevels), group boxes, bevels, page controls (a tab bar over their tab sheets, which stand at the
-// model's bounds and show as the model says), status bars, progress bars, images and the
+// model's bounds and show as the model says; the tab bar shows the control's focus), status
+// bars, progress bars, images (a JPEG image, or a bitmap with its transparent colour) and the
 // date-time picker (a date picked in its calendar goes to the model, user::PickDate).
 #pragma once
 
@@ -45,6 +46,8 @@ class PageControlBinding : public Binding {
   // The tabs again: a page was added, removed, renamed or shown.
   void SyncTabs();
   bool Mouse(QMouseEvent* event, QWidget* receiver) override;
+  // The tab bar shows the control's focus.
+  QWidget* FocusWidget() const override;
 
  protected:
   void SyncOwn(std::string_view property) override;

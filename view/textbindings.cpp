@@ -69,12 +69,23 @@ void EditBinding::SyncOwn(std::string_view property) {
   } else if (line->text() != shown) {
     line->setText(shown);
   }
-  const int start = viewtext::UnicodeOffset(text, static_cast<size_t>(edit->SelStart()));
-  const int end = viewtext::UnicodeOffset(text, static_cast<size_t>(edit->SelStart() + edit->SelLength()));
-  if (end > start) {
-    line->setSelection(start, end - start);
-  } else {
+  ShowTextSelection(line, text, edit->SelStart(), edit->SelLength(), edit->SelBackward(), false);
+}
+
+void ShowTextSelection(QLineEdit* line, std::string_view text, int selStart, int selLength, bool backward,
+                       bool setText) {
+  if (setText) {
+    const QString shown = viewtext::ToUnicode(text);
+    if (line->text() != shown) line->setText(shown);
+  }
+  const int start = viewtext::UnicodeOffset(text, static_cast<size_t>(selStart));
+  const int end = viewtext::UnicodeOffset(text, static_cast<size_t>(selStart + selLength));
+  if (end <= start) {
     line->setCursorPosition(start);
+  } else if (backward) {
+    line->setSelection(end, start - end);  // the caret at the start
+  } else {
+    line->setSelection(start, end - start);
   }
 }
 
@@ -101,7 +112,7 @@ void SecretFieldBinding::SyncOwn(std::string_view property) {
 // Memo and rich edit
 
 MemoBinding::MemoBinding(View& view, vcl::TCustomMemo* memo, QWidget* parent)
-    : Binding(view, memo, new QTextEdit(parent)) {
+    : Binding(view, memo, new FocusFramed<QTextEdit>(parent)) {
   TextEdit()->setAcceptRichText(false);
   TakeNoFocus(Widget());
 }

@@ -1,9 +1,11 @@
 // The bindings of the text controls: edits (a line edit showing the model's text, its password
-// character and caret or selection), secret fields (a password entry of one mask character per
+// character and caret or selection, the caret at the end the user moved it to), secret fields (a password entry of one mask character per
 // character the field holds, never the characters), memos (their lines, caret or selection, word wrap), rich
 // edits (each character in the model's font name, size, colour and style, each paragraph in its
 // alignment) and labels (caption, alignment, layout, word wrap).
 #pragma once
+
+#include <string_view>
 
 #include "view/binding.h"
 
@@ -20,6 +22,11 @@ class TSecretField;
 }  // namespace vcl
 
 namespace qvview {
+
+// Shows a one-line text's selection (bytes of text in the code page) in a line edit, the caret
+// at its end or, backward, at its start; with setText, the text too.
+void ShowTextSelection(QLineEdit* line, std::string_view text, int selStart, int selLength, bool backward,
+                       bool setText = true);
 
 class EditBinding : public Binding {
  public:

@@ -20,6 +20,7 @@
 #include "vcl/menus.h"
 #include "view/balloon.h"
 #include "view/binding.h"
+#include "view/buttonbindings.h"
 #include "view/dialogs.h"
 #include "view/formbinding.h"
 #include "view/input.h"
@@ -241,7 +242,17 @@ void View::HideForm(vcl::TCustomForm* form) {
 void View::Focus(vcl::TComponent* component) {
   Binding* binding = Find(component);
   if (binding == nullptr || binding->Widget() == nullptr) return;
-  binding->Widget()->setFocus(Qt::OtherFocusReason);
+  QWidget* widget = binding->FocusWidget();
+  // The style draws the focus of a button, a box or a list only in a window whose focus the
+  // keyboard moved: the model's focus is always shown.
+  widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  widget->setFocus(Qt::OtherFocusReason);
+  // Enter clicks the focused button, else the default one: the form's buttons show which.
+  const vcl::TCustomForm* form = vcl::GetParentForm(binding->Control());
+  for (const auto& [shown, other] : bindings_) {
+    auto* button = dynamic_cast<ButtonBinding*>(other.get());
+    if (button != nullptr && vcl::GetParentForm(button->Control()) == form) button->Sync("Default");
+  }
 }
 
 void View::MenuChanged(vcl::TComponent* component) {

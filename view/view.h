@@ -94,6 +94,7 @@ class View {
   void Unbind(Binding* binding);
   void ShowForm(vcl::TCustomForm* form);
   void HideForm(vcl::TCustomForm* form);
+  // Shows the model's focus on the control's widget, as the style draws keyboard focus.
   void Focus(vcl::TComponent* component);
   // A menu item changed: the menu bar of the form whose main menu holds it is made again.
   void MenuChanged(vcl::TComponent* item);

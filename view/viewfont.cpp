@@ -20,6 +20,7 @@ namespace {
 constexpr char kMingSimplified[] = "AR PL UMing CN";
 constexpr char kMingTraditional[] = "AR PL UMing TW";
 constexpr char kLastResort[] = "WenQuanYi Micro Hei";
+constexpr char kLatinSans[] = "DejaVu Sans";
 
 // The design faces the Ming face stands in for: Latin names, and the Chinese names in the bytes
 // the form resources hold them in (GBK for the Song faces, Big5 for the Ming faces).
@@ -56,20 +57,29 @@ int PixelSizeOf(const QFont& font, int height) {
 QStringList FamiliesOf(const std::string& face, unsigned char charset) {
   const QString ming =
       QString::fromLatin1(charset == vcl::CHINESEBIG5_CHARSET ? kMingTraditional : kMingSimplified);
+  const bool designFace = face.empty() || IsSongOrMing(face);
   QStringList families;
-  if (!face.empty() && !IsSongOrMing(face)) families << viewtext::ToUnicode(face);
+  if (!designFace) {
+    families << viewtext::ToUnicode(face);
+  } else if (charset == vcl::ANSI_CHARSET) {
+    families << QString::fromLatin1(kLatinSans);
+  }
   families << ming << QString::fromLatin1(kLastResort);
   return families;
 }
 
 QFont FontOf(const vcl::TFont* font) {
   QFont qt;
-  qt.setFamilies(FamiliesOf(font->Name(), font->Charset()));
+  const QStringList families = FamiliesOf(font->Name(), font->Charset());
+  qt.setFamilies(families);
   qt.setBold((font->Style() & vcl::fsBold) != 0);
   qt.setItalic((font->Style() & vcl::fsItalic) != 0);
   qt.setUnderline((font->Style() & vcl::fsUnderline) != 0);
   qt.setStrikeOut((font->Style() & vcl::fsStrikeOut) != 0);
-  qt.setPixelSize(PixelSizeOf(qt, font->Height()));
+  int height = font->Height();
+  // The sans face standing for a design face: its cell as high as the design face's em.
+  if (families.first() == QLatin1String(kLatinSans) && height < 0) height = -height;
+  qt.setPixelSize(PixelSizeOf(qt, height));
   return qt;
 }
 

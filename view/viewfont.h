@@ -2,9 +2,12 @@
 // points, 12 pixels, whose lines are 12 pixels apart and whose characters are 6 and 12 pixels
 // wide): a design face of the Song or Ming family is drawn in the installed Ming face of the same
 // metrics (AR PL UMing, its Traditional cut for the Big5 character set), which also draws the
-// Chinese characters of every other face; WenQuanYi Micro Hei is the last resort. The height is
-// read as the class library means it: negative, the character height (the em); positive, the cell
-// height (ascent and descent); zero, the system font's height.
+// Chinese characters of every other face; WenQuanYi Micro Hei is the last resort. A Western
+// font (ANSI_CHARSET) of the Song or Ming face stands for the system's proportional sans face:
+// its Latin text is drawn in DejaVu Sans (the platform's sans face, which message boxes use) at
+// the size whose lines are as far apart as the design face's, so that it keeps the designed
+// line height. The height is read as the class library means it: negative, the character height
+// (the em); positive, the cell height (ascent and descent); zero, the system font's height.
 #pragma once
 
 #include <QFont>
@@ -19,8 +22,8 @@ class TFont;
 namespace viewfont {
 
 // The families that draw a face of the character set (the face's name in the model's bytes): the
-// Ming face for a Song or Ming design face, else the face itself before the Ming face; the
-// last resort last.
+// Ming face for a Song or Ming design face (after the sans face for a Western one), else the
+// face itself before the Ming face; the last resort last.
 QStringList FamiliesOf(const std::string& face, unsigned char charset);
 
 // The Qt font that draws the model's font: its families, pixel size and style.

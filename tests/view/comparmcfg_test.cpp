@@ -12,7 +12,6 @@
 #include "components/qvlabel.h"
 #include "components/qvradiobutton.h"
 #include "dialogs/comparmcfg.h"
-#include "sysinfo/settingsstore.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
 
@@ -21,10 +20,7 @@ namespace {
 
 class ComParmCfgViewTest : public InstalledViewFixture {
  protected:
-  ComParmCfgViewTest() {
-    SetSetting("connect", "url", "https://demo.quorvane.test/hostlist");
-    SetSetting("connect", "selected", "demo.quorvane.test:80");
-  }
+  ComParmCfgViewTest() { SetSampleServerList(); }
 };
 
 TEST_F(ComParmCfgViewTest, EveryControlIsDrawnWithItsTexts) {

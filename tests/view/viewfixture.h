@@ -21,10 +21,13 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest/QTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/qvshieldpad.h"
@@ -34,6 +37,9 @@
 #include "platform/comserver.h"
 #include "session/dllfun.h"
 #include "session/qvbase_api.h"
+#if !QV_EDITION_V1
+#include "sysinfo/settingsstore.h"
+#endif
 #if QV_EDITION_V1
 #include "sysinfo/threadobjects.h"
 #endif
@@ -42,10 +48,17 @@
 #include "tests/support/scripted_bank.h"
 #include "vcl/application.h"
 #include "vcl/forms.h"
+#include "vcl/stdctrls.h"
 #include "view/view.h"
 #include "view/viewtext.h"
 
 namespace viewtest {
+
+// A dialog as a person sees and uses it: how it is made, the screenshot's file name on 936.
+struct UsedDialog {
+  std::string shot;
+  std::function<vcl::TCustomForm*()> make;
+};
 
 class ViewFixture : public ::testing::Test {
  protected:
@@ -111,14 +124,13 @@ class ViewFixture : public ::testing::Test {
 
   // Every label, check box, radio button and button that shows on the form holds its whole text
   // in its widget's rectangle, measured with the widget's font (a word-wrapped label wrapped at
-  // its width, as it draws); a failure names the form, the control and both sizes.
+  // its width, as it draws), and no other control of the form but its parents stands on the
+  // text or a pixel beside it; a failure names the form, the controls and the sizes.
   static void ExpectEveryTextFits(const vcl::TCustomForm* form) {
     QWidget* window = W(form);
     ASSERT_NE(window, nullptr);
-    for (int i = 0; i < form->ComponentCount(); ++i) {
-      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
-      QWidget* widget = control != nullptr ? W(control) : nullptr;
-      if (widget == nullptr || !widget->isVisibleTo(window)) continue;
+    const std::vector<std::pair<vcl::TControl*, QWidget*>> shown = ShownControls(form);
+    for (const auto& [control, widget] : shown) {
       QRect room;
       QRect needed;
       if (!TextRoom(widget, room, needed)) continue;
@@ -127,17 +139,122 @@ class ViewFixture : public ::testing::Test {
           << "\" needs " << needed.width() << "x" << needed.height() << " and has " << room.width() << "x"
           << room.height() << " (" << QFontInfo(widget->font()).family().toStdString() << ", "
           << widget->font().pixelSize() << " px)";
+      const QRect text = QRect(widget->mapTo(window, needed.topLeft()), needed.size()).adjusted(-1, 0, 1, 0);
+      for (const auto& [other, otherWidget] : shown) {
+        if (otherWidget == widget || otherWidget->isAncestorOf(widget) || widget->isAncestorOf(otherWidget)) continue;
+        const QRect place(otherWidget->mapTo(window, QPoint(0, 0)), otherWidget->size());
+        EXPECT_FALSE(text.intersects(place))
+            << form->Name() << "." << control->Name() << ": the text \"" << Shown(widget).toStdString()
+            << "\" at " << text.x() << "," << text.y() << " " << text.width() << "x" << text.height()
+            << " meets " << other->Name() << " at " << place.x() << "," << place.y() << " " << place.width()
+            << "x" << place.height();
+      }
     }
   }
 
-  // Shows the form and checks what every dialog's view must hold: a window whose title starts
-  // with title, a widget for every control, every text fitting its control. Answers the window
-  // (null, with a failure, when the form has none).
-  static QWidget* ShowDialog(vcl::TCustomForm* form, const char* title) {
+  // Every control of the form that the model disables (itself or through a parent) is drawn
+  // disabled: its widget is disabled, its palette's disabled text colours are not its enabled
+  // ones, and a text control has no pixel as dark as its enabled text; every enabled control's
+  // widget is enabled.
+  static void ExpectDisabledDrawnDisabled(const vcl::TCustomForm* form) {
+    for (const auto& [control, widget] : ShownControls(form)) {
+      bool enabled = true;
+      for (const vcl::TControl* c = control; c != nullptr; c = c->Parent()) enabled = enabled && c->Enabled();
+      EXPECT_EQ(widget->isEnabled(), enabled) << form->Name() << "." << control->Name();
+      if (enabled) continue;
+      const QPalette& palette = widget->palette();
+      for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        EXPECT_NE(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
+            << form->Name() << "." << control->Name() << " role " << role;
+      }
+      QRect room;
+      QRect needed;
+      if (!TextRoom(widget, room, needed)) continue;
+      const QColor enabledText = palette.color(QPalette::Active, qobject_cast<QLabel*>(widget) != nullptr
+                                                                     ? QPalette::WindowText
+                                                                     : QPalette::ButtonText);
+      EXPECT_GT(DarkestLightness(widget->grab().toImage()), enabledText.lightness() + 40)
+          << form->Name() << "." << control->Name() << ": drawn as dark as enabled text";
+    }
+  }
+
+  // Each dialog made on the code page and shown active (with ShowDialog's checks of its texts
+  // when measureTexts), its disabled controls and the focus at each tab stop checked, its
+  // screenshot written (ShotName), and deleted.
+  static void ExpectDialogsUsable(const std::vector<UsedDialog>& dialogs, unsigned codePage, bool measureTexts) {
+    const testsupport::CodePageScope page(codePage);
+    for (const UsedDialog& dialog : dialogs) {
+      const std::string shot = ShotName(dialog.shot, codePage);
+      SCOPED_TRACE(shot);
+      vcl::TCustomForm* form = dialog.make();
+      ASSERT_NE(measureTexts ? ShowDialog(form, "") : ShowActive(form), nullptr);
+      ExpectDisabledDrawnDisabled(form);
+      ExpectFocusShownAtEachTabStop(form, shot);
+      delete form;
+      Settle();
+    }
+  }
+
+  // One round of Tab through the form's tab stops, pressed as a person does (the view's keys):
+  // after each, Qt's keyboard focus is in the widget of the model's focused control, the window
+  // is marked for the style to draw keyboard focus, and the control's picture changes when the
+  // focus leaves it. The screenshot shot is written when the focus is first on a button (else
+  // after the round).
+  static void ExpectFocusShownAtEachTabStop(vcl::TCustomForm* form, const std::string& shot) {
+    QWidget* window = W(form);
+    ASSERT_NE(window, nullptr);
+    std::vector<vcl::TWinControl*> stops;
+    form->GetTabOrderList(stops);
+    const vcl::TWinControl* start = vcl::Screen->ActiveControl();
+    vcl::TWinControl* previous = nullptr;
+    QImage previousPicture;
+    bool shotTaken = false;
+    for (size_t i = 0; i <= stops.size(); ++i) {
+      QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+      QTest::keyClick(target, Qt::Key_Tab);
+      Settle();
+      vcl::TWinControl* focused = vcl::Screen->ActiveControl();
+      ASSERT_NE(focused, nullptr) << form->Name();
+      QWidget* widget = W(focused);
+      ASSERT_NE(widget, nullptr) << form->Name() << "." << focused->Name();
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus != nullptr && (focus == widget || widget->isAncestorOf(focus)))
+          << form->Name() << "." << focused->Name() << " has no keyboard focus";
+      EXPECT_TRUE(window->testAttribute(Qt::WA_KeyboardFocusChange)) << form->Name();
+      if (previous != nullptr && previous != focused) {
+        EXPECT_NE(W(previous)->grab().toImage(), previousPicture)
+            << form->Name() << "." << previous->Name() << " looked the same with the focus";
+      }
+      previous = focused;
+      previousPicture = widget->grab().toImage();
+      if (!shotTaken && dynamic_cast<vcl::TButtonControl*>(focused) != nullptr) {
+        shotTaken = true;
+        EXPECT_TRUE(Screenshot(window, shot.c_str()));
+      }
+      if (focused == start) break;
+    }
+    if (!shotTaken) {
+      EXPECT_TRUE(Screenshot(window, shot.c_str()));
+    }
+  }
+
+  // Shows the form and activates its window as the window system does (the offscreen
+  // platform's activation waits for the event loop): the keyboard focus goes to the window's
+  // focus widget. Answers the window (null, with a failure, when the form has none).
+  static QWidget* ShowActive(vcl::TCustomForm* form) {
     form->Show();
     Settle();
     QWidget* window = W(form);
     EXPECT_NE(window, nullptr) << form->Name();
+    if (window != nullptr) QApplication::setActiveWindow(window);
+    return window;
+  }
+
+  // Shows the form and its window active, and checks what every dialog's view must hold: a
+  // window whose title starts with title, a widget for every control, every text fitting its
+  // control. Answers the window (null, with a failure, when the form has none).
+  static QWidget* ShowDialog(vcl::TCustomForm* form, const char* title) {
+    QWidget* window = ShowActive(form);
     if (window == nullptr) return nullptr;
     EXPECT_TRUE(Shown(window).startsWith(U(title))) << Shown(window).toStdString();
     ExpectEveryControlDrawn(form);
@@ -228,6 +345,27 @@ class ViewFixture : public ::testing::Test {
   }
 
  private:
+  // The form's controls whose widgets show, with their widgets.
+  static std::vector<std::pair<vcl::TControl*, QWidget*>> ShownControls(const vcl::TCustomForm* form) {
+    std::vector<std::pair<vcl::TControl*, QWidget*>> shown;
+    QWidget* window = W(form);
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+      auto* control = dynamic_cast<vcl::TControl*>(form->Components(i));
+      QWidget* widget = control != nullptr ? W(control) : nullptr;
+      if (widget != nullptr && widget->isVisibleTo(window)) shown.emplace_back(control, widget);
+    }
+    return shown;
+  }
+
+  // The lightness of the darkest pixel of a picture.
+  static int DarkestLightness(const QImage& image) {
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+    }
+    return darkest;
+  }
+
   // The room a text widget draws its text in and the rectangle its text takes there; false for a
   // widget of another kind or without a text.
   static bool TextRoom(QWidget* widget, QRect& room, QRect& needed) {
@@ -268,6 +406,15 @@ class ViewFixture : public ::testing::Test {
 // bank/ and is reset to the sample bank when the test ends.
 class InstalledViewFixture : public ViewFixture {
  protected:
+#if !QV_EDITION_V1
+  // The settings the communication settings dialog reads its server list by, the sample
+  // bank's.
+  static void SetSampleServerList() {
+    SetSetting("connect", "url", "https://demo.quorvane.test/hostlist");
+    SetSetting("connect", "selected", "demo.quorvane.test:80");
+  }
+#endif
+
   InstalledViewFixture() {
 #if QV_EDITION_V1
     install_.WithCrypt().WithComm().WithReferenceFiles().WithBank().Set("User", {}).Set("Other", {});

@@ -35,6 +35,7 @@ TEST(ViewFontTest, SongAndMingFacesAreDrawnInTheMingFaceOfTheCharacterSet) {
       {"simsun", vcl::DEFAULT_CHARSET, {simplified, last}},
       {"PMingLiU", vcl::CHINESEBIG5_CHARSET, {traditional, last}},
       {"Tahoma", vcl::ANSI_CHARSET, {U("Tahoma"), simplified, last}},
+      {platform::GbkText("宋体"), vcl::ANSI_CHARSET, {U("DejaVu Sans"), simplified, last}},
       {"", vcl::GB2312_CHARSET, {simplified, last}},
   };
   for (const auto& c : cases) {
@@ -54,6 +55,20 @@ TEST(ViewFontTest, TheFormsFontIsTheInstalledMingFaceWithTwelvePixelLines) {
   EXPECT_EQ(QFontInfo(qt).family(), U("AR PL UMing CN"));
   EXPECT_EQ(qt.pixelSize(), 12);
   EXPECT_EQ(QFontMetrics(qt).lineSpacing(), 12);
+}
+
+// A Western font of the design face draws its Latin text in the installed sans face, its lines
+// as far apart as the design face's.
+TEST(ViewFontTest, AWesternFontOfTheDesignFaceIsTheSansFaceWithTwelvePixelLines) {
+  vcl::TFont font;
+  font.SetName(platform::GbkText("宋体"));
+  font.SetCharset(vcl::ANSI_CHARSET);
+  font.SetSize(9);
+  const QFont qt = viewfont::FontOf(&font);
+  EXPECT_EQ(QFontInfo(qt).family(), U("DejaVu Sans"));
+  const QFontMetricsF metrics(qt);
+  EXPECT_LE(metrics.ascent() + metrics.descent(), 12.5);
+  EXPECT_GE(metrics.ascent() + metrics.descent(), 11.0);
 }
 
 // A negative height is the em, a positive one the cell (ascent and descent), zero the system
