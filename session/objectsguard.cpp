@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 
 #include "edition/export.h"
 
@@ -24,9 +25,11 @@ struct GuardState {
   bool rebuilding = false;  // a rebuild holds the guard alone
 };
 
-// Never destroyed: usable by a call until the library's memory goes.
+// Never destroyed, so usable by a call until the library's memory goes; built in the library's
+// own storage, not on the heap, so that unloading the library leaves no block behind.
 GuardState& TheGuard() {
-  static GuardState* const guard = new GuardState;
+  alignas(GuardState) static unsigned char storage[sizeof(GuardState)];
+  static GuardState* const guard = ::new (static_cast<void*>(storage)) GuardState;
   return *guard;
 }
 

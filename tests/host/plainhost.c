@@ -68,6 +68,14 @@
 
 static void* library;
 
+/* Set where the process ends in a state the leak checker cannot walk: a child of fork (the
+ * parent's other threads are not copied, so what only their stacks held looks lost) and a
+ * process that ends with a thread left inside a call (the checker would read that thread's
+ * thread-local blocks mid-call). The checker asks this hook at the process's end. */
+static int leakCheckCannotWalk;
+int __lsan_is_turned_off(void);
+int __lsan_is_turned_off(void) { return leakCheckCannotWalk; }
+
 static void* Entry(const char* name) {
   void* entry = dlsym(library, name);
   if (entry == NULL) fprintf(stderr, "plainhost: no %s\n", name);
@@ -491,6 +499,7 @@ static int HeldProbe(const char* file, const char* qvcom) {
   alarm(BOUND_SECONDS);
   if (Open(file) || InitNotingEdition() || ListCall("Login", kLoginA) || BindBank(qvcom)) return 1;
   if (HoldNextProbe() || LogoutAroundAHeldProbe()) return 1;
+  leakCheckCannotWalk = 1;
   if (ListCall("InitModule", kInit) || ListCall("Login", kLoginA) || ErrCall("Logout")) return 1;
   dlclose(library);
   return 0; /* the probe is never let go: the process's end must not wait for it */
@@ -550,11 +559,13 @@ static int ForkAfterLogin(const char* file, const char* qvcom) {
   fflush(NULL);
   const pid_t loggingOut = fork();
   if (loggingOut == 0) {
+    leakCheckCannotWalk = 1;
     alarm(BOUND_SECONDS);
     exit(ChildLogsOut()); /* the exit's handlers wait for no thread */
   }
   const pid_t unloading = fork();
   if (unloading == 0) {
+    leakCheckCannotWalk = 1;
     alarm(BOUND_SECONDS);
     dlclose(library);
     exit(StillLoaded(file));
