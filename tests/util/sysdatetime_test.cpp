@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fakeclock.h"
+#include "tests/util/servertimes.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ TEST(TSysDateTimeTest, MillisecondOffsetCountsSummerTime) {
   TSysDateTime time;
   time.SetDifferent(UtcSeconds(2024, 7, 1, 9, 30, 0) * 1000);
   EXPECT_EQ(time.GetDateTime(), "20240701093000");
+}
+
+// The server's wall clock whatever the local zone does: right after the server's time is given
+// the texts show it, also where a summer-time change lies between the local clock and the
+// server's time or the server's time falls into an hour the local zone skips or repeats, and
+// later they have moved on by exactly the time passed. The offset is the server's clock minus
+// the local wall clock.
+TEST(TSysDateTimeTest, ServerWallClockWhateverTheLocalZone) {
+  for (const servertimes::Zone& zone : servertimes::kZones) {
+    TimeZone tz(zone.tz);
+    for (const servertimes::LocalMoment& local : zone.moments) {
+      for (const servertimes::ServerTime& server : servertimes::kServerTimes) {
+        FixedClock clock(local.utcSeconds * 1000 + 250);
+        TSysDateTime time;
+        time.SetDifferent(servertimes::WallMs(server.text));
+        const std::string at = std::string(zone.tz) + " " + std::to_string(local.utcSeconds) + " " + server.text;
+        EXPECT_EQ(time.GetDateTime(), server.text) << at;
+        EXPECT_EQ(time.GetDate(), std::string(server.text, 8)) << at;
+        EXPECT_EQ(time.GetDateTimeSince1970(), servertimes::WallMs(server.text) - local.east * 1000) << at;
+        clock.Advance(servertimes::kElapsedMs);
+        EXPECT_EQ(time.GetDateTime(), server.later) << at;
+      }
+    }
+  }
 }
 
 TEST(TSysDateTimeTest, AbsurdOffsetsStayDefined) {
