@@ -198,6 +198,17 @@ TEST_F(V1HostApiTest, EachThreadHasItsOwnSession) {
 class V1LoginTest : public hostapi_test::V1LoginFixture {
  protected:
   V1LoginTest() : V1LoginFixture(std::nullopt, "Demo.Quorvane.Test:80") {}
+
+  // The sample bank with its clock at the time (yyyymmddhhmmss), and the card of its user
+  // carddemo (certificate ending on 2027-03-15) in the reader.
+  void UseCardBankAt(const std::string& time) {
+    std::string bank = hostapi_test::SampleBankWithUsers("");
+    const std::string speed = "SPEED=12345 ;";
+    bank.insert(bank.find(speed) + speed.size(), "TIME=" + time + " ;");
+    install_.WithBank(bank).WithCard("6229000000000001", "27182818");
+    Bank::Reset(install_.BankFolder());
+    qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  }
 };
 
 TEST_F(V1LoginTest, SilentLoginFillsThePartsAndAnswersTheSessionsSections) {
@@ -371,12 +382,7 @@ TEST_F(V1LoginTest, ABindingAwaitingApprovalShowsTheContactTip) {
 // renewal question reads as the edition's literal around the end date's words, and a cancel
 // lets the login go on.
 TEST_F(V1LoginTest, TheRenewalQuestionReadsInTheEditionsWords) {
-  std::string bank = hostapi_test::SampleBankWithUsers("");
-  const std::string speed = "SPEED=12345 ;";
-  bank.insert(bank.find(speed) + speed.size(), "TIME=20270301093000 ;");
-  install_.WithBank(bank).WithCard("6229000000000001", "27182818");
-  Bank::Reset(install_.BankFolder());
-  qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  UseCardBankAt("20270301093000");
   testsupport::ScriptedSession session;
   session.Box(GbkText("您的证书将于2027年03月15日到期，现在更新吗？"),
               platform::MB_OKCANCEL | platform::MB_ICONQUESTION, platform::IDCANCEL);
@@ -391,12 +397,7 @@ TEST_F(V1LoginTest, TheRenewalQuestionReadsInTheEditionsWords) {
 TEST_F(V1LoginTest, TheServerDateIsTheBanksAcrossTheLocalSummerTime) {
   testsupport::TimeZone zone("LHST-10:30LHDT-11,M10.1.0,M4.1.0");
   platform::SetClock([] { return testsupport::UtcSeconds(2026, 7, 1) * 1000; });
-  std::string bank = hostapi_test::SampleBankWithUsers("");
-  const std::string speed = "SPEED=12345 ;";
-  bank.insert(bank.find(speed) + speed.size(), "TIME=20270212233500 ;");
-  install_.WithBank(bank).WithCard("6229000000000001", "27182818");
-  Bank::Reset(install_.BankFolder());
-  qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  UseCardBankAt("20270212233500");
   testsupport::ScriptedSession session;
   const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818");
   EXPECT_EQ(answer.code, 0) << answer.err;

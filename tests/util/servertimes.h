@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tests/support/fakeclock.h"
 
@@ -70,6 +71,22 @@ inline constexpr ServerTime kServerTimes[] = {
     {"20271003021500", "20271003030030"},  // skipped by Lord Howe
     {"20270404014500", "20270404023030"},  // repeated by Lord Howe
 };
+
+// Runs check(local, server, clock, at) for every zone, local moment and server time, in the zone
+// and with the clock set a quarter of a second after the local moment; at names the case.
+template <class Check>
+void ForEachCase(Check check) {
+  for (const Zone& zone : kZones) {
+    testsupport::TimeZone tz(zone.tz);
+    for (const LocalMoment& local : zone.moments) {
+      for (const ServerTime& server : kServerTimes) {
+        testsupport::FixedClock clock(local.utcSeconds * 1000 + 250);
+        const std::string at = std::string(zone.tz) + " " + std::to_string(local.utcSeconds) + " " + server.text;
+        check(local, server, clock, at);
+      }
+    }
+  }
+}
 
 // The server time's digits counted as UTC, in milliseconds: what the bank sends.
 inline int64_t WallMs(const char* text) {

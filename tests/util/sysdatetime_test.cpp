@@ -59,22 +59,16 @@ TEST(TSysDateTimeTest, MillisecondOffsetCountsSummerTime) {
 // later they have moved on by exactly the time passed. The offset is the server's clock minus
 // the local wall clock.
 TEST(TSysDateTimeTest, ServerWallClockWhateverTheLocalZone) {
-  for (const servertimes::Zone& zone : servertimes::kZones) {
-    TimeZone tz(zone.tz);
-    for (const servertimes::LocalMoment& local : zone.moments) {
-      for (const servertimes::ServerTime& server : servertimes::kServerTimes) {
-        FixedClock clock(local.utcSeconds * 1000 + 250);
-        TSysDateTime time;
-        time.SetDifferent(servertimes::WallMs(server.text));
-        const std::string at = std::string(zone.tz) + " " + std::to_string(local.utcSeconds) + " " + server.text;
-        EXPECT_EQ(time.GetDateTime(), server.text) << at;
-        EXPECT_EQ(time.GetDate(), std::string(server.text, 8)) << at;
-        EXPECT_EQ(time.GetDateTimeSince1970(), servertimes::WallMs(server.text) - local.east * 1000) << at;
-        clock.Advance(servertimes::kElapsedMs);
-        EXPECT_EQ(time.GetDateTime(), server.later) << at;
-      }
-    }
-  }
+  servertimes::ForEachCase([](const servertimes::LocalMoment& local, const servertimes::ServerTime& server,
+                              FixedClock& clock, const std::string& at) {
+    TSysDateTime time;
+    time.SetDifferent(servertimes::WallMs(server.text));
+    EXPECT_EQ(time.GetDateTime(), server.text) << at;
+    EXPECT_EQ(time.GetDate(), std::string(server.text, 8)) << at;
+    EXPECT_EQ(time.GetDateTimeSince1970(), servertimes::WallMs(server.text) - local.east * 1000) << at;
+    clock.Advance(servertimes::kElapsedMs);
+    EXPECT_EQ(time.GetDateTime(), server.later) << at;
+  });
 }
 
 TEST(TSysDateTimeTest, AbsurdOffsetsStayDefined) {

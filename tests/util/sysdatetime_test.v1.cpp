@@ -35,24 +35,18 @@ TEST(TSysDateTimeV1Test, ServerTextIsWhatTheClockThenTells) {
 // The 14-digit server time sets the same offset as the server's milliseconds: the texts show it
 // and move on with the clock, whatever the local zone's summer time does between the two.
 TEST(TSysDateTimeV1Test, ServerTextWhateverTheLocalZone) {
-  for (const servertimes::Zone& zone : servertimes::kZones) {
-    TimeZone tz(zone.tz);
-    for (const servertimes::LocalMoment& local : zone.moments) {
-      for (const servertimes::ServerTime& server : servertimes::kServerTimes) {
-        FixedClock clock(local.utcSeconds * 1000 + 250);
-        TSysDateTime time;
-        const std::string at = std::string(zone.tz) + " " + std::to_string(local.utcSeconds) + " " + server.text;
-        ASSERT_TRUE(time.SetDifferent(std::string(server.text))) << at;
-        EXPECT_EQ(time.GetDateTime(), server.text) << at;
-        TSysDateTime fromMs;
-        fromMs.SetDifferent(servertimes::WallMs(server.text));
-        EXPECT_EQ(time.GetDateTimeSince1970(), fromMs.GetDateTimeSince1970()) << at;
-        clock.Advance(servertimes::kElapsedMs);
-        EXPECT_EQ(time.GetDateTime(), server.later) << at;
-        EXPECT_EQ(time.GetDate(), std::string(server.later, 8)) << at;
-      }
-    }
-  }
+  servertimes::ForEachCase([](const servertimes::LocalMoment&, const servertimes::ServerTime& server,
+                              FixedClock& clock, const std::string& at) {
+    TSysDateTime time;
+    ASSERT_TRUE(time.SetDifferent(std::string(server.text))) << at;
+    EXPECT_EQ(time.GetDateTime(), server.text) << at;
+    TSysDateTime fromMs;
+    fromMs.SetDifferent(servertimes::WallMs(server.text));
+    EXPECT_EQ(time.GetDateTimeSince1970(), fromMs.GetDateTimeSince1970()) << at;
+    clock.Advance(servertimes::kElapsedMs);
+    EXPECT_EQ(time.GetDateTime(), server.later) << at;
+    EXPECT_EQ(time.GetDate(), std::string(server.later, 8)) << at;
+  });
 }
 
 TEST(TSysDateTimeV1Test, BadServerTextLeavesTheOffset) {
