@@ -405,6 +405,16 @@ TEST_F(V1LoginTest, TheServerDateIsTheBanksAcrossTheLocalSummerTime) {
   EXPECT_EQ(CallErr(Logout).code, 0);  // no keep-alive thread left while the zone goes back
 }
 
+// The login finds the bank's server (XQBHOST0) and the reference files' installation
+// (INSTALLPATH) whatever the case of the registry's names.
+TEST_F(V1LoginTest, TheLoginFindsTheRegistrysValuesWhateverTheCaseOfTheirNames) {
+  for (const char* subKey : {"Application", "Comm"}) install_.CapitaliseNames(subKey);
+  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926");
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(Bank::Field(1, 0, "PARAMS"), "APPNAM=QVDemo ;URL=demo.quorvane.test:80");
+  EXPECT_FALSE(CurrentThreadObjects().sysProperty.Required().fldDef.ListSection().empty());
+}
+
 TEST_F(V1LoginTest, AFailedLoginLeavesNoSession) {
   const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong");
   EXPECT_EQ(answer.code, -9);
