@@ -32,7 +32,7 @@ inline const Zone kZones[] = {
       {UtcSeconds(2027, 3, 14, 10), -4 * 3600},
       {UtcSeconds(2027, 11, 21, 3), -4 * 3600},
       {UtcSeconds(2027, 11, 21, 9), -5 * 3600}}},
-    // Lord Howe: half an hour of summer time from 3 October 2027 to 4 April 2027.
+    // Lord Howe: half an hour of summer time until 4 April 2027 and again from 3 October 2027.
     {"LHST-10:30LHDT-11,M10.1.0,M4.1.0",
      {{UtcSeconds(2027, 4, 3, 12), 11 * 3600},
       {UtcSeconds(2027, 4, 3, 18), 10 * 3600 + 1800},
