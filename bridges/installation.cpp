@@ -5,6 +5,7 @@
 #include "platform/module.h"
 #include "util/appregistry.h"
 #include "util/internal/pathtext.h"
+#include "util/registryutil.h"
 
 namespace installation {
 
@@ -23,13 +24,13 @@ constexpr char kInstallPathValue[] = "InstallPath";
 std::string InstallPath(const std::string& appName) {
   STLUtil::StringMap values;
   ReadAppRegistryOf(appName, kSubKey, values);
-  return STLUtil::GetValue(values, kInstallPathValue);
+  return RegValueText(values, kInstallPathValue);
 }
 
 std::string InstalledFile(const std::string& appName, std::string_view relative, const Refusals& refusals) {
   STLUtil::StringMap values;
   if (!ReadAppRegistryOf(appName, kSubKey, values)) Refuse(appName, "has no registry key", refusals.noKey);
-  const std::string installPath = STLUtil::GetValue(values, kInstallPathValue);
+  const std::string installPath = RegValueText(values, kInstallPathValue);
   if (installPath.empty()) Refuse(appName, "has no InstallPath", refusals.noInstallPath);
   if (!pathtext::IsAbsolute(installPath)) {
     Refuse(appName, "names no absolute folder: " + installPath, refusals.relative);

@@ -13,6 +13,7 @@
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
+#include "util/registryutil.h"
 #include "util/validators.h"
 #include "vcl/application.h"
 #include "vcl/sysutils.h"
@@ -29,7 +30,7 @@ constexpr char kUnexpectedFailure[] = "Exception!";
 std::string StoredProxy() {
   STLUtil::StringMap values;
   ReadAppRegistry(kCommKey, values);
-  return STLUtil::GetValue(values, kProxyValue);
+  return RegValueText(values, kProxyValue);
 }
 
 std::string DecodePassword(const std::string& text) { return SessionCrypt().DecodeRC4Base64(text); }

@@ -12,6 +12,7 @@
 #include "sysinfo/messageboxes.h"
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
+#include "util/registryutil.h"
 #include "util/strutil.h"
 #include "util/validators.h"
 #include "vcl/extctrls.h"
@@ -167,12 +168,12 @@ void TOnlineLoginFrm::AfterShow() {
   vcl::TStrings* items = LgnNamCbx->Items();
   items->Clear();
   for (const std::string& name : names) items->Add(name);
-  const std::string remembered = registry["LoginName"];
+  const std::string remembered = RegValueText(registry, "LoginName");
   if (items->Count() > 0) {
     LgnNamCbx->SetItemIndex(items->IndexOf(remembered));
     if (LgnNamCbx->ItemIndex() < 0) LgnNamCbx->SetItemIndex(0);
     if (LgnPwdEd->CanFocus()) LgnPwdEd->SetFocus();
-  } else if (!sys.UserInfo.GetCertLogin() && registry["CertLogin"] == "N") {
+  } else if (!sys.UserInfo.GetCertLogin() && RegValueText(registry, "CertLogin") == "N") {
     LgnNamCbx->SetText(remembered);
     if (LgnPwdEd->CanFocus()) LgnPwdEd->SetFocus();
   }

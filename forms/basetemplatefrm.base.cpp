@@ -39,16 +39,16 @@ void RestoreFormGeometry(vcl::TCustomForm* form) {
   std::map<std::string, std::string> values;
   ReadReg(platform::HKEY_LOCAL_MACHINE, GeometryKey(form), values);
   for (const char* name : {kWidth, kHeight, kLeft, kTop}) {
-    if (!values.contains(name)) return;
+    if (FindRegValue(values, name) == nullptr) return;
   }
-  const int32_t width = StrUtil::ToInt(values[kWidth]);
-  const int32_t height = StrUtil::ToInt(values[kHeight]);
+  const int32_t width = StrUtil::ToInt(RegValueText(values, kWidth));
+  const int32_t height = StrUtil::ToInt(RegValueText(values, kHeight));
   if (width <= 0 || height <= 0) return;
   form->SetWidth(Min(vcl::Screen->DesktopWidth(), width));
   form->SetHeight(Min(vcl::Screen->DesktopHeight(), height));
   if (form->Position() == vcl::poScreenCenter) return;
-  form->SetLeft(StrUtil::ToInt(values[kLeft]));
-  form->SetTop(StrUtil::ToInt(values[kTop]));
+  form->SetLeft(StrUtil::ToInt(RegValueText(values, kLeft)));
+  form->SetTop(StrUtil::ToInt(RegValueText(values, kTop)));
 }
 
 TBaseTemplateFrm::~TBaseTemplateFrm() {

@@ -63,9 +63,16 @@ bool BreakDown(int64_t seconds, bool local, Fields& fields, int& weekday) {
   return true;
 }
 
-Fields Break(int64_t seconds) { return FieldsOf(LocalTm(seconds)); }
+Fields Break(int64_t seconds, int64_t east) {
+  // Within the range, a wall clock of up to a day either side of UTC stays inside what gmtime
+  // breaks down.
+  const int64_t wall = std::clamp(seconds, kFirstSecond, kLastSecond) + std::clamp<int64_t>(east, -86400, 86400);
+  std::tm tm;
+  if (!BreakTm(wall, false, tm)) return {1970, 1, 1, 0, 0, 0};
+  return FieldsOf(tm);
+}
 
-int64_t Make(const Fields& fields) {
+int64_t UtcSeconds(const Fields& fields) {
   std::tm tm{};
   tm.tm_year = fields.year - 1900;
   tm.tm_mon = fields.month - 1;
@@ -73,9 +80,7 @@ int64_t Make(const Fields& fields) {
   tm.tm_hour = fields.hour;
   tm.tm_min = fields.minute;
   tm.tm_sec = fields.second;
-  tm.tm_isdst = -1;
-  tzset();
-  return static_cast<int64_t>(mktime(&tm));
+  return static_cast<int64_t>(timegm(&tm));
 }
 
 int64_t ZoneEast(int64_t seconds) { return LocalTm(seconds).tm_gmtoff; }

@@ -23,12 +23,13 @@ struct Fields {
 // lies beyond what the system can break down.
 QV_SYSTEM_API bool BreakDown(int64_t seconds, bool local, Fields& fields, int& weekday);
 
-// The local fields of a moment in seconds since 1970-01-01 00:00 UTC. Moments before the year
-// 1 or after the year 9999 (UTC) count as the nearest end of that range.
-QV_SYSTEM_API Fields Break(int64_t seconds);
-// The moment of local fields, as mktime reads them: fields out of their range carry over
-// (hour 25 is 1 o'clock the next day), and daylight-saving time is found from the zone.
-QV_SYSTEM_API int64_t Make(const Fields& fields);
+// The fields of a moment in seconds since 1970-01-01 00:00 UTC, on a wall clock east seconds
+// ahead of UTC. Moments before the year 1 or after the year 9999 (UTC) count as the nearest
+// end of that range.
+QV_SYSTEM_API Fields Break(int64_t seconds, int64_t east);
+// The fields counted as UTC, in seconds since 1970-01-01 00:00 UTC (Break's inverse with east
+// 0): fields out of their range carry over (hour 25 is 1 o'clock the next day).
+QV_SYSTEM_API int64_t UtcSeconds(const Fields& fields);
 // The local zone's distance east of UTC at the moment, in seconds (28800 in UTC+8).
 QV_SYSTEM_API int64_t ZoneEast(int64_t seconds);
 

@@ -3,8 +3,8 @@
 //
 // The current moment is the process clock (platform/clock.h), so tests set it. The local zone
 // is the one TZ names, read anew by every call (tests set TZ explicitly). The system's formats
-// are those of a Simplified-Chinese system: short date "yyyy-M-d", time "H:mm:ss". (Calendar
-// arithmetic on local fields, mktime included, is platform/localclock.h.)
+// are those of a Simplified-Chinese system: short date "yyyy-M-d", time "H:mm:ss". (Arithmetic
+// on calendar fields is platform/localclock.h.)
 #pragma once
 
 #include "platform/api.h"

@@ -4,6 +4,7 @@
 #include "session/sessionobjects.h"
 #include "sysinfo/sysinfo.h"
 #include "util/appregistry.h"
+#include "util/registryutil.h"
 #include "util/strutil.h"
 
 namespace loginsteps {
@@ -17,7 +18,7 @@ constexpr char kNoServer[] = "No bank server is configured: the registry value X
 std::string ChosenServer() {
   STLUtil::StringMap values;
   ReadAppRegistryOf(SessionSysInfo().BaseInfo.GetAppNam(), "Comm", values);
-  const std::string host = STLUtil::GetValue(values, "XQBHost0");
+  const std::string host = RegValueText(values, "XQBHost0");
   if (StrUtil::Trim(host).empty()) throw TException(kNoServer);
   return host;
 }

@@ -12,10 +12,11 @@
 #include "util/appregistry.h"
 #include "util/stlutil.h"
 
-// Reads every value of the sub-key into values, which it replaces. False, with values left as
-// they were, when the key does not open or its values cannot be listed. Throws the store
-// client's TException when the application name cannot be read (QVBaseV1: "BAS0000 System has
-// not been inited." on a thread without its system information).
+// Reads every value of the sub-key into values (look a name up with RegValueText), which it
+// replaces. False, with values left as they were, when the key does not open or its values
+// cannot be listed. Throws the store client's TException when the application name cannot be
+// read (QVBaseV1: "BAS0000 System has not been inited." on a thread without its system
+// information).
 bool ReadAppRegistry(const std::string& subKey, STLUtil::StringMap& values);
 // Creates the sub-key when missing and writes every pair as a string value, in key order. False
 // at the first failure (the values written before it stay). Throws as ReadAppRegistry.

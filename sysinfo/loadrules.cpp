@@ -5,6 +5,7 @@
 
 #include "sysinfo/internal/loadrules.h"
 #include "util/appregistry.h"
+#include "util/registryutil.h"
 #include "util/strutil.h"
 
 namespace loadrules {
@@ -27,9 +28,6 @@ int32_t CertSystemOf(const std::string& xqbHost0, const std::string& development
 AppSettings::AppSettings(const std::string& appName, const char* subKey)
     : opened_(ReadAppRegistryOf(appName, subKey, values_)) {}
 
-std::string AppSettings::operator[](const char* name) const {
-  const auto found = values_.find(name);
-  return found == values_.end() ? std::string() : found->second;
-}
+std::string AppSettings::operator[](const char* name) const { return RegValueText(values_, name); }
 
 }  // namespace loadrules

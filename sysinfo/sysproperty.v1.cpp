@@ -12,6 +12,7 @@
 #include "util/appregistry.h"
 #include "util/failure.h"
 #include "util/internal/pathtext.h"
+#include "util/registryutil.h"
 #include "vcl/graphics.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr int kFreeBuffer = 4;
 std::string ReferenceFolder(const std::string& appName) {
   STLUtil::StringMap values;
   if (!ReadAppRegistryOf(appName, "Application", values)) throw failure::Gbk(kReferenceRegistryFailed);
-  const std::string installPath = STLUtil::GetValue(values, "InstallPath");
+  const std::string installPath = RegValueText(values, "InstallPath");
   if (!pathtext::IsAbsolute(installPath)) throw failure::Gbk(kReferenceRegistryFailed);
   return pathtext::InFolder(installPath, kPropFolder);
 }

@@ -18,7 +18,7 @@
 // "SOFTWARE\XQB\" + appName + "\" + subKey.
 std::string AppRegistryKey(const std::string& appName, const std::string& subKey);
 
-// Reads every value of the application's sub-key into values (ReadReg: name -> text), which it
-// replaces. False, with values left as they were, when the key does not open or its values
-// cannot be listed.
+// Reads every value of the application's sub-key into values (ReadReg: name -> text; look a
+// name up with RegValueText), which it replaces. False, with values left as they were, when the
+// key does not open or its values cannot be listed.
 bool ReadAppRegistryOf(const std::string& appName, const std::string& subKey, STLUtil::StringMap& values);

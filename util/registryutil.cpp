@@ -3,11 +3,25 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/regfile.h"
 #include "platform/registry.h"
 #include "util/internal/regvalues.h"
 
 bool ReadReg(platform::HKEY root, const std::string& subKey, std::map<std::string, std::string>& values) {
   return regvalues::ReadValues(root, subKey, values);
+}
+
+const std::string* FindRegValue(const std::map<std::string, std::string>& values, std::string_view name) {
+  const std::string folded = platform::FoldRegName(name);
+  for (const auto& [stored, text] : values) {
+    if (stored.size() == folded.size() && platform::FoldRegName(stored) == folded) return &text;
+  }
+  return nullptr;
+}
+
+std::string RegValueText(const std::map<std::string, std::string>& values, std::string_view name) {
+  const std::string* text = FindRegValue(values, name);
+  return text != nullptr ? *text : std::string();
 }
 
 bool WriteReg(platform::HKEY root, const std::string& subKey,

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "edition/export.h"
 #include "platform/wintypes.h"
@@ -16,6 +17,14 @@
 // values fails (values then holds what was read before).
 QV_V1_API bool ReadReg(platform::HKEY root, const std::string& subKey,
                        std::map<std::string, std::string>& values);
+
+// The value of that name in values that ReadReg filled (names as the registry stores them),
+// found as the registry finds a name (platform::FoldRegName: ASCII letters without regard to
+// case, double-byte characters byte for byte), so that "INSTALLPATH" is the value InstallPath;
+// null when there is none. The library looks up every value it reads by name through it.
+const std::string* FindRegValue(const std::map<std::string, std::string>& values, std::string_view name);
+// Its text, empty when there is none.
+std::string RegValueText(const std::map<std::string, std::string>& values, std::string_view name);
 
 // Creates or opens the key subKey under root and writes each pair of values, in key order, as a
 // string value. False when the key cannot be created or opened, or at the first value that

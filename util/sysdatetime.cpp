@@ -26,8 +26,8 @@ TSysDateTime::TSysDateTime() : offset_(0) {}
 TSysDateTime::~TSysDateTime() = default;
 
 void TSysDateTime::SetDifferent(int64_t ms) {
-  // The zone is the local distance east of UTC now (that is, minus the distance west): the
-  // texts then show ms read as UTC, daylight-saving time included.
+  // The server's clock minus the local wall clock: the local zone's distance east of UTC now,
+  // summer time included, is the one the texts add back (CurrentFields).
   const int64_t now = platform::Now();
   offset_ = WrapSub(ms, WrapMul1000(WrapAdd(now, platform::localclock::ZoneEast(now))));
 }
@@ -48,7 +48,12 @@ std::string TSysDateTime::FillChar(const std::string& text, int32_t width, char 
 }
 
 platform::localclock::Fields TSysDateTime::CurrentFields() {
-  return platform::localclock::Break(FloorSeconds(GetDateTimeSince1970()));
+  // The current moment on the local wall clock of the real moment, the zone SetDifferent took
+  // the offset with: the zone at the shifted moment may be another when a summer-time change
+  // lies between the two, which would move the server's time by the change.
+  const int64_t now = platform::Now();
+  const int64_t moment = FloorSeconds(WrapAdd(WrapMul1000(now), offset_));
+  return platform::localclock::Break(moment, platform::localclock::ZoneEast(now));
 }
 
 std::string TSysDateTime::DateText(const platform::localclock::Fields& fields, const char* separator) {

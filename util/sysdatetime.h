@@ -1,10 +1,14 @@
 // TSysDateTime: the server-time clock.
 //
-// It keeps the difference between the bank server's clock and the local clock (the offset, in
-// milliseconds) and tells the current time as milliseconds since 1970 or as date and time
-// texts, each built from the local clock (platform::Now) plus the offset and broken into
-// local fields in the time zone of the process (TZ), read anew by every operation. A new
-// object holds offset 0 and so tells local time.
+// It keeps the difference between the bank server's wall clock and the local wall clock (the
+// offset, in milliseconds) and tells the current time as milliseconds since 1970 or as date
+// and time texts, each built from the local clock (platform::Now) plus the offset. The texts
+// are the local wall clock of the moment (the time zone of the process, TZ, with its summer
+// time, read anew by every operation) plus the offset: the offset is taken and given back with
+// the same distance from UTC, so the texts show the server's wall clock right after it is set
+// and move on with the local clock. A new object holds offset 0 and so tells local time. (A
+// summer-time change of the local zone while an offset is held moves the local wall clock, and
+// the texts with it.)
 //
 // QVBaseV1 exports the full class. QVBase holds the subset outside the edition blocks plus
 // SetOffset and GetOffset, through which its login and system information copy the offset.
@@ -40,10 +44,11 @@ class QV_V1_API TSysDateTime {
   std::string FillChar(const std::string& text, int32_t width, char fill, bool right);
 
 #if QV_EDITION_V1
-  // Sets the offset from the server's date and time as 14 digits yyyymmddhhmmss, read as local
-  // time, so that GetDateTime right afterwards gives that text. False, with the offset
-  // unchanged, when the text is not 14 bytes long or its date does not exist; hour, minute
-  // and second are not checked (a field that is not a number reads as 0).
+  // Sets the offset from the server's date and time as 14 digits yyyymmddhhmmss, as
+  // SetDifferent of those fields counted as UTC in milliseconds, so that GetDateTime right
+  // afterwards gives that text. False, with the offset unchanged, when the text is not 14 bytes
+  // long or its date does not exist; hour, minute and second are not checked (a field that is
+  // not a number reads as 0, and fields carry over as the calendar does).
   bool SetDifferent(std::string text);
   // The year, month (1-12) and day (1-31) of the current moment.
   int GetYear();
@@ -74,7 +79,8 @@ class QV_V1_API TSysDateTime {
 #endif
 
  private:
-  // The local fields of the current moment (GetDateTimeSince1970 in whole seconds).
+  // The fields of the current moment (GetDateTimeSince1970 in whole seconds) on the local wall
+  // clock of the real moment.
   platform::localclock::Fields CurrentFields();
   // The year in decimal, then month and day as two digits each, joined by separator.
   std::string DateText(const platform::localclock::Fields& fields, const char* separator);

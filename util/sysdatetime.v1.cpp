@@ -1,7 +1,6 @@
 // The part of TSysDateTime that only QVBaseV1 holds. Each operation reads the clock once, so
 // its fields always belong to one moment.
 #include "util/sysdatetime.h"
-#include "platform/clock.h"
 #include "platform/localclock.h"
 #include "util/strutil.h"
 #include "util/validators.h"
@@ -17,10 +16,8 @@ bool TSysDateTime::SetDifferent(std::string text) {
   const platform::localclock::Fields fields{field(0, 4), field(4, 2),  field(6, 2),
                                             field(8, 2), field(10, 2), field(12, 2)};
   if (!IsDate(fields.year, fields.month, fields.day)) return false;
-  const int64_t serverSeconds = platform::localclock::Make(fields);
-  // Wrapping arithmetic: an absurd local clock gives an absurd offset, never an overflow.
-  const uint64_t seconds = static_cast<uint64_t>(serverSeconds) - static_cast<uint64_t>(platform::Now());
-  offset_ = static_cast<int64_t>(seconds * 1000u);
+  // The server's wall clock counted as UTC, as the server's milliseconds are counted.
+  SetDifferent(int64_t{platform::localclock::UtcSeconds(fields) * 1000});
   return true;
 }
 

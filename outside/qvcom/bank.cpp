@@ -235,7 +235,7 @@ const OfferedFile* Bank::FindFile(const std::string& name) const {
 
 int64_t Bank::ServerNowMs() const {
   const int64_t now = platform::NowMs();
-  return fixture_.serverTimeMs < 0 ? now : fixture_.serverTimeMs + (now - localAtLoadMs_);
+  return fixture_.serverTimeMs ? *fixture_.serverTimeMs + (now - localAtLoadMs_) : now;
 }
 
 std::optional<std::string> Bank::ReplyOf(const std::string& code, const Record& request, const Record* user,

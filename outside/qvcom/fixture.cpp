@@ -44,10 +44,12 @@ bool OnlyKeys(const Record& record, std::initializer_list<const char*> allowed, 
 bool ParseBankRecord(const Record& record, Fixture& out, std::string& error) {
   out.bank = record;
   if (const std::string* time = Field(record, "TIME")) {
-    if (!ParseTimeText(*time, out.serverTimeMs)) {
+    int64_t ms = 0;
+    if (!ParseTimeText(*time, ms)) {
       error = "TIME is not a time yyyymmddhhmmss: " + *time;
       return false;
     }
+    out.serverTimeMs = ms;
   }
   if (const std::string* speed = Field(record, "SPEED"); speed && !ParseInt(*speed, out.speed)) {
     error = "SPEED is not a number: " + *speed;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct UrlAnswer {
 struct Fixture {
   std::string folder;         // native, with a final '/'; empty for a text parsed on its own
   Record bank;                // the BANK record (empty when absent)
-  int64_t serverTimeMs = -1;  // the BANK TIME as milliseconds since 1970; -1: the local clock
+  std::optional<int64_t> serverTimeMs;  // the BANK TIME as milliseconds since 1970; none: the local clock
   int speed = 0;
   int certSystem = 0;
   std::vector<Record> users;  // each with LGNNAM, LGNPWD and AUTSTS (default "F")

@@ -21,7 +21,7 @@ int32_t CertSystemOf(const std::string& xqbHost0, const std::string& development
                      const std::string& testHost);
 
 // The values of one sub-key of the application's registry key ("SOFTWARE\XQB\<app>\<sub-key>"),
-// read once; none when the key does not open.
+// read once, found by name as the registry finds names; none when the key does not open.
 class AppSettings {
  public:
   AppSettings(const std::string& appName, const char* subKey);

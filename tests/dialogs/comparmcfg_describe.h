@@ -10,6 +10,7 @@
 #include "dialogs/comparmcfg.h"
 #include "session/sessionobjects.h"
 #include "sysinfo/appregistry.h"
+#include "util/registryutil.h"
 
 namespace comparmcfg_test {
 
@@ -37,8 +38,8 @@ inline constexpr char kDirect[] =
 inline std::optional<std::string> RegistryProxy() {
   STLUtil::StringMap values;
   ReadAppRegistry("Comm", values);
-  const auto found = values.find("Proxy");
-  return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
+  const std::string* found = FindRegValue(values, "Proxy");
+  return found == nullptr ? std::nullopt : std::optional<std::string>(*found);
 }
 
 // A password as the manual proxy value holds it.

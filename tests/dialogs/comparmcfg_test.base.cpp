@@ -89,6 +89,7 @@ TEST_F(ComParmCfgTest, ShowsTheStoredProxyAndAsksTheServerListThroughIt) {
     std::optional<std::string> stored;
     std::string state;
     std::string request;  // the proxy setting handed to the list request
+    bool capitals = false;  // the value's name written in capitals ("PROXY")
   };
   const std::vector<Case> cases = {
       {"absent", std::nullopt, kAutomatic, "PROXYAUTO"},
@@ -111,11 +112,13 @@ TEST_F(ComParmCfgTest, ShowsTheStoredProxyAndAsksTheServerListThroughIt) {
       {"four parts", "proxy.example.com:80;dom;ain;" + Encoded("pw"),
        "Auto[ ] Manual[x] Proxy[x] Addr'proxy.example.com' Port'80' Verify[x] User'dom' Pw'ain'",
        "proxy.example.com:80;dom;ain;" + Encoded("pw")},
+      {"named in capitals", "NONEPROXY", kDirect, "NONEPROXY", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bank::Reset();
     StoreProxy(c.stored);
+    if (c.capitals) install_.CapitaliseNames("Comm");
     const auto form = Open();
     EXPECT_EQ(Describe(*form), c.state);
     ASSERT_EQ(Bank::Calls(com_ordinal::RequestUrl), 1);

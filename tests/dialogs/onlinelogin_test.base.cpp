@@ -129,11 +129,13 @@ TEST_F(OnlineLoginTest, APasswordUserFindsTheLastNameTypedInOnlyAfterAPasswordLo
   struct Case {
     const char* certLogin;
     const char* shown;
+    bool capitals = false;  // the values' names written in capitals ("LOGINNAME")
   };
-  for (const Case& c : {Case{"N", "abc"}, Case{"Y", ""}, Case{nullptr, ""}}) {
-    SCOPED_TRACE(c.certLogin == nullptr ? "missing" : c.certLogin);
+  for (const Case& c : {Case{"N", "abc"}, Case{"Y", ""}, Case{nullptr, ""}, Case{"N", "abc", true}}) {
+    SCOPED_TRACE(std::string(c.certLogin == nullptr ? "missing" : c.certLogin) + (c.capitals ? " in capitals" : ""));
     ASSERT_TRUE(WriteAppRegistry("User", {{"LoginName", ""}, {"CertLogin", ""}}));
     Remember("abc", c.certLogin);
+    if (c.capitals) install_.CapitaliseNames("User");
     Dialog([&](TOnlineLoginFrm& form) {
       EXPECT_EQ(form.LgnNamCbx->Text(), c.shown);
       EXPECT_FALSE(form.IccPwdEd->Visible());

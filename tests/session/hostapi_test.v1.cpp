@@ -10,6 +10,7 @@
 
 #include "bridges/qvcom.h"
 #include "core/iniplus.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/threads.h"
 #include "session/globalvar.h"
@@ -21,6 +22,7 @@
 #include "sysinfo/threadobjects.h"
 #include "tests/support/callthread.h"
 #include "tests/support/envscope.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/hostapi_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
@@ -196,6 +198,17 @@ TEST_F(V1HostApiTest, EachThreadHasItsOwnSession) {
 class V1LoginTest : public hostapi_test::V1LoginFixture {
  protected:
   V1LoginTest() : V1LoginFixture(std::nullopt, "Demo.Quorvane.Test:80") {}
+
+  // The sample bank with its clock at the time (yyyymmddhhmmss), and the card of its user
+  // carddemo (certificate ending on 2027-03-15) in the reader.
+  void UseCardBankAt(const std::string& time) {
+    std::string bank = hostapi_test::SampleBankWithUsers("");
+    const std::string speed = "SPEED=12345 ;";
+    bank.insert(bank.find(speed) + speed.size(), "TIME=" + time + " ;");
+    install_.WithBank(bank).WithCard("6229000000000001", "27182818");
+    Bank::Reset(install_.BankFolder());
+    qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  }
 };
 
 TEST_F(V1LoginTest, SilentLoginFillsThePartsAndAnswersTheSessionsSections) {
@@ -369,18 +382,37 @@ TEST_F(V1LoginTest, ABindingAwaitingApprovalShowsTheContactTip) {
 // renewal question reads as the edition's literal around the end date's words, and a cancel
 // lets the login go on.
 TEST_F(V1LoginTest, TheRenewalQuestionReadsInTheEditionsWords) {
-  std::string bank = hostapi_test::SampleBankWithUsers("");
-  const std::string speed = "SPEED=12345 ;";
-  bank.insert(bank.find(speed) + speed.size(), "TIME=20270301093000 ;");
-  install_.WithBank(bank).WithCard("6229000000000001", "27182818");
-  Bank::Reset(install_.BankFolder());
-  qvcrypt_test::Crypt().setCardFolder(install_.CardFolder().c_str());
+  UseCardBankAt("20270301093000");
   testsupport::ScriptedSession session;
   session.Box(GbkText("您的证书将于2027年03月15日到期，现在更新吗？"),
               platform::MB_OKCANCEL | platform::MB_ICONQUESTION, platform::IDCANCEL);
   const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818");
   EXPECT_EQ(answer.code, 0) << answer.err;
   EXPECT_TRUE(session.Done()) << testing::PrintToString(session.Shown());
+}
+
+// The server's date is the bank's, whatever the local zone's summer time does between the local
+// clock and the bank's: Lord Howe in winter, the bank at 23:35 on a day of its summer, one day
+// before the renewal window reaches the certificate's end (2027-03-15): no question.
+TEST_F(V1LoginTest, TheServerDateIsTheBanksAcrossTheLocalSummerTime) {
+  testsupport::TimeZone zone("LHST-10:30LHDT-11,M10.1.0,M4.1.0");
+  platform::SetClock([] { return testsupport::UtcSeconds(2026, 7, 1) * 1000; });
+  UseCardBankAt("20270212233500");
+  testsupport::ScriptedSession session;
+  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818");
+  EXPECT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(Record().m_SysDateTime.GetDateTime(), "20270212233500");
+  EXPECT_EQ(CallErr(Logout).code, 0);  // no keep-alive thread left while the zone goes back
+}
+
+// The login finds the bank's server (XQBHOST0) and the reference files' installation
+// (INSTALLPATH) whatever the case of the registry's names.
+TEST_F(V1LoginTest, TheLoginFindsTheRegistrysValuesWhateverTheCaseOfTheirNames) {
+  for (const char* subKey : {"Application", "Comm"}) install_.CapitaliseNames(subKey);
+  const Answer answer = CallList(Login, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926");
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(Bank::Field(1, 0, "PARAMS"), "APPNAM=QVDemo ;URL=demo.quorvane.test:80");
+  EXPECT_FALSE(CurrentThreadObjects().sysProperty.Required().fldDef.ListSection().empty());
 }
 
 TEST_F(V1LoginTest, AFailedLoginLeavesNoSession) {

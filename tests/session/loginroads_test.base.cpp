@@ -15,6 +15,7 @@
 #include "bridges/storekeys.h"
 #include "core/ini.h"
 #include "core/qvproperty.h"
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/registry.h"
 #include "session/alivethread.h"
@@ -29,6 +30,7 @@
 #include "tests/support/login_fixture.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/envscope.h"
+#include "tests/support/fakeclock.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "tests/support/writefile.h"
@@ -212,6 +214,25 @@ TEST_F(LoginRoadTest, ARenewalDueIsAskedForAndSentOnOk) {
   EXPECT_TRUE(Logged("更新证书完毕"));
   EXPECT_FALSE(Logged("用户取消了证书更新"));
   EXPECT_EQ(qvcrypt_test::Crypt().outstandingBuffers(), 0);
+}
+
+// The server's date is the bank's, whatever the local zone's summer time does between the local
+// clock and the bank's: here Lord Howe in winter and the bank's clock at 23:35 on a day of its
+// summer, one day before the window reaches the certificate's end on 2027-03-15.
+TEST_F(LoginRoadTest, TheServerDateIsTheBanksAcrossTheLocalSummerTime) {
+  testsupport::TimeZone zone("LHST-10:30LHDT-11,M10.1.0,M4.1.0");
+  // The keep-alive thread may read the clock until the test object goes: the function holds
+  // its time.
+  platform::SetClock([] { return testsupport::UtcSeconds(2026, 7, 1) * 1000; });
+  UseBank(kCards, "20270212233500");
+  InsertCard();
+  Start();
+  const Answer answer = LogIn(kCardDemo);
+  ASSERT_EQ(answer.code, 0) << answer.err;
+  EXPECT_EQ(g_SysInfo->BaseInfo.GetServerTime().GetDateTime(), "20270212233500");
+  EXPECT_TRUE(Boxes().empty()) << testing::PrintToString(Boxes());
+  EXPECT_TRUE(Logged("证书不需要更新"));
+  EXPECT_EQ(CallErr(LogoutErr).code, 0);  // no keep-alive thread left while the zone goes back
 }
 
 TEST_F(LoginRoadTest, ADeclinedRenewalLetsTheLoginGoOn) {

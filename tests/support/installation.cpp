@@ -5,11 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "outside/qvcrypt/softcardmaker.h"
 #include "platform/module.h"
 #include "platform/registry.h"
 #include "tests/support/qvcrypt_standin.h"
+#include "text/ascii.h"
 
 namespace testsupport {
 
@@ -58,6 +60,31 @@ class AppKey {
                                        static_cast<platform::DWORD>(data.size()));
     }
     if (result != platform::ERROR_SUCCESS) throw std::runtime_error("cannot write the registry value " + name);
+  }
+
+  // Writes every value again under its name in capital letters, type and data unchanged.
+  void CapitaliseNames() const {
+    struct Value {
+      std::string name;
+      platform::DWORD type = 0;
+      std::string data;
+    };
+    std::vector<Value> values;
+    Value value;
+    while (platform::RegEnumValue(key_, static_cast<platform::DWORD>(values.size()), value.name, &value.type,
+                                  &value.data) == platform::ERROR_SUCCESS) {
+      values.push_back(value);
+    }
+    for (const Value& each : values) {
+      std::string capitals = each.name;
+      for (char& c : capitals) c = ascii::ToUpper(c);
+      if (platform::RegDeleteValue(key_, each.name.c_str()) != platform::ERROR_SUCCESS ||
+          platform::RegSetValueEx(key_, capitals.c_str(), 0, each.type,
+                                  reinterpret_cast<const platform::BYTE*>(each.data.data()),
+                                  static_cast<platform::DWORD>(each.data.size())) != platform::ERROR_SUCCESS) {
+        throw std::runtime_error("cannot write the registry value " + capitals);
+      }
+    }
   }
 
  private:
@@ -142,6 +169,11 @@ Installation& Installation::Set(const std::string& subKey,
                                 const std::map<std::string, std::optional<std::string>>& values) {
   const AppKey key(app_, subKey);
   for (const auto& [name, value] : values) key.Set(name, value);
+  return *this;
+}
+
+Installation& Installation::CapitaliseNames(const std::string& subKey) {
+  AppKey(app_, subKey).CapitaliseNames();
   return *this;
 }
 

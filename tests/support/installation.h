@@ -66,6 +66,9 @@ class Installation {
   // Values of the application's registry key "SOFTWARE\XQB\<app>\<subKey>": each written as a
   // text, a null one removed.
   Installation& Set(const std::string& subKey, const std::map<std::string, std::optional<std::string>>& values);
+  // Writes every value of the application's sub-key again under its name in capital letters
+  // ("INSTALLPATH"), as an installer that spells the names its own way would.
+  Installation& CapitaliseNames(const std::string& subKey);
   // Removes the application's registry key "SOFTWARE\XQB\<app>\<subKey>" with its values (none
   // is no fault).
   Installation& Remove(const std::string& subKey);

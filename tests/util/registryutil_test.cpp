@@ -88,6 +88,31 @@ TEST_F(RegistryUtilTest, ValuesOfAnyLengthAndTypeAreRead) {
   EXPECT_EQ(read["Blob"], "ab");  // taken as a text: up to its first NUL
 }
 
+// A value is found as the registry finds it, whatever the case of the name as written and as
+// asked for (ASCII letters only: a double-byte character's trail byte that reads as a letter is
+// not folded); a value written again in another case keeps its stored spelling.
+TEST_F(RegistryUtilTest, NamesAreFoundAsTheRegistryFindsThem) {
+  SetRaw(kUserKey, "INSTALLPATH", platform::REG_SZ, std::string("/opt/qv/\0", 9));
+  SetRaw(kUserKey, "certLogin", platform::REG_SZ, std::string("Y\0", 2));
+  SetRaw(kUserKey, "\x81\x41x", platform::REG_SZ, std::string("gbk\0", 4));
+  EXPECT_TRUE(WriteReg(HKEY_LOCAL_MACHINE, kUserKey, {{"CertLogin", "N"}}));
+  RegistryValues read = {{"Stale", "x"}};
+  ASSERT_TRUE(ReadReg(HKEY_LOCAL_MACHINE, kUserKey, read));
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"InstallPath", "/opt/qv/"}, {"installpath", "/opt/qv/"}, {"INSTALLPATH", "/opt/qv/"},
+      {"CERTLOGIN", "N"},          {"\x81\x41X", "gbk"},        {"\x81\x61x", ""},
+      {"Stale", ""},               {"InstallPat", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RegValueText(read, c.name), c.text) << c.name;
+    EXPECT_EQ(FindRegValue(read, c.name) != nullptr, *c.text != '\0') << c.name;
+  }
+  EXPECT_EQ(read, (RegistryValues{{"INSTALLPATH", "/opt/qv/"}, {"certLogin", "N"}, {"\x81\x41x", "gbk"}}));
+}
+
 TEST_F(RegistryUtilTest, AnUnreadableRegistryFailsBothWays) {
   std::ofstream(file_) << "not a registry file\n";
   RegistryValues read = {{"Kept", "1"}};

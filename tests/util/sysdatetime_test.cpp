@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fakeclock.h"
+#include "tests/util/servertimes.h"
 
 namespace {
 
@@ -50,6 +51,24 @@ TEST(TSysDateTimeTest, MillisecondOffsetCountsSummerTime) {
   TSysDateTime time;
   time.SetDifferent(UtcSeconds(2024, 7, 1, 9, 30, 0) * 1000);
   EXPECT_EQ(time.GetDateTime(), "20240701093000");
+}
+
+// The server's wall clock whatever the local zone does: right after the server's time is given
+// the texts show it, also where a summer-time change lies between the local clock and the
+// server's time or the server's time falls into an hour the local zone skips or repeats, and
+// later they have moved on by exactly the time passed. The offset is the server's clock minus
+// the local wall clock.
+TEST(TSysDateTimeTest, ServerWallClockWhateverTheLocalZone) {
+  servertimes::ForEachCase([](const servertimes::LocalMoment& local, const servertimes::ServerTime& server,
+                              FixedClock& clock, const std::string& at) {
+    TSysDateTime time;
+    time.SetDifferent(servertimes::WallMs(server.text));
+    EXPECT_EQ(time.GetDateTime(), server.text) << at;
+    EXPECT_EQ(time.GetDate(), std::string(server.text, 8)) << at;
+    EXPECT_EQ(time.GetDateTimeSince1970(), servertimes::WallMs(server.text) - local.east * 1000) << at;
+    clock.Advance(servertimes::kElapsedMs);
+    EXPECT_EQ(time.GetDateTime(), server.later) << at;
+  });
 }
 
 TEST(TSysDateTimeTest, AbsurdOffsetsStayDefined) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fakeclock.h"
+#include "tests/util/servertimes.h"
 #include "util/sysdatetime.h"
 
 namespace {
@@ -29,6 +30,23 @@ TEST(TSysDateTimeV1Test, ServerTextIsWhatTheClockThenTells) {
     ASSERT_TRUE(time.SetDifferent("20241231250000")) << zone.tz;
     EXPECT_EQ(time.GetDateTime(), "20250101010000") << zone.tz;
   }
+}
+
+// The 14-digit server time sets the same offset as the server's milliseconds: the texts show it
+// and move on with the clock, whatever the local zone's summer time does between the two.
+TEST(TSysDateTimeV1Test, ServerTextWhateverTheLocalZone) {
+  servertimes::ForEachCase([](const servertimes::LocalMoment&, const servertimes::ServerTime& server,
+                              FixedClock& clock, const std::string& at) {
+    TSysDateTime time;
+    ASSERT_TRUE(time.SetDifferent(std::string(server.text))) << at;
+    EXPECT_EQ(time.GetDateTime(), server.text) << at;
+    TSysDateTime fromMs;
+    fromMs.SetDifferent(servertimes::WallMs(server.text));
+    EXPECT_EQ(time.GetDateTimeSince1970(), fromMs.GetDateTimeSince1970()) << at;
+    clock.Advance(servertimes::kElapsedMs);
+    EXPECT_EQ(time.GetDateTime(), server.later) << at;
+    EXPECT_EQ(time.GetDate(), std::string(server.later, 8)) << at;
+  });
 }
 
 TEST(TSysDateTimeV1Test, BadServerTextLeavesTheOffset) {

@@ -150,6 +150,37 @@ TEST(QVComLibrary, ExportsTheOrdinalsTheWrapperBinds) {
   for (int absent : {3, 4, 6, 9, 10, 12, 34}) EXPECT_EQ(library.Ordinal(absent), nullptr) << absent;
 }
 
+// The server clock starts at the TIME the bank names, one before 1970 too (a count below zero),
+// and runs on with the process clock; it is never the machine's clock in its place.
+TEST_F(BankTest, TheServerClockStartsAtTheTimeTheBankNames) {
+  testsupport::FixedClock clock(testsupport::UtcSeconds(2030, 1, 1) * 1000);
+  const struct {
+    const char* time;
+    int64_t ms;
+    const char* later;  // five seconds on
+  } cases[] = {
+      {"19691231235959", -1000, "19700101000004"},
+      {"19700101000000", 0, "19700101000005"},
+      {"19000101120000", testsupport::UtcSeconds(1900, 1, 1, 12) * 1000, "19000101120005"},
+      {"00010101000000", testsupport::UtcSeconds(1, 1, 1) * 1000, "00010101000005"},
+  };
+  for (const auto& c : cases) {
+    std::string bank = kBank;
+    const std::string time = "TIME=20261212093000";
+    bank.replace(bank.find(time), time.size(), std::string("TIME=") + c.time);
+    WriteFile(dir_.path() / "bank.txt", bank);
+    lib_.Reset();
+    clock.Advance(5000);
+    ASSERT_TRUE(Open());
+    int64_t serverMs = 0;
+    ASSERT_TRUE(lib_.pGetSvrDateTime(&serverMs));
+    EXPECT_EQ(serverMs, c.ms + 5000) << c.time;
+    const Answer login = Comm("NTUSRLGN", LoginRequest("alice", "12345678"));
+    ASSERT_TRUE(login.ok) << login.error;
+    EXPECT_NE(login.reply.find(std::string("LGNTIM=") + c.later + " ;"), std::string::npos) << login.reply;
+  }
+}
+
 TEST_F(BankTest, AnswersThePasswordLoginRoad) {
   testsupport::FixedClock clock(testsupport::UtcSeconds(2030, 1, 1) * 1000);
   lib_.Reset();  // the server clock starts at the fixture's TIME now and runs with the process clock
