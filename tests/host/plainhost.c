@@ -363,14 +363,27 @@ struct Writer {
   int done; /* rounds whose InitModule or Logout was not refused */
 };
 
+/* Seconds on the monotonic clock. */
+static double Now(void) {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
+}
+
+/* How long the second thread keeps trying its rounds: the main thread's calls may hold the login
+ * lock nearly all the time (a card login under a sanitizer on a busy machine), so the bound is
+ * one of time, not of attempts. */
+enum { WRITER_SECONDS = 15 };
+
 /* The second host thread: initialises (its own objects, in QVBaseV1), then runs its rounds, each
  * InitModule then a login, or a login then Logout, until that many InitModules or Logouts have
  * run (within a bound). */
 static void* WriterThread(void* argument) {
   struct Writer* writer = argument;
   unsigned seed = 2;
+  const double deadline = Now() + WRITER_SECONDS;
   if (UntilDone(CALL_INIT, 0, &seed) == 0) {
-    for (int attempt = 0; writer->done < writer->rounds && attempt < writer->rounds * 1000; ++attempt) {
+    while (writer->done < writer->rounds && Now() < deadline) {
       if (writer->call == CALL_INIT) {
         writer->done += CallChecked(CALL_INIT, 0, &seed) != ANSWERED_REFUSED;
         CallChecked(CALL_LOGIN, 0, &seed);
