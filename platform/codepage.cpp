@@ -130,11 +130,13 @@ const std::string& CodePageText(unsigned codePage, std::string_view utf8) {
   return it->second;
 }
 
-std::string AnsiToUtf8(std::string_view text) {
+std::string AnsiToUtf8(std::string_view text) { return CodePageToUtf8(text, GetACP()); }
+
+std::string CodePageToUtf8(std::string_view text, unsigned codePage) {
   const DWORD error = GetLastError();
   std::string detail = GetLastErrorDetail();
   std::string utf8;
-  if (ConvertCodePage(text, GetACP(), kCodePageUtf8, utf8)) return utf8;
+  if (ConvertCodePage(text, codePage, kCodePageUtf8, utf8)) return utf8;
   SetLastError(error, std::move(detail));
   return std::string(text);
 }

@@ -41,6 +41,24 @@ inline size_t SystemCharLength(std::string_view text, size_t i) {
   return IsDoubleByteCodePage() ? mbcs::CharLength(text, i) : 1;
 }
 
+// The font character sets that name a code page of their own.
+inline constexpr unsigned kCharsetGb2312 = 134;
+inline constexpr unsigned kCharsetBig5 = 136;
+
+// The code page of the texts drawn in a font of the character set, as the system's text drawing
+// takes them: GB2312 (134) 936, Big5 (136) 950, any other (ANSI, DEFAULT, ...) the ANSI code page.
+inline unsigned CodePageOfCharset(unsigned charset) {
+  if (charset == kCharsetGb2312) return kCodePageGbk;
+  if (charset == kCharsetBig5) return kCodePageBig5;
+  return GetACP();
+}
+
+// Length in bytes (1 or 2) of the character at i of a text in the code page: double-byte
+// characters under 936 and 950, single bytes under any other.
+inline size_t CharLengthIn(unsigned codePage, std::string_view text, size_t i) {
+  return codePage == kCodePageGbk || codePage == kCodePageBig5 ? mbcs::CharLength(text, i) : 1;
+}
+
 // Converts text from one code page to another into out. On failure out is left as it was, the
 // result is false and the last error says why: ERROR_INVALID_PARAMETER for a code page that
 // cannot be converted, ERROR_NO_UNICODE_TRANSLATION for a text that holds bytes which are no
@@ -51,6 +69,8 @@ QV_SYSTEM_API bool ConvertCodePage(std::string_view text, unsigned from, unsigne
 // notices on stderr, the host program's answers); the bytes as they stand when they do not
 // convert. The last error stays as it was.
 QV_SYSTEM_API std::string AnsiToUtf8(std::string_view text);
+// The same of a text in the given code page.
+QV_SYSTEM_API std::string CodePageToUtf8(std::string_view text, unsigned codePage);
 
 // The bytes, in the given code page, of a text written in the source as UTF-8. Converted once
 // and cached for the life of the process; the reference stays valid. Thread-safe. Only for the

@@ -238,6 +238,10 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   return Ask(MessageBoxCall{owner, TextOrEmpty(text), TextOrEmpty(caption), type}).button;
 }
 
+int MessageBoxInCodePage(HWND owner, const char* text, const char* caption, UINT type, unsigned codePage) {
+  return Ask(MessageBoxCall{owner, TextOrEmpty(text), TextOrEmpty(caption), type, codePage}).button;
+}
+
 BOOL GetOpenFileName(OPENFILENAME* dialog) { return RunFileDialog(dialog, false); }
 
 BOOL GetSaveFileName(OPENFILENAME* dialog) { return RunFileDialog(dialog, true); }
@@ -308,8 +312,10 @@ void SetUiResponder(UiResponder responder) {
 
 UiAnswer HeadlessRespond(const UiRequest& request) {
   const auto [title, text] = TitleAndText(request);
-  std::fprintf(stderr, "[%s] %s: %s\n", UiCallName(request), AnsiToUtf8(*title).c_str(),
-               AnsiToUtf8(*text).c_str());
+  const auto* box = std::get_if<MessageBoxCall>(&request);
+  const unsigned codePage = box != nullptr && box->codePage != 0 ? box->codePage : GetACP();
+  std::fprintf(stderr, "[%s] %s: %s\n", UiCallName(request), CodePageToUtf8(*title, codePage).c_str(),
+               CodePageToUtf8(*text, codePage).c_str());
   return HeadlessAnswer(request);
 }
 

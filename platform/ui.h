@@ -49,6 +49,11 @@ inline constexpr int IDNO = 7;
 
 // Shows a modal message box and returns the button pressed.
 QV_SYSTEM_API int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
+// MessageBox of a text and caption in the given code page rather than the ANSI one (texts of a
+// font's character set: platform/codepage.h's CodePageOfCharset), shown as that code page's
+// characters, as the system shows texts converted from it for its wide-character MessageBox.
+QV_SYSTEM_API int MessageBoxInCodePage(HWND owner, const char* text, const char* caption, UINT type,
+                                       unsigned codePage);
 
 // Open and save dialogs.
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
@@ -150,6 +155,7 @@ struct MessageBoxCall {
   std::string text;
   std::string caption;
   UINT style = 0;
+  unsigned codePage = 0;  // the code page of text and caption; 0: the ANSI code page
 };
 
 struct FileDialogCall {

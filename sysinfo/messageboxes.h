@@ -8,7 +8,8 @@
 // (sysinfo/messagetext.h); the language client's failures pass through.
 //
 // QVBaseV1: the text is cut at every CR LF and each line, then the caption, passes through the
-// calling thread's language object (GetMappedText); the lines are shown joined by CR LF again.
+// calling thread's language object (GetMappedText); the lines are shown joined by CR LF again, in
+// the code page of the language object's character set (its texts are GBK under every code page).
 // Codes are not looked up: a caller gives the literal text (MessageOf). A thread without a
 // language object gets TException "BAS0000 System has not been inited." and no box.
 #pragma once

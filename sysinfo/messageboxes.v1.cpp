@@ -1,7 +1,10 @@
 #include "sysinfo/messageboxes.h"
 
+#include "platform/codepage.h"
 #include "platform/ui.h"
 #include "sysinfo/messagetext.h"
+#include "sysinfo/threadobjects.h"
+#include "sysinfo/translate.h"
 #include "text/textsplit.h"
 #include "vcl/application.h"
 
@@ -21,10 +24,14 @@ std::string TranslatedLines(const std::string& text) {
   return shown;
 }
 
+// The box shows its texts in the code page of the language object's character set (GBK for its
+// GB2312), whatever the system's code page.
 int Box(const std::string& text, const std::string& caption, platform::UINT flags) {
   const std::string shownText = TranslatedLines(text);
   const std::string shownCaption = GetMappedText(caption);
-  return vcl::Application->MessageBox(shownText.c_str(), shownCaption.c_str(), flags);
+  const unsigned codePage = platform::CodePageOfCharset(CurrentThreadObjects().translate.Required().charset);
+  return platform::MessageBoxInCodePage(vcl::Application->Handle(), shownText.c_str(), shownCaption.c_str(),
+                                        flags, codePage);
 }
 
 }  // namespace

@@ -43,16 +43,16 @@ class BalloonWidget : public QWidget {
     grid->addWidget(text_, 1, 0, 1, 2);
   }
 
-  void Show(const platform::TooltipState& state, QPoint offset) {
+  void Show(const platform::TooltipState& state, QPoint offset, unsigned codePage) {
     static constexpr QStyle::StandardPixmap kIcons[] = {
         QStyle::SP_CustomBase, QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
         QStyle::SP_MessageBoxCritical};
     const bool hasIcon = state.icon > platform::TTI_NONE && state.icon <= platform::TTI_ERROR;
     icon_->setPixmap(hasIcon ? style()->standardIcon(kIcons[state.icon]).pixmap(16, 16) : QPixmap());
     icon_->setVisible(hasIcon);
-    title_->setText(viewtext::ToUnicode(state.title));
+    title_->setText(viewtext::ToUnicode(state.title, codePage));
     title_->setVisible(!state.title.empty());
-    text_->setText(viewtext::ToUnicode(state.text));
+    text_->setText(viewtext::ToUnicode(state.text, codePage));
     text_->setMaximumWidth(state.maxWidth > 0 ? state.maxWidth : QWIDGETSIZE_MAX);
     adjustSize();
     move(state.x + offset.x() - kInset, state.y + offset.y());
@@ -88,7 +88,7 @@ Balloons::~Balloons() {
   for (auto& [window, balloon] : balloons_) delete balloon.data();
 }
 
-void Balloons::Changed(platform::HWND window, QPoint offset) {
+void Balloons::Changed(platform::HWND window, QPoint offset, unsigned codePage) {
   platform::TooltipState state;
   const bool exists = platform::GetTooltipState(window, &state) != platform::FALSE;
   auto it = balloons_.find(window);
@@ -104,7 +104,7 @@ void Balloons::Changed(platform::HWND window, QPoint offset) {
   }
   if (it == balloons_.end() || it->second == nullptr)
     it = balloons_.insert_or_assign(window, new BalloonWidget()).first;
-  static_cast<BalloonWidget*>(it->second.data())->Show(state, offset);
+  static_cast<BalloonWidget*>(it->second.data())->Show(state, offset, codePage);
 }
 
 }  // namespace qvview

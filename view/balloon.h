@@ -25,8 +25,8 @@ class Balloons {
 
   // The tooltip window's state changed; on the UI thread. offset takes the model's screen
   // points (a form's position plus its controls') to the screen's, where the window system put
-  // the form's client area.
-  void Changed(platform::HWND window, QPoint offset);
+  // the form's client area; the tip's texts are in the code page (the form's).
+  void Changed(platform::HWND window, QPoint offset, unsigned codePage);
 
  private:
   std::unordered_map<platform::HWND, QPointer<QWidget>> balloons_;

@@ -119,6 +119,11 @@ Binding::~Binding() {
 
 void Binding::Sync(std::string_view property) {
   if (widget_ == nullptr) return;
+  // A font of another character set draws the texts of another code page: everything again.
+  if (const unsigned codePage = CodePage(); codePage != codePage_) {
+    if (codePage_ != 0) property = {};
+    codePage_ = codePage;
+  }
   if (Is(property, "Bounds")) SyncBounds();
   if (Is(property, "Visible")) SyncVisible();
   if (Is(property, "Enabled")) widget_->setEnabled(control_->Enabled());
@@ -193,6 +198,10 @@ void Binding::SyncCursor() {
   widget_->unsetCursor();  // crDefault: the widget's own
 }
 
+unsigned Binding::CodePage() const { return viewfont::CodePageOf(control_->Font()); }
+
+QString Binding::Text(std::string_view bytes) const { return viewtext::ToUnicode(bytes, CodePage()); }
+
 void Binding::Restack() {
   auto* container = dynamic_cast<vcl::TWinControl*>(control_);
   if (container == nullptr) return;
@@ -237,7 +246,7 @@ bool Binding::Mouse(QMouseEvent* event, QWidget* receiver) {
 void Binding::PopupMenu(QWidget* receiver) {
   vcl::TPopupMenu* menu = control_->PopupMenu();
   if (menu == nullptr || !menu->AutoPopup()) return;
-  RunPopupMenu(view_, menu, receiver);
+  RunPopupMenu(view_, menu, receiver, CodePage());
 }
 
 }  // namespace qvview

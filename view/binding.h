@@ -55,6 +55,11 @@ class Binding {
   // Raises the widgets of the children in the model's order (the last one in front).
   void Restack();
 
+  // The code page of the control's texts, by its font's character set (view/viewfont.h), and a
+  // text of the control as Unicode.
+  unsigned CodePage() const;
+  QString Text(std::string_view bytes) const;
+
  protected:
   View& TheView() const { return view_; }
   // The class's own properties (property as in Sync).
@@ -81,6 +86,7 @@ class Binding {
   QPointer<QWidget> widget_;
   Binding* parent_ = nullptr;
   std::vector<Binding*> children_;
+  unsigned codePage_ = 0;        // the code page the texts were drawn in
   bool pressed_ = false;         // a left button went down on the widget
   bool swallowRelease_ = false;  // the release after a double click
 };

@@ -8,7 +8,6 @@
 #include "vcl/buttons.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
-#include "view/viewtext.h"
 
 namespace qvview {
 
@@ -18,7 +17,7 @@ ButtonBinding::ButtonBinding(View& view, vcl::TButton* button, QWidget* parent)
 void ButtonBinding::SyncOwn(std::string_view property) {
   const auto* button = static_cast<const vcl::TButton*>(Control());
   auto* widget = static_cast<QPushButton*>(Widget());
-  if (Is(property, "Text")) widget->setText(viewtext::ToUnicode(button->Caption()));
+  if (Is(property, "Text")) widget->setText(Text(button->Caption()));
   if (Is(property, "Default")) {
     const vcl::TCustomForm* form = vcl::GetParentForm(button);
     const vcl::TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
@@ -33,7 +32,7 @@ CheckBoxBinding::CheckBoxBinding(View& view, vcl::TCustomCheckBox* checkBox, QWi
 void CheckBoxBinding::SyncOwn(std::string_view property) {
   const auto* checkBox = static_cast<const vcl::TCustomCheckBox*>(Control());
   auto* widget = static_cast<QCheckBox*>(Widget());
-  if (Is(property, "Text")) widget->setText(viewtext::ToUnicode(checkBox->Caption()));
+  if (Is(property, "Text")) widget->setText(Text(checkBox->Caption()));
   if (Is(property, "Checked")) {
     widget->setTristate(checkBox->AllowGrayed() || checkBox->State() == vcl::cbGrayed);
     widget->setCheckState(checkBox->State() == vcl::cbChecked  ? Qt::Checked
@@ -51,7 +50,7 @@ RadioButtonBinding::RadioButtonBinding(View& view, vcl::TRadioButton* radio, QWi
 void RadioButtonBinding::SyncOwn(std::string_view property) {
   const auto* radio = static_cast<const vcl::TRadioButton*>(Control());
   auto* widget = static_cast<QRadioButton*>(Widget());
-  if (Is(property, "Text")) widget->setText(viewtext::ToUnicode(radio->Caption()));
+  if (Is(property, "Text")) widget->setText(Text(radio->Caption()));
   if (Is(property, "Checked")) widget->setChecked(radio->Checked());
 }
 
@@ -63,7 +62,7 @@ SpeedButtonBinding::SpeedButtonBinding(View& view, vcl::TSpeedButton* button, QW
 void SpeedButtonBinding::SyncOwn(std::string_view property) {
   const auto* button = static_cast<const vcl::TSpeedButton*>(Control());
   auto* widget = static_cast<QToolButton*>(Widget());
-  if (Is(property, "Text")) widget->setText(viewtext::ToUnicode(button->Caption()));
+  if (Is(property, "Text")) widget->setText(Text(button->Caption()));
   if (Is(property, "Down")) widget->setChecked(button->Down());
   if (Is(property, "Flat")) widget->setAutoRaise(button->Flat());
 }

@@ -1,6 +1,7 @@
 #include "view/dialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "view/systemwords.h"
 #include "view/viewtext.h"
 
 namespace qvview {
@@ -64,7 +66,8 @@ QString NativeOf(const std::string& path) {
   return QString::fromUtf8(native.data(), static_cast<qsizetype>(native.size()));
 }
 
-// The dialog's filter texts: the description with the patterns ("*.txt;*.csv" as "*.txt *.csv").
+// The dialog's filter texts: the description with the patterns ("*.txt;*.csv" as "*.txt *.csv"),
+// which the dialog shows as the description alone (HideNameFilterDetails), as the system does.
 QStringList FiltersOf(const platform::FileDialogCall& call) {
   QStringList filters;
   for (const auto& [description, pattern] : call.filters) {
@@ -73,6 +76,13 @@ QStringList FiltersOf(const platform::FileDialogCall& call) {
     filters << viewtext::ToUnicode(description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
   }
   return filters;
+}
+
+// The filter entry left selected, from 0: the index in the dialog's list of file types (whose
+// descriptions may repeat); -1 without that list.
+int ChosenFilter(const QFileDialog& dialog) {
+  const auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  return types != nullptr ? types->currentIndex() : -1;
 }
 
 // Runs the dialog until it is cancelled or gives paths the code page holds.
@@ -88,7 +98,7 @@ bool RunForPaths(QFileDialog& dialog, std::vector<std::string>& paths) {
     if (held) return true;
     QMessageBox::warning(
         &dialog, dialog.windowTitle(),
-        QStringLiteral("The name holds characters that the system's code page cannot hold."));
+        systemwords::Word("The name holds characters that the system's code page cannot hold."));
   }
   paths.clear();
   return false;
@@ -100,9 +110,12 @@ platform::UiAnswer AskFileDialog(const platform::FileDialogCall& call, QWidget* 
   QFileDialog dialog(parent, viewtext::ToUnicode(call.title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(call.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (call.save) {
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, systemwords::Word("Save in:"));
+    dialog.setLabelText(QFileDialog::FileType, systemwords::Word("Save as type:"));
   } else if ((call.flags & platform::OFN_ALLOWMULTISELECT) != 0) {
     dialog.setFileMode(QFileDialog::ExistingFiles);
   } else {
@@ -120,7 +133,7 @@ platform::UiAnswer AskFileDialog(const platform::FileDialogCall& call, QWidget* 
   if (!call.name.empty()) dialog.selectFile(NativeOf(call.name));
   platform::UiAnswer answer;
   if (!RunForPaths(dialog, answer.files)) return answer;
-  const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+  const int chosen = ChosenFilter(dialog);
   if (chosen >= 0) answer.filterIndex = static_cast<platform::DWORD>(chosen + 1);
   return answer;
 }
@@ -147,8 +160,10 @@ platform::UiAnswer OpenHelp(const platform::HelpCall& call) {
 
 platform::UiAnswer AskMessageBox(const platform::MessageBoxCall& call, QWidget* parent) {
   QMessageBox box(parent);
-  box.setWindowTitle(viewtext::ToUnicode(call.caption));
-  box.setText(viewtext::ToUnicode(call.text));
+  // A box given no caption has the system's title.
+  box.setWindowTitle(call.caption.empty() ? systemwords::Word("Error")
+                                          : viewtext::ToUnicode(call.caption, call.codePage));
+  box.setText(viewtext::ToUnicode(call.text, call.codePage));
   box.setTextFormat(Qt::PlainText);
   box.setIcon(IconOf(call.style));
   const std::vector<BoxButton> buttons = ButtonsOf(call.style);

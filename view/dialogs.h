@@ -1,6 +1,7 @@
 // The platform's user-interface calls as real dialogs, for the view's responder: message boxes
 // with the style's buttons, icon and default button. Each runs modally on the UI thread; the
-// model's timers keep running meanwhile.
+// model's timers keep running meanwhile. What the dialogs say of their own is in the code page's
+// language (view/systemwords.h); a file dialog's types show the caller's descriptions.
 #pragma once
 
 #include "platform/ui.h"

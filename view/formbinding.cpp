@@ -6,7 +6,6 @@
 #include "vcl/menus.h"
 #include "view/menus.h"
 #include "view/view.h"
-#include "view/viewtext.h"
 
 namespace qvview {
 
@@ -32,7 +31,7 @@ void FormBinding::SyncMenu() {
   if (menu == nullptr) {
     menuBar_->clear();
   } else {
-    FillMenuBar(TheView(), menuBar_, menu);
+    FillMenuBar(TheView(), menuBar_, menu, CodePage());
   }
   menuBar_->setVisible(!menuBar_->actions().isEmpty());
   SyncBounds();
@@ -46,7 +45,7 @@ bool FormBinding::Sizeable() const {
 }
 
 void FormBinding::SyncOwn(std::string_view property) {
-  if (Is(property, "Text")) Widget()->setWindowTitle(viewtext::ToUnicode(Form()->Caption()));
+  if (Is(property, "Text")) Widget()->setWindowTitle(Text(Form()->Caption()));
   if (property.empty()) SyncMenu();
   if (!topLevel_) return;
   if (Is(property, "BorderStyle") || Is(property, "BorderIcons")) {

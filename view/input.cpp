@@ -10,12 +10,14 @@
 #include <string>
 
 #include "platform/memory.h"
+#include "vcl/application.h"
 #include "vcl/forms.h"
 #include "vcl/input.h"
 #include "view/binding.h"
 #include "view/formbinding.h"
 #include "view/keys.h"
 #include "view/view.h"
+#include "view/viewfont.h"
 #include "view/viewtext.h"
 
 namespace qvview {
@@ -99,10 +101,14 @@ bool InputRouter::InputMethod(Binding* binding, QEvent* event) {
 }
 
 void InputRouter::Type(const QString& text) {
+  // The focused control takes the text in its texts' code page.
+  const vcl::TWinControl* focused = vcl::Screen->ActiveControl();
+  const unsigned codePage =
+      focused != nullptr ? viewfont::CodePageOf(focused->Font()) : viewtext::kAnsiCodePage;
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     std::string bytes;
-    if (viewtext::FromUnicode(text.mid(i, length), bytes) && !bytes.empty()) {
+    if (viewtext::FromUnicode(text.mid(i, length), bytes, codePage) && !bytes.empty()) {
       view_.Act([&bytes] { vcl::user::Type(bytes); });
     } else {
       QApplication::beep();

@@ -20,16 +20,17 @@
 #include "view/panelbindings.h"
 #include "view/textbindings.h"
 #include "view/view.h"
+#include "view/viewfont.h"
 #include "view/viewtext.h"
 
 namespace qvview {
 
 namespace {
 
-QStringList ItemsOf(const vcl::TStrings* items) {
+QStringList ItemsOf(const vcl::TStrings* items, unsigned codePage) {
   QStringList list;
   list.reserve(items->Count());
-  for (int i = 0; i < items->Count(); ++i) list << viewtext::ToUnicode(items->Strings(i));
+  for (int i = 0; i < items->Count(); ++i) list << viewtext::ToUnicode(items->Strings(i), codePage);
   return list;
 }
 
@@ -81,7 +82,7 @@ void ComboBinding::SyncDeferred() {
   QComboBox* box = Box();
   syncing_ = true;
   box->clear();
-  box->addItems(ItemsOf(Combo()->Items()));
+  box->addItems(ItemsOf(Combo()->Items(), CodePage()));
   syncing_ = false;
   SyncSelection();
 }
@@ -93,7 +94,8 @@ void ComboBinding::SyncSelection() {
   box->setCurrentIndex(combo->ItemIndex() < box->count() ? combo->ItemIndex() : -1);
   if (box->isEditable()) {
     const std::string text = combo->Text();
-    ShowTextSelection(box->lineEdit(), text, combo->SelStart(), combo->SelLength(), combo->SelBackward());
+    ShowTextSelection(box->lineEdit(), text, combo->SelStart(), combo->SelLength(), combo->SelBackward(),
+                      CodePage());
   }
   syncing_ = false;
 }
@@ -127,7 +129,7 @@ void ListBoxBinding::SyncOwn(std::string_view property) {
 void ListBoxBinding::SyncDeferred() {
   QListWidget* widget = ListWidget();
   widget->clear();
-  widget->addItems(ItemsOf(List()->Items()));
+  widget->addItems(ItemsOf(List()->Items(), CodePage()));
   SyncSelection();
 }
 
@@ -174,8 +176,7 @@ vcl::TCustomRadioGroup* RadioGroupBinding::Group() const {
 }
 
 void RadioGroupBinding::SyncOwn(std::string_view property) {
-  if (Is(property, "Text"))
-    static_cast<QGroupBox*>(Widget())->setTitle(viewtext::ToUnicode(Group()->Caption()));
+  if (Is(property, "Text")) static_cast<QGroupBox*>(Widget())->setTitle(Text(Group()->Caption()));
   if (Is(property, "Items") || Is(property, "Columns")) TheView().Defer(this);
   if (Is(property, "ItemIndex")) SyncChecks();
 }
@@ -188,7 +189,7 @@ void RadioGroupBinding::SyncDeferred() {
   const int columns = std::max(1, Group()->Columns());
   const int rows = (items->Count() + columns - 1) / columns;
   for (int i = 0; i < items->Count(); ++i) {
-    auto* button = new QRadioButton(viewtext::ToUnicode(items->Strings(i)), box);
+    auto* button = new QRadioButton(Text(items->Strings(i)), box);
     button->setAutoExclusive(false);
     button->setProperty(kItemIndex, i);
     grid->addWidget(button, rows == 0 ? 0 : i % rows, rows == 0 ? 0 : i / rows);
@@ -247,9 +248,9 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole: {
-      if (column == 0) return viewtext::ToUnicode(item->Caption());
+      if (column == 0) return Text(item->Caption());
       const vcl::TStrings* cells = item->SubItems();
-      return column - 1 < cells->Count() ? viewtext::ToUnicode(cells->Strings(column - 1)) : QString();
+      return column - 1 < cells->Count() ? Text(cells->Strings(column - 1)) : QString();
     }
     case Qt::CheckStateRole:
       if (column != 0 || !list_->Checkboxes()) return {};
@@ -264,10 +265,14 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const {
 
 QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section >= list_->Columns()->Count()) return {};
-  if (role == Qt::DisplayRole) return viewtext::ToUnicode(list_->Columns()->Items(section)->Caption());
+  if (role == Qt::DisplayRole) return Text(list_->Columns()->Items(section)->Caption());
   if (role == Qt::TextAlignmentRole)
     return static_cast<int>(AlignmentOf(list_->Columns()->Items(section)->Alignment()) | Qt::AlignVCenter);
   return {};
+}
+
+QString ListViewModel::Text(std::string_view bytes) const {
+  return viewtext::ToUnicode(bytes, viewfont::CodePageOf(list_->Font()));
 }
 
 void ListViewModel::Refresh() {

@@ -8,6 +8,8 @@
 
 #include <QAbstractTableModel>
 
+#include <string_view>
+
 #include "view/binding.h"
 
 class QComboBox;
@@ -86,6 +88,9 @@ class ListViewModel : public QAbstractTableModel {
   void Refresh();
 
  private:
+  // A text of the list as Unicode, in its font's code page.
+  QString Text(std::string_view bytes) const;
+
   vcl::TCustomListView* list_;
   int rows_ = 0;
   int columns_ = 0;

@@ -23,7 +23,7 @@ bool Holds(const vcl::TMenuItem* parent, const vcl::TMenuItem* item) {
 
 // Adds the items under parent to target (a QMenu or a QMenuBar).
 template <class Target>
-void AddItems(View& view, Target* target, vcl::TMenu* menu, const vcl::TMenuItem* parent) {
+void AddItems(View& view, Target* target, vcl::TMenu* menu, const vcl::TMenuItem* parent, unsigned codePage) {
   for (int i = 0; i < parent->Count(); ++i) {
     vcl::TMenuItem* item = parent->Items(i);
     if (!item->Visible()) continue;
@@ -31,11 +31,11 @@ void AddItems(View& view, Target* target, vcl::TMenu* menu, const vcl::TMenuItem
       target->addSeparator();
       continue;
     }
-    const QString caption = viewtext::ToUnicode(item->Caption());
+    const QString caption = viewtext::ToUnicode(item->Caption(), codePage);
     if (item->Count() > 0) {
       QMenu* sub = target->addMenu(caption);
       sub->setEnabled(item->Enabled());
-      AddItems(view, sub, menu, item);
+      AddItems(view, sub, menu, item, codePage);
       continue;
     }
     QAction* action = target->addAction(caption);
@@ -52,14 +52,14 @@ void AddItems(View& view, Target* target, vcl::TMenu* menu, const vcl::TMenuItem
 
 }  // namespace
 
-void FillMenuBar(View& view, QMenuBar* bar, vcl::TMenu* menu) {
+void FillMenuBar(View& view, QMenuBar* bar, vcl::TMenu* menu, unsigned codePage) {
   bar->clear();
-  AddItems(view, bar, menu, menu->Items());
+  AddItems(view, bar, menu, menu->Items(), codePage);
 }
 
-void RunPopupMenu(View& view, vcl::TMenu* menu, QWidget* parent) {
+void RunPopupMenu(View& view, vcl::TMenu* menu, QWidget* parent, unsigned codePage) {
   QMenu popup(parent);
-  AddItems(view, &popup, menu, menu->Items());
+  AddItems(view, &popup, menu, menu->Items(), codePage);
   if (popup.isEmpty()) return;
   popup.exec(QCursor::pos());
 }

@@ -16,9 +16,10 @@ namespace qvview {
 
 class View;
 
-// Fills bar with the items of menu.
-void FillMenuBar(View& view, QMenuBar* bar, vcl::TMenu* menu);
-// Runs menu as a popup at the cursor (after the model's OnPopup has run).
-void RunPopupMenu(View& view, vcl::TMenu* menu, QWidget* parent);
+// Fills bar with the items of menu, their captions in the code page (the form's).
+void FillMenuBar(View& view, QMenuBar* bar, vcl::TMenu* menu, unsigned codePage);
+// Runs menu as a popup at the cursor (after the model's OnPopup has run), its captions in the code
+// page (the control's that shows it).
+void RunPopupMenu(View& view, vcl::TMenu* menu, QWidget* parent, unsigned codePage);
 
 }  // namespace qvview

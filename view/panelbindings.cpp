@@ -21,6 +21,7 @@
 #include "vcl/input.h"
 #include "vcl/stdctrls.h"
 #include "view/view.h"
+#include "view/viewfont.h"
 #include "view/viewtext.h"
 
 namespace qvview {
@@ -119,8 +120,7 @@ void PanelBinding::SyncOwn(std::string_view property) {
     frame->setLineWidth(std::max(1, panel->BevelWidth()));
   }
   if (Is(property, "Text") || Is(property, "Alignment")) {
-    frame->SetCaption(viewtext::WithoutAccelerators(viewtext::ToUnicode(panel->Caption())),
-                      AlignmentOf(panel->Alignment()));
+    frame->SetCaption(viewtext::WithoutAccelerators(Text(panel->Caption())), AlignmentOf(panel->Alignment()));
   }
 }
 
@@ -130,8 +130,7 @@ GroupBoxBinding::GroupBoxBinding(View& view, vcl::TControl* groupBox, QWidget* p
     : Binding(view, groupBox, new QGroupBox(parent)) {}
 
 void GroupBoxBinding::SyncOwn(std::string_view property) {
-  if (Is(property, "Text"))
-    static_cast<QGroupBox*>(Widget())->setTitle(viewtext::ToUnicode(Control()->Caption()));
+  if (Is(property, "Text")) static_cast<QGroupBox*>(Widget())->setTitle(Text(Control()->Caption()));
 }
 
 // Bevel
@@ -201,7 +200,7 @@ void PageControlBinding::SyncTabs() {
   for (int i = 0; i < pages->PageCount(); ++i) {
     const vcl::TTabSheet* page = pages->Pages(i);
     if (!page->TabVisible()) continue;
-    const int tab = bar->addTab(viewtext::ToUnicode(page->Caption()));
+    const int tab = bar->addTab(viewtext::ToUnicode(page->Caption(), viewfont::CodePageOf(page->Font())));
     bar->setTabData(tab, i);
     if (page == pages->ActivePage()) bar->setCurrentIndex(tab);
   }
@@ -248,7 +247,7 @@ void StatusBarBinding::SyncOwn(std::string_view property) {
   auto* layout = static_cast<QHBoxLayout*>(widget->layout());
   for (QLabel* label : widget->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) delete label;
   auto add = [&](const std::string& text, int width, Qt::Alignment alignment) {
-    auto* label = new QLabel(viewtext::ToUnicode(text), widget);
+    auto* label = new QLabel(Text(text), widget);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(alignment | Qt::AlignVCenter);
     if (width >= 0) label->setFixedWidth(width);
@@ -329,7 +328,7 @@ void DateTimePickerBinding::SyncOwn(std::string_view property) {
   syncing_ = true;
   if (const auto* dated = dynamic_cast<const vcl::TDateTimePicker*>(picker)) {
     if (Is(property, "Format") || Is(property, "Kind")) {
-      QString format = viewtext::ToUnicode(dated->Format());
+      QString format = Text(dated->Format());
       if (format.isEmpty())
         format = QString::fromLatin1(dated->Kind() == vcl::dtkTime ? "HH:mm:ss" : "yyyy-MM-dd");
       edit->setDisplayFormat(format);

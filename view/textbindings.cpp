@@ -62,24 +62,24 @@ void EditBinding::SyncOwn(std::string_view property) {
   if (Is(property, "ReadOnly")) line->setReadOnly(edit->ReadOnly());
   if (!(Is(property, "Text") || Is(property, "PasswordChar") || Is(property, "Selection"))) return;
   const std::string text = edit->Text();
-  const QString shown = viewtext::ToUnicode(text);
+  const QString shown = Text(text);
   if (edit->PasswordChar() != '\0') {
     // The password character stands for each character of the text.
     line->setText(QString(shown.size(), QChar::fromLatin1(edit->PasswordChar())));
   } else if (line->text() != shown) {
     line->setText(shown);
   }
-  ShowTextSelection(line, text, edit->SelStart(), edit->SelLength(), edit->SelBackward(), false);
+  ShowTextSelection(line, text, edit->SelStart(), edit->SelLength(), edit->SelBackward(), CodePage(), false);
 }
 
 void ShowTextSelection(QLineEdit* line, std::string_view text, int selStart, int selLength, bool backward,
-                       bool setText) {
+                       unsigned codePage, bool setText) {
   if (setText) {
-    const QString shown = viewtext::ToUnicode(text);
+    const QString shown = viewtext::ToUnicode(text, codePage);
     if (line->text() != shown) line->setText(shown);
   }
-  const int start = viewtext::UnicodeOffset(text, static_cast<size_t>(selStart));
-  const int end = viewtext::UnicodeOffset(text, static_cast<size_t>(selStart + selLength));
+  const int start = viewtext::UnicodeOffset(text, static_cast<size_t>(selStart), false, codePage);
+  const int end = viewtext::UnicodeOffset(text, static_cast<size_t>(selStart + selLength), false, codePage);
   if (end <= start) {
     line->setCursorPosition(start);
   } else if (backward) {
@@ -138,7 +138,7 @@ void MemoBinding::SyncText() {
   const std::string text = Memo()->Text();
   const auto* rich = dynamic_cast<const vcl::TCustomRichEdit*>(Memo());
   if (rich == nullptr) {
-    edit->setPlainText(viewtext::ToUnicode(viewtext::LineFeeds(text)));
+    edit->setPlainText(Text(viewtext::LineFeeds(text)));
     return;
   }
   // Runs of characters that look alike, each paragraph in its alignment.
@@ -158,9 +158,8 @@ void MemoBinding::SyncText() {
     QTextBlockFormat block = cursor.blockFormat();
     block.setAlignment(AlignmentOf(first.alignment));
     cursor.setBlockFormat(block);
-    cursor.insertText(
-        viewtext::ToUnicode(viewtext::LineFeeds(std::string_view(text).substr(start, end - start))),
-        FormatOf(first));
+    cursor.insertText(Text(viewtext::LineFeeds(std::string_view(text).substr(start, end - start))),
+                      FormatOf(first));
     start = end;
   }
 }
@@ -169,9 +168,9 @@ void MemoBinding::SyncCaret() {
   const vcl::TCustomMemo* memo = Memo();
   const std::string text = memo->Text();
   QTextCursor cursor(TextEdit()->document());
-  const int start = viewtext::UnicodeOffset(text, static_cast<size_t>(memo->SelStart()), true);
-  const int end =
-      viewtext::UnicodeOffset(text, static_cast<size_t>(memo->SelStart() + memo->SelLength()), true);
+  const int start = viewtext::UnicodeOffset(text, static_cast<size_t>(memo->SelStart()), true, CodePage());
+  const int end = viewtext::UnicodeOffset(text, static_cast<size_t>(memo->SelStart() + memo->SelLength()),
+                                          true, CodePage());
   cursor.setPosition(start);
   if (end > start) cursor.setPosition(end, QTextCursor::KeepAnchor);
   TextEdit()->setTextCursor(cursor);
@@ -193,8 +192,7 @@ bool LabelBinding::FillsBackground() const { return !Label()->Transparent(); }
 void LabelBinding::SyncOwn(std::string_view property) {
   const vcl::TCustomLabel* label = Label();
   QLabel* widget = LabelWidget();
-  if (Is(property, "Text"))
-    widget->setText(viewtext::WithoutAccelerators(viewtext::ToUnicode(label->Caption())));
+  if (Is(property, "Text")) widget->setText(viewtext::WithoutAccelerators(Text(label->Caption())));
   if (Is(property, "Alignment") || Is(property, "Layout"))
     widget->setAlignment(AlignmentOf(label->Alignment()) | VerticalOf(label->Layout()));
   if (Is(property, "WordWrap")) widget->setWordWrap(label->WordWrap());

@@ -23,10 +23,10 @@ class TSecretField;
 
 namespace qvview {
 
-// Shows a one-line text's selection (bytes of text in the code page) in a line edit, the caret
-// at its end or, backward, at its start; with setText, the text too.
+// Shows a one-line text's selection (bytes of text in codePage) in a line edit, the caret at its
+// end or, backward, at its start; with setText, the text too.
 void ShowTextSelection(QLineEdit* line, std::string_view text, int selStart, int selLength, bool backward,
-                       bool setText = true);
+                       unsigned codePage, bool setText = true);
 
 class EditBinding : public Binding {
  public:

@@ -24,6 +24,8 @@
 #include "view/dialogs.h"
 #include "view/formbinding.h"
 #include "view/input.h"
+#include "view/systemwords.h"
+#include "view/viewtext.h"
 
 namespace qvview {
 
@@ -78,6 +80,7 @@ bool View::EnsureApplication() {
     vcl::Screen->SetDesktopSize(screen->geometry().width(), screen->geometry().height());
     platform::SetScreenLogPixels(static_cast<int>(std::lround(screen->logicalDotsPerInchY())));
   }
+  systemwords::Install(qApp);
   context_ = new QObject();
   router_ = new InputRouter(*this, context_);
   qApp->installEventFilter(router_);
@@ -272,14 +275,16 @@ void View::TooltipChanged(platform::HWND window) {
         context_, [this, window] { TooltipChanged(window); }, Qt::QueuedConnection);
     return;
   }
-  // A tip points at a control of the active form: the model counts the form's position as its
-  // client area's, the screen has the window's frame between them.
+  // A tip points at a control of the active form, in the form's texts: the model counts the form's
+  // position as its client area's, the screen has the window's frame between them.
   QPoint offset;
+  unsigned codePage = viewtext::kAnsiCodePage;
   vcl::TCustomForm* form = vcl::Screen->ActiveForm();
   if (Binding* binding = Find(form); binding != nullptr && binding->Widget()->isVisible()) {
     offset = binding->Container()->mapToGlobal(QPoint(0, 0)) - QPoint(form->Left(), form->Top());
+    codePage = binding->CodePage();
   }
-  balloons_->Changed(window, offset);
+  balloons_->Changed(window, offset, codePage);
 }
 
 void View::RunModal(vcl::TCustomForm& form) {

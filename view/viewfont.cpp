@@ -60,7 +60,7 @@ QStringList FamiliesOf(const std::string& face, unsigned char charset) {
   const bool designFace = face.empty() || IsSongOrMing(face);
   QStringList families;
   if (!designFace) {
-    families << viewtext::ToUnicode(face);
+    families << viewtext::ToUnicode(face, platform::CodePageOfCharset(charset));
   } else if (charset == vcl::ANSI_CHARSET) {
     families << QString::fromLatin1(kLatinSans);
   }
@@ -82,5 +82,7 @@ QFont FontOf(const vcl::TFont* font) {
   qt.setPixelSize(PixelSizeOf(qt, height));
   return qt;
 }
+
+unsigned CodePageOf(const vcl::TFont* font) { return platform::CodePageOfCharset(font->Charset()); }
 
 }  // namespace viewfont

@@ -29,4 +29,8 @@ QStringList FamiliesOf(const std::string& face, unsigned char charset);
 // The Qt font that draws the model's font: its families, pixel size and style.
 QFont FontOf(const vcl::TFont* font);
 
+// The code page of the texts drawn in the model's font, by its character set (GB2312 936, Big5
+// 950, any other the ANSI code page), as the system's text drawing takes a font's texts.
+unsigned CodePageOf(const vcl::TFont* font);
+
 }  // namespace viewfont

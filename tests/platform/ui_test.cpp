@@ -45,6 +45,23 @@ TEST(MessageBoxTest, HeadlessNoticeIsUtf8) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "[MessageBox] 岚桥网银: 是否覆盖文件？\n");
 }
 
+// A box of texts in a code page of their own (a font's character set) is read in that code page,
+// whatever the ANSI one, and the call says which.
+TEST(MessageBoxTest, ABoxInAnotherCodePageReadsAsThatCodePage) {
+  for (const unsigned ansi : {kCodePageBig5, kCodePageUs}) {
+    testsupport::CodePageScope page(ansi);
+    testing::internal::CaptureStderr();
+    MessageBoxInCodePage(nullptr, GbkText("是否覆盖文件？").c_str(), GbkText("岚桥网银").c_str(), MB_YESNO,
+                         kCodePageGbk);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[MessageBox] 岚桥网银: 是否覆盖文件？\n") << ansi;
+  }
+  ScriptedUi ui;
+  MessageBoxInCodePage(kOwner, "text", "caption", MB_OK, kCodePageGbk);
+  MessageBox(kOwner, "text", "caption", MB_OK);
+  EXPECT_EQ(ui.CallAt<MessageBoxCall>(0).codePage, kCodePageGbk);
+  EXPECT_EQ(ui.CallAt<MessageBoxCall>(1).codePage, 0u);  // the ANSI code page
+}
+
 TEST(MessageBoxTest, ScriptedAnswersAndRecordedCalls) {
   ScriptedUi ui;
   ui.AnswerButton(IDOK);

@@ -1,11 +1,13 @@
 // QVBaseV1's message boxes: each line and the caption through the thread's language object, the
-// flags of each box, the question's caption, and no box on a thread without a language object.
+// flags of each box, the question's caption, the texts in the code page of the object's character
+// set, and no box on a thread without a language object.
 #include "sysinfo/messageboxes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/codepage.h"
 #include "platform/ui.h"
 #include "sysinfo/messagetext.h"
 #include "tests/support/scripted_ui.h"
@@ -45,6 +47,7 @@ TEST_F(V1MessageBoxesTest, LinesAndCaptionsPassTheLanguageObjectUnderEachBoxsFla
     EXPECT_EQ(box.text, expected[i].text) << i;
     EXPECT_EQ(box.caption, expected[i].caption) << i;
     EXPECT_EQ(box.style, expected[i].style) << i;
+    EXPECT_EQ(box.codePage, platform::kCodePageGbk) << i;  // the language object's GB2312
   }
 }
 

@@ -3,12 +3,14 @@
 // Big5 texts among them); a screenshot of it is written to the test's output folder. Model
 // changes show in their widgets; what the model frees leaves no widget and no window.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +36,7 @@
 #include "vcl/listview.h"
 #include "vcl/richedit.h"
 #include "vcl/stdctrls.h"
+#include "view/viewfont.h"
 
 namespace viewtest {
 namespace {
@@ -64,17 +67,81 @@ QString ShownText(QWidget* widget) {
 class FormTest : public ViewFixture {
  protected:
   // A control of class T on the form at the next place of a two-column grid, with text (UTF-8,
-  // in the code page) and the text its widget shows.
+  // in the code page of its font, the form's) and the text its widget shows.
   template <class T>
   T* Add(const char* utf8, const char* shown = nullptr) {
     auto* control = new T(form_);
     control->SetParent(form_);
     const int index = static_cast<int>(expected_.size());
     control->SetBounds(10 + (index % 2) * 200, 10 + (index / 2) * 40, 180, 30);
-    control->SetText(platform::CodePageText(platform::GetACP(), utf8));
+    control->SetText(platform::CodePageText(viewfont::CodePageOf(control->Font()), utf8));
     Expect(control, shown == nullptr ? utf8 : shown);
     return control;
   }
+
+  // One control of each class the view draws, with Chinese texts in GBK (the form's font must be
+  // of GB2312, or the code page 936); the rich edit, whose first characters are red and bold.
+  TRichEdit* AddEveryClass() {
+    Add<TEdit>("编辑框 edit");
+    Add<TLabeledEdit>("labeled edit");
+    Add<TMemo>("第一行\r\nline 2", "第一行\nline 2");
+    auto* rich = Add<TRichEdit>("富文本 rich");
+    rich->SetSelStart(0);
+    rich->SetSelLength(6);  // 富文本: red and bold
+    rich->SelAttributes()->SetColor(clRed);
+    rich->SelAttributes()->SetStyle(fsBold);
+    auto* list = Add<TComboBox>("", "乙");
+    list->SetStyle(csDropDownList);
+    list->Items()->Add(platform::GbkText("甲"));
+    list->Items()->Add(platform::GbkText("乙"));
+    list->SetItemIndex(1);
+    Add<TComboBox>("可编辑");
+    Add<TCheckBox>("复选框 check");
+    Add<TRadioButton>("单选 radio");
+    auto* label = Add<TLabel>("标签 &label", "标签 label");
+    label->SetWordWrap(true);
+    Add<TButton>("按钮 &OK");
+    Add<TBitBtn>("bit button");
+    Add<TSpeedButton>("speed");
+    Add<TPanel>("面板", "-");
+    Add<TGroupBox>("分组");
+    auto* group = Add<TRadioGroup>("单选组");
+    group->Items()->Add("A");
+    Add<TBevel>("", "-");
+    auto* box = Add<TListBox>("", "第二");
+    box->Items()->Add(platform::GbkText("第一"));
+    box->Items()->Add(platform::GbkText("第二"));
+    box->SetItemIndex(1);
+    auto* picker = Add<TDateTimePicker>("", "2024-02-29");
+    picker->SetDateTime(EncodeDate(2024, 2, 29));
+    Add<TImage>("", "");  // no picture
+    auto* progress = Add<TProgressBar>("", "40");
+    progress->SetPosition(40);
+    Add<TShape>("", "-");  // no widget of its own: a plain panel
+    auto* views = Add<TListView>("", "账号|张三");
+    views->SetViewStyle(vsReport);
+    views->Columns()->Add()->SetCaption(platform::GbkText("账号"));
+    views->Columns()->Add()->SetCaption(platform::GbkText("户名"));
+    TListItem* row = views->Items()->Add();
+    row->SetCaption("6222");
+    row->SubItems()->Add(platform::GbkText("张三"));
+    auto* pages = Add<TPageControl>("", "第二页");
+    pages->SetBounds(10, 450, 380, 100);
+    for (const char* caption : {"第一页", "第二页"}) {
+      auto* sheet = new TTabSheet(form_);
+      sheet->SetPageControl(pages);
+      sheet->SetCaption(platform::GbkText(caption));
+      pages->SetActivePage(sheet);
+      Expect(sheet, "-");
+    }
+    auto* status = new TStatusBar(form_);
+    status->SetParent(form_);
+    status->SetSimplePanel(true);
+    status->SetSimpleText(platform::GbkText("状态栏"));
+    Expect(status, "状态栏");
+    return rich;
+  }
+
   void Expect(TControl* control, const char* shown) { expected_.push_back({control, U(shown)}); }
 
   void CheckEveryWidget() {
@@ -97,63 +164,7 @@ class FormTest : public ViewFixture {
 TEST_F(FormTest, EveryControlHasItsWidgetAtItsBoundsWithItsText) {
   form_->SetCaption(platform::GbkText("固定表单"));
   form_->SetBounds(30, 40, 420, 620);
-  Add<TEdit>("编辑框 edit");
-  Add<TLabeledEdit>("labeled edit");
-  Add<TMemo>("第一行\r\nline 2", "第一行\nline 2");
-  auto* rich = Add<TRichEdit>("富文本 rich");
-  rich->SetSelStart(0);
-  rich->SetSelLength(6);  // 富文本: red and bold
-  rich->SelAttributes()->SetColor(clRed);
-  rich->SelAttributes()->SetStyle(fsBold);
-  auto* list = Add<TComboBox>("", "乙");
-  list->SetStyle(csDropDownList);
-  list->Items()->Add(platform::GbkText("甲"));
-  list->Items()->Add(platform::GbkText("乙"));
-  list->SetItemIndex(1);
-  Add<TComboBox>("可编辑");
-  Add<TCheckBox>("复选框 check");
-  Add<TRadioButton>("单选 radio");
-  auto* label = Add<TLabel>("标签 &label", "标签 label");
-  label->SetWordWrap(true);
-  Add<TButton>("按钮 &OK");
-  Add<TBitBtn>("bit button");
-  Add<TSpeedButton>("speed");
-  Add<TPanel>("面板", "-");
-  Add<TGroupBox>("分组");
-  auto* group = Add<TRadioGroup>("单选组");
-  group->Items()->Add("A");
-  Add<TBevel>("", "-");
-  auto* box = Add<TListBox>("", "第二");
-  box->Items()->Add(platform::GbkText("第一"));
-  box->Items()->Add(platform::GbkText("第二"));
-  box->SetItemIndex(1);
-  auto* picker = Add<TDateTimePicker>("", "2024-02-29");
-  picker->SetDateTime(EncodeDate(2024, 2, 29));
-  Add<TImage>("", "");  // no picture
-  auto* progress = Add<TProgressBar>("", "40");
-  progress->SetPosition(40);
-  Add<TShape>("", "-");  // no widget of its own: a plain panel
-  auto* views = Add<TListView>("", "账号|张三");
-  views->SetViewStyle(vsReport);
-  views->Columns()->Add()->SetCaption(platform::GbkText("账号"));
-  views->Columns()->Add()->SetCaption(platform::GbkText("户名"));
-  TListItem* row = views->Items()->Add();
-  row->SetCaption("6222");
-  row->SubItems()->Add(platform::GbkText("张三"));
-  auto* pages = Add<TPageControl>("", "第二页");
-  pages->SetBounds(10, 450, 380, 100);
-  for (const char* caption : {"第一页", "第二页"}) {
-    auto* sheet = new TTabSheet(form_);
-    sheet->SetPageControl(pages);
-    sheet->SetCaption(platform::GbkText(caption));
-    pages->SetActivePage(sheet);
-    Expect(sheet, "-");
-  }
-  auto* status = new TStatusBar(form_);
-  status->SetParent(form_);
-  status->SetSimplePanel(true);
-  status->SetSimpleText(platform::GbkText("状态栏"));
-  Expect(status, "状态栏");
+  TRichEdit* rich = AddEveryClass();
   form_->Show();
   QWidget* window = W(form_);
   ASSERT_NE(window, nullptr);
@@ -186,6 +197,50 @@ TEST_F(FormTest, Big5TextsShowUnderCodePage950) {
   EXPECT_EQ(W(form_)->windowTitle(), U("繁體表單"));
   CheckEveryWidget();
   EXPECT_TRUE(Screenshot(W(form_), "fixture_form_950.png"));
+  delete form_;
+}
+
+// A form whose font is of the GB2312 character set holds GBK texts under every code page, as the
+// earlier edition's forms do: every control draws them as the Chinese they are under 950 and 437,
+// and Chinese typed into its edit reaches the model as GBK; a form of the Big5 character set draws
+// its Big5 texts under 936.
+TEST_F(FormTest, TextsAreDrawnInTheCodePageOfTheirFontsCharacterSet) {
+  delete form_;
+  for (const unsigned codePage : {platform::kCodePageBig5, platform::kCodePageUs}) {
+    SCOPED_TRACE(codePage);
+    const testsupport::CodePageScope page(codePage);
+    form_ = new TForm(nullptr);
+    expected_.clear();
+    form_->Font()->SetCharset(GB2312_CHARSET);
+    form_->SetCaption(platform::GbkText("固定表单"));
+    form_->SetBounds(30, 40, 420, 620);
+    AddEveryClass();
+    form_->Show();
+    EXPECT_EQ(W(form_)->windowTitle(), U("固定表单"));
+    CheckEveryWidget();
+    ExpectEveryTextInScript(W(form_), Script::kSimplified);
+    EXPECT_TRUE(Screenshot(W(form_), ShotName("fixture_form_gb2312.png", codePage).c_str()));
+
+    auto* edit = static_cast<TEdit*>(expected_.front().first);
+    edit->SetText("");
+    edit->SetFocus();
+    QInputMethodEvent typed;
+    typed.setCommitString(U("中文"));
+    QApplication::sendEvent(W(edit), &typed);
+    EXPECT_EQ(edit->Text(), platform::GbkText("中文"));
+    EXPECT_EQ(static_cast<QLineEdit*>(W(edit))->text(), U("中文"));
+    delete form_;
+    Settle();
+  }
+
+  const testsupport::CodePageScope gbk(platform::kCodePageGbk);
+  form_ = new TForm(nullptr);
+  expected_.clear();
+  form_->Font()->SetCharset(CHINESEBIG5_CHARSET);
+  Add<TLabel>("繁體標籤");
+  Add<TButton>("確定");
+  form_->Show();
+  CheckEveryWidget();
   delete form_;
 }
 

@@ -2,6 +2,7 @@
 // routes; ShowModal runs until the model has a modal result; message boxes answer with the
 // button clicked; the model's timers run on the view's clock; a call from another thread gets the
 // headless answer and touches no widget.
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -216,7 +217,11 @@ TEST_F(ModalTest, ASaveDialogAnswersWithThePathTyped) {
   WhenModal<QFileDialog>([](QFileDialog* shown) {
     EXPECT_EQ(shown->windowTitle(), U("Save the report"));
     EXPECT_EQ(shown->nameFilters(), QStringList({U("Text files (*.txt)"), U("All files (*.*)")}));
-    EXPECT_EQ(shown->selectedNameFilter(), U("Text files (*.txt)"));
+    // The list of file types shows the caller's descriptions, as the system's dialog does.
+    auto* types = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->currentText(), U("Text files"));
+    EXPECT_EQ(types->itemText(1), U("All files"));
     EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));  // the library asks that itself
     TypeName(shown, U("report"));
     static_cast<QDialog*>(shown)->accept();  // its Save button

@@ -46,6 +46,7 @@
 #include "tests/support/codepagescope.h"
 #include "tests/support/installation.h"
 #include "tests/support/scripted_bank.h"
+#include "tests/view/scriptcheck.h"
 #include "vcl/application.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
@@ -252,13 +253,16 @@ class ViewFixture : public ::testing::Test {
 
   // Shows the form and its window active, and checks what every dialog's view must hold: a
   // window whose title starts with title, a widget for every control, every text fitting its
-  // control. Answers the window (null, with a failure, when the form has none).
+  // control and in the script of the code page's language (QVBaseV1's own texts Simplified
+  // Chinese under every code page). Answers the window (null, with a failure, when the form has
+  // none).
   static QWidget* ShowDialog(vcl::TCustomForm* form, const char* title) {
     QWidget* window = ShowActive(form);
     if (window == nullptr) return nullptr;
     EXPECT_TRUE(Shown(window).startsWith(U(title))) << Shown(window).toStdString();
     ExpectEveryControlDrawn(form);
     ExpectEveryTextFits(form);
+    ExpectEveryTextInScript(window, QV_EDITION_V1 ? Script::kSimplified : ScriptOf(platform::GetACP()));
     return window;
   }
 
@@ -270,8 +274,7 @@ class ViewFixture : public ::testing::Test {
   }
 
   // A dialog drawn in its initial state: how it is made, its title, one label and the text it
-  // shows on 936, on 950 and on 437 (null on 950 and 437: not looked at, as for QVBaseV1's GBK
-  // literals there), the screenshot's file name on 936.
+  // shows on 936, on 950 and on 437 (null: not looked at), the screenshot's file name on 936.
   struct DrawnDialog {
     const char* shot;
     std::function<vcl::TCustomForm*()> make;

@@ -2,14 +2,16 @@
 // viewer drawn by the view: its plain controls each have their widget, the literal Chinese texts
 // are drawn as characters and fit their controls, the settings dialog's Help button stays hidden,
 // the viewer shows its exit button alone, and a screenshot of each dialog in its initial state is
-// written to the test's output folder. On code page 950 the same literal GBK texts fit their
-// controls as drawn there (this edition has no other texts), each with a screenshot of its own;
-// on 437 its texts read as code page 437 characters, which are not measured.
+// written to the test's output folder. Its texts are GBK in fonts of the GB2312 character set: on
+// code pages 950 and 437 they read as the same Simplified Chinese and fit their controls as on
+// 936, each with a screenshot of its own.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 
 #include "dialogs/certview.h"
@@ -19,13 +21,25 @@
 #include "dialogs/modifyloginname.h"
 #include "dialogs/onlinepwdmodify.h"
 #include "platform/codepage.h"
+#include "sysinfo/messageboxes.h"
+#include "tests/support/codepagescope.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
 
 namespace viewtest {
 namespace {
 
-class V1DialogsViewTest : public InstalledViewFixture {};
+class V1DialogsViewTest : public InstalledViewFixture {
+ protected:
+  // The dialog as it reads on every code page: its 936 title and text on 950 and 437 too.
+  static DrawnDialog Everywhere(DrawnDialog dialog) {
+    dialog.big5Title = dialog.englishTitle = dialog.title;
+    dialog.big5Text = dialog.englishText = dialog.text;
+    return dialog;
+  }
+};
+
+constexpr unsigned kCodePages[] = {platform::kCodePageGbk, platform::kCodePageBig5, platform::kCodePageUs};
 
 TEST_F(V1DialogsViewTest, TheCommunicationSettingsAreDrawnWithoutServerListOrHelp) {
   ASSERT_TRUE(initialised_);
@@ -41,29 +55,36 @@ TEST_F(V1DialogsViewTest, TheCommunicationSettingsAreDrawnWithoutServerListOrHel
   delete form;
   Settle();
 
-  ExpectDialogsDrawn(
-      {{"comparmcfg_v1.png", [] { return vcl::Create<TComParmCfgFrm>(vcl::Application, false); }, "",
-        "ProxyGrp", nullptr}},
-      platform::kCodePageBig5);
+  for (const unsigned codePage : kCodePages) {
+    ExpectDialogsDrawn(
+        {Everywhere({"comparmcfg_v1.png", [] { return vcl::Create<TComParmCfgFrm>(vcl::Application, false); },
+                     "通讯参数设置", "ProxyGrp", " 代理服务器参数 "})},
+        codePage);
+  }
 }
 
 // The change dialogs and the contact tip, whose notice is the literal around its parameter.
 TEST_F(V1DialogsViewTest, TheChangeDialogsAndTheContactTipAreDrawnWithTheirTexts) {
   ASSERT_TRUE(initialised_);
   const std::vector<DrawnDialog> dialogs = {
-      {"modifyloginname_v1.png", [] { return vcl::Create<TModifyLoginNameFrm>(vcl::Application, "demo"); },
-       "修改用户名", "CurName", "demo"},
-      {"onlinepwdmodify_v1.png", [] { return vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo"); },
-       " 修改联机登录密码 ", "confNewPwdLb", "确认新密码:"},
-      {"idcardpwdmodify_v1.png", [] { return vcl::Create<TIDCardPwdModifyFrm>(vcl::Application); },
-       "修改数字证书卡密码", "NoteLb", "提示：密码由8位数字组成"},
-      {"contacttip_v1.png",
-       [] { return vcl::Create<TContactTipFrm>(vcl::Application, platform::GbkText("演示用户(carddemo)")); },
-       "关联数字证书卡提示", "NoteLb",
-       "您是第一次使用数字证书卡，请通知系统管理员 \"演示用户(carddemo)\" 对您使用该卡进行批准。"
-       "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。"},
+      Everywhere({"modifyloginname_v1.png",
+                  [] { return vcl::Create<TModifyLoginNameFrm>(vcl::Application, "demo"); }, "修改用户名",
+                  "CurName", "demo"}),
+      Everywhere({"onlinepwdmodify_v1.png",
+                  [] { return vcl::Create<TOnlinePwdModifyFrm>(vcl::Application, "demo"); },
+                  " 修改联机登录密码 ", "confNewPwdLb", "确认新密码:"}),
+      Everywhere({"idcardpwdmodify_v1.png", [] { return vcl::Create<TIDCardPwdModifyFrm>(vcl::Application); },
+                  "修改数字证书卡密码", "NoteLb", "提示：密码由8位数字组成"}),
+      Everywhere({"contacttip_v1.png",
+                  [] {
+                    return vcl::Create<TContactTipFrm>(vcl::Application,
+                                                       platform::GbkText("演示用户(carddemo)"));
+                  },
+                  "关联数字证书卡提示", "NoteLb",
+                  "您是第一次使用数字证书卡，请通知系统管理员 \"演示用户(carddemo)\" 对您使用该卡进行批准。"
+                  "批准通过后，您才可以使用该数字证书卡登录岚桥网银系统。"}),
   };
-  for (const unsigned codePage : {platform::kCodePageGbk, platform::kCodePageBig5}) {
+  for (const unsigned codePage : kCodePages) {
     ExpectDialogsDrawn(dialogs, codePage);
   }
 }
@@ -87,9 +108,37 @@ TEST_F(V1DialogsViewTest, TheCertificateViewerIsDrawnWithItsExitButtonAlone) {
   delete form;
   Settle();
 
-  ExpectDialogsDrawn({{"certview_v1.png", [] { return vcl::Create<TCertViewFrm>(vcl::Application, false); },
-                       "", "OkBtn", nullptr}},
-                     platform::kCodePageBig5);
+  for (const unsigned codePage : kCodePages) {
+    ExpectDialogsDrawn(
+        {Everywhere({"certview_v1.png", [] { return vcl::Create<TCertViewFrm>(vcl::Application, false); },
+                     "证书查看", "OkBtn", "退出[&X]"})},
+        codePage);
+  }
+}
+
+// Its message boxes draw its GBK texts as the Chinese they are on every code page, in a box whose
+// title (none given) and button are the system's words of the code page's language.
+TEST_F(V1DialogsViewTest, ItsMessageBoxesReadAsTheirChineseOnEveryCodePage) {
+  ASSERT_TRUE(initialised_);
+  struct Case {
+    unsigned codePage;
+    const char* title;
+    const char* ok;
+  };
+  for (const Case& c :
+       {Case{platform::kCodePageGbk, "错误", "确定"}, Case{platform::kCodePageBig5, "錯誤", "確定"},
+        Case{platform::kCodePageUs, "Error", "OK"}}) {
+    SCOPED_TRACE(c.codePage);
+    const testsupport::CodePageScope page(c.codePage);
+    WhenModal<QMessageBox>([&c](QMessageBox* box) {
+      EXPECT_EQ(box->text(), U("用户登录名不能为空"));
+      EXPECT_EQ(box->windowTitle(), U(c.title));
+      EXPECT_EQ(box->button(QMessageBox::Ok)->text(), U(c.ok));
+      EXPECT_TRUE(Screenshot(box, ShotName("messagebox_v1.png", c.codePage).c_str()));
+      box->button(QMessageBox::Ok)->click();
+    });
+    ShowErrorBox(platform::GbkText("用户登录名不能为空"), "");
+  }
 }
 
 }  // namespace

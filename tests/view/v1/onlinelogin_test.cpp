@@ -3,13 +3,19 @@
 // plain controls and secure fields each have their widget (the secure fields as empty password
 // entries), the texts are drawn as characters and fit their controls, there is no settings
 // button, the password-only view moves the buttons up, and a screenshot of each view is written
-// to the test's output folder; on code page 950 the same literal GBK texts fit their controls as
-// drawn there. The password typed into the secure field reaches the field.
+// to the test's output folder; on code pages 950 and 437 the same literal GBK texts read as the
+// same Chinese and fit their controls. The password typed into the secure field reaches the field;
+// Chinese typed into the name box reaches the model as GBK, the box's texts, on every code page.
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
 #include "components/qvshieldpad.h"
 #include "dialogs/onlinelogin.h"
+#include "platform/codepage.h"
+#include "tests/support/codepagescope.h"
 #include "tests/view/viewfixture.h"
 #include "vcl/application.h"
 
@@ -59,19 +65,34 @@ TEST_F(V1OnlineLoginViewTest, BothViewsAreDrawnWithoutTheSettingsButton) {
   delete form;
 }
 
-TEST_F(V1OnlineLoginViewTest, BothViewsFitOn950) {
+TEST_F(V1OnlineLoginViewTest, BothViewsReadAsTheirChineseAndFitOn950And437) {
   ASSERT_TRUE(initialised_);
   ASSERT_TRUE(registered_);
-  const testsupport::CodePageScope big5(platform::kCodePageBig5);
-  TOnlineLoginFrm* form = vcl::Create<TOnlineLoginFrm>(vcl::Application);
-  QWidget* window = ShowDialog(form, "");
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Screenshot(window, "onlinelogin_v1_950.png"));
-  form->SetLoginTypeView(false);
-  Settle();
-  ExpectEveryTextFits(form);
-  EXPECT_TRUE(Screenshot(window, "onlinelogin_password_v1_950.png"));
-  delete form;
+  for (const unsigned codePage : {platform::kCodePageBig5, platform::kCodePageUs}) {
+    SCOPED_TRACE(codePage);
+    const testsupport::CodePageScope page(codePage);
+    TOnlineLoginFrm* form = vcl::Create<TOnlineLoginFrm>(vcl::Application);
+    QWidget* window = ShowDialog(form, "联机登录");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Shown(W(form->LgnTyp)), U("切换到：非证书卡登录"));
+    EXPECT_EQ(Shown(W(form->LgnNamLb)), U("用户名:"));
+    EXPECT_EQ(Shown(W(form->LoginBtn)), U("登录[&L]"));
+    EXPECT_TRUE(Screenshot(window, ShotName("onlinelogin_v1.png", codePage).c_str()));
+    form->SetLoginTypeView(false);
+    Settle();
+    EXPECT_EQ(Shown(W(form->LgnTyp)), U("切换到：证书卡登录"));
+    ExpectEveryTextFits(form);
+    EXPECT_TRUE(Screenshot(window, ShotName("onlinelogin_password_v1.png", codePage).c_str()));
+    // A name typed through an input method, as the box's texts are: GBK.
+    QTest::mouseClick(W(form->LgnNamCbx), Qt::LeftButton);
+    QInputMethodEvent typed;
+    typed.setCommitString(U("王小明"));
+    QApplication::sendEvent(static_cast<QComboBox*>(W(form->LgnNamCbx))->lineEdit(), &typed);
+    EXPECT_EQ(form->LgnNamCbx->Text(), platform::GbkText("王小明"));
+    EXPECT_EQ(static_cast<QComboBox*>(W(form->LgnNamCbx))->currentText(), U("王小明"));
+    delete form;
+    Settle();
+  }
 }
 
 }  // namespace
