@@ -222,7 +222,14 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950AndEnglishOn43
          viewer()->StatusBtnClick(nullptr);
          return LastBox().text + "|" + LastBox().caption;
        },
-       "证书等待下载|当前状态", "證書等待下載|當前狀態"},
+       "证书等待下载|当前状态", "證書等待下載|當前狀態", "Certificate waiting for download|Current state"},
+      {"state query, a renewal in process",
+       [&] {
+         OpenViewer("FRMINIUPT", k93Days);
+         viewer()->StatusBtnClick(nullptr);
+         return LastBox().text + "|" + LastBox().caption;
+       },
+       "证书更新中|当前状态", "證書更新中|當前狀態", "Certificate being renewed|Current state"},
       {"download, the status line behind its notice",
        [&] {
          PutBankFile("issued.pem",
