@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outside/qvcrypt/certfields.h"
+#include "outside/qvcrypt/messages.h"
 #include "outside/standin/librarystate.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
@@ -104,10 +105,6 @@ bool PinMatches(std::string_view text, std::string_view pin) {
          CRYPTO_memcmp(actual.data(), record.hash.data(), record.hash.size()) == 0;
 }
 
-std::string TriesText(int tries) {
-  return tries == 1 ? std::string("1 try left.") : std::to_string(tries) + " tries left.";
-}
-
 }  // namespace
 
 std::mutex& CardLock() {
@@ -191,7 +188,7 @@ bool Card::Open(const std::string& folder, std::optional<Card>& card, std::strin
     // No card.txt (or no folder): no card in the reader. Anything else: a card that fails.
     const auto code = static_cast<platform::LONG>(platform::GetLastError());
     if (code != platform::ERROR_FILE_NOT_FOUND && code != platform::ERROR_PATH_NOT_FOUND) {
-      error = "The card cannot be read.";
+      error = Say("The card cannot be read.");
     }
     return false;
   }
@@ -205,13 +202,13 @@ std::string Card::File(std::string_view name) const { return folder_ + "/" + std
 
 bool Card::Save(std::string& error) {
   if (platform::ReplaceWholeFile(File("card.txt"), CardDataText(data_))) return true;
-  error = "The card cannot be written.";
+  error = Say("The card cannot be written.");
   return false;
 }
 
 PinResult Card::CheckPin(std::string_view pin, std::string& error) {
   if (data_.tries <= 0) {
-    error = "The card's PIN is locked.";
+    error = Say("The card's PIN is locked.");
     return PinResult::kLocked;
   }
   if (PinMatches(data_.pinRecord, pin)) {
@@ -223,21 +220,22 @@ PinResult Card::CheckPin(std::string_view pin, std::string& error) {
   }
   --data_.tries;
   if (!Save(error)) return PinResult::kFailed;
-  error =
-      data_.tries == 0 ? "Wrong PIN. The card's PIN is now locked." : "Wrong PIN, " + TriesText(data_.tries);
+  error = data_.tries == 0   ? Say("Wrong PIN. The card's PIN is now locked.")
+          : data_.tries == 1 ? Say("Wrong PIN, 1 try left.")
+                             : Say("Wrong PIN, {} tries left.", data_.tries);
   return data_.tries == 0 ? PinResult::kLocked : PinResult::kWrong;
 }
 
 PinResult Card::ChangePin(std::string_view oldPin, std::string_view newPin, std::string& error) {
   if (!IsValidPin(newPin)) {
-    error = "The new PIN must be 4 to 16 letters or digits.";
+    error = Say("The new PIN must be 4 to 16 letters or digits.");
     return PinResult::kFailed;
   }
   const PinResult check = CheckPin(oldPin, error);
   if (check != PinResult::kRight) return check;
   const std::string record = MakePinRecord(newPin);
   if (record.empty()) {
-    error = "The new PIN cannot be set.";
+    error = Say("The new PIN cannot be set.");
     return PinResult::kFailed;
   }
   data_.pinRecord = record;
@@ -274,16 +272,16 @@ bool Card::RenewalData(std::string& data) const {
 
 bool Card::CheckMatches(X509* cert, std::string& error) const {
   if (cert == nullptr) {
-    error = "Not a certificate.";
+    error = Say("Not a certificate.");
     return false;
   }
   Owned<EVP_PKEY> key = PrivateKey();
   if (!key) {
-    error = "The card holds no key.";
+    error = Say("The card holds no key.");
     return false;
   }
   if (!CertificateMatchesKey(cert, key.get())) {
-    error = "The certificate is not the one of the card's key.";
+    error = Say("The certificate is not the one of the card's key.");
     return false;
   }
   return true;
@@ -292,18 +290,18 @@ bool Card::CheckMatches(X509* cert, std::string& error) const {
 bool Card::InstallCertificate(X509* cert, std::string& error) {
   if (!CheckMatches(cert, error)) return false;
   if (platform::ReplaceWholeFile(File("cert.pem"), CertificatePem(cert))) return true;
-  error = "The certificate cannot be written to the card.";
+  error = Say("The certificate cannot be written to the card.");
   return false;
 }
 
 bool Card::InstallDoubleCertificate(X509* cert, X509* encCert, std::string_view encKey, std::string& error) {
   if (!CheckMatches(cert, error)) return false;
   if (encCert == nullptr) {
-    error = "The encryption certificate is not a certificate.";
+    error = Say("The encryption certificate is not a certificate.");
     return false;
   }
   if (encKey.empty()) {
-    error = "The encryption key data is empty.";
+    error = Say("The encryption key data is empty.");
     return false;
   }
   if (platform::ReplaceWholeFile(File("enccert.pem"), CertificatePem(encCert)) &&
@@ -311,7 +309,7 @@ bool Card::InstallDoubleCertificate(X509* cert, X509* encCert, std::string_view 
       platform::ReplaceWholeFile(File("cert.pem"), CertificatePem(cert))) {
     return true;
   }
-  error = "The certificates cannot be written to the card.";
+  error = Say("The certificates cannot be written to the card.");
   return false;
 }
 

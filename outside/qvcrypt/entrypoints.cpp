@@ -12,6 +12,7 @@
 #include "outside/qvcrypt/certfields.h"
 #include "outside/qvcrypt/control.h"
 #include "outside/qvcrypt/digests.h"
+#include "outside/qvcrypt/messages.h"
 #include "outside/qvcrypt/ordinals.h"
 #include "outside/qvcrypt/output.h"
 #include "outside/qvcrypt/qvcrypt_api.h"
@@ -206,18 +207,18 @@ QV_EXPORT_ORDINAL(13, bool, (char* cert, int* len, char* err)) {
   const bool cardsOwn = *len == 0;
   Owned<X509> parsed =
       cardsOwn ? nullptr : ParseCertificate(std::string_view(cert, static_cast<size_t>(*len)));
-  if (!cardsOwn && !parsed) return Refuse(err, "Not a certificate.");
+  if (!cardsOwn && !parsed) return Refuse(err, Say("Not a certificate."));
   CardAccess access = OpenCard();
   if (!access.card) return Refuse(err, access.error);
   if (cardsOwn) parsed = access.card->Certificate();
-  if (!parsed) return Refuse(err, "No certificate to load.");
+  if (!parsed) return Refuse(err, Say("No certificate to load."));
   Owned<EVP_PKEY> key = access.card->PrivateKey();
-  if (!key) return Refuse(err, "The card holds no key.");
+  if (!key) return Refuse(err, Say("The card holds no key."));
   if (!CertificateMatchesKey(parsed.get(), key.get()))
-    return Refuse(err, "The certificate is not the card's.");
+    return Refuse(err, Say("The certificate is not the card's."));
   // The certificate goes back in the card's text form (Base64 of its DER).
   const std::string text = CertificateText(parsed.get());
-  if (text.size() > kCertBuffer) return Refuse(err, "The certificate is too long.");
+  if (text.size() > kCertBuffer) return Refuse(err, Say("The certificate is too long."));
   if (CurrentBadReply() == BadReply::kLengthOutside) {
     *len = static_cast<int>(kCertBuffer + 1);
     return true;
@@ -367,14 +368,14 @@ QV_EXPORT_ORDINAL(39, bool,
   const auto signature = Area(sig, sigLen);
   if (!message || !certBytes || !signature) return Refuse(err, "Bad arguments.");
   Owned<X509> parsed = ParseCertificate(*certBytes);
-  if (!parsed) return Refuse(err, "Not a certificate.");
+  if (!parsed) return Refuse(err, Say("Not a certificate."));
   EVP_PKEY* key = X509_get0_pubkey(parsed.get());
   Owned<EVP_MD_CTX> ctx(EVP_MD_CTX_new());
   if (key == nullptr || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, EVP_sha256(), nullptr, key) != 1) {
-    return Refuse(err, "The certificate's key cannot verify.");
+    return Refuse(err, Say("The certificate's key cannot verify."));
   }
   if (EVP_DigestVerify(ctx.get(), sig, signature->size(), data, message->size()) != 1) {
-    return Refuse(err, "The signature does not match.");
+    return Refuse(err, Say("The signature does not match."));
   }
   return true;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "bridges/qvcrypt.h"
+#include "platform/codepage.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/tempdir.h"
 #include "tests/support/thrown.h"
@@ -56,6 +58,8 @@ class QVCryptWrapperTest : public ::testing::Test {
   // Calls of each ordinal of QVCrypt so far.
   int Calls(int ordinal) const { return q.callCount(ordinal); }
 
+  // The card's texts as the stand-in writes them in English, under code page 437.
+  const testsupport::CodePageScope english_{platform::kCodePageUs};
   qvcrypt_test::Library& q = qvcrypt_test::Crypt();
   testsupport::TempDir dir_;
   EditionScope edition_;

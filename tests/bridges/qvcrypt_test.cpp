@@ -332,7 +332,7 @@ TEST_F(QVCryptWrapperTest, LoadCertTakesAtMost2048Bytes) {
   // 2048 bytes go to QVCrypt, which finds no certificate in them.
   std::string full(2048, 'A');
   EXPECT_FALSE(crypt->LoadCert(full, err));
-  EXPECT_EQ(err, "Not a certificate.");
+  EXPECT_EQ(err, "NC0301 Not a certificate.");
   EXPECT_EQ(full, std::string(2048, 'A'));
 }
 
@@ -344,22 +344,23 @@ TEST_F(QVCryptWrapperTest, LoadCertGivesBackTheCertificateAsQVCryptRewroteIt) {
   EXPECT_EQ(err, "untouched");
   std::string other = softcard::CertText(qvcrypt_test::OtherHolder().certPem);
   EXPECT_FALSE(crypt->LoadCert(other, err));
-  EXPECT_EQ(err, "The certificate is not the card's.");
+  EXPECT_EQ(err, "NC0303 The certificate is not the card's.");
 }
 
 TEST_F(QVCryptWrapperTest, CardAbsentWrongPinAndLockedPin) {
   EXPECT_EQ(crypt->GetICNO(), qvcrypt_test::kCardNumber);
   char err[128] = {};
   EXPECT_TRUE(crypt->pCheckCardPwd(true, kPin, err));
-  for (const char* expected : {"Wrong PIN, 2 tries left.", "Wrong PIN, 1 try left.",
-                               "Wrong PIN. The card's PIN is now locked.", "The card's PIN is locked."}) {
+  for (const char* expected :
+       {"NC0201 Wrong PIN, 2 tries left.", "NC0201 Wrong PIN, 1 try left.",
+        "NC0202 Wrong PIN. The card's PIN is now locked.", "NC0203 The card's PIN is locked."}) {
     char error[128] = {};
     EXPECT_FALSE(crypt->pCheckCardPwd(true, "000000", error));
     EXPECT_STREQ(error, expected);
   }
   char locked[128] = {};
   EXPECT_FALSE(crypt->pCheckCardPwd(true, kPin, locked));
-  EXPECT_STREQ(locked, "The card's PIN is locked.");
+  EXPECT_STREQ(locked, "NC0203 The card's PIN is locked.");
 
   q.setCardFolder("");
   EXPECT_EQ(crypt->GetICNO(), "");
@@ -368,10 +369,10 @@ TEST_F(QVCryptWrapperTest, CardAbsentWrongPinAndLockedPin) {
   std::string cert = softcard::CertText(Holder().certPem);
   std::string loadErr;
   EXPECT_FALSE(crypt->LoadCert(cert, loadErr));
-  EXPECT_EQ(loadErr, "No card in the reader.");
+  EXPECT_EQ(loadErr, "NC0101 No card in the reader.");
   char noCard[128] = {};
   EXPECT_FALSE(crypt->pCheckCardPwd(true, kPin, noCard));
-  EXPECT_STREQ(noCard, "No card in the reader.");
+  EXPECT_STREQ(noCard, "NC0101 No card in the reader.");
 }
 
 TEST_F(QVCryptWrapperTest, CertificateFieldsOfTheSessionsCertificate) {
@@ -417,9 +418,9 @@ TEST_F(QVCryptWrapperTest, VerifySignatureReadsHexPairsAndThrowsQVCryptsText) {
   // "0a1" passes one byte, 0x0A; the last character is ignored.
   EXPECT_EQ(Thrown([&] { crypt->VerifySignature("0a1", cert, sign("\n")); }), "(nothing thrown)");
   EXPECT_EQ(Thrown([&] { crypt->VerifySignature("48656c6c6f", cert, sign("Hellp")); }),
-            "The signature does not match.");
+            "NC0402 The signature does not match.");
   EXPECT_EQ(Thrown([&] { crypt->VerifySignature("00", "not a certificate", sign("\0")); }),
-            "Not a certificate.");
+            "NC0301 Not a certificate.");
 }
 
 TEST(HexPairBytesTest, ReadsTwoCharactersAtATime) {

@@ -327,6 +327,30 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950AndEnglishOn43
        },
        "无法装载证书：The card holds no certificate. (QVSM049)",
        "無法裝載證書：The card holds no certificate. (QVSM049)"},
+      // The card's own text of a wrong PIN, in the box of the offline login and in the host's
+      // error text of a silent login.
+      {"offline login, a wrong PIN",
+       [&] {
+         Watch(nullptr);
+         g_SysInfo->UserInfo.SetStatus(0);
+         install_.WithCard(login_test::kCardNumber, kEightDigitPin);
+         qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
+         const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
+         form->IccPwdEd->SetText("abcdefgh");
+         form->LoginBtnClick(nullptr);
+         return LastBox().text;
+       },
+       "NC0201 证书卡密码错误，还可以再试2次。", "NC0201 證書卡密碼錯誤，還可以再試2次。",
+       "NC0201 Wrong PIN, 2 tries left."},
+      {"silent login, a wrong PIN",
+       [&] {
+         Watch(nullptr);
+         UseBank(login_test::kCards);
+         InsertCard();
+         return LogIn("LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=654321").err;
+       },
+       "NC0201 证书卡密码错误，还可以再试2次。", "NC0201 證書卡密碼錯誤，還可以再試2次。",
+       "NC0201 Wrong PIN, 2 tries left."},
       // A reference file that does not read: its message, in the language shown already, in
       // the online login's box and inside the offline login's.
       {"online login, a reference file that does not read",

@@ -18,6 +18,7 @@
 #include "dialogs/launchertable.h"
 #include "dialogs/offlinelogin.h"
 #include "edition/exception.h"
+#include "platform/codepage.h"
 #include "platform/com.h"
 #include "platform/ui.h"
 #include "session/alivethread.h"
@@ -119,7 +120,7 @@ TEST_F(OfflineLoginTest, TheCardsRefusalsReleaseTheChannelTheyFound) {
       {"no card", [] { qvcrypt_test::Crypt().setCardFolder(""); }, kEightDigitPin, "QVSM048"},
       // Eight letters pass the dialog's check; the card judges them.
       {"a refused PIN", [this] { qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str()); }, "abcdefgh",
-       "Wrong PIN, 2 tries left."},
+       "NC0201 " + platform::GbkText("证书卡密码错误，还可以再试2次。")},
       {"no certificate", [] { qvcrypt_test::Crypt().failNext(13, "The card holds no certificate."); },
        kEightDigitPin, "QVSM049  ;The card holds no certificate."},
   };

@@ -345,7 +345,7 @@ TEST_F(LoginRoadTest, RouteAndTransactionFailuresReachTheHost) {
        "g_QVCrypt->pCreateFSE failed."},
       {"password", [] {}, "LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong", "NCB1001 Wrong login name or password."},
       {"PIN", [this] { InsertCard(); }, "LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=demo1234 ;ICCPWD=654321",
-       "Wrong PIN, 2 tries left."},
+       "NC0201 " + platform::GbkText("证书卡密码错误，还可以再试2次。")},
       {"PIN as QVSM066",
        [this] {
          InsertCard();

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "outside/qvcrypt/card.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "tests/outside/qvcrypt/qvcrypt_fixture.h"
+#include "tests/support/codepagescope.h"
 #include "tests/support/envscope.h"
 
 namespace qvcrypt_test {
@@ -17,6 +19,10 @@ namespace softcard = qvcrypt::softcard;
 
 class CardTest : public QVCryptTest {
  protected:
+  // The card's texts as the library writes them in English, under code page 437
+  // (TheCardsTextsAreInTheCodePagesLanguage reads the others).
+  const testsupport::CodePageScope english_{platform::kCodePageUs};
+
   std::string CardNumber() {
     char out[128];
     int len = -1;
@@ -57,9 +63,9 @@ TEST_F(CardTest, NoCardInTheReader) {
   q.setCardFolder(dir_.File("nowhere").c_str());
   EXPECT_EQ(CardNumber(), "");
   EXPECT_EQ(ReadCert(), "");
-  EXPECT_EQ(CheckPin(kPin), "No card in the reader.");
-  EXPECT_EQ(ChangePin(kPin, "654321"), "No card in the reader.");
-  EXPECT_EQ(LoadCert(softcard::CertText(Holder().certPem)), "false: No card in the reader.");
+  EXPECT_EQ(CheckPin(kPin), "NC0101 No card in the reader.");
+  EXPECT_EQ(ChangePin(kPin, "654321"), "NC0101 No card in the reader.");
+  EXPECT_EQ(LoadCert(softcard::CertText(Holder().certPem)), "false: NC0101 No card in the reader.");
   EXPECT_FALSE(q.isNewCa());
   char* p = nullptr;
   int len = 0;
@@ -68,6 +74,42 @@ TEST_F(CardTest, NoCardInTheReader) {
   // A login without a card has no PIN to check.
   char err[128] = {};
   EXPECT_TRUE(q.checkCardPwd(false, "", err));
+}
+
+// A user reads the card's texts in the language of the code page: Simplified Chinese in GBK under
+// 936, Traditional Chinese in Big5 under 950, English under 437; each begins with its code, as the
+// client reads a card library's text ("NC" and four digits).
+TEST_F(CardTest, TheCardsTextsAreInTheCodePagesLanguage) {
+  const struct {
+    unsigned codePage;
+    const char* wrong;  // after the first wrong PIN
+    const char* lastTry;
+    const char* nowLocked;
+    const char* locked;
+    const char* noCard;
+  } cases[] = {
+      {platform::kCodePageGbk, "证书卡密码错误，还可以再试2次。", "证书卡密码错误，还可以再试1次。",
+       "证书卡密码错误，证书卡密码已被锁定。", "证书卡密码已被锁定。", "读卡器中没有证书卡。"},
+      {platform::kCodePageBig5, "證書卡密碼錯誤，還可以再試2次。", "證書卡密碼錯誤，還可以再試1次。",
+       "證書卡密碼錯誤，證書卡密碼已被鎖定。", "證書卡密碼已被鎖定。", "讀卡器中沒有證書卡。"},
+      {platform::kCodePageUs, "Wrong PIN, 2 tries left.", "Wrong PIN, 1 try left.",
+       "Wrong PIN. The card's PIN is now locked.", "The card's PIN is locked.", "No card in the reader."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    const testsupport::CodePageScope page(c.codePage);
+    const auto coded = [&](const char* code, const char* utf8) {
+      return std::string(code) + " " + platform::CodePageText(c.codePage, utf8);
+    };
+    WriteCard({.number = kCardNumber, .pin = kPin});
+    q.setCardFolder(CardFolder().c_str());
+    EXPECT_EQ(CheckPin("000000"), coded("NC0201", c.wrong));
+    EXPECT_EQ(CheckPin("000000"), coded("NC0201", c.lastTry));
+    EXPECT_EQ(CheckPin("000000"), coded("NC0202", c.nowLocked));
+    EXPECT_EQ(ChangePin(kPin, "654321"), coded("NC0203", c.locked));
+    q.setCardFolder(dir_.File("nowhere").c_str());
+    EXPECT_EQ(CheckPin(kPin), coded("NC0101", c.noCard));
+  }
 }
 
 TEST_F(CardTest, CardNumberAndCertificate) {
@@ -80,28 +122,28 @@ TEST_F(CardTest, CardNumberAndCertificate) {
 }
 
 TEST_F(CardTest, WrongPinCountsDownAndLocks) {
-  EXPECT_EQ(CheckPin("000000"), "Wrong PIN, 2 tries left.");
-  EXPECT_EQ(CheckPin("000000"), "Wrong PIN, 1 try left.");
+  EXPECT_EQ(CheckPin("000000"), "NC0201 Wrong PIN, 2 tries left.");
+  EXPECT_EQ(CheckPin("000000"), "NC0201 Wrong PIN, 1 try left.");
   EXPECT_EQ(CheckPin(kPin), "ok");  // the right PIN gives the tries back
   EXPECT_NE(CardFile("card.txt").find("tries=3\n"), std::string::npos);
-  EXPECT_EQ(CheckPin("000000"), "Wrong PIN, 2 tries left.");
-  EXPECT_EQ(CheckPin("000000"), "Wrong PIN, 1 try left.");
-  EXPECT_EQ(CheckPin(""), "Wrong PIN. The card's PIN is now locked.");
-  EXPECT_EQ(CheckPin(kPin), "The card's PIN is locked.");
-  EXPECT_EQ(ChangePin(kPin, "654321"), "The card's PIN is locked.");
+  EXPECT_EQ(CheckPin("000000"), "NC0201 Wrong PIN, 2 tries left.");
+  EXPECT_EQ(CheckPin("000000"), "NC0201 Wrong PIN, 1 try left.");
+  EXPECT_EQ(CheckPin(""), "NC0202 Wrong PIN. The card's PIN is now locked.");
+  EXPECT_EQ(CheckPin(kPin), "NC0203 The card's PIN is locked.");
+  EXPECT_EQ(ChangePin(kPin, "654321"), "NC0203 The card's PIN is locked.");
   EXPECT_NE(CardFile("card.txt").find("tries=0\n"), std::string::npos);
   // The card keeps its count: a new library state does not unlock it.
   q.reset();
   q.setCardFolder(CardFolder().c_str());
-  EXPECT_EQ(CheckPin(kPin), "The card's PIN is locked.");
+  EXPECT_EQ(CheckPin(kPin), "NC0203 The card's PIN is locked.");
 }
 
 TEST_F(CardTest, ChangePin) {
-  EXPECT_EQ(ChangePin(kPin, "12"), "The new PIN must be 4 to 16 letters or digits.");
-  EXPECT_EQ(ChangePin(kPin, "12 34"), "The new PIN must be 4 to 16 letters or digits.");
-  EXPECT_EQ(ChangePin("999999", "654321"), "Wrong PIN, 2 tries left.");
+  EXPECT_EQ(ChangePin(kPin, "12"), "NC0204 The new PIN must be 4 to 16 letters or digits.");
+  EXPECT_EQ(ChangePin(kPin, "12 34"), "NC0204 The new PIN must be 4 to 16 letters or digits.");
+  EXPECT_EQ(ChangePin("999999", "654321"), "NC0201 Wrong PIN, 2 tries left.");
   EXPECT_EQ(ChangePin(kPin, "abc654321"), "ok");
-  EXPECT_EQ(CheckPin(kPin), "Wrong PIN, 2 tries left.");
+  EXPECT_EQ(CheckPin(kPin), "NC0201 Wrong PIN, 2 tries left.");
   EXPECT_EQ(CheckPin("abc654321"), "ok");
   EXPECT_EQ(CardFile("card.txt").find("abc654321"), std::string::npos);  // stored as a hash only
 }
@@ -122,7 +164,7 @@ TEST_F(CardTest, UnreadableCardData) {
 // A card file far larger than any card holds (sparse, it costs nothing on disk) is not read.
 TEST_F(CardTest, ACardFileFarOverAnyRealSizeIsNotRead) {
   std::filesystem::resize_file(CardFolder() + "/card.txt", platform::kMaxInstallationFileSize + 1);
-  EXPECT_EQ(CheckPin(kPin), "The card cannot be read.");
+  EXPECT_EQ(CheckPin(kPin), "NC0102 The card cannot be read.");
   EXPECT_EQ(CardNumber(), "");
 }
 
@@ -131,14 +173,14 @@ TEST_F(CardTest, LoadCertAcceptsTheCardsCertificateInAnyForm) {
   EXPECT_EQ(LoadCert(text), text);
   EXPECT_EQ(LoadCert(Holder().certPem), text);  // PEM comes back in the card's text form
   EXPECT_EQ(LoadCert(""), text);  // the empty buffer asks for the card's own
-  EXPECT_EQ(LoadCert("not a certificate"), "false: Not a certificate.");
-  EXPECT_EQ(LoadCert(softcard::CertText(OtherHolder().certPem)), "false: The certificate is not the card's.");
+  EXPECT_EQ(LoadCert("not a certificate"), "false: NC0301 Not a certificate.");
+  EXPECT_EQ(LoadCert(softcard::CertText(OtherHolder().certPem)), "false: NC0303 The certificate is not the card's.");
 }
 
 TEST_F(CardTest, InstallsOnlyCertificatesOfTheCardsKey) {
   EXPECT_EQ(WriteCert(softcard::CertText(OtherHolder().certPem)),
-            "The certificate is not the one of the card's key.");
-  EXPECT_EQ(WriteCert("garbage"), "Not a certificate.");
+            "NC0304 The certificate is not the one of the card's key.");
+  EXPECT_EQ(WriteCert("garbage"), "NC0301 Not a certificate.");
   EXPECT_EQ(ReadCert(), softcard::CertText(Holder().certPem));
 
   softcard::CertOptions renewed = HolderOptions();
@@ -161,10 +203,10 @@ TEST_F(CardTest, InstallsTheThreePartsOfANewAuthorityDownload) {
                ? std::string("ok")
                : std::string(err);
   };
-  EXPECT_EQ(install("", "", ""), "Not a certificate.");
-  EXPECT_EQ(install(enc, enc, encKey), "The certificate is not the one of the card's key.");
-  EXPECT_EQ(install(sign, "x", encKey), "The encryption certificate is not a certificate.");
-  EXPECT_EQ(install(sign, enc, ""), "The encryption key data is empty.");
+  EXPECT_EQ(install("", "", ""), "NC0301 Not a certificate.");
+  EXPECT_EQ(install(enc, enc, encKey), "NC0304 The certificate is not the one of the card's key.");
+  EXPECT_EQ(install(sign, "x", encKey), "NC0307 The encryption certificate is not a certificate.");
+  EXPECT_EQ(install(sign, enc, ""), "NC0308 The encryption key data is empty.");
   EXPECT_FALSE(std::filesystem::exists(CardFolder() + "/enccert.pem"));
   EXPECT_EQ(install(sign, enc, encKey), "ok");
   EXPECT_EQ(CardFile("enckey.bin"), encKey);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "outside/qvcrypt/ossl.h"
+#include "platform/codepage.h"
 #include "tests/outside/qvcrypt/qvcrypt_fixture.h"
+#include "tests/support/codepagescope.h"
 
 namespace qvcrypt_test {
 namespace {
@@ -128,6 +130,7 @@ TEST_F(CertificateTest, RenewalWindowIncludesItsLastDay) {
 }
 
 TEST_F(CertificateTest, VerifiesSignaturesWithTheCertificatesKey) {
+  const testsupport::CodePageScope english(platform::kCodePageUs);  // the texts in English
   const std::string cert = softcard::CertText(Holder().certPem);
   const std::string data = "transaction 42: pay 100.00";
   const std::string signature = softcard::Sign(Holder().keyPem, data);
@@ -141,11 +144,11 @@ TEST_F(CertificateTest, VerifiesSignaturesWithTheCertificatesKey) {
                : std::string(err);
   };
   EXPECT_EQ(verify(data, cert, signature), "ok");
-  EXPECT_EQ(verify(data + ".", cert, signature), "The signature does not match.");
+  EXPECT_EQ(verify(data + ".", cert, signature), "NC0402 The signature does not match.");
   EXPECT_EQ(verify(data, softcard::CertText(OtherHolder().certPem), signature),
-            "The signature does not match.");
-  EXPECT_EQ(verify(data, cert, ""), "The signature does not match.");
-  EXPECT_EQ(verify(data, "x", signature), "Not a certificate.");
+            "NC0402 The signature does not match.");
+  EXPECT_EQ(verify(data, cert, ""), "NC0402 The signature does not match.");
+  EXPECT_EQ(verify(data, "x", signature), "NC0301 Not a certificate.");
 }
 
 }  // namespace

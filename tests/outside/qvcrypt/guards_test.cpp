@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "outside/qvcrypt/ossl.h"
+#include "platform/codepage.h"
 #include "tests/outside/qvcrypt/qvcrypt_fixture.h"
+#include "tests/support/codepagescope.h"
 
 namespace qvcrypt_test {
 namespace {
@@ -42,6 +44,7 @@ class GuardTest : public QVCryptTest {
 };
 
 TEST_F(GuardTest, LongAnswersAreNotWrittenPastTheBuffers) {
+  const testsupport::CodePageScope english(platform::kCodePageUs);  // the texts in English
   const std::string text = softcard::CertText(LongCertificate().certPem);
   std::string der;
   ASSERT_TRUE(qvcrypt::FromBase64(text, der));
@@ -62,7 +65,7 @@ TEST_F(GuardTest, LongAnswersAreNotWrittenPastTheBuffers) {
   len = static_cast<int>(der.size());
   Guarded err(256);
   EXPECT_FALSE(q.loadCert(cert.data(), &len, err.data()));
-  EXPECT_STREQ(err.data(), "The certificate is too long.");
+  EXPECT_STREQ(err.data(), "NC0305 The certificate is too long.");
   EXPECT_EQ(len, static_cast<int>(der.size()));
   EXPECT_EQ(cert.Head(der.size()), der);
   EXPECT_TRUE(cert.GuardIntact());
