@@ -9,6 +9,10 @@
 //   SysProp/formats/settings.dat settings.txt (UTF-8) in the code page, lines ended by CR LF,
 //                                encrypted as the settings file is (mode 513 under the
 //                                settings-file key)
+//   bank/bank.txt                the copy of data/bank's: the record of the soft card
+//                                (CARD_NUMBER) names the card's certificate, bank/carddemo.cer,
+//                                which the build has written (qvcrypt-makecard --issued), so that
+//                                the bank hands it out and takes card calls that carry it
 //
 // Usage: qvmakesample SAMPLE_DATA INSTALLATION (data/sample, build/<preset>/sample). The keys
 // are the library's settings (bridges/builtinkeys.h), read as the library reads them; the code
@@ -153,11 +157,26 @@ std::string SettingsText(const std::string& utf8) {
   return crlf;
 }
 
+// The sample bank's record of the card names the card's certificate (the bank.txt of the
+// data stays without it: tests run that bank with cards of their own).
+void IssueCardCertificate(const fs::path& bank, const std::string& cardNumber) {
+  std::string text = ReadFile(bank / "bank.txt");
+  const std::string record = "\nICCNBR=" + cardNumber + " ;";
+  const size_t cards = text.find("\n[CARDS]");
+  const size_t at = cards == std::string::npos ? cards : text.find(record, cards);
+  if (at == std::string::npos) throw std::runtime_error("bank.txt has no card " + cardNumber);
+  text.insert(at + record.size(), "CERT=carddemo.cer ;");
+  WriteFile(bank / "bank.txt", text);
+}
+
 void MakeSample(const fs::path& data, const fs::path& install) {
   const Crypt crypt(install / "bin" / "QVCrypt.so");
   const std::map<std::string, std::string> settings = ReadSettings(data / "sample.txt");
   const auto globalKey = settings.find("GLOBAL_KEY");
   if (globalKey == settings.end()) throw std::runtime_error("sample.txt has no GLOBAL_KEY");
+  const auto cardNumber = settings.find("CARD_NUMBER");
+  if (cardNumber == settings.end()) throw std::runtime_error("sample.txt has no CARD_NUMBER");
+  IssueCardCertificate(install / "bank", cardNumber->second);
 
   std::string registry = ReadFile(data / "registry.reg");
   Replace(registry, "@INSTALL_PATH@", Quoted(PathText(fs::absolute(install).lexically_normal()) + "/"));

@@ -1,10 +1,12 @@
 // qvcrypt-makecard: writes a soft-card folder with a new certification authority and a
-// certificate for the card, and optionally the authority's chain file and a reissued
-// certificate for the card's key (what a bank would hand out for the card).
+// certificate for the card, and optionally the authority's chain file, the card's certificate in
+// the text form the card reads it in (what the bank issued for the card: card calls carry it and
+// a download hands it out) and a reissued certificate for the card's key (what a bank would hand
+// out at a renewal).
 //
 //   qvcrypt-makecard --folder DIR --number N --pin PIN [--cn NAME] [--org NAME]
 //       [--enterprise CODE] [--days N] [--new-ca] [--no-renewal] [--chain FILE]
-//       [--reissued FILE]
+//       [--issued FILE] [--reissued FILE]
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -19,7 +21,8 @@ namespace {
 int Usage() {
   std::fputs(
       "usage: qvcrypt-makecard --folder DIR --number N --pin PIN [--cn NAME] [--org NAME]\n"
-      "       [--enterprise CODE] [--days N] [--new-ca] [--no-renewal] [--chain FILE] [--reissued FILE]\n",
+      "       [--enterprise CODE] [--days N] [--new-ca] [--no-renewal] [--chain FILE] [--issued FILE]\n"
+      "       [--reissued FILE]\n",
       stderr);
   return 2;
 }
@@ -28,7 +31,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   using namespace qvcrypt::softcard;
-  std::string folder, chain, reissued;
+  std::string folder, chain, issued, reissued;
   CardOptions card;
   CertOptions user;
   user.subject = {.cn = "Soft card holder", .ou = "", .o = "Quorvane demo", .l = "", .st = "", .c = "CN"};
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
       card.withRenewal = false;
     } else if (arg == "--chain") {
       ok = take(chain);
+    } else if (arg == "--issued") {
+      ok = take(issued);
     } else if (arg == "--reissued") {
       ok = take(reissued);
     } else {
@@ -83,6 +88,9 @@ int main(int argc, char** argv) {
     WriteCard(folder, card, holder);
     if (!chain.empty() && !platform::ReplaceNativeFile(chain, ca.certPem)) {
       throw std::runtime_error("cannot write " + chain);
+    }
+    if (!issued.empty() && !platform::ReplaceNativeFile(issued, CertText(holder.certPem))) {
+      throw std::runtime_error("cannot write " + issued);
     }
     if (!reissued.empty()) {
       CertOptions again = user;

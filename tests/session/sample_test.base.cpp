@@ -8,6 +8,7 @@
 
 #include "bridges/builtinkeys.h"
 #include "bridges/globals.h"
+#include "bridges/qvcom.h"
 #include "bridges/qvcrypt.h"
 #include "bridges/storeclient.h"
 #include "core/qvproperty.h"
@@ -18,6 +19,7 @@
 #include "sysinfo/settingsstore.h"
 #include "bridges/storekeys.h"
 #include "sysinfo/sysproperty.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -70,6 +72,19 @@ TEST_F(SampleInstallationTest, TheSoftCardIsTheOneTheBankBindsToCarddemo) {
   EXPECT_EQ(g_QVCrypt->GetICNO(), "6229000000000001");
   char err[128] = {};
   EXPECT_TRUE(g_QVCrypt->pCheckCardPwd(true, "27182818", err)) << err;
+}
+
+// The bank hands out the card's certificate, as the certificate viewer's download asks for it,
+// and the card takes it as the certificate of its key.
+TEST_F(SampleInstallationTest, TheBankHandsOutTheCardsCertificate) {
+  ASSERT_TRUE(initialised_);
+  char err[128] = {};
+  ASSERT_TRUE(g_QVCom->pInitCom(nullptr, true, "APPNAM=QVDemo ;URL=demo.quorvane.test:80", err)) << err;
+  std::string cert;
+  EXPECT_EQ(testsupport::Thrown([&] { cert = g_QVCom->GetCert(g_QVCrypt->GetICNO()); }), "(nothing thrown)");
+  std::string error;
+  EXPECT_TRUE(g_QVCrypt->LoadCert(cert, error)) << error;
+  g_QVCom->pUninitCom();
 }
 
 }  // namespace
