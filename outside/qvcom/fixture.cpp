@@ -310,7 +310,8 @@ bool LoadFixture(const std::string& folder, Fixture& out, std::string& error) {
   if (out.folder.empty() || out.folder.back() != '/') out.folder += '/';
   std::error_code ec;
   if (!fs::is_directory(out.folder, ec)) {
-    error = "no bank fixture folder " + folder;
+    // What a person does about it, short enough for a caller's error buffer beside the folder.
+    error = "no folder " + folder + ": build the sample (tools/run.sh) or set QV_BANK";
     return false;
   }
   std::string text;

@@ -153,8 +153,10 @@ TEST(BankFixture, LoadsAFolderAndChecksTheFilesItNames) {
   EXPECT_FALSE(qvcom::LoadFixture(dir.path().string(), fixture, error));
   EXPECT_EQ(error, "bank.txt: cannot be read");
 
+  // No folder: the text says how to get one.
   EXPECT_FALSE(qvcom::LoadFixture((dir.path() / "none").string(), fixture, error));
-  EXPECT_NE(error.find("no bank fixture folder"), std::string::npos);
+  EXPECT_EQ(error, "no folder " + (dir.path() / "none").string() +
+                       ": build the sample (tools/run.sh) or set QV_BANK");
 }
 
 TEST(BankFixture, SampleInstallationsBankLoads) {
