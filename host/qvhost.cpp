@@ -2,6 +2,7 @@
 // seven functions bound by name, or by ordinal), runs the calls given on its command line in
 // order in one process, and prints what each answered. See Usage below.
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "platform/lasterror.h"
 #include "platform/module.h"
 #include "platform/paths.h"
+#include "platform/registry.h"
 #include "session/qvbase_api.h"
 
 namespace {
@@ -56,7 +58,9 @@ constexpr char kUsage[] =
     "\n"
     "For each call it prints the function's name and result code, the error text (when there\n"
     "is one) and each item of the result list, texts converted from the system's code page to\n"
-    "UTF-8. Every result buffer goes back to the library through FreeBuffer.\n"
+    "UTF-8, the value of an item that holds a password or PIN (PWD, LGNPWD, ICCPWD ...)\n"
+    "masked. Every result buffer goes back to the library through FreeBuffer. After an\n"
+    "InitModule that failed, a missing registry file is named.\n"
     "\n"
     "Options:\n"
     "  --by-ordinal    bind the functions by their ordinals (100 ... 1000), not by name\n"
@@ -234,9 +238,23 @@ bool BindAll(platform::HMODULE module, bool byOrdinal, Api& api) {
          Bind(module, byOrdinal, "FreeBuffer", QVBASE_ORDINAL_FREEBUFFER, api.freeBuffer);
 }
 
-// Prints one call's answer: name and code, error text, result items. A result of sections (the
-// earlier edition's login result: lines "[NAME]" and lines of items) is printed a line or an
-// item at a time; an empty last line is left out.
+// An item KEY=VALUE as it is printed: the value of a key that names a password or a PIN (PWD,
+// LGNPWD, ICCPWD, PASSWORD, PIN and the like) masked, so that no secret reaches the terminal.
+std::string Shown(std::string_view item) {
+  const size_t equals = item.find('=');
+  if (equals == std::string_view::npos || equals + 1 == item.size()) return std::string(item);
+  std::string key(item.substr(0, equals));
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  const bool secret = key.find("PWD") != std::string::npos || key.find("PASSWORD") != std::string::npos ||
+                      key.find("PIN") != std::string::npos;
+  if (!secret) return std::string(item);
+  return std::string(item.substr(0, equals + 1)) + "********";
+}
+
+// Prints one call's answer: name and code, error text, result items (secrets masked, Shown). A
+// result of sections (the earlier edition's login result: lines "[NAME]" and lines of items) is
+// printed a line or an item at a time; an empty last line is left out.
 void Report(const std::string& name, int code, const char* err, const char* out, int outLen) {
   std::printf("%s: %d\n", name.c_str(), code);
   if (err[0] != '\0') std::printf("  error: %s\n", platform::AnsiToUtf8(err).c_str());
@@ -248,10 +266,24 @@ void Report(const std::string& name, int code, const char* err, const char* out,
     const size_t item = list.find(kSeparator, start);
     const size_t line = list.find(kLineBreak, start);
     const size_t end = std::min(item, line);
-    std::printf("  %s\n", platform::AnsiToUtf8(list.substr(start, end - start)).c_str());
+    std::printf("  %s\n", platform::AnsiToUtf8(Shown(list.substr(start, end - start))).c_str());
     if (end == std::string_view::npos) break;
     start = end + (end == line ? kLineBreak.size() : kSeparator.size());
   }
+}
+
+// After a failed InitModule: when the registry file the library reads does not exist, one line
+// naming it and QV_REGISTRY, which names the installation's file.
+void ExplainMissingRegistry() {
+  const std::string file = platform::RegistryFile();
+  std::error_code error;
+  if (!file.empty() && std::filesystem::exists(platform::NativePath(file), error)) return;
+  const char* setting = std::getenv("QV_REGISTRY");
+  const char* whose = setting != nullptr && *setting != '\0' ? "named by QV_REGISTRY" : "QV_REGISTRY not set";
+  std::printf(
+      "  note: no registry file %s (%s): set QV_REGISTRY to the installation's registry file, "
+      "e.g. build/default/sample/registry.reg\n",
+      file.empty() ? "(no HOME)" : platform::AnsiToUtf8(file).c_str(), whose);
 }
 
 // Runs one call, prints its answer and gives its result buffer back; true when it answered 0.
@@ -282,6 +314,7 @@ bool Run(const Api& api, const Call& call) {
       break;
   }
   Report(call.name, code, err, out, outLen);
+  if (call.function == Function::kInitModule && code != QVBASE_OK) ExplainMissingRegistry();
   if (out != nullptr) {
     char freeErr[QVBASE_ERR_SIZE] = {};
     const int freed = api.freeBuffer(out, freeErr);

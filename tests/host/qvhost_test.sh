@@ -153,6 +153,9 @@ if [ "$edition" = v1 ]; then
   expect_line "$out" '^  LGNNAM=demo$'
   expect_line "$out" '^  ICCLGN=N$'
   expect_line "$out" '^  ICCNBR=6229000000000001$'
+  # The online password in the result stays off the terminal.
+  [ "$(count_lines "$out" '^  PWD=[*]{8}$')" -eq 3 ] || fail "each login's PWD should be masked:"$'\n'"$out"
+  [ "$(count_lines "$out" '31415926|27182818')" -eq 0 ] || fail "a secret printed:"$'\n'"$out"
   [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
 
   # A failed login leaves no session; the communication settings close at once without a display,
@@ -178,6 +181,15 @@ if [ "$edition" = v1 ]; then
   expect_line "$errors" '^\[ShowModal\] TOnlineLoginFrm: 联机登录'
   check_ordinals "$library"
 fi
+
+# Either edition: an InitModule without its registry file names the file it looked for and
+# QV_REGISTRY, set or not.
+[ "$edition" = v1 ] && use=(--library "$library") || use=()
+out=$(QV_REGISTRY=/nowhere/registry.reg "$qvhost" "${use[@]}" "$init" 2>/dev/null)
+expect_line "$out" '^InitModule: -'
+expect_line "$out" '^  note: no registry file /nowhere/registry.reg [(]named by QV_REGISTRY[)]: set QV_REGISTRY '
+out=$(env -u QV_REGISTRY HOME=/nowhere XDG_CONFIG_HOME= "$qvhost" "${use[@]}" "$init" 2>/dev/null)
+expect_line "$out" '^  note: no registry file /nowhere/.config/quorvane/registry.reg [(]QV_REGISTRY not set[)]'
 
 if [ $failures -ne 0 ]; then
   echo "qvhost: $failures checks failed"
