@@ -174,6 +174,18 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950AndEnglishOn43
       return Renew().*part;
     };
   };
+  // The offline login with the card in the reader, the PIN typed and the login clicked: the
+  // text of the last box.
+  const auto offlineLogin = [this](const char* pin) {
+    Watch(nullptr);
+    g_SysInfo->UserInfo.SetStatus(0);
+    install_.WithCard(login_test::kCardNumber, kEightDigitPin);
+    qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
+    const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
+    form->IccPwdEd->SetText(pin);
+    form->LoginBtnClick(nullptr);
+    return LastBox().text;
+  };
   const std::vector<Row> rows = {
       // The certificate viewer's renewal check joins the end-date message and its sequel.
       {"renewal check, old authority, 200 days", renewal("FRMINIFIN", k200Days, false),
@@ -315,31 +327,14 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950AndEnglishOn43
       // The offline login joins its message and the card's text.
       {"offline login, a certificate that does not load",
        [&] {
-         Watch(nullptr);
-         g_SysInfo->UserInfo.SetStatus(0);
-         install_.WithCard(login_test::kCardNumber, kEightDigitPin);
-         qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
-         const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
-         form->IccPwdEd->SetText(kEightDigitPin);
          qvcrypt_test::Crypt().failNext(crypt_ordinal::LoadCert, "The card holds no certificate.");
-         form->LoginBtnClick(nullptr);
-         return LastBox().text;
+         return offlineLogin(kEightDigitPin);
        },
        "无法装载证书：The card holds no certificate. (QVSM049)",
        "無法裝載證書：The card holds no certificate. (QVSM049)"},
       // The card's own text of a wrong PIN, in the box of the offline login and in the host's
       // error text of a silent login.
-      {"offline login, a wrong PIN",
-       [&] {
-         Watch(nullptr);
-         g_SysInfo->UserInfo.SetStatus(0);
-         install_.WithCard(login_test::kCardNumber, kEightDigitPin);
-         qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
-         const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
-         form->IccPwdEd->SetText("abcdefgh");
-         form->LoginBtnClick(nullptr);
-         return LastBox().text;
-       },
+      {"offline login, a wrong PIN", [&] { return offlineLogin("abcdefgh"); },
        "NC0201 证书卡密码错误，还可以再试2次。", "NC0201 證書卡密碼錯誤，還可以再試2次。",
        "NC0201 Wrong PIN, 2 tries left."},
       {"silent login, a wrong PIN",
@@ -374,15 +369,8 @@ TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950AndEnglishOn43
        "无法读取参考数据文件： (QVFR040)", "無法讀取參考資料檔案： (QVFR040)"},
       {"offline login, a reference file that does not read",
        [&] {
-         Watch(nullptr);
-         g_SysInfo->UserInfo.SetStatus(0);
-         install_.WithCard(login_test::kCardNumber, kEightDigitPin);
-         qvcrypt_test::Crypt().setCardFolder(CardFolder().c_str());
          const DamagedFile damaged(install_.Path("SysProp/flddef.ini"), Cut::kWhole);
-         const std::unique_ptr<TOfflineLoginFrm> form(vcl::Create<TOfflineLoginFrm>(vcl::Application));
-         form->IccPwdEd->SetText(kEightDigitPin);
-         form->LoginBtnClick(nullptr);
-         return WithoutPropPath(LastBox().text, "flddef.ini");
+         return WithoutPropPath(offlineLogin(kEightDigitPin), "flddef.ini");
        },
        "无法准备参考数据或用户文件夹：无法读取参考数据文件： (QVFR040) (QVSM076)",
        "無法準備參考資料或使用者資料夾：無法讀取參考資料檔案： (QVFR040) (QVSM076)"},
