@@ -530,19 +530,21 @@ PartReader::~PartReader() {
 
 bool PartReader::ReadAt(uint64_t offset, size_t length, std::string& out) const {
   if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read " + ShownPath(native_) + ": it is not open");
-  std::string data(length, '\0');
+  // Read into out's own room, so that a reader of many parts through one string allocates once.
+  out.resize(length);
   size_t got = 0;
   while (got < length) {
-    const ssize_t n = pread(fd_, data.data() + got, length - got, static_cast<off_t>(offset + got));
+    const ssize_t n = pread(fd_, out.data() + got, length - got, static_cast<off_t>(offset + got));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FailErrno("cannot read", ShownPath(native_), errno);
+      const int err = errno;
+      out.clear();
+      return FailErrno("cannot read", ShownPath(native_), err);
     }
     got += static_cast<size_t>(n);
   }
-  data.resize(got);
-  out = std::move(data);
+  out.resize(got);
   return true;
 }
 

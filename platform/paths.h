@@ -109,8 +109,9 @@ class QV_SYSTEM_API PartReader {
   bool IsOpen() const { return fd_ >= 0; }
   // The file's size when it was opened.
   uint64_t Size() const { return size_; }
-  // The bytes from offset on, length of them or fewer where the file ends, into out. False with
-  // the last error set when the read fails.
+  // The bytes from offset on, length of them or fewer where the file ends, into out (in the room
+  // out already has, when it is enough). False with the last error set, and out empty, when the
+  // read fails.
   bool ReadAt(uint64_t offset, size_t length, std::string& out) const;
 
  private:
