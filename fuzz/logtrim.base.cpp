@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t half = maxSize / 2;
   const size_t npos = std::string::npos;
   // The first CR LF at or after from whose CR lies before until, or npos.
-  auto lineEnd = [&old, npos](size_t from, size_t until) {
+  auto lineEnd = [&old](size_t from, size_t until) {
     const size_t at = old.find("\r\n", from);
     return at < until ? at : npos;
   };
