@@ -5,16 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
 #include "platform/lasterror.h"
+#include "platform/threads.h"
 
 namespace platform {
 
@@ -45,14 +44,7 @@ ChangeMark ChangeMarkOf(int fd) {
 
 }  // namespace
 
-DWORD FileLockWait() {
-  const char* value = std::getenv("QV_FILE_LOCK_WAIT");
-  if (value == nullptr || *value == '\0') return kFileLockWaitMs;
-  DWORD ms = 0;
-  const char* end = value + std::strlen(value);
-  const auto [stop, error] = std::from_chars(value, end, ms);
-  return error == std::errc() && stop == end ? ms : kFileLockWaitMs;
-}
+DWORD FileLockWait() { return MillisecondsSetting("QV_FILE_LOCK_WAIT", kFileLockWaitMs); }
 
 bool LockExclusive(int fd, std::string_view name, DWORD milliseconds) {
   using Clock = std::chrono::steady_clock;
