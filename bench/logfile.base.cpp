@@ -22,10 +22,10 @@
 // much for each line too, and the ratio shows what the log's own work (configuration, time,
 // cipher, Base64, the locks that keep lines of several threads and processes whole) adds. At
 // the limit the peer does the log's work on the file as well: when its file (whose size it
-// counts) passes the limit it reads its tail from the first place a line that fits in half the
-// limit may begin, keeps the lines after the first CR LF there, and writes them to a temporary
-// file renamed over the old one (the same funnel the log uses, flushed to disk), so that both
-// sides keep the newer lines the same way and read as much.
+// counts) passes the limit it reads its tail from the middle of the limit (or, far over it, from
+// the first place a line that fits in the limit may begin), keeps the lines after the first CR LF
+// there, and writes them to a temporary file renamed over the old one (the same funnel the log
+// uses, flushed to disk), so that both sides keep the newer lines the same way and read as much.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -89,9 +89,10 @@ const std::string& StoredLine() {
 }
 
 // The peer's cut of its file of size bytes over the limit: the lines after the first CR LF in
-// its tail from the first place a line that fits in half the limit may begin; the new size.
+// its tail from the middle of the limit, or from the first place a line that fits in the limit
+// may begin when that lies further on; the new size.
 uint64_t PeerCut(const std::string& path, uint64_t size, uint64_t limit) {
-  const uint64_t from = std::max(limit / 2, size - limit / 2 - 2);
+  const uint64_t from = std::max(limit / 2, size > limit + 2 ? size - limit - 2 : 0);
   std::string tail(size - from, '\0');
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 ||

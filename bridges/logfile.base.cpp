@@ -18,6 +18,7 @@
 #include "core/base64.h"
 #include "edition/exception.h"
 #include "platform/clock.h"
+#include "platform/filelock.h"
 #include "platform/localtime.h"
 #include "platform/paths.h"
 #include "util/strutil.h"
@@ -61,11 +62,15 @@ LogConfig ReadConfig() {
 std::atomic<unsigned> g_forks{0};
 
 // The log file kept open between lines, under LogLock(): the path text it was opened by, the
-// fork count of the time and the second (platform::Now) in which the path was last looked up.
+// fork count of the time and the second (platform::Now) in which the path was last looked up;
+// and whether another process kept the file's lock through a whole wait, since when each line
+// tries the lock once, without waiting, until one gets it (a process stopped while it holds the
+// lock costs one wait, not one a line).
 struct OpenLog {
   std::string path;
   unsigned forks = 0;
   int64_t pathLookedUp = -1;
+  bool lockGivenUp = false;
   std::unique_ptr<platform::AppendFile> file;
 };
 
@@ -77,12 +82,13 @@ OpenLog& TheOpenLog() {
 // The log file of the path, locked, and its size, with the lock held: the file opened again
 // when the path changed, the process forked, or the file was renamed over (another process
 // cut it) or removed since the last line, or renamed away (seen from the first line of the
-// next second on: the path is looked up once a second). Null when it cannot be opened or
-// locked.
+// next second on: the path is looked up once a second). Null when it cannot be opened, or
+// locked within the wait for another process's lock (platform/filelock.h).
 platform::AppendFile* LockedLog(const std::string& path, uint64_t& size) {
   static const bool watchingForks = pthread_atfork(nullptr, nullptr, [] { ++g_forks; }) == 0;
   static_cast<void>(watchingForks);
   OpenLog& log = TheOpenLog();
+  if (log.path != path) log.lockGivenUp = false;
   if (log.file && (log.path != path || log.forks != g_forks.load())) log.file.reset();
   // A file replaced while this process waited for its lock: open the new one, a few times at
   // most (each time another process cut the log meanwhile).
@@ -96,7 +102,11 @@ platform::AppendFile* LockedLog(const std::string& path, uint64_t& size) {
         return nullptr;
       }
     }
-    if (!log.file->Lock()) break;
+    if (!log.file->Lock(log.lockGivenUp ? 0 : platform::FileLockWait())) {
+      log.lockGivenUp = true;
+      break;
+    }
+    log.lockGivenUp = false;
     const int64_t second = platform::Now();
     if (log.file->StillNamed(size, second != log.pathLookedUp)) {
       log.pathLookedUp = second;
@@ -171,46 +181,46 @@ void WriteEntry(const char* level, const std::string* step, const std::string& m
 // when they cannot be read.
 using ReadLogPart = std::function<bool(uint64_t offset, size_t length, std::string& out)>;
 
-// Where the part of a log of size bytes that its cut keeps begins (see logfile::TrimPoint), with
-// that part in kept; none when the log stays as it is. Reads the tail from the first place a
-// line may start and still fit in half the limit; only when no line there fits does it go back
-// from that place, a piece twice as long each time, to the start of the last line, but no
-// further than logfile::kLastLineReach: a last line longer than that (or a file without line
-// ends, such as one of zeros) is no line the log keeps, and the whole file goes. It reads no more
-// than the tail and the reach.
-std::optional<uint64_t> FindCut(uint64_t size, uint32_t maxSize, const ReadLogPart& read, std::string& kept) {
-  constexpr size_t kFirstPiece = 64 * 1024;
-  if (size <= maxSize) return std::nullopt;
-  const uint64_t half = maxSize >> 1;
-  // A line after a CR at or after fit ends no more than half the limit before the end.
-  const uint64_t fit = size >= half + 2 ? size - half - 2 : 0;
-  uint64_t start = std::max(half, fit);
-  std::string tail;
-  if (!read(start, static_cast<size_t>(size - start), tail)) return std::nullopt;
-  const size_t first = tail.find("\r\n");
-  if (first != std::string::npos && start + first + 2 < size) {
-    kept = tail.substr(first + 2);
-    return start + first + 2;
-  }
-  // No line fits: the last line alone, when a CR LF at or after the middle of the limit ends the
-  // line before it and lies within the reach.
-  const uint64_t before = start;  // every CR LF from here on ends the last line
-  const uint64_t reach = std::max<uint64_t>(half, logfile::kLastLineReach);
-  const uint64_t earliest = std::max(half, before > reach ? before - reach : 0);
-  for (size_t piece = kFirstPiece; start > earliest; piece *= 2) {
-    const uint64_t from = start - std::min<uint64_t>(piece, start - earliest);
-    std::string more;
-    if (!read(from, static_cast<size_t>(start - from), more)) return std::nullopt;
-    tail.insert(0, more);
-    start = from;
-    const size_t cr = tail.rfind("\r\n", static_cast<size_t>(before - start - 1));
-    if (cr != std::string::npos && start + cr + 2 < size) {
-      kept = tail.substr(cr + 2);
-      return start + cr + 2;
+// Looks for the first CR LF whose CR lies in [from, until), reading from `from` on a piece at a
+// time and no further than that CR LF (and one byte past until): its offset goes to found, none
+// when there is no such CR LF. False when the log cannot be read.
+bool FirstLineEnd(const ReadLogPart& read, uint64_t from, uint64_t until, std::optional<uint64_t>& found) {
+  constexpr uint64_t kPiece = 64 * 1024;
+  found.reset();
+  std::string piece;
+  for (uint64_t at = from; at < until; at += kPiece) {
+    const uint64_t crs = std::min(kPiece, until - at);  // where a CR may lie in this piece
+    if (!read(at, static_cast<size_t>(crs + 1), piece)) return false;
+    const size_t cr = piece.find("\r\n");
+    if (cr != std::string::npos && cr < crs) {
+      found = at + cr;
+      return true;
     }
   }
-  if (earliest == half) return std::nullopt;
-  kept.clear();
+  return true;
+}
+
+// Where the part of a log of size bytes that its cut keeps begins (see logfile::TrimPoint); none
+// when the log stays as it is or cannot be read. Reads the tail that may be kept from its first
+// place on, up to its first line end, and only when there is none there that reach before it.
+std::optional<uint64_t> FindCut(uint64_t size, uint32_t maxSize, const ReadLogPart& read) {
+  if (maxSize == logfile::kNoLimit || size <= maxSize) return std::nullopt;
+  const uint64_t half = maxSize >> 1;
+  // A cut at a CR LF at or after fits keeps no more than the limit.
+  const uint64_t fits = size > uint64_t{maxSize} + 2 ? size - maxSize - 2 : 0;
+  const uint64_t start = std::max(half, fits);
+  std::optional<uint64_t> end;
+  if (!FirstLineEnd(read, start, size - 1, end)) return std::nullopt;
+  if (end && *end + 2 < size) return *end + 2;
+  // Past the middle of the limit the only CR LF, if any, ends the last line: no place to cut.
+  if (start == half) return std::nullopt;
+  // Far over the limit and no line fits in it: the first CR LF in the reach before the tail, or,
+  // when the middle of the limit lies beyond the reach, nothing.
+  const uint64_t reach = std::max<uint64_t>(half, logfile::kCutReach);
+  const uint64_t earlier = std::max(half, start > reach ? start - reach : 0);
+  if (!FirstLineEnd(read, earlier, start, end)) return std::nullopt;
+  if (end) return *end + 2;  // it lies before start, so something follows it
+  if (earlier == half) return std::nullopt;
   return size;
 }
 
@@ -219,14 +229,11 @@ std::optional<uint64_t> FindCut(uint64_t size, uint32_t maxSize, const ReadLogPa
 namespace logfile {
 
 size_t TrimPoint(std::string_view contents, uint32_t maxSize) {
-  std::string kept;
-  const std::optional<uint64_t> cut = FindCut(
-      contents.size(), maxSize,
-      [contents](uint64_t offset, size_t length, std::string& out) {
+  const std::optional<uint64_t> cut =
+      FindCut(contents.size(), maxSize, [contents](uint64_t offset, size_t length, std::string& out) {
         out.assign(contents.substr(static_cast<size_t>(offset), length));
         return true;
-      },
-      kept);
+      });
   return cut ? static_cast<size_t>(*cut) : std::string_view::npos;
 }
 
@@ -243,12 +250,12 @@ std::string EncryptLogLine(const std::string& line, const std::string& password)
 bool TrimLogFile(const std::string& path, uint32_t maxSize) {
   const platform::PartReader file(path);
   if (!file.IsOpen()) return false;
-  std::string kept;
   const ReadLogPart read = [&file](uint64_t offset, size_t length, std::string& out) {
     return file.ReadAt(offset, length, out);
   };
-  if (!FindCut(file.Size(), maxSize, read, kept)) return false;
-  return platform::ReplaceWholeFile(path, kept, platform::AtLink::kRefuse);
+  const std::optional<uint64_t> cut = FindCut(file.Size(), maxSize, read);
+  if (!cut) return false;
+  return platform::ReplaceWholeFileWithPart(path, file, *cut, platform::AtLink::kRefuse);
 }
 
 namespace {
@@ -278,7 +285,7 @@ void WriteLine(std::initializer_list<std::string_view> text) noexcept {
     if (file == nullptr) return;
     // The cut renames a new file over the one that is open and locked: the line goes to the
     // new one, opened and locked as any other.
-    if (size > maxSize && TrimLogFile(path, maxSize)) {
+    if (size > maxSize && maxSize != logfile::kNoLimit && TrimLogFile(path, maxSize)) {
       TheOpenLog().file.reset();
       file = LockedLog(path, size);
       if (file == nullptr) return;

@@ -15,16 +15,20 @@
 // event, and a reader splits at CR LF, decodes and, with the password of the time, decrypts
 // (TQVCrypt::SymkeyDecrypt).
 //
-// Size: before a line is appended, a file over MAXSIZE is cut once to its newest whole lines
-// that fit in MAXSIZE/2 bytes (for a file just over the limit: the lines after its first CR LF
-// at or after MAXSIZE/2), or, when the last line alone is longer, to that line; a file whose only
-// CR LF at or after MAXSIZE/2 ends its last line stays as it is. A last line that begins more
-// than max(MAXSIZE/2, logfile::kLastLineReach) bytes before the tail that would fit, or a file
-// far over the limit without line ends, is no line the log keeps: the file starts anew with the
-// line.
-// However far over the limit the file is, the cut reads no more than its tail and, when no line
-// there fits, that reach before it. The kept part is written to a temporary file renamed over
-// the log (platform::ReplaceWholeFile), so the log is never left half written.
+// Size: before a line is appended, a file over MAXSIZE loses its older part: it is cut after the
+// first CR LF at or after MAXSIZE/2, keeping everything after it, when something follows that CR
+// LF and no more than MAXSIZE bytes do. A file more than half the limit over it is cut further
+// where that cut would keep more than the limit: after the first CR LF, with something after it,
+// from which no more than MAXSIZE bytes remain (the newest lines that fit); when no line fits,
+// after the first CR LF within max(MAXSIZE/2, logfile::kCutReach) bytes before those; and when
+// there is none there either and the middle of the limit lies further back (a last line that
+// reaches back further, or a file without line ends), nothing is kept: the file starts anew with
+// the line. Otherwise (no CR LF at or after MAXSIZE/2, or only the last line's) the file stays as
+// it is. MAXSIZE "-1", the largest unsigned 32-bit number, is no limit: the file is never cut,
+// whatever its size. The cut reads no more of the file than from where a kept part may begin up
+// to its first line end, and that reach before it; the kept part is copied a piece at a time to a
+// temporary file renamed over the log (platform::ReplaceWholeFileWithPart), so the log is never
+// left half written and never held in memory whole.
 //
 // The file: only a regular file at LOGPATH is written or cut. A symbolic link there is neither
 // followed nor replaced, and a pipe or device is never waited for: the line is lost at once, as
@@ -39,7 +43,9 @@
 // several host processes into one file. A line holds the process's lock and the lock on the
 // file (which every process takes) over the size check, the cut and the append, so lines never
 // interleave and a cut never loses a line another thread or process wrote meanwhile; each line
-// is appended with one write.
+// is appended with one write. A line whose file lock another process keeps past the wait of
+// platform/filelock.h is lost, and so is each later line that finds the lock taken, without a
+// wait, until one gets it again.
 //
 // The file stays open between lines, as long as the path names the same file: a change of
 // LOGPATH, a file renamed over (another process's cut) or removed, or a fork opens it again
@@ -74,23 +80,30 @@ void WriteLogLine(const std::string& text) noexcept;
 // under it, of the same length. Throws TException when a password is set while g_QVCrypt is null.
 std::string EncryptLogLine(const std::string& line, const std::string& password);
 // Cuts the log file at path (a path text) at its TrimPoint, reading no more of it than its tail
-// from the first place a kept line may begin. True when it was cut; false when it stays as it was
-// (missing, not a regular file, not over the limit, no place to cut, read or rewrite failed).
+// from the first place a kept line may begin, up to its first line end (and the reach before it
+// when no line there fits). True when it was cut; false when it stays as it was (missing, not a
+// regular file, not over the limit, no place to cut, read or rewrite failed).
 bool TrimLogFile(const std::string& path, uint32_t maxSize);
 
 namespace logfile {
 
-// Where the part of a log that is kept begins, when the file holds more than maxSize bytes: 2
-// bytes past a CR LF that starts at or after maxSize/2 and that something follows, the first
-// such CR LF after which no more than maxSize/2 bytes follow, or, when there is none, the last
-// one (the last line stays alone). npos when there is no such CR LF or the file is not over the
-// limit (it stays as it is). When that last one lies more than max(maxSize/2, kLastLineReach)
-// bytes before the tail of maxSize/2 + 2 bytes, or there is none and the file's start lies that
-// far before it, the size of contents: the last line is too long to keep, and nothing is kept.
-size_t TrimPoint(std::string_view contents, uint32_t maxSize);
+// MAXSIZE "-1": no limit, the file is never cut.
+inline constexpr uint32_t kNoLimit = UINT32_MAX;
 
-// How far before the tail that fits in half the limit the cut looks for the start of a last line
-// that does not fit, at least: it bounds what a line reads of a log that holds no line ends.
-inline constexpr uint64_t kLastLineReach = 64 * 1024;
+// How far before the newest lines that fit in the limit the cut looks for a line end when none of
+// them does: kCutReach, or half the limit when that is more. It bounds what a line reads of a log
+// that holds no line ends, and what a cut keeps beyond the limit.
+inline constexpr uint64_t kCutReach = 64 * 1024;
+
+// Where the part of a log that is kept begins, for a file of more than maxSize bytes (maxSize not
+// kNoLimit), with fits = max(maxSize/2, size - maxSize - 2):
+// - 2 bytes past the first CR LF at or after maxSize/2, when something follows it and no more
+//   than maxSize bytes do;
+// - else 2 bytes past the first CR LF at or after fits that something follows;
+// - else, when fits lies after maxSize/2, 2 bytes past the first CR LF before fits and at or
+//   after max(maxSize/2, fits - max(maxSize/2, kCutReach)); when there is none and that place
+//   lies after maxSize/2 as well, the size of contents (nothing is kept).
+// npos when the file stays as it is (not over the limit, or none of the above).
+size_t TrimPoint(std::string_view contents, uint32_t maxSize);
 
 }  // namespace logfile

@@ -1,12 +1,13 @@
 // The log's cut over arbitrary log contents: the first two bytes give the size limit (small, so
 // that cuts happen), the third a run of zeros in units of 512 bytes that the file begins with (a
 // hole, so that small inputs make logs far over the limit, past how far back the cut looks), the
-// rest is the file after it. Only a file over the limit is cut, and one is cut whenever a CR LF
-// at or after half the limit has something after it, or when its last line reaches back further
-// than the cut looks for it. What is written back is a part of the old file that begins right
-// after such a CR LF and is not empty: the first one after which no more than half the limit is
-// left, or, when there is none, the last one (the last line alone); or nothing, when the last
-// line's start lies beyond the reach.
+// rest is the file after it. Only a file over the limit is cut. Where the cut after the first
+// CR LF at or after half the limit keeps no more than the limit, it is that cut, and no cut when
+// that CR LF has nothing after it or there is none. Otherwise the cut keeps the lines after the
+// first CR LF from which no more than the limit is left, or, when no line fits, the lines after
+// the first CR LF within the reach before them; when there is none there either and the middle
+// of the limit lies beyond the reach, nothing. Whatever is written back is the old file's end
+// after a CR LF, or nothing.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,20 +45,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string old = std::string(hole, '\0').append(after);
 
   const size_t half = maxSize / 2;
-  // Where the tail that fits begins, and how far before it the last line's start is looked for.
-  const size_t fit = old.size() >= half + 2 ? old.size() - half - 2 : 0;
-  const size_t tail = std::max(half, fit);
-  const size_t reach = std::max<size_t>(half, logfile::kLastLineReach);
-  const size_t earliest = std::max(half, tail > reach ? tail - reach : 0);
-  const size_t firstFitting = old.find("\r\n", tail);
-  const bool fits = firstFitting != std::string::npos && firstFitting + 2 < old.size();
-  // The last CR LF whose CR lies in [earliest, tail) (something follows it: tail is at least two
-  // bytes before the end).
-  size_t last = tail > earliest ? old.rfind("\r\n", tail - 1) : std::string::npos;
-  if (last != std::string::npos && last < earliest) last = std::string::npos;
+  const size_t npos = std::string::npos;
+  // The first CR LF at or after from whose CR lies before until, or npos.
+  auto lineEnd = [&old](size_t from, size_t until) {
+    const size_t at = old.find("\r\n", from);
+    return at < until ? at : npos;
+  };
   const bool over = old.size() > maxSize;
-  const bool anew = over && !fits && last == std::string::npos && earliest > half;
-  const bool cuttable = over && (fits || last != std::string::npos || anew);
+  // Where the rule says the kept part begins (expected), or that nothing is cut (npos).
+  size_t expected = npos;
+  const size_t middle = lineEnd(half, old.size() - 2);
+  if (!over) {
+    expected = npos;
+  } else if (middle != npos && old.size() - middle - 2 <= maxSize) {
+    expected = middle + 2;  // the plain cut
+  } else if (old.size() - half > size_t{maxSize} + 2) {
+    // Far over: the newest lines that fit, else the first line end within the reach before them.
+    const size_t fits = old.size() - maxSize - 2;
+    const size_t reach = std::max<size_t>(half, logfile::kCutReach);
+    const size_t earlier = std::max(half, fits > reach ? fits - reach : 0);
+    const size_t fitting = lineEnd(fits, old.size() - 2);
+    const size_t reached = lineEnd(earlier, fits);
+    if (fitting != npos) {
+      expected = fitting + 2;
+    } else if (reached != npos) {
+      expected = reached + 2;
+    } else if (earlier > half) {
+      expected = old.size();
+    }
+  }
+  const bool cuttable = expected != npos;
 
   const bool cut = TrimLogFile(LogPath(), maxSize);
   std::string now;
@@ -67,19 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (now != old) __builtin_trap();
     return 0;
   }
-  if (anew) {
-    if (!now.empty()) __builtin_trap();
-    return 0;
-  }
-  if (now.empty() || now.size() + 2 > old.size()) __builtin_trap();
-  const size_t kept = old.size() - now.size();
-  if (std::string_view(old).substr(kept) != now) __builtin_trap();
-  if (old.compare(kept - 2, 2, "\r\n") != 0 || kept - 2 < half) __builtin_trap();
-  if (kept - 2 != (fits ? firstFitting : last)) __builtin_trap();
-  if (!fits) {
-    // Nothing fits: the last line alone, no CR LF inside it.
-    const size_t inside = now.find("\r\n");
-    if (inside != std::string::npos && inside + 2 != now.size()) __builtin_trap();
-  }
+  if (old.size() - now.size() != expected || std::string_view(old).substr(expected) != now) __builtin_trap();
+  if (!now.empty() && old.compare(expected - 2, 2, "\r\n") != 0) __builtin_trap();
   return 0;
 }

@@ -96,6 +96,8 @@ std::string_view MessageOf(DWORD code) {
       return "The medium is write-protected.";
     case ERROR_GEN_FAILURE:
       return "The device does not work.";
+    case ERROR_SHARING_VIOLATION:
+      return "The file is in use by another process.";
     case ERROR_NOT_SUPPORTED:
       return "The request is not supported.";
     case ERROR_FILE_EXISTS:

@@ -6,13 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -380,12 +383,12 @@ bool ReadNativeFile(const std::string& native, std::string& out, size_t maxSize)
 
 namespace {
 
-// Writes data into a new temporary file beside target, made with the permissions mode (set
-// exactly with exactMode, else as the umask narrows them) before any data goes in, flushed to
-// disk and closed; its lock stays in held until the caller has given it its name. The temporary
+// Writes into a new temporary file beside target what write writes (false, with errno set, when
+// that fails), made with the permissions mode (set exactly with exactMode, else as the umask
+// narrows them) before any data goes in, flushed to disk and closed; its lock stays in held until the caller has given it its name. The temporary
 // files that writers which ended left beside target go first. False, with the last error set
 // and the temporary file removed, when a step fails.
-bool WriteTemporary(const std::string& target, std::string_view data, mode_t mode, bool exactMode,
+bool WriteTemporary(const std::string& target, const std::function<bool(int fd)>& write, mode_t mode, bool exactMode,
                     std::string& temporary, std::optional<HeldLock>& held) {
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -404,7 +407,7 @@ bool WriteTemporary(const std::string& target, std::string_view data, mode_t mod
 
   int err = 0;
   if (exactMode && fchmod(fd, mode) != 0) err = errno;
-  if (err == 0 && !WriteAll(fd, data)) err = errno;
+  if (err == 0 && !write(fd)) err = errno;
   if (err == 0 && SyncFile(fd) != 0) err = errno;
   if (CloseFile(fd) != 0 && err == 0) err = errno;
   if (err == 0) return true;
@@ -412,14 +415,8 @@ bool WriteTemporary(const std::string& target, std::string_view data, mode_t mod
   return FailErrno("cannot write", ShownPath(target), err);
 }
 
-}  // namespace
-
-bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLink) {
-  std::string native;
-  return NativePath(path, native) && ReplaceNativeFile(std::move(native), data, atLink);
-}
-
-bool ReplaceNativeFile(std::string target, std::string_view data, AtLink atLink) {
+// ReplaceNativeFile, with the new contents written by write.
+bool ReplaceNativeFileWith(std::string target, AtLink atLink, const std::function<bool(int fd)>& write) {
   if (target.empty()) {
     return Refuse(ERROR_BAD_PATHNAME, "cannot write a file without a name");
   }
@@ -442,7 +439,7 @@ bool ReplaceNativeFile(std::string target, std::string_view data, AtLink atLink)
   // them, which the umask may narrow, then set exactly).
   std::string temporary;
   std::optional<HeldLock> held;
-  if (!WriteTemporary(target, data, exists ? st.st_mode & 07777 : 0666, exists, temporary, held)) return false;
+  if (!WriteTemporary(target, write, exists ? st.st_mode & 07777 : 0666, exists, temporary, held)) return false;
   if (RenameFile(temporary, target) != 0) {
     const int err = errno;
     unlink(temporary.c_str());
@@ -450,6 +447,22 @@ bool ReplaceNativeFile(std::string target, std::string_view data, AtLink atLink)
   }
   SyncFolderOf(target);
   return true;
+}
+
+// The writer of data, whole.
+std::function<bool(int fd)> WriterOf(std::string_view data) {
+  return [data](int fd) { return WriteAll(fd, data); };
+}
+
+}  // namespace
+
+bool ReplaceWholeFile(std::string_view path, std::string_view data, AtLink atLink) {
+  std::string native;
+  return NativePath(path, native) && ReplaceNativeFile(std::move(native), data, atLink);
+}
+
+bool ReplaceNativeFile(std::string target, std::string_view data, AtLink atLink) {
+  return ReplaceNativeFileWith(std::move(target), atLink, WriterOf(data));
 }
 
 bool CreateNativeFile(const std::string& target, std::string_view data, unsigned permissions) {
@@ -462,7 +475,7 @@ bool CreateNativeFile(const std::string& target, std::string_view data, unsigned
   if (lstat(target.c_str(), &st) == 0) return taken();
   std::string temporary;
   std::optional<HeldLock> held;
-  if (!WriteTemporary(target, data, permissions & 0777, false, temporary, held)) return false;
+  if (!WriteTemporary(target, WriterOf(data), permissions & 0777, false, temporary, held)) return false;
   // A second name, given only where none is: the file appears whole or not at all.
   const int linked = LinkFile(temporary, target);
   const int err = errno;
@@ -517,20 +530,40 @@ PartReader::~PartReader() {
 
 bool PartReader::ReadAt(uint64_t offset, size_t length, std::string& out) const {
   if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot read " + ShownPath(native_) + ": it is not open");
-  std::string data(length, '\0');
+  // Read into out's own room, so that a reader of many parts through one string allocates once.
+  out.resize(length);
   size_t got = 0;
   while (got < length) {
-    const ssize_t n = pread(fd_, data.data() + got, length - got, static_cast<off_t>(offset + got));
+    const ssize_t n = pread(fd_, out.data() + got, length - got, static_cast<off_t>(offset + got));
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FailErrno("cannot read", ShownPath(native_), errno);
+      const int err = errno;
+      out.clear();
+      return FailErrno("cannot read", ShownPath(native_), err);
     }
     got += static_cast<size_t>(n);
   }
-  data.resize(got);
-  out = std::move(data);
+  out.resize(got);
   return true;
+}
+
+bool ReplaceWholeFileWithPart(std::string_view path, const PartReader& source, uint64_t offset, AtLink atLink) {
+  std::string native;
+  if (!NativePath(path, native)) return false;
+  return ReplaceNativeFileWith(std::move(native), atLink, [&source, offset](int fd) {
+    constexpr uint64_t kPiece = uint64_t{1} << 20;
+    std::string piece;
+    for (uint64_t at = offset; at < source.Size(); at += piece.size()) {
+      if (!source.ReadAt(at, static_cast<size_t>(std::min(kPiece, source.Size() - at)), piece)) {
+        errno = EIO;
+        return false;
+      }
+      if (piece.empty()) break;  // the file ends sooner than it did
+      if (!WriteAll(fd, piece)) return false;
+    }
+    return true;
+  });
 }
 
 AppendFile::AppendFile(std::string_view path) {
@@ -576,7 +609,7 @@ bool AppendFile::Append(std::string_view data) {
     return Refuse(ERROR_INVALID_HANDLE, "cannot append to " + ShownPath(native_) + ": it is not open");
   // Under the lock no other appender moves the end, so the data starts at the end seen here
   // and a write that fails part-way is taken back by cutting the file there.
-  Lock();
+  if (!Lock()) return false;
   const off_t end = lseek(fd_, 0, SEEK_END);
   const bool written = WriteAtEnd(fd_, native_, data, end);
   Unlock();
@@ -589,12 +622,9 @@ bool AppendFile::AppendLocked(std::string_view data, uint64_t end) {
   return WriteAtEnd(fd_, native_, data, static_cast<int64_t>(end));
 }
 
-bool AppendFile::Lock() {
+bool AppendFile::Lock(DWORD milliseconds) {
   if (fd_ < 0) return Refuse(ERROR_INVALID_HANDLE, "cannot lock " + ShownPath(native_) + ": it is not open");
-  while (flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) return FailErrno("cannot lock", ShownPath(native_), errno);
-  }
-  return true;
+  return LockExclusive(fd_, ShownPath(native_), milliseconds);
 }
 
 void AppendFile::Unlock() {

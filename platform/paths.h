@@ -17,6 +17,8 @@
 #include <string_view>
 
 #include "platform/api.h"
+#include "platform/filelock.h"
+#include "platform/wintypes.h"
 
 namespace platform {
 
@@ -107,8 +109,9 @@ class QV_SYSTEM_API PartReader {
   bool IsOpen() const { return fd_ >= 0; }
   // The file's size when it was opened.
   uint64_t Size() const { return size_; }
-  // The bytes from offset on, length of them or fewer where the file ends, into out. False with
-  // the last error set when the read fails.
+  // The bytes from offset on, length of them or fewer where the file ends, into out (in the room
+  // out already has, when it is enough). False with the last error set, and out empty, when the
+  // read fails.
   bool ReadAt(uint64_t offset, size_t length, std::string& out) const;
 
  private:
@@ -116,6 +119,12 @@ class QV_SYSTEM_API PartReader {
   int fd_ = -1;
   uint64_t size_ = 0;
 };
+
+// Replaces the file's contents, as ReplaceWholeFile does, with the bytes of source from offset to
+// the size it had when it was opened, copied a piece at a time: for a part of a large file that
+// is kept (the log's cut), which is never held in memory whole.
+QV_SYSTEM_API bool ReplaceWholeFileWithPart(std::string_view path, const PartReader& source, uint64_t offset,
+                                            AtLink atLink = AtLink::kFollow);
 
 // A file opened for appending, created when missing (its folder must exist), for writers that
 // look at the file's size before they append (the log). A path that names an existing file as it
@@ -136,7 +145,8 @@ class QV_SYSTEM_API AppendFile {
   // The file's size now.
   bool Size(uint64_t& size) const;
   // Writes data at the end of the file, in one write where the system allows it and under a
-  // lock on the file, so that lines appended by several threads or processes do not interleave.
+  // lock on the file, so that lines appended by several threads or processes do not interleave
+  // (nothing is written when the lock is not had: see Lock).
   // The data goes in whole or not at all: when a write fails part-way (a full disk), the file
   // is cut back to its old size.
   bool Append(std::string_view data);
@@ -145,8 +155,10 @@ class QV_SYSTEM_API AppendFile {
 
   // For a writer that holds the file's lock over several steps (the log: the size check, a cut
   // and the append). Lock waits for the lock on the file, the same one Append takes, so that
-  // other processes and other opens of the file wait too; Unlock gives it back (so does Close).
-  bool Lock();
+  // other processes and other opens of the file wait too, but no longer than milliseconds
+  // (platform/filelock.h: false when another holder kept it all that time); Unlock gives it back
+  // (so does Close).
+  bool Lock(DWORD milliseconds = FileLockWait());
   void Unlock();
   // True when the file's path still names this file; size receives the file's size then. A
   // file renamed over or removed (its last name gone) is seen at once from the open file; with

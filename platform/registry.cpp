@@ -1,9 +1,6 @@
 #include "platform/registry.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -17,6 +14,7 @@
 #include <new>
 #include <optional>
 
+#include "platform/filelock.h"
 #include "platform/internal/nativepaths.h"
 #include "platform/lasterror.h"
 #include "platform/paths.h"
@@ -65,25 +63,6 @@ std::string LockFolder(const std::string& path) {
   if (RealPath real(realpath(path.c_str(), nullptr), std::free); real) return FolderOf(real.get());
   return FolderOf(path);  // a link that leads nowhere: its own folder
 }
-
-// An exclusive lock on the registry file's folder while a change is read, made and written. The
-// folder, not the file, is locked: the file itself is replaced by every write.
-class FolderLock {
- public:
-  explicit FolderLock(const std::string& folder) {
-    fd_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ >= 0) flock(fd_, LOCK_EX);
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) close(fd_);
-  }
-  bool Held() const { return fd_ >= 0; }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
 
 // A key opened by a handle (or a root key): the root (an index into kRegRootNames), the path
 // below it and the access granted; and the key in the tree that the path led to, kept while
@@ -369,15 +348,19 @@ LONG ChangeKey(HKEY handle, REGSAM needed, Change change) {
   if (open == nullptr) return ERROR_INVALID_HANDLE;
   if ((open->access & needed) != needed) return ERROR_ACCESS_DENIED;
   const std::string path = registry.Path();
+  // The folder, not the file, is locked: the file itself is replaced by every write. A lock that
+  // another process holds past the wait, or that cannot be taken, leaves the file unchanged.
   std::optional<FolderLock> folderLock;
   if (!path.empty()) {
     const std::string folder = LockFolder(path);
     folderLock.emplace(folder);
-    if (!folderLock->Held()) {  // the folder is missing
-      std::error_code ignored;  // a folder that cannot be made shows as the write's failure
+    if (!folderLock->Held() && (folderLock->Error() == static_cast<DWORD>(ERROR_FILE_NOT_FOUND) ||
+                                folderLock->Error() == static_cast<DWORD>(ERROR_PATH_NOT_FOUND))) {
+      std::error_code ignored;  // a folder that cannot be made shows as the lock's failure
       std::filesystem::create_directories(folder, ignored);
       folderLock.emplace(folder);
     }
+    if (!folderLock->Held()) return static_cast<LONG>(folderLock->Error());
   }
   if (LONG rc = registry.Sync(/*reread=*/true); rc != ERROR_SUCCESS) return rc;
   RegKey* key = registry.KeyOf(*open);

@@ -14,7 +14,8 @@
 // differs from the one last read or written) and rewrites it whole through a temporary file
 // that is renamed over the old one (platform/paths.h). Changes hold a lock on the folder of the
 // resolved file (links followed), so that two processes, whatever paths they name the file by,
-// do not lose each other's changes. A file that cannot be read as the text form, or that is
+// do not lose each other's changes; a change whose lock another process holds longer than the
+// wait of platform/filelock.h is refused (ERROR_SHARING_VIOLATION) and writes nothing. A file that cannot be read as the text form, or that is
 // larger than kRegMaxFileSize, is an error (ERROR_BADDB, with the file and the reason in the
 // last error's detail) for every call, and is never overwritten; a change that would make the
 // file larger is refused (ERROR_FILE_TOO_LARGE) and writes nothing.

@@ -4,8 +4,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "platform/lasterror.h"
@@ -112,6 +115,15 @@ DWORD GetCurrentThreadId() {
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(getpid()); }
 
 void Sleep(DWORD milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+DWORD MillisecondsSetting(const char* name, DWORD builtIn) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return builtIn;
+  DWORD ms = 0;
+  const char* end = value + std::strlen(value);
+  const auto [stop, error] = std::from_chars(value, end, ms);
+  return error == std::errc() && stop == end ? ms : builtIn;
+}
 
 DWORD FlsAlloc(PFLS_CALLBACK_FUNCTION callback) {
   pthread_key_t key;

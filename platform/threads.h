@@ -43,6 +43,10 @@ QV_SYSTEM_API DWORD GetCurrentProcessId();
 
 QV_SYSTEM_API void Sleep(DWORD milliseconds);
 
+// A time in milliseconds that the environment variable name sets (a wait, a period): its decimal
+// digits, else builtIn (unset, empty or not such a number).
+QV_SYSTEM_API DWORD MillisecondsSetting(const char* name, DWORD builtIn);
+
 // A value for each thread, with a callback when a thread ends (the system's fiber-local storage,
 // one fiber a thread). FlsAlloc gives an index whose callback is called on a thread that ends,
 // with that thread's value when it is not null; a thread that ends with the process (exit) does

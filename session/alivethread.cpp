@@ -1,8 +1,5 @@
 #include "session/alivethread.h"
 
-#include <charconv>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -18,16 +15,6 @@ namespace {
 constexpr platform::DWORD kDefaultPeriod = 600000;
 constexpr platform::DWORD kDefaultStopTimeout = 60000;
 constexpr char kLogPrefix[] = "[QVBase AliveThread]";
-
-// A setting in milliseconds: decimal digits only, else the default.
-platform::DWORD Milliseconds(const char* name, platform::DWORD builtIn) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value == '\0') return builtIn;
-  platform::DWORD ms = 0;
-  const char* end = value + std::strlen(value);
-  const auto [stop, error] = std::from_chars(value, end, ms);
-  return error == std::errc() && stop == end ? ms : builtIn;
-}
 
 }  // namespace
 
@@ -66,9 +53,9 @@ void TAliveThread::Execute() {
   if (!message.empty()) ReportFailure(message);
 }
 
-platform::DWORD AlivePeriod() { return Milliseconds("QV_KEEPALIVE_PERIOD", kDefaultPeriod); }
+platform::DWORD AlivePeriod() { return platform::MillisecondsSetting("QV_KEEPALIVE_PERIOD", kDefaultPeriod); }
 
-platform::DWORD AliveStopTimeout() { return Milliseconds("QV_KEEPALIVE_STOP_TIMEOUT", kDefaultStopTimeout); }
+platform::DWORD AliveStopTimeout() { return platform::MillisecondsSetting("QV_KEEPALIVE_STOP_TIMEOUT", kDefaultStopTimeout); }
 
 bool StopWithin(TAliveThread& thread, platform::DWORD milliseconds) {
   if (thread.InAnotherProcess()) return true;

@@ -82,6 +82,18 @@
  * Logout wait for none, and its Logout ends the child's copy of the session without a call to
  * the bank, where the session remains the parent's. In QVBaseV1 a host thread that ends releases
  * its session's objects; its session at the bank, never logged out, lapses.
+ *
+ * Files that host processes share. Several host processes may run on one installation: every
+ * change of a file they share (the registry, the log, the settings file, the soft card of the
+ * sample installation) holds a lock between processes. A host is never held for good by another
+ * process that stopped while it holds such a lock (a debugger, a stopped job, a hung disk): once
+ * the lock has stayed taken for 2 seconds (QV_FILE_LOCK_WAIT, in milliseconds) with no change to
+ * its file, the change is given up, as its own failure would be: the remembered login is not
+ * written (the login goes on), the log's line is lost (and so is each later line that finds the
+ * lock still taken, without a wait), a change of the settings fails, and a card check fails with
+ * the card library's text (-9). A process that holds such a lock and works, changing its file,
+ * is waited for. A host's signal handlers, installed with or without SA_RESTART, change none of
+ * this: a lock is held or the change is given up.
  */
 #pragma once
 

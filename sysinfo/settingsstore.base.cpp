@@ -5,9 +5,12 @@
 #include "bridges/globals.h"
 #include "bridges/qvcrypt.h"
 #include "edition/exception.h"
+#include "platform/filelock.h"
 #include "platform/files.h"
 #include "platform/lasterror.h"
+#include "platform/paths.h"
 #include "sysinfo/sysinfo.h"
+#include "util/fileutil.h"
 
 namespace {
 
@@ -17,17 +20,37 @@ constexpr char kSettingsFile[] = "\\settings.dat";
 // Held by every call: each reads the file and may write it whole.
 std::mutex g_settingsLock;
 
-// The settings file's path; its folder made when missing.
-std::string SettingsPath() {
+// The settings folder's path text; made when missing.
+std::string SettingsFolder() {
   const std::string folder = globals::Required(g_SysInfo).LocalFile.GetRootDir() + kFormatsFolder;
   if (!platform::CreateDirectory(folder.c_str(), nullptr) &&
       platform::GetLastError() != static_cast<platform::DWORD>(platform::ERROR_ALREADY_EXISTS)) {
     throw TException("Cannot create the folder " + folder + ": " + platform::GetLastErrorDetail());
   }
-  return folder + kSettingsFile;
+  return folder;
 }
 
-// The calls below, without the lock.
+// The settings file's path; its folder made when missing.
+std::string SettingsPath() { return SettingsFolder() + kSettingsFile; }
+
+// The lock between processes on the settings folder (the file is renamed over at every write,
+// so its folder is locked), held for a change: the read of the file and its rewrite. Not held
+// when another process keeps it past the wait (platform/filelock.h).
+class ChangeLock {
+ public:
+  ChangeLock() : folder_(SettingsFolder()), lock_(platform::NativePath(folder_)) {}
+  bool Held() const { return lock_.Held(); }
+  // Throws the refusal of the change when the lock is not held.
+  void Require() const {
+    if (!Held()) throw TException("Cannot lock the folder " + folder_ + ": " + platform::GetLastErrorDetail());
+  }
+
+ private:
+  std::string folder_;
+  platform::FolderLock lock_;
+};
+
+// The calls below, without the locks.
 
 QVIniPlus Load() {
   TQVCrypt& crypt = globals::Required(g_QVCrypt);
@@ -38,18 +61,28 @@ QVIniPlus Load() {
   return settings;
 }
 
+// Load for a call that changes nothing. A missing file is left behind empty, a change made under
+// the lock; when the lock is not had it reads as no sections and stays missing.
+QVIniPlus LoadToRead() {
+  if (IsFileExist(SettingsPath())) return Load();
+  const ChangeLock lock;
+  return lock.Held() ? Load() : QVIniPlus();
+}
+
 void Save(const QVIniPlus& settings) {
   TQVCrypt& crypt = globals::Required(g_QVCrypt);
   crypt.WriteQVEncryptedFile(SettingsPath(), settings.ToString());
 }
 
-QVPropertyVector Section(const std::string& section) {
-  const QVIniPlus settings = Load();
+QVPropertyVector Section(const QVIniPlus& settings, const std::string& section) {
   const auto found = settings.find(section);
   return found == settings.end() ? QVPropertyVector() : found->second;
 }
 
+// Changes the section, the file read and written under the lock.
 void SaveSection(const std::string& section, const QVPropertyVector& records) {
+  const ChangeLock lock;
+  lock.Require();
   QVIniPlus settings = Load();
   settings[section] = records;
   Save(settings);
@@ -61,8 +94,8 @@ QVPropertyVector OnlyRecord(const QVProperty& record) {
   return records;
 }
 
-QVProperty FirstRecord(const std::string& section) {
-  QVPropertyVector records = Section(section);
+QVProperty FirstRecord(const QVIniPlus& settings, const std::string& section) {
+  QVPropertyVector records = Section(settings, section);
   return records.empty() ? QVProperty() : records.front();
 }
 
@@ -71,17 +104,19 @@ QVProperty FirstRecord(const std::string& section) {
 void LoadSettings(QVIniPlus& out) {
   std::lock_guard lock(g_settingsLock);
   out.clear();
-  out = Load();
+  out = LoadToRead();
 }
 
 void SaveSettings(const QVIniPlus& settings) {
   std::lock_guard lock(g_settingsLock);
+  const ChangeLock change;
+  change.Require();
   Save(settings);
 }
 
 void LoadSettingsSection(const std::string& section, QVPropertyVector& out) {
   std::lock_guard lock(g_settingsLock);
-  out = Section(section);
+  out = Section(LoadToRead(), section);
 }
 
 void SaveSettingsSection(const std::string& section, const QVPropertyVector& records) {
@@ -92,7 +127,7 @@ void SaveSettingsSection(const std::string& section, const QVPropertyVector& rec
 void GetSettingsRecord(const std::string& section, QVProperty& out) {
   std::lock_guard lock(g_settingsLock);
   out.clear();
-  out = FirstRecord(section);
+  out = FirstRecord(LoadToRead(), section);
 }
 
 void SetSettingsSection(const std::string& section, const QVProperty& record) {
@@ -102,12 +137,16 @@ void SetSettingsSection(const std::string& section, const QVProperty& record) {
 
 QVString GetSetting(const std::string& section, const std::string& key) {
   std::lock_guard lock(g_settingsLock);
-  return FirstRecord(section).GetValue(key);
+  return FirstRecord(LoadToRead(), section).GetValue(key);
 }
 
 void SetSetting(const std::string& section, const std::string& key, const std::string& value) {
   std::lock_guard lock(g_settingsLock);
-  QVProperty record = FirstRecord(section);
+  const ChangeLock change;
+  change.Require();
+  QVIniPlus settings = Load();
+  QVProperty record = FirstRecord(settings, section);
   record[key] = value;
-  SaveSection(section, OnlyRecord(record));
+  settings[section] = OnlyRecord(record);
+  Save(settings);
 }

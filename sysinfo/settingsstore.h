@@ -16,7 +16,11 @@
 // objects exist (g_SysInfo, g_QVCrypt), a folder that cannot be made, and the wrapper's
 // "read file error:" / "write file error:" + path and its refusal of a file whose text is not
 // plain text. One process-wide lock holds every call, so that two read-modify-write calls of
-// different threads do not lose each other's change. QVBase only.
+// different threads do not lose each other's change, and a lock on the settings folder holds each
+// change (and the empty file left behind) against other processes: a change whose lock another
+// process keeps past the wait of platform/filelock.h throws "Cannot lock the folder " + folder
+// and the system's reason, and leaves the file as it was; a read of a missing file then reads as
+// no sections and leaves no file. QVBase only.
 #pragma once
 
 #include <string>

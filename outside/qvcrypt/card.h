@@ -14,7 +14,9 @@
 // A missing folder or card.txt is no card in the reader; a card.txt that cannot be read as
 // above is a card that cannot be read. card.txt is rewritten whole (temporary file renamed
 // over it) when the tries or the PIN change. Callers hold CardLock() from Open to their last
-// change, so that two threads never count a try from the same old value.
+// change, so that two threads never count a try from the same old value, and a call that may
+// change the card also holds the lock on its folder against other processes
+// (outside/qvcrypt/cardaccess.h).
 #pragma once
 
 #include <mutex>

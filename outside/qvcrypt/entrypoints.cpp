@@ -141,7 +141,7 @@ QV_EXPORT_ORDINAL(2, bool, (bool certLogin, const char* pin, char* err)) {
   Call call(2);
   if (call.Failure()) return Refuse(err, *call.Failure());
   if (!certLogin) return true;  // a login without a card has no PIN to check
-  CardAccess access = OpenCard();
+  CardAccess access = OpenCardToChange();
   if (!access.card) return Refuse(err, access.error);
   std::string error;
   return access.card->CheckPin(Text(pin), error) == PinResult::kRight || Refuse(err, error);
@@ -161,7 +161,7 @@ QV_EXPORT_ORDINAL(4, void, (void* p)) {
 QV_EXPORT_ORDINAL(6, bool, (const char* oldPin, const char* newPin, char* err)) {
   Call call(6);
   if (call.Failure()) return Refuse(err, *call.Failure());
-  CardAccess access = OpenCard();
+  CardAccess access = OpenCardToChange();
   if (!access.card) return Refuse(err, access.error);
   std::string error;
   return access.card->ChangePin(Text(oldPin), Text(newPin), error) == PinResult::kRight || Refuse(err, error);
@@ -318,7 +318,7 @@ QV_EXPORT_ORDINAL(27, bool, (const char* cert, int len, char* err)) {
   if (call.Failure()) return Refuse(err, *call.Failure());
   const auto bytes = Area(cert, len);
   if (!bytes) return Refuse(err, "Bad certificate.");
-  CardAccess access = OpenCard();
+  CardAccess access = OpenCardToChange();
   if (!access.card) return Refuse(err, access.error);
   Owned<X509> parsed = ParseCertificate(*bytes);
   std::string error;
@@ -437,7 +437,7 @@ QV_EXPORT_ORDINAL(36, bool,
     WriteError(err, "Bad certificate.");
     return false;
   }
-  CardAccess access = OpenCard();
+  CardAccess access = OpenCardToChange();
   std::string error = access.error;
   if (access.card) {
     Owned<X509> cert = ParseCertificate(std::string_view(t1, static_cast<size_t>(l1)));

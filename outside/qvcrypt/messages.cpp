@@ -19,6 +19,7 @@ constexpr Message kMessages[] = {
     {"NC0102", "The card cannot be read.", "无法读取证书卡。", "無法讀取證書卡。"},
     {"NC0103", "The card cannot be written.", "无法写入证书卡。", "無法寫入證書卡。"},
     {"NC0104", "The card holds no key.", "证书卡中没有密钥。", "證書卡中沒有密鑰。"},
+    {"NC0105", "The card is in use by another program.", "证书卡正被其他程序使用。", "證書卡正被其他程式使用。"},
     {"NC0201", "Wrong PIN, {} tries left.", "证书卡密码错误，还可以再试{}次。",
      "證書卡密碼錯誤，還可以再試{}次。"},
     {"NC0201", "Wrong PIN, 1 try left.", "证书卡密码错误，还可以再试1次。",

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,9 +19,12 @@
 #include "bridges/qvcrypt.h"
 #include "tests/support/boundedchild.h"
 #include "tests/support/datalimit.h"
+#include "tests/support/envscope.h"
 #include "tests/support/filefault.h"
+#include "tests/support/lockholder.h"
 #include "tests/support/logfixture.h"
 #include "tests/support/qvcrypt_standin.h"
+#include "tests/support/signalstorm.h"
 
 namespace logtest {
 namespace {
@@ -127,18 +132,18 @@ TEST_F(LogTest, AFileOverTheLimitLosesItsOlderLinesWholeBeforeTheLineIsWritten) 
     int firstKept;  // the first old line left, -1 when the file is not cut
   };
   const Case cases[] = {
-      // 2000064 bytes: the lines after the first CR LF at or after 1000062 (in line 15152) are
-      // the newest that fit in 1000000 bytes.
-      {"2000000", 30304, 15153},
-      // Far over 4096: the newest 31 lines (2046 bytes), not all that follow the middle of the
-      // limit (68 lines, still over it).
-      {"0x1000", 100, 69},
-      {"0x1000", 1000, 969},
+      // 2000000 / 2 = 1000000 lies in line 15151, whose CR LF is the first at or after it.
+      {"2000000", 30304, 15152},
+      // 4096 / 2 = 2048 lies in line 31, but the 68 lines after it (4488 bytes) are over the
+      // limit: the newest lines that fit, after the first CR LF at or after 6600 - 4098 = 2502
+      // (in line 37).
+      {"0x1000", 100, 38},
+      {"0x1000", 1000, 938},
       {"6600", 100, -1},  // not over the limit
       {"6599", 100, 51},  // one byte over: 3299 is the LF of line 49, so line 50's CR LF counts
       {"-1", 100, -1},    // the largest unsigned 32-bit number
-      {"0", 3, 2},        // no line fits in 0 bytes: the last one stays
-      {"none", 3, 2},     // no digits: 0
+      {"0", 3, 1},        // the first line goes, whatever its size
+      {"none", 3, 1},     // no digits: 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.maxSize);
@@ -153,8 +158,8 @@ TEST_F(LogTest, AFileOverTheLimitLosesItsOlderLinesWholeBeforeTheLineIsWritten) 
 }
 
 // A log thousands of times over its limit (a sparse file of 64 MB, then two MB of lines) is cut
-// once to the newest lines that fit in half the limit, reading only those: in a process that may
-// hold no more than 16 MB more than it has.
+// once to the newest lines that fit in the limit, reading only those: in a process that may hold
+// no more than 16 MB more than it has.
 TEST_F(LogTest, ALogFarOverItsLimitIsCutOnceReadingOnlyItsTail) {
   constexpr uintmax_t kHole = 64u << 20;
   SetItem(storekeys::kLogCfgMaxSize, "2000000");
@@ -168,8 +173,55 @@ TEST_F(LogTest, ALogFarOverItsLimitIsCutOnceReadingOnlyItsTail) {
   });
   ASSERT_EQ(result, 0);
   const std::string old = OldLines(30304);
-  EXPECT_TRUE(FileBytes() == old.substr(15153 * kOldLineSize) + Stored(kLinePrefix + "[INFO]new"))
-      << FileBytes().size();
+  EXPECT_TRUE(FileBytes() == old.substr(kOldLineSize) + Stored(kLinePrefix + "[INFO]new")) << FileBytes().size();
+}
+
+// Whatever the limit, a cut holds no more of the log than a few MB, in a process that may hold
+// no more than 16 MB more than it has: with a limit of 64 MB, the 30 MB after the first CR LF
+// past its middle (in a sparse file of 70 MB) are kept; with "-1", no limit, a log of more than
+// 4 GB is appended to and never cut.
+TEST_F(LogTest, ACutHoldsNoMoreThanAFewMegabytesWhateverTheLimit) {
+  constexpr uintmax_t kMiB = uintmax_t{1} << 20;
+  struct Case {
+    const char* maxSize;
+    uintmax_t lineAt;   // where a line "x" lies in the sparse file
+    uintmax_t tailAt;   // where a last line lies, ending the file
+    uintmax_t keptAt;   // where the kept part begins (0: the file is not cut)
+  };
+  const Case cases[] = {
+      {"0x4000000", 40 * kMiB, 70 * kMiB, 40 * kMiB + 3},
+      {"-1", 40 * kMiB, (uintmax_t{4} << 30) + kMiB, 0},
+  };
+  const std::string tail = Stored(kLinePrefix + "[INFO]old");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxSize);
+    SetItem(storekeys::kLogCfgMaxSize, c.maxSize);
+    PutFile("");
+    std::filesystem::resize_file(LogFile(), c.tailAt);
+    {
+      std::fstream file(LogFile(), std::ios::binary | std::ios::in | std::ios::out);
+      file.seekp(static_cast<std::streamoff>(c.lineAt));
+      file << "x\r\n";
+      file.seekp(0, std::ios::end);
+      file << tail;
+    }
+    const uintmax_t size = c.tailAt + tail.size();
+    const int result = testsupport::RunInBoundedChild(60, [] {
+      if (!testsupport::LimitDataGrowth(16u << 20)) return 2;
+      LogInfo("new");
+      return 0;
+    });
+    ASSERT_EQ(result, 0);
+    const std::string line = Stored(kLinePrefix + "[INFO]new");
+    ASSERT_EQ(std::filesystem::file_size(LogFile()), size - c.keptAt + line.size());
+    const std::string end = tail + line;
+    std::ifstream file(LogFile(), std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(size - c.keptAt - tail.size()));
+    std::string bytes(end.size(), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(bytes == end);
+  }
+  std::filesystem::remove(LogFile());
 }
 
 // A log far over its limit that holds no line end (a file of zeros) or whose last line is far
@@ -300,6 +352,26 @@ TEST_F(LogTest, TwoProcessesLoggingIntoAFileOverItsLimitLoseNoLine) {
   }
 }
 
+// Another process that keeps the log's lock (stopped while it holds it) costs the lines one
+// wait, whatever signals cut it short: the line that waited is lost, and so is each later line
+// that finds the lock taken, without a wait; the file stays as it was. Once the lock is free the
+// next line is written.
+TEST_F(LogTest, LinesWhoseLockAnotherProcessKeepsAreLostAfterOneWait) {
+  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "300");
+  LogInfo("before");
+  const std::string before = FileBytes();
+  {
+    const testsupport::LockHolder holder(LogFile());
+    const testsupport::SignalStorm storm;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) LogInfo("lost");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_TRUE(FileBytes() == before);
+  }
+  LogInfo("after");
+  EXPECT_EQ(Lines(), (std::vector<std::string>{kLinePrefix + "[INFO]before", kLinePrefix + "[INFO]after"}));
+}
+
 // The log stays open between lines. A file removed or renamed over is left at the next line; a
 // file renamed away by hand keeps the lines of the second it was moved in, and the first line of
 // a later second starts a new file at the path. No line is lost either way.
@@ -387,7 +459,7 @@ TEST_F(LogTest, WithoutTheStoreOrItsConfigurationTheLineIsLost) {
   EXPECT_FALSE(std::filesystem::exists(LogFile()));
 }
 
-TEST(LogTrimPointTest, KeepsTheNewestLinesThatFitInHalfTheLimitAndAtLeastTheLastOne) {
+TEST(LogTrimPointTest, CutsAfterTheFirstLineEndPastTheMiddleOfTheLimitOrLaterWhenThatKeepsTooMuch) {
   struct Case {
     const char* contents;
     uint32_t maxSize;
@@ -397,10 +469,10 @@ TEST(LogTrimPointTest, KeepsTheNewestLinesThatFitInHalfTheLimitAndAtLeastTheLast
   const Case cases[] = {
       {"aa\r\nbb\r\ncc\r\n", 12, kNone},  // not over the limit
       {"aa\r\nbb\r\ncc\r\n", 10, 8},      // from 5: the CR LF closing "bb"
-      {"aa\r\nbb\r\ncc\r\n", 4, 8},       // no line fits in 2 bytes: the last one stays
-      {"aa\r\nbb\r\ncc\r\n", 0, 8},
-      {"aa\r\nbb\r\ncc\r\n", 6, 8},         // nor in 3
-      {"aa\r\nbb\r\ncc\r\ndd\r\n", 9, 12},  // the newest lines that fit in 4 bytes
+      {"aa\r\nbb\r\ncc\r\n", 4, 8},       // from 2 the cut would keep 8 bytes: the newest line that fits
+      {"aa\r\nbb\r\ncc\r\n", 0, 4},       // no line fits in 0 bytes: the first line goes
+      {"aa\r\nbb\r\ncc\r\n", 6, 8},         // a CR LF straddling the middle does not count
+      {"aa\r\nbb\r\ncc\r\ndd\r\n", 9, 8},   // from 4: the 8 bytes after "bb" fit in 9
       {"aa\r\nbb\r\ncc\r\ndd\r\n", 17, kNone},
       {"aa\r\nbbbbbbbbbb\r\n", 8, kNone},  // only the last line's CR LF lies past the middle
       {"aa\r\nbb", 0, 4},                  // a last line without CR LF is kept

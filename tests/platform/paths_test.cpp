@@ -649,6 +649,25 @@ TEST(PartReaderTest, ReadsPartsOfARegularFileOnly) {
   EXPECT_FALSE(folder.ReadAt(0, 1, out));
 }
 
+// A file replaced by the part of another from an offset on, across several pieces of the copy:
+// the part whole, or nothing past the source's end; a link at the path is refused as asked.
+TEST(ReplaceWholeFileTest, WithAPartOfAnotherFileCopiesItFromTheOffset) {
+  testsupport::TempDir dir;
+  std::string data(5 << 19, '\0');  // two and a half pieces of the copy
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>('a' + i % 23);
+  WriteFile(dir.path() / "source", data);
+  const platform::PartReader source(dir.File("source"));
+  ASSERT_TRUE(source.IsOpen());
+  for (const uint64_t offset : {uint64_t{0}, uint64_t{(1 << 20) + 3}, uint64_t{data.size()}, uint64_t{data.size() + 9}}) {
+    EXPECT_TRUE(platform::ReplaceWholeFileWithPart(dir.File("target"), source, offset)) << offset;
+    EXPECT_TRUE(ReadFile(dir.path() / "target") == data.substr(std::min<uint64_t>(offset, data.size()))) << offset;
+  }
+  fs::create_symlink("source", dir.path() / "link");
+  EXPECT_FALSE(platform::ReplaceWholeFileWithPart(dir.File("link"), source, 0, platform::AtLink::kRefuse));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "link"));
+  EXPECT_TRUE(ReadFile(dir.path() / "source") == data);
+}
+
 // What a writer holding the file open (the log) learns of what happened to its path.
 TEST(AppendFileTest, StillNamedSeesTheFileReplacedRemovedOrRenamedAway) {
   enum class Change { kNone, kRenamedOver, kRemoved, kRenamedAway, kSecondNameRenamedOver };

@@ -22,7 +22,9 @@
 #include "tests/support/datalimit.h"
 #include "tests/support/envscope.h"
 #include "tests/support/filesizelimit.h"
+#include "tests/support/lockholder.h"
 #include "tests/support/sanitizers.h"
+#include "tests/support/signalstorm.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -424,6 +426,35 @@ TEST_F(RegistryTest, WritersInSeveralProcessesKeepEveryChange) {
                             nullptr, nullptr, nullptr),
             ERROR_SUCCESS);
   EXPECT_EQ(values, paths.size() * kValues);
+  RegCloseKey(key);
+}
+
+// A change waits for the lock that another process holds on the file's folder no longer than the
+// wait, whatever signals cut that wait short (a handler without SA_RESTART, every millisecond):
+// then it is refused and the file stays as it was, while reads go on; once the lock is free, the
+// change is made.
+TEST_F(RegistryTest, AChangeWhoseLockAnotherProcessKeepsIsRefusedAndWritesNothing) {
+  HKEY key = Create(kAppKey);
+  ASSERT_EQ(SetText(key, "InstallPath", "/one/"), ERROR_SUCCESS);
+  const std::string before = FileText();
+  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "100");
+  {
+    const testsupport::LockHolder holder(dir_.path());
+    const long signalsBefore = testsupport::SignalStorm::Count();
+    LONG rc = ERROR_SUCCESS;
+    {
+      testsupport::SignalStorm storm;
+      rc = SetText(key, "InstallPath", "/two/");
+    }
+    EXPECT_GT(testsupport::SignalStorm::Count(), signalsBefore);
+    EXPECT_EQ(rc, ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(FileText(), before);
+    std::string value;
+    EXPECT_EQ(RegQueryValueEx(key, "InstallPath", nullptr, &value), ERROR_SUCCESS);
+    EXPECT_EQ(value, std::string("/one/\0", 6));
+  }
+  EXPECT_EQ(SetText(key, "InstallPath", "/two/"), ERROR_SUCCESS);
+  EXPECT_NE(FileText().find("/two/"), std::string::npos);
   RegCloseKey(key);
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bridges/builtinkeys.h"
 #include "bridges/globals.h"
@@ -15,7 +16,11 @@
 #include "platform/paths.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/cutsaves.h"
+#include "tests/support/envscope.h"
 #include "tests/support/filefault.h"
+#include "tests/support/lockholder.h"
+#include "tests/support/processesatonce.h"
+#include "tests/support/signalstorm.h"
 #include "tests/support/thrown.h"
 #include "tests/sysinfo/sysinfo_fixture.h"
 
@@ -185,6 +190,48 @@ TEST_F(SettingsStoreTest, ChangesOfTwoThreadsAreBothKept) {
   QVProperty record;
   GetSettingsRecord("connect", record);
   EXPECT_EQ(record.size(), 2u * kRounds);
+}
+
+// Changes of two processes at once, each adding keys of its own, are all kept: each process's
+// own lock holds nothing of the other's, the lock on the settings folder does.
+TEST_F(SettingsStoreTest, ChangesOfTwoProcessesAreBothKept) {
+  constexpr int kRounds = 20;
+  GetSetting("connect", "selected");  // the file made before the race
+  const std::vector<int> results = testsupport::RunInProcessesAtOnce(2, [](int writer) {
+    for (int i = 0; i < kRounds; ++i) SetSetting("connect", static_cast<char>('a' + writer) + std::to_string(i), "v");
+    return 0;
+  });
+  EXPECT_EQ(results, std::vector<int>(2, 0));
+  QVProperty record;
+  GetSettingsRecord("connect", record);
+  EXPECT_EQ(record.size(), 2u * kRounds);
+}
+
+// A change whose folder another process keeps locked past the wait (whatever signals cut the
+// wait short) is refused and leaves the file as it was; a read goes on, and a read of a missing
+// file leaves none behind.
+TEST_F(SettingsStoreTest, AChangeWhoseLockAnotherProcessKeepsIsRefusedAndWritesNothing) {
+  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "50");
+  MakeFolder("SysProp/formats");
+  {
+    const testsupport::LockHolder holder(Root() + "SysProp/formats");
+    const testsupport::SignalStorm storm;
+    EXPECT_EQ(GetSetting("connect", "selected"), "");
+    EXPECT_FALSE(std::filesystem::exists(FilePath()));
+  }
+  SetSetting("connect", "selected", "a");
+  const std::string before = FileBytes();
+  {
+    const testsupport::LockHolder holder(Root() + "SysProp/formats");
+    const testsupport::SignalStorm storm;
+    EXPECT_EQ(Thrown([] { SetSetting("connect", "selected", "b"); }).rfind("Cannot lock the folder " + Root(), 0),
+              0u);
+    EXPECT_EQ(Thrown([] { SaveSettingsSection("hosts", {}); }).rfind("Cannot lock the folder " + Root(), 0), 0u);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(GetSetting("connect", "selected"), "a");
+  }
+  SetSetting("connect", "selected", "b");
+  EXPECT_EQ(GetSetting("connect", "selected"), "b");
 }
 
 }  // namespace

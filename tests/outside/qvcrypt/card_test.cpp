@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "outside/qvcrypt/card.h"
 #include "platform/codepage.h"
@@ -11,6 +12,9 @@
 #include "tests/outside/qvcrypt/qvcrypt_fixture.h"
 #include "tests/support/codepagescope.h"
 #include "tests/support/envscope.h"
+#include "tests/support/lockholder.h"
+#include "tests/support/processesatonce.h"
+#include "tests/support/signalstorm.h"
 
 namespace qvcrypt_test {
 namespace {
@@ -136,6 +140,38 @@ TEST_F(CardTest, WrongPinCountsDownAndLocks) {
   q.reset();
   q.setCardFolder(CardFolder().c_str());
   EXPECT_EQ(CheckPin(kPin), "NC0203 The card's PIN is locked.");
+}
+
+// Wrong PINs checked by three processes at once each take a try: the card ends locked, as after
+// three wrong PINs one after the other (a few rounds, as the processes race differently each
+// time).
+TEST_F(CardTest, WrongPinsOfSeveralProcessesAtOnceEachTakeATry) {
+  for (int round = 0; round < 3; ++round) {
+    WriteCard({.number = kCardNumber, .pin = kPin});
+    const std::vector<int> answers = testsupport::RunInProcessesAtOnce(3, [this](int) {
+      return CheckPin("000000").starts_with("NC0201 Wrong PIN") ? 0 : 1;
+    });
+    EXPECT_EQ(answers, std::vector<int>(3, 0)) << round;
+    EXPECT_NE(CardFile("card.txt").find("tries=0\n"), std::string::npos) << round << "\n" << CardFile("card.txt");
+    EXPECT_EQ(CheckPin(kPin), "NC0203 The card's PIN is locked.") << round;
+  }
+}
+
+// A call that would change the card whose folder another process keeps locked past the wait
+// (whatever signals cut the wait short) is refused and changes nothing; reading the card needs no
+// lock.
+TEST_F(CardTest, AChangeWhoseLockAnotherProcessKeepsIsRefusedAndCountsNothing) {
+  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "50");
+  const std::string before = CardFile("card.txt");
+  {
+    const testsupport::LockHolder holder(CardFolder());
+    const testsupport::SignalStorm storm;
+    EXPECT_EQ(CheckPin("000000"), "NC0105 The card is in use by another program.");
+    EXPECT_EQ(ChangePin(kPin, "654321"), "NC0105 The card is in use by another program.");
+    EXPECT_EQ(CardNumber(), kCardNumber);
+  }
+  EXPECT_EQ(CardFile("card.txt"), before);
+  EXPECT_EQ(CheckPin("000000"), "NC0201 Wrong PIN, 2 tries left.");
 }
 
 TEST_F(CardTest, ChangePin) {
