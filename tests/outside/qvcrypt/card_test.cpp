@@ -149,7 +149,8 @@ TEST_F(CardTest, WrongPinsOfSeveralProcessesAtOnceEachTakeATry) {
   for (int round = 0; round < 3; ++round) {
     WriteCard({.number = kCardNumber, .pin = kPin});
     const std::vector<int> answers = testsupport::RunInProcessesAtOnce(3, [this](int) {
-      return CheckPin("000000").starts_with("NC0201 Wrong PIN") ? 0 : 1;
+      const std::string answer = CheckPin("000000");  // a wrong PIN counted: NC0201 or, the last, NC0202
+      return answer.starts_with("NC0201 Wrong PIN") || answer.starts_with("NC0202 Wrong PIN") ? 0 : 1;
     });
     EXPECT_EQ(answers, std::vector<int>(3, 0)) << round;
     EXPECT_NE(CardFile("card.txt").find("tries=0\n"), std::string::npos) << round << "\n" << CardFile("card.txt");
