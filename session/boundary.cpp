@@ -1,6 +1,8 @@
 #include "session/boundary.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "session/qvbase_api.h"
 #include "text/mbcs.h"
@@ -20,9 +22,30 @@ void WriteErrorText(char* err, std::string_view text) {
   err[length] = '\0';
 }
 
-std::string UnspecifiedError(const char* exportName) {
-  constexpr const char* kLibrary = QV_EDITION_V1 ? "[QVBaseV1 " : "[QVBase ";
-  return std::string(kLibrary) + exportName + "]Unspecified error!";
+namespace {
+
+// The fixed text in a buffer of the caller's: its length.
+size_t ComposeUnspecified(std::string_view exportName, char (&text)[QVBASE_ERR_SIZE]) {
+  constexpr std::string_view kLibrary = QV_EDITION_V1 ? "[QVBaseV1 " : "[QVBase ";
+  size_t length = 0;
+  for (const std::string_view part : {kLibrary, exportName, std::string_view("]Unspecified error!")}) {
+    const size_t taken = std::min(part.size(), sizeof text - length);
+    std::copy_n(part.data(), taken, text + length);
+    length += taken;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string UnspecifiedError(std::string_view exportName) {
+  char text[QVBASE_ERR_SIZE];
+  return std::string(text, ComposeUnspecified(exportName, text));
+}
+
+void WriteUnspecifiedError(char* err, std::string_view exportName) {
+  char text[QVBASE_ERR_SIZE];
+  WriteErrorText(err, std::string_view(text, ComposeUnspecified(exportName, text)));
 }
 
 }  // namespace boundary

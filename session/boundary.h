@@ -5,7 +5,9 @@
 // Guarded runs a body under the boundary rule, so that no exception leaves an export: a
 // TException gives its text, a class-library exception its message, anything else the fixed
 // text "[<library> <export>]Unspecified error!" (QVBase or QVBaseV1); each gives -9. A body's
-// onFailure (the initialisation's teardown) runs first in every clause. Both editions.
+// onFailure (the initialisation's teardown) runs first in every clause. Contained runs a whole
+// export so that nothing escapes it even when memory runs out while a clause makes its text.
+// Both editions.
 #pragma once
 
 #include <string>
@@ -24,7 +26,9 @@ inline constexpr int kFailed = -9;
 void WriteErrorText(char* err, std::string_view text);
 
 // The fixed text of an exception that is neither a TException nor the class library's.
-std::string UnspecifiedError(const char* exportName);
+std::string UnspecifiedError(std::string_view exportName);
+// The same text written into err (nothing for a null err) without allocating.
+void WriteUnspecifiedError(char* err, std::string_view exportName);
 
 // Runs body() (returning the call's code) under the boundary rule; err receives the failure's
 // text. onFailure runs before the text is written, in every clause.
@@ -48,6 +52,20 @@ int Guarded(const char* exportName, std::string& err, Body&& body, OnFailure&& o
 template <class Body>
 int Guarded(const char* exportName, std::string& err, Body&& body) {
   return Guarded(exportName, err, static_cast<Body&&>(body), [] {});
+}
+
+// Runs an export's call (call() returns the code, its text already in the host's err) so that no
+// exception leaves the export: one that escapes the body's boundary (memory running out while a
+// clause makes its text, or before the body's boundary is reached) gives -9 with the export's
+// fixed text, written without allocating.
+template <class Call>
+int Contained(const char* exportName, char* err, Call&& call) noexcept {
+  try {
+    return call();
+  } catch (...) {
+    WriteUnspecifiedError(err, exportName);
+    return kFailed;
+  }
 }
 
 }  // namespace boundary

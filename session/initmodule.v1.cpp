@@ -36,10 +36,12 @@ void LoadSkin(TQVCrypt& crypt, TSysProperty& reference, SysInfo& info) {
 }  // namespace
 
 int DoInitModule(const char* params, char** out, int* outLen, std::string& err) {
-  ThreadObjects& objects = CurrentThreadObjects();
+  // The thread's block is made at its first call, under the boundary like every other step.
+  ThreadObjects* block = nullptr;
   return boundary::Guarded(
       "InitModule", err,
       [&] {
+        ThreadObjects& objects = *(block = &CurrentThreadObjects());
         DoLogout(err);
         objects.Release();
         const hostparams::InitParams init = hostparams::ReadInitParams(params);
@@ -69,5 +71,7 @@ int DoInitModule(const char* params, char** out, int* outLen, std::string& err) 
         err.clear();
         return kResultOk;
       },
-      [&] { objects.Release(); });
+      [&] {
+        if (block != nullptr) block->Release();
+      });
 }

@@ -2,10 +2,11 @@
 // what loading and unloading the library do.
 //
 // Each export calls its body with the host's arguments, lets MapReturnCode settle the error
-// text and writes it into the host's buffer, bounded (session/boundary.h). Login, InitModule and
-// Logout take the login lock first (session/loginlock.h); then each call but FreeBuffer holds the
-// guard of the process-wide objects (session/objectsguard.h) over its body and its text,
-// InitModule alone, the others shared. Both editions.
+// text and writes it into the host's buffer, bounded, and lets no exception out
+// (session/boundary.h). Login, InitModule and Logout take the login lock first
+// (session/loginlock.h); then each call but FreeBuffer holds the guard of the process-wide
+// objects (session/objectsguard.h) over its body and its text, InitModule alone, the others
+// shared. Both editions.
 // Loading creates nothing (the dialogs fill the launcher table, dialogs/launchertable.h). Unloading
 // releases, in QVBase, the process-wide objects, in QVBaseV1 every thread's object block
 // (ReleaseEveryThreadObjects), each waiting for a keep-alive thread to end, since its code is
@@ -108,34 +109,44 @@ int MapReturnCode(int code, std::string& err) {
 extern "C" {
 
 QVBASE_EXPORT int QVBASE_CALL InitModule(const char* params, char** out, int* outLen, char* err) {
+  return boundary::Contained("InitModule", err, [&] {
 #if !QV_EDITION_V1
-  RegisterUnload();
+    RegisterUnload();
 #endif
-  return Rebuilding(err, [&](std::string& text) { return DoInitModule(params, out, outLen, text); });
+    return Rebuilding(err, [&](std::string& text) { return DoInitModule(params, out, outLen, text); });
+  });
 }
 
 QVBASE_EXPORT int QVBASE_CALL Login(const char* params, char** out, int* outLen, char* err) {
-  return LoginLocked(err, [&](std::string& text) { return DoLogin(params, out, outLen, text); });
+  return boundary::Contained("Login", err, [&] {
+    return LoginLocked(err, [&](std::string& text) { return DoLogin(params, out, outLen, text); });
+  });
 }
 
 QVBASE_EXPORT int QVBASE_CALL Logout(char* err) {
-  return LoginLocked(err, [&](std::string& text) { return DoLogout(text); });
+  return boundary::Contained("Logout", err,
+                             [&] { return LoginLocked(err, [&](std::string& text) { return DoLogout(text); }); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL GetSysInfo(const char* params, char** out, int* outLen, char* err) {
-  return Reading(err, [&](std::string& text) { return DoGetSysInfo(params, out, outLen, text); });
+  return boundary::Contained("GetSysInfo", err, [&] {
+    return Reading(err, [&](std::string& text) { return DoGetSysInfo(params, out, outLen, text); });
+  });
 }
 
 QVBASE_EXPORT int QVBASE_CALL SetAlive(char* err) {
-  return Reading(err, [&](std::string& text) { return DoSetAlive(text); });
+  return boundary::Contained("SetAlive", err,
+                             [&] { return Reading(err, [&](std::string& text) { return DoSetAlive(text); }); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL SetConfig(int type, char* err) {
-  return Reading(err, [&](std::string& text) { return DoSetConfig(type, text); });
+  return boundary::Contained("SetConfig", err,
+                             [&] { return Reading(err, [&](std::string& text) { return DoSetConfig(type, text); }); });
 }
 
 QVBASE_EXPORT int QVBASE_CALL FreeBuffer(void* buf, char* err) {
-  return Export(err, [&](std::string&) { return DoFreeBuffer(buf); });
+  return boundary::Contained("FreeBuffer", err,
+                             [&] { return Export(err, [&](std::string&) { return DoFreeBuffer(buf); }); });
 }
 
 // The same entry points by ordinal (entry point N is the symbol qv_ordinal_N).
