@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "outside/qvcrypt/ordinals.h"
+#include "outside/qvcrypt/ossl.h"
 #include "outside/standin/entrycontrol.h"
 #include "outside/standin/installation.h"
 #include "outside/standin/librarystate.h"
@@ -16,6 +17,8 @@
 namespace qvcrypt {
 
 namespace {
+
+constexpr char kNoLibcrypto[] = "libcrypto is not set up";
 
 // The calls of each entry point and the failures asked for their next calls. The library's
 // states last while it is loaded and register no exit handler (librarystate.h).
@@ -41,6 +44,7 @@ Control& TheControl() {
 }  // namespace
 
 Call::Call(int ordinal) : failure_(Entries().Enter(ordinal)) {
+  if (!failure_ && !LibcryptoReady()) failure_ = kNoLibcrypto;
   Control& control = TheControl();
   std::lock_guard<std::mutex> guard(control.lock);
   auto bad = control.badReplies.find(ordinal);

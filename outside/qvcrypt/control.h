@@ -20,7 +20,8 @@ namespace qvcrypt {
 enum class BadReply { kNone = 0, kLengthOutside = 1, kNullBuffer = 2 };
 
 // One call of an entry point: counts it and takes the failure or faulty answer injected for it,
-// if any. The faulty answer holds for the calling thread while the call lasts.
+// if any; it fails too when libcrypto is not set up (LibcryptoReady, ossl.h). The faulty answer
+// holds for the calling thread while the call lasts.
 class Call {
  public:
   explicit Call(int ordinal);
@@ -28,7 +29,7 @@ class Call {
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
 
-  // The text of the failure injected for this call.
+  // The text of the failure injected for this call, or of libcrypto not set up.
   const std::optional<std::string>& Failure() const { return failure_; }
 
  private:

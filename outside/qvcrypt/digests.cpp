@@ -55,7 +55,8 @@ std::string Hmac(HmacKind kind, std::string_view key, std::string_view data) {
 namespace {
 
 // The cipher of mode 513 fetched from libcrypto once (an implicit fetch at every call costs more
-// than the cipher of a log line), and the cipher of the last key text with its key schedule
+// than the cipher of a log line; a fetch that failed, as when memory ran out, is tried again by
+// the next call), and the cipher of the last key text with its key schedule
 // made, so that the lines of one log password (one key text, called again and again) derive
 // the key and expand it once. Every call starts at the same initial counter, so every call of
 // one key text XORs the same key stream: its first bytes are kept (grown to the longest text up
@@ -65,7 +66,7 @@ namespace {
 // cleaned up.
 class LastKey {
  public:
-  LastKey() : cipher_(EVP_CIPHER_fetch(nullptr, "AES-256-CTR", nullptr)) {}
+  LastKey() = default;
   LastKey(const LastKey&) = delete;
   LastKey& operator=(const LastKey&) = delete;
   ~LastKey() {
@@ -75,6 +76,7 @@ class LastKey {
 
   bool Run(std::string_view keyText, const uint8_t* in, uint8_t* out, size_t n) {
     std::lock_guard<std::mutex> hold(mutex_);
+    if (cipher_ == nullptr) cipher_ = EVP_CIPHER_fetch(nullptr, "AES-256-CTR", nullptr);
     if (cipher_ == nullptr) return false;
     if (!ctx_ || keyText != text_) {
       Forget();
@@ -151,7 +153,7 @@ class LastKey {
   }
 
   std::mutex mutex_;
-  EVP_CIPHER* const cipher_;
+  EVP_CIPHER* cipher_ = nullptr;
   Owned<EVP_CIPHER_CTX> ctx_;
   std::string text_;
   unsigned char counter_[32] = {};

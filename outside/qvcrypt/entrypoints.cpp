@@ -33,6 +33,9 @@ using namespace qvcrypt;
 
 namespace {
 
+// libcrypto is set up when the library is loaded; each call checks it (LibcryptoReady, ossl.h).
+[[maybe_unused]] const bool libcryptoSetUp = LibcryptoReady();
+
 // A byte area of the caller's: empty for a null pointer with length 0, nullopt for a negative
 // length or a null pointer with a length.
 std::optional<std::string_view> Area(const void* p, int len) {
@@ -153,9 +156,16 @@ QV_EXPORT_ORDINAL(3, int, ()) {
   return 1;
 }
 
+// The buffer goes back before anything is allocated to count the call, and nothing leaves the
+// call: a caller gives buffers back from its destructors.
 QV_EXPORT_ORDINAL(4, void, (void* p)) {
-  Call call(4);
-  HandedOut().TakeBack(p);
+  try {
+    HandedOut().TakeBack(p);
+    const Call call(4);
+  } catch (...) {
+    // Memory ran out: before the record of buffers was first made (nothing was handed out), or
+    // while counting the call, which goes uncounted.
+  }
 }
 
 QV_EXPORT_ORDINAL(6, bool, (const char* oldPin, const char* newPin, char* err)) {

@@ -10,6 +10,8 @@ namespace qvcrypt {
 // A cleaned-up libcrypto refuses to start again: its initialisation answers 0.
 bool LibcryptoRunning() { return OPENSSL_init_crypto(0, nullptr) == 1; }
 
+bool LibcryptoReady() { return LibcryptoRunning() && OSSL_LIB_CTX_get0_global_default() != nullptr; }
+
 std::string ToHex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;

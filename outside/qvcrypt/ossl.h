@@ -34,6 +34,13 @@ using Owned = std::unique_ptr<T, OsslFree>;
 // holds its objects then leaves them to the process's end rather than free them after it.
 bool LibcryptoRunning();
 
+// Sets libcrypto up (its first call does) and says whether it is: running, its own set-up made
+// (its locks and its default context). libcrypto makes that set-up once in a process and never
+// again after it failed for want of memory, and then goes on with what it could not make (a
+// lock that is null): nothing may call it then. The stand-in sets it up when it is loaded and
+// checks before each call.
+bool LibcryptoReady();
+
 // Lower-case hexadecimal of bytes.
 std::string ToHex(std::string_view bytes);
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <initializer_list>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,7 @@ namespace ops = tessera::operations;
 
 constexpr size_t kErrorBytes = 127;
 constexpr char kBadArguments[] = "missing or invalid argument";
+constexpr char kOutOfMemory[] = "out of memory";
 
 // The text, cut after its last whole character within 127 bytes, and a NUL.
 void WriteError(char* err, std::string_view text) {
@@ -67,6 +69,8 @@ int32_t Call(char* err, std::initializer_list<const void*> arguments, F&& work) 
   if (!AllGiven(arguments)) return Fail(err, kBadArguments);
   try {
     return work();
+  } catch (const std::bad_alloc&) {
+    return Fail(err, kOutOfMemory);
   } catch (const std::exception& e) {
     return Fail(err, e.what());
   }
@@ -83,7 +87,7 @@ int32_t Answer(std::initializer_list<const void*> arguments, char** p, int32_t* 
       return Fail(err, "answer too long");
     }
     *p = HandedOut().Bytes(text);
-    if (*p == nullptr) return Fail(err, "out of memory");
+    if (*p == nullptr) return Fail(err, kOutOfMemory);
     *n = static_cast<int32_t>(text.size());
     return 0;
   });
