@@ -85,7 +85,8 @@ bool ConvertCodePage(std::string_view text, unsigned from, unsigned to, std::str
   }
   const iconv_t opened = iconv_open(toName, fromName);
   if (opened == reinterpret_cast<iconv_t>(-1)) {
-    return Refuse(ERROR_INVALID_PARAMETER, "cannot convert from " + PageName(from) + " to " + PageName(to));
+    const DWORD code = errno == ENOMEM ? ERROR_NOT_ENOUGH_MEMORY : ERROR_INVALID_PARAMETER;
+    return Refuse(code, "cannot convert from " + PageName(from) + " to " + PageName(to));
   }
   const std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser> handle(opened);
   std::string converted(text.size() * 2 + 16, '\0');

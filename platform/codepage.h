@@ -62,7 +62,9 @@ inline size_t CharLengthIn(unsigned codePage, std::string_view text, size_t i) {
 // Converts text from one code page to another into out. On failure out is left as it was, the
 // result is false and the last error says why: ERROR_INVALID_PARAMETER for a code page that
 // cannot be converted, ERROR_NO_UNICODE_TRANSLATION for a text that holds bytes which are no
-// character of the first code page or a character the second cannot hold.
+// character of the first code page or a character the second cannot hold,
+// ERROR_NOT_ENOUGH_MEMORY when the conversion cannot be set up for want of memory (the converted
+// text's own buffer throws std::bad_alloc).
 QV_SYSTEM_API bool ConvertCodePage(std::string_view text, unsigned from, unsigned to, std::string& out);
 
 // A text in the ANSI code page as UTF-8, for what people read on a terminal (the headless

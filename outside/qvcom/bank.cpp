@@ -92,6 +92,9 @@ int Bank::Held() const {
 }
 
 void Bank::LoadLocked() {
+  // Until it has succeeded: a load that memory cut short (std::bad_alloc) or that failed is
+  // tried again by the next call, whatever it failed on may have passed.
+  loaded_ = false;
   bindings_.clear();
   ++releaseCount_;
   released_.notify_all();
@@ -105,7 +108,7 @@ void Bank::LoadLocked() {
   setReplies_.clear();
   sessions_.clear();
   localAtLoadMs_ = platform::NowMs();
-  loaded_ = true;
+  loaded_ = fixtureError_.empty();
 }
 
 std::string Bank::FixtureFolder() const {

@@ -76,7 +76,8 @@ class Bank {
   // The number of calls waiting in a TIMEOUT or HOLD fault.
   int Held() const;
 
-  // Serves one call of the ordinal: loads the fixture when needed, applies the first fault
+  // Serves one call of the ordinal: loads the fixture when needed (until a load succeeds: one
+  // that failed, also by running out of memory, is tried again), applies the first fault
   // that hits (ordinal, key), otherwise runs the operation under the bank's lock.
   Outcome Serve(int ordinal, const std::string& key, const std::function<Outcome()>& operation);
 

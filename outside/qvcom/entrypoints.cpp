@@ -1,6 +1,8 @@
 // QVCom.so: the communication library's 27 entry points by ordinal (declared from ordinals.h)
 // and the test-control entry points by name, over the scripted bank (bank.h). README.md
-// documents every entry point.
+// documents every entry point. As from a C library, no exception leaves an entry point: one that
+// runs out of memory fails with kOutOfMemoryText (errortexts.h); what was handed out is handed
+// out whole or not at all; the record of a call is kept when memory holds it.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "outside/qvcom/bank.h"
@@ -58,7 +61,7 @@ standin::HandOut& HandedOut() {
   return handOut.Get();
 }
 
-// A reply buffer handed out (the bank's entry points have no answer for memory running out).
+// A reply buffer handed out; std::bad_alloc when memory runs out.
 char* HandOut(std::string_view bytes) {
   char* buffer = HandedOut().Bytes(bytes);
   if (buffer == nullptr) throw std::bad_alloc();
@@ -97,21 +100,44 @@ void WriteText(char* out, size_t size, std::string_view text) {
   out[length] = '\0';
 }
 
+// Runs an entry point's work: memory running out (the only exception the work throws) fails
+// the call with result failed and, when the entry point has an error buffer, the text
+// kOutOfMemoryText, written without allocating.
+template <class Result, class Work>
+Result Contained(char* err, Result failed, Work&& work) noexcept {
+  try {
+    return work();
+  } catch (...) {
+    WriteText(err, kErrorSize, qvcom::kOutOfMemoryText);
+    return failed;
+  }
+}
+
 // A new call entry with the ordinal and the calling thread.
 Call NewCall(int ordinal) {
   return Call{{"ORD", std::to_string(ordinal)}, {"THREAD", std::to_string(platform::GetCurrentThreadId())}};
 }
 
+// Completes the call's entry with fill() and records it; an entry that memory does not hold is
+// lost, the call's answer stands.
+template <class Fill>
+void Record(Call& call, Fill&& fill) noexcept {
+  try {
+    fill();
+    Calls().Add(std::move(call));
+  } catch (...) {
+  }
+}
+
 // Ends a call that answers with a one-byte boolean: writes the error text on failure, records
 // the call and gives the result.
-bool Finish(Call& call, const Outcome& outcome, char* err) {
-  call["RESULT"] = outcome.ok ? "1" : "0";
-  if (!outcome.ok) {
-    WriteText(err, kErrorSize, outcome.error);
-    call["ERROR"] = outcome.error;
-  }
-  if (outcome.ok && !outcome.replies.empty()) call["REPLY"] = outcome.replies.front();
-  Calls().Add(std::move(call));
+bool Finish(Call& call, const Outcome& outcome, char* err) noexcept {
+  if (!outcome.ok) WriteText(err, kErrorSize, outcome.error);
+  Record(call, [&] {
+    call["RESULT"] = outcome.ok ? "1" : "0";
+    if (!outcome.ok) call["ERROR"] = outcome.error;
+    if (outcome.ok && !outcome.replies.empty()) call["REPLY"] = outcome.replies.front();
+  });
   return outcome.ok;
 }
 
@@ -161,91 +187,108 @@ Outcome Transaction(int ordinal, const std::string& code, const std::string& req
 
 // 1: opens the calling thread's session to the server named by the URL item of params.
 QV_EXPORT_ORDINAL(1, bool, (void* crypt, bool certLogin, const char* params, char* err)) {
-  Call call = NewCall(1);
-  const std::string text = Text(params);
-  call["CRYPT"] = crypt != nullptr ? "1" : "0";
-  call["CERTLOGIN"] = certLogin ? "1" : "0";
-  call["PARAMS"] = text;
-  Outcome outcome = TheBank().Serve(1, ParamUrl(text), [&] { return TheBank().InitCom(certLogin, text); });
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(1);
+    const std::string text = Text(params);
+    call["CRYPT"] = crypt != nullptr ? "1" : "0";
+    call["CERTLOGIN"] = certLogin ? "1" : "0";
+    call["PARAMS"] = text;
+    Outcome outcome = TheBank().Serve(1, ParamUrl(text), [&] { return TheBank().InitCom(certLogin, text); });
+    return Finish(call, outcome, err);
+  });
 }
 
 // 2: closes the calling thread's session; harmless when it has none.
 QV_EXPORT_ORDINAL(2, int, ()) {
-  Call call = NewCall(2);
-  TheBank().Serve(2, "", [] {
-    TheBank().UninitCom();
-    return Outcome::Reply({});
+  return Contained(nullptr, 0, [&] {
+    Call call = NewCall(2);
+    TheBank().Serve(2, "", [] {
+      TheBank().UninitCom();
+      return Outcome::Reply({});
+    });
+    Record(call, [&] { call["RESULT"] = "1"; });
+    return 1;
   });
-  call["RESULT"] = "1";
-  Calls().Add(std::move(call));
-  return 1;
 }
 
-// 5: gives back a buffer the library handed out (null is accepted).
+// 5: gives back a buffer the library handed out (null is accepted). The buffer goes back before
+// anything is allocated for the call's record.
 QV_EXPORT_ORDINAL(5, void, (void* buffer)) {
-  Call call = NewCall(5);
-  call["RESULT"] = ReleaseName(HandedOut().TakeBack(buffer));
-  Calls().Add(std::move(call));
+  Contained(nullptr, 0, [&] {
+    const char* release = ReleaseName(HandedOut().TakeBack(buffer));
+    Call call = NewCall(5);
+    Record(call, [&] { call["RESULT"] = release; });
+    return 0;
+  });
 }
 
 // 7: probes the connection.
 QV_EXPORT_ORDINAL(7, bool, (const char* text, int length, char* err)) {
-  Call call = NewCall(7);
-  const std::string probe = Bytes(text, length);
-  call["TEXT"] = probe;
-  call["LEN"] = std::to_string(length);
-  Outcome outcome = TheBank().Serve(7, probe, [] { return TheBank().Probe(); });
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(7);
+    const std::string probe = Bytes(text, length);
+    call["TEXT"] = probe;
+    call["LEN"] = std::to_string(length);
+    Outcome outcome = TheBank().Serve(7, probe, [] { return TheBank().Probe(); });
+    return Finish(call, outcome, err);
+  });
 }
 
 // 8: the server's clock in milliseconds since 1970.
 QV_EXPORT_ORDINAL(8, bool, (int64_t * ms)) {
-  Call call = NewCall(8);
-  int64_t now = 0;
-  Outcome outcome =
-      ms == nullptr ? Unanswerable() : TheBank().Serve(8, "", [&] { return TheBank().ServerTime(now); });
-  if (outcome.ok) *ms = now;
-  if (outcome.ok) call["REPLY"] = std::to_string(now);
-  return Finish(call, outcome, nullptr);
+  return Contained(nullptr, false, [&] {
+    Call call = NewCall(8);
+    int64_t now = 0;
+    Outcome outcome =
+        ms == nullptr ? Unanswerable() : TheBank().Serve(8, "", [&] { return TheBank().ServerTime(now); });
+    if (outcome.ok) *ms = now;
+    if (outcome.ok) outcome.replies.push_back(std::to_string(now));
+    return Finish(call, outcome, nullptr);
+  });
 }
 
 // 11: a file the bank offers, by name.
 QV_EXPORT_ORDINAL(11, bool, (const char* path, char** out, int* length, bool flag, char* err)) {
-  Call call = NewCall(11);
-  const std::string name = Text(path);
-  call["PATH"] = name;
-  call["FLAG"] = flag ? "1" : "0";
-  Outcome outcome =
-      out == nullptr ? Unanswerable() : TheBank().Serve(11, name, [&] { return TheBank().GetFile(name); });
-  if (outcome.ok) HandBytes(outcome, 0, out, length);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(11);
+    const std::string name = Text(path);
+    call["PATH"] = name;
+    call["FLAG"] = flag ? "1" : "0";
+    Outcome outcome =
+        out == nullptr ? Unanswerable() : TheBank().Serve(11, name, [&] { return TheBank().GetFile(name); });
+    if (outcome.ok) HandBytes(outcome, 0, out, length);
+    return Finish(call, outcome, err);
+  });
 }
 
 // 13: a transaction whose code is text and whose request is data; the reply by length.
 QV_EXPORT_ORDINAL(13, bool,
                   (int kind, const char* text, const char* data, int dataLength, char** out, int* length,
                    char* err)) {
-  Call call = NewCall(13);
-  const std::string code = Text(text);
-  const std::string request = Bytes(data, dataLength);
-  call["KIND"] = std::to_string(kind);
-  call["CODE"] = code;
-  call["REQUEST"] = request;
-  Outcome outcome = out == nullptr ? Unanswerable() : Transaction(13, code, request);
-  if (outcome.ok) HandBytes(outcome, 0, out, length);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(13);
+    const std::string code = Text(text);
+    const std::string request = Bytes(data, dataLength);
+    call["KIND"] = std::to_string(kind);
+    call["CODE"] = code;
+    call["REQUEST"] = request;
+    Outcome outcome = out == nullptr ? Unanswerable() : Transaction(13, code, request);
+    if (outcome.ok) HandBytes(outcome, 0, out, length);
+    return Finish(call, outcome, err);
+  });
 }
 
 // 14: the certificate the bank issued for a card.
 QV_EXPORT_ORDINAL(14, bool, (const char* cardNo, char** out, int* length, char* err)) {
-  Call call = NewCall(14);
-  const std::string card = Text(cardNo);
-  call["CARD"] = card;
-  Outcome outcome =
-      out == nullptr ? Unanswerable() : TheBank().Serve(14, card, [&] { return TheBank().GetCert(card); });
-  if (outcome.ok) HandBytes(outcome, 0, out, length);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(14);
+    const std::string card = Text(cardNo);
+    call["CARD"] = card;
+    Outcome outcome =
+        out == nullptr ? Unanswerable() : TheBank().Serve(14, card, [&] { return TheBank().GetCert(card); });
+    if (outcome.ok) HandBytes(outcome, 0, out, length);
+    return Finish(call, outcome, err);
+  });
 }
 
 namespace {
@@ -253,19 +296,21 @@ namespace {
 // Ordinals 15 and 16: a card call with the certificate and a request; the reply NUL-terminated.
 bool CardRequest(int ordinal, const char* cardNo, const char* cert, int certLength, const char* request,
                  char** reply, char* err) {
-  Call call = NewCall(ordinal);
-  const std::string card = Text(cardNo);
-  const std::string certificate = Bytes(cert, certLength);
-  const std::string text = Text(request);
-  call["CARD"] = card;
-  call["CERT"] = certificate;
-  call["REQUEST"] = text;
-  Outcome outcome = reply == nullptr ? Unanswerable() : TheBank().Serve(ordinal, card, [&] {
-    return ordinal == 15 ? TheBank().CertLogin(card, certificate, text)
-                         : TheBank().SetCertRelation(card, certificate, text);
+  return Contained(err, false, [&] {
+    Call call = NewCall(ordinal);
+    const std::string card = Text(cardNo);
+    const std::string certificate = Bytes(cert, certLength);
+    const std::string text = Text(request);
+    call["CARD"] = card;
+    call["CERT"] = certificate;
+    call["REQUEST"] = text;
+    Outcome outcome = reply == nullptr ? Unanswerable() : TheBank().Serve(ordinal, card, [&] {
+      return ordinal == 15 ? TheBank().CertLogin(card, certificate, text)
+                           : TheBank().SetCertRelation(card, certificate, text);
+    });
+    if (outcome.ok) HandText(outcome, 0, reply);
+    return Finish(call, outcome, err);
   });
-  if (outcome.ok) HandText(outcome, 0, reply);
-  return Finish(call, outcome, err);
 }
 
 }  // namespace
@@ -288,26 +333,29 @@ QV_EXPORT_ORDINAL(16, bool,
 QV_EXPORT_ORDINAL(17, bool,
                   (const char* cardNo, const char* cert, int certLength, int dataLength, const char* data,
                    char* err)) {
-  Call call = NewCall(17);
-  const std::string card = Text(cardNo);
-  const std::string certificate = Bytes(cert, certLength);
-  const std::string request = Bytes(data, dataLength);
-  call["CARD"] = card;
-  call["CERT"] = certificate;
-  call["DATA"] = request;
-  Outcome outcome =
-      TheBank().Serve(17, card, [&] { return TheBank().RenewCert(card, certificate, request); });
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(17);
+    const std::string card = Text(cardNo);
+    const std::string certificate = Bytes(cert, certLength);
+    const std::string request = Bytes(data, dataLength);
+    call["CARD"] = card;
+    call["CERT"] = certificate;
+    call["DATA"] = request;
+    Outcome outcome =
+        TheBank().Serve(17, card, [&] { return TheBank().RenewCert(card, certificate, request); });
+    return Finish(call, outcome, err);
+  });
 }
 
 namespace {
 
 // Ordinals 18, 19 and 32: bound by the wrapper, never called; they answer nothing.
 int Unused(int ordinal) {
-  Call call = NewCall(ordinal);
-  call["RESULT"] = "0";
-  Calls().Add(std::move(call));
-  return 0;
+  return Contained(nullptr, 0, [&] {
+    Call call = NewCall(ordinal);
+    Record(call, [&] { call["RESULT"] = "0"; });
+    return 0;
+  });
 }
 
 }  // namespace
@@ -319,164 +367,197 @@ QV_EXPORT_ORDINAL(19, int, ()) { return Unused(19); }
 QV_EXPORT_ORDINAL(20, bool,
                   (int mode, const char* text1, const char* text2, const char* text3, int zero1, int zero2,
                    char** out, int* length, char* err)) {
-  Call call = NewCall(20);
-  const std::string url = Text(text1);
-  call["MODE"] = std::to_string(mode);
-  call["TEXT1"] = url;
-  call["TEXT2"] = Text(text2);
-  call["TEXT3"] = Text(text3);
-  call["ZERO"] = std::to_string(zero1) + "," + std::to_string(zero2);
-  Outcome outcome =
-      out == nullptr ? Unanswerable() : TheBank().Serve(20, url, [&] { return TheBank().RequestUrl(url); });
-  if (outcome.ok) HandBytes(outcome, 0, out, length);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(20);
+    const std::string url = Text(text1);
+    call["MODE"] = std::to_string(mode);
+    call["TEXT1"] = url;
+    call["TEXT2"] = Text(text2);
+    call["TEXT3"] = Text(text3);
+    call["ZERO"] = std::to_string(zero1) + "," + std::to_string(zero2);
+    Outcome outcome =
+        out == nullptr ? Unanswerable() : TheBank().Serve(20, url, [&] { return TheBank().RequestUrl(url); });
+    if (outcome.ok) HandBytes(outcome, 0, out, length);
+    return Finish(call, outcome, err);
+  });
 }
 
 // 21: the speed of the last transfer.
 QV_EXPORT_ORDINAL(21, int, ()) {
-  Call call = NewCall(21);
-  int speed = 0;
-  TheBank().Serve(21, "", [&] {
-    speed = TheBank().Speed();
-    return Outcome::Reply({});
+  return Contained(nullptr, 0, [&] {
+    Call call = NewCall(21);
+    int speed = 0;
+    TheBank().Serve(21, "", [&] {
+      speed = TheBank().Speed();
+      return Outcome::Reply({});
+    });
+    Record(call, [&] { call["RESULT"] = std::to_string(speed); });
+    return speed;
   });
-  call["RESULT"] = std::to_string(speed);
-  Calls().Add(std::move(call));
-  return speed;
 }
 
 // 22: a transaction; the reply NUL-terminated.
 QV_EXPORT_ORDINAL(22, bool,
                   (int kind, const char* code, const char* request, char** reply, char* err,
                    bool replaceRet)) {
-  Call call = NewCall(22);
-  const std::string transaction = Text(code);
-  const std::string text = Text(request);
-  call["KIND"] = std::to_string(kind);
-  call["CODE"] = transaction;
-  call["REQUEST"] = text;
-  call["FLAG"] = replaceRet ? "1" : "0";
-  Outcome outcome = reply == nullptr ? Unanswerable() : Transaction(22, transaction, text);
-  if (outcome.ok) HandText(outcome, 0, reply);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(22);
+    const std::string transaction = Text(code);
+    const std::string text = Text(request);
+    call["KIND"] = std::to_string(kind);
+    call["CODE"] = transaction;
+    call["REQUEST"] = text;
+    call["FLAG"] = replaceRet ? "1" : "0";
+    Outcome outcome = reply == nullptr ? Unanswerable() : Transaction(22, transaction, text);
+    if (outcome.ok) HandText(outcome, 0, reply);
+    return Finish(call, outcome, err);
+  });
 }
 
 // 23: the KEY=VALUE items of data joined by " ;".
 QV_EXPORT_ORDINAL(23, int, (const char* data, int dataLength, const char* text, char** reply)) {
-  Call call = NewCall(23);
-  const std::string bytes = Bytes(data, dataLength);
-  call["DATA"] = bytes;
-  call["TEXT"] = Text(text);
-  Outcome outcome = reply == nullptr
-                        ? Unanswerable()
-                        : TheBank().Serve(23, "", [&] { return TheBank().DataToProperty(bytes); });
-  if (outcome.ok) HandText(outcome, 0, reply);
-  Finish(call, outcome, nullptr);
-  return outcome.ok ? 0 : 1;
+  return Contained(nullptr, 1, [&] {
+    Call call = NewCall(23);
+    const std::string bytes = Bytes(data, dataLength);
+    call["DATA"] = bytes;
+    call["TEXT"] = Text(text);
+    Outcome outcome = reply == nullptr
+                          ? Unanswerable()
+                          : TheBank().Serve(23, "", [&] { return TheBank().DataToProperty(bytes); });
+    if (outcome.ok) HandText(outcome, 0, reply);
+    return Finish(call, outcome, nullptr) ? 0 : 1;
+  });
 }
 
 // 24: puts the bank's property files into the installation's SysProp folder.
 QV_EXPORT_ORDINAL(24, bool, (char* err)) {
-  Call call = NewCall(24);
-  Outcome outcome = TheBank().Serve(24, "", [] { return TheBank().DownloadProp(); });
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(24);
+    Outcome outcome = TheBank().Serve(24, "", [] { return TheBank().DownloadProp(); });
+    return Finish(call, outcome, err);
+  });
 }
 
 // 25: a transaction with an extra text; the reply NUL-terminated.
 QV_EXPORT_ORDINAL(25, bool,
                   (int kind, const char* code, const char* request, const char* extra, char** reply,
                    char* err)) {
-  Call call = NewCall(25);
-  const std::string transaction = Text(code);
-  const std::string text = Text(request);
-  call["KIND"] = std::to_string(kind);
-  call["CODE"] = transaction;
-  call["REQUEST"] = text;
-  call["EXTRA"] = Text(extra);
-  Outcome outcome = reply == nullptr ? Unanswerable() : Transaction(25, transaction, text);
-  if (outcome.ok) HandText(outcome, 0, reply);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(25);
+    const std::string transaction = Text(code);
+    const std::string text = Text(request);
+    call["KIND"] = std::to_string(kind);
+    call["CODE"] = transaction;
+    call["REQUEST"] = text;
+    call["EXTRA"] = Text(extra);
+    Outcome outcome = reply == nullptr ? Unanswerable() : Transaction(25, transaction, text);
+    if (outcome.ok) HandText(outcome, 0, reply);
+    return Finish(call, outcome, err);
+  });
 }
 
 // 26: a transaction whose code is the first text and whose request the second; the reply by
 // length.
 QV_EXPORT_ORDINAL(26, bool,
                   (int kind, const char* first, const char* second, char** out, int* length, char* err)) {
-  Call call = NewCall(26);
-  const std::string code = Text(first);
-  const std::string request = Text(second);
-  call["KIND"] = std::to_string(kind);
-  call["CODE"] = code;
-  call["REQUEST"] = request;
-  Outcome outcome = out == nullptr ? Unanswerable() : Transaction(26, code, request);
-  if (outcome.ok) HandBytes(outcome, 0, out, length);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(26);
+    const std::string code = Text(first);
+    const std::string request = Text(second);
+    call["KIND"] = std::to_string(kind);
+    call["CODE"] = code;
+    call["REQUEST"] = request;
+    Outcome outcome = out == nullptr ? Unanswerable() : Transaction(26, code, request);
+    if (outcome.ok) HandBytes(outcome, 0, out, length);
+    return Finish(call, outcome, err);
+  });
 }
 
 // 27: the files named (joined by " ;"), one NUL-terminated text each, in an array.
 QV_EXPORT_ORDINAL(27, bool, (const char* names, char*** array, char* err)) {
-  Call call = NewCall(27);
-  const std::string joined = Text(names);
-  call["NAMES"] = joined;
-  STLUtil::StringList list;
-  STLUtil::ParseString(joined, " ;", list);
-  Outcome outcome = array == nullptr
-                        ? Unanswerable()
-                        : TheBank().Serve(27, joined, [&] { return TheBank().ReadSvrFiles(list); });
-  if (outcome.ok) *array = outcome.nullReply ? nullptr : HandOutTexts(outcome.replies);
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(27);
+    const std::string joined = Text(names);
+    call["NAMES"] = joined;
+    STLUtil::StringList list;
+    STLUtil::ParseString(joined, " ;", list);
+    Outcome outcome = array == nullptr
+                          ? Unanswerable()
+                          : TheBank().Serve(27, joined, [&] { return TheBank().ReadSvrFiles(list); });
+    if (outcome.ok) *array = outcome.nullReply ? nullptr : HandOutTexts(outcome.replies);
+    return Finish(call, outcome, err);
+  });
 }
 
 // 28: gives back an array of ordinal 27.
+// The array goes back before anything is allocated for the call's record.
 QV_EXPORT_ORDINAL(28, int, (char** array, int count)) {
-  Call call = NewCall(28);
-  bool countMatches = true;
-  call["COUNT"] = std::to_string(count);
-  call["RESULT"] = ReleaseName(HandedOut().TakeBackTexts(array, count, kTextArray, countMatches));
-  if (!countMatches) call["ERROR"] = "count differs from the array's";
-  Calls().Add(std::move(call));
-  return 0;
+  return Contained(nullptr, 0, [&] {
+    bool countMatches = true;
+    const char* release = ReleaseName(HandedOut().TakeBackTexts(array, count, kTextArray, countMatches));
+    Call call = NewCall(28);
+    Record(call, [&] {
+      call["COUNT"] = std::to_string(count);
+      call["RESULT"] = release;
+      if (!countMatches) call["ERROR"] = "count differs from the array's";
+    });
+    return 0;
+  });
 }
 
 // 29: binds the calling thread to the session of the thread with the given id.
 QV_EXPORT_ORDINAL(29, bool, (uint32_t threadId, char* err)) {
-  Call call = NewCall(29);
-  call["ID"] = std::to_string(threadId);
-  Outcome outcome =
-      TheBank().Serve(29, std::to_string(threadId), [&] { return TheBank().BindThread(threadId); });
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(29);
+    call["ID"] = std::to_string(threadId);
+    Outcome outcome =
+        TheBank().Serve(29, std::to_string(threadId), [&] { return TheBank().BindThread(threadId); });
+    return Finish(call, outcome, err);
+  });
 }
 
 // 30: the state of the card's certificate at the bank, into a 256-byte answer buffer.
 QV_EXPORT_ORDINAL(30, bool, (const char* cardNo, const char* text, int number, char* answer, char* err)) {
-  Call call = NewCall(30);
-  const std::string card = Text(cardNo);
-  call["CARD"] = card;
-  call["TEXT"] = Text(text);
-  call["NUMBER"] = std::to_string(number);
-  Outcome outcome = answer == nullptr
-                        ? Unanswerable()
-                        : TheBank().Serve(30, card, [&] { return TheBank().NeedRenewCert(card); });
-  if (outcome.ok && !outcome.nullReply) WriteText(answer, kAnswerSize, outcome.replies.front());
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(30);
+    const std::string card = Text(cardNo);
+    call["CARD"] = card;
+    call["TEXT"] = Text(text);
+    call["NUMBER"] = std::to_string(number);
+    Outcome outcome = answer == nullptr
+                          ? Unanswerable()
+                          : TheBank().Serve(30, card, [&] { return TheBank().NeedRenewCert(card); });
+    if (outcome.ok && !outcome.nullReply) WriteText(answer, kAnswerSize, outcome.replies.front());
+    return Finish(call, outcome, err);
+  });
 }
 
 // 31: the three texts of a new-authority certificate for the card.
 QV_EXPORT_ORDINAL(31, bool,
                   (const char* cardNo, char** out1, int* length1, char** out2, int* length2, char** out3,
                    int* length3, char* err)) {
-  Call call = NewCall(31);
-  const std::string card = Text(cardNo);
-  call["CARD"] = card;
-  const bool answerable = out1 != nullptr && out2 != nullptr && out3 != nullptr;
-  Outcome outcome =
-      !answerable ? Unanswerable() : TheBank().Serve(31, card, [&] { return TheBank().GetDoubleCert(card); });
-  if (outcome.ok) {
-    HandBytes(outcome, 0, out1, length1);
-    HandBytes(outcome, 1, out2, length2);
-    HandBytes(outcome, 2, out3, length3);
-  }
-  return Finish(call, outcome, err);
+  return Contained(err, false, [&] {
+    Call call = NewCall(31);
+    const std::string card = Text(cardNo);
+    call["CARD"] = card;
+    const bool answerable = out1 != nullptr && out2 != nullptr && out3 != nullptr;
+    Outcome outcome =
+        !answerable ? Unanswerable() : TheBank().Serve(31, card, [&] { return TheBank().GetDoubleCert(card); });
+    if (outcome.ok) {
+      // The three go out together: one that memory does not hold takes back those before it.
+      char** outs[] = {out1, out2, out3};
+      int* lengths[] = {length1, length2, length3};
+      for (size_t i = 0; i < 3; ++i) {
+        try {
+          HandBytes(outcome, i, outs[i], lengths[i]);
+        } catch (...) {
+          for (size_t j = 0; j < i; ++j) HandedOut().TakeBack(std::exchange(*outs[j], nullptr));
+          throw;
+        }
+      }
+    }
+    return Finish(call, outcome, err);
+  });
 }
 
 QV_EXPORT_ORDINAL(32, int, ()) { return Unused(32); }
@@ -484,22 +565,25 @@ QV_EXPORT_ORDINAL(32, int, ()) { return Unused(32); }
 // 33: asks an address; status 0 is success, and the reply (the explanation otherwise) is
 // NUL-terminated.
 QV_EXPORT_ORDINAL(33, int, (const char* url, const char* proxy, char** reply)) {
-  Call call = NewCall(33);
-  const std::string address = Text(url);
-  call["URL"] = address;
-  call["PROXY"] = Text(proxy);
-  if (reply == nullptr) {
-    Finish(call, Unanswerable(), nullptr);
-    return -1;
-  }
-  Outcome outcome = TheBank().Serve(33, address, [&] { return TheBank().RequestUrl(address); });
-  const int status = outcome.ok ? 0 : (outcome.status != 0 ? outcome.status : -1);
-  if (outcome.replies.empty()) outcome.replies.push_back(outcome.error);
-  HandText(outcome, 0, reply);
-  call["RESULT"] = std::to_string(status);
-  call["REPLY"] = outcome.replies.front();
-  Calls().Add(std::move(call));
-  return status;
+  return Contained(nullptr, -1, [&] {
+    Call call = NewCall(33);
+    const std::string address = Text(url);
+    call["URL"] = address;
+    call["PROXY"] = Text(proxy);
+    if (reply == nullptr) {
+      Finish(call, Unanswerable(), nullptr);
+      return -1;
+    }
+    Outcome outcome = TheBank().Serve(33, address, [&] { return TheBank().RequestUrl(address); });
+    const int status = outcome.ok ? 0 : (outcome.status != 0 ? outcome.status : -1);
+    if (outcome.replies.empty()) outcome.replies.push_back(outcome.error);
+    HandText(outcome, 0, reply);
+    Record(call, [&] {
+      call["RESULT"] = std::to_string(status);
+      call["REPLY"] = outcome.replies.front();
+    });
+    return status;
+  });
 }
 
 // Test control.

@@ -7,6 +7,9 @@
 
 namespace qvcom {
 
+// The text of a call that ran out of memory; written as it stands (no case replaces it).
+inline constexpr char kOutOfMemoryText[] = "NCB0010 Out of memory.";
+
 // The built-in text of an error case, or null for a name that is no case. Cases:
 // NOCONN, TIMEOUT, NOSESSION, NOTBOUND, THREAD, NOLOGIN, USER, PASSWORD, NAMETAKEN, CARD,
 // CERT, UNBOUND, RENEW, NOFILE, WRITE, NOURL, NOREPLY, REQUEST.

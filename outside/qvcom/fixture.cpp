@@ -1,13 +1,21 @@
 #include "outside/qvcom/fixture.h"
 
+#include <dirent.h>
+
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "core/iniplus.h"
 #include "outside/qvcom/errortexts.h"
 #include "platform/codepage.h"
+#include "platform/lasterror.h"
 #include "platform/paths.h"
 #include "text/ascii.h"
 #include "text/textsplit.h"
@@ -242,6 +250,24 @@ bool ReadText(const std::string& path, const std::string& shown, std::string& ou
   return true;
 }
 
+// The names in a folder (not "." and ".."). False when it cannot be listed; std::bad_alloc when
+// memory runs out. (The standard library's folder iterator ends the process when memory runs out
+// while it steps.)
+bool ListFolder(const std::string& folder, std::vector<std::string>& names) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) {
+    if (errno == ENOMEM) throw std::bad_alloc();
+    return false;
+  }
+  errno = 0;
+  while (const dirent* entry = readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+    errno = 0;
+  }
+  return errno == 0;
+}
+
 bool CheckFile(const std::string& folder, const std::string& path, std::string& error) {
   std::error_code ec;
   if (fs::is_regular_file(folder + path, ec)) return true;
@@ -335,17 +361,21 @@ bool LoadFixture(const std::string& folder, Fixture& out, std::string& error) {
 
   const std::string replies = out.folder + kRepliesFolder;
   if (!fs::is_directory(replies, ec)) return true;
-  for (const fs::directory_entry& entry : fs::directory_iterator(replies, ec)) {
-    const fs::path& path = entry.path();
-    if (path.extension() != ".txt" || !entry.is_regular_file(ec)) continue;
-    const std::string shown = kRepliesFolder + path.filename().string();
-    std::string reply;
-    if (!ReadText(path.string(), shown, reply, error)) return false;
-    out.replies[path.stem().string()] = std::move(reply);
-  }
-  if (ec) {
+  std::vector<std::string> names;
+  if (!ListFolder(replies, names)) {
     error = std::string(kRepliesFolder) + ": cannot be listed";
     return false;
+  }
+  constexpr std::string_view kReplyExtension = ".txt";
+  for (const std::string& name : names) {
+    const std::string path = replies + name;
+    if (name.size() <= kReplyExtension.size() || !name.ends_with(kReplyExtension) ||
+        !fs::is_regular_file(path, ec)) {
+      continue;
+    }
+    std::string reply;
+    if (!ReadText(path, kRepliesFolder + name, reply, error)) return false;
+    out.replies[name.substr(0, name.size() - kReplyExtension.size())] = std::move(reply);
   }
   return true;
 }
@@ -353,7 +383,9 @@ bool LoadFixture(const std::string& folder, Fixture& out, std::string& error) {
 bool FixtureText(const std::string& utf8, std::string& gbk) {
   std::string_view text = utf8;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  return platform::ConvertCodePage(text, platform::kCodePageUtf8, platform::kCodePageGbk, gbk);
+  if (platform::ConvertCodePage(text, platform::kCodePageUtf8, platform::kCodePageGbk, gbk)) return true;
+  if (platform::GetLastError() == platform::ERROR_NOT_ENOUGH_MEMORY) throw std::bad_alloc();
+  return false;
 }
 
 bool IsFixturePath(const std::string& path) {

@@ -68,7 +68,7 @@ bool ParseBank(const std::string& text, Fixture& out, std::string& error);
 bool LoadFixture(const std::string& folder, Fixture& out, std::string& error);
 
 // A text of the fixture in UTF-8 converted to GBK; false when it is not UTF-8 or holds a
-// character GBK lacks.
+// character GBK lacks, std::bad_alloc when memory runs out.
 bool FixtureText(const std::string& utf8, std::string& gbk);
 
 // True for a path relative to the fixture folder that stays inside it: not empty, no leading
