@@ -3,6 +3,8 @@
 #include <pthread.h>
 
 #include <cerrno>
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "platform/comtypes.h"
@@ -11,38 +13,29 @@ namespace platform {
 
 namespace {
 
-struct LastError {
-  DWORD code = 0;
-  std::string detail;
-};
+// A thread's detail text. The code lives in a plain thread-local variable; the detail in a record
+// made on the thread's first detail and freed by a thread value's callback when the thread ends
+// (a record made again by a later callback is freed in the next round of them; a thread that ends
+// with the process keeps it). No thread-local object has a destructor: registering one allocates,
+// and the C library ends the process when that fails for want of memory.
+thread_local DWORD t_code = 0;
+thread_local std::string* t_detail = nullptr;
+const std::string kNoDetail;
 
-// Set when the thread's record has been destroyed with the thread's other thread_local objects.
-thread_local bool t_recordEnded = false;
-// What the thread uses after that: made on first use, freed when the thread ends.
-thread_local LastError* t_lateRecord = nullptr;
-
-struct ThreadRecord {
-  LastError error;
-  ~ThreadRecord() { t_recordEnded = true; }
-};
-
-// A thread's end frees its late record: a thread value's callback, which runs after the thread's
-// thread_local objects are gone (a record made again by a later callback is freed in the next
-// round of them). A thread that ends with the process keeps it.
-void FreeLateRecord(void* record) {
-  t_lateRecord = nullptr;
-  delete static_cast<LastError*>(record);
+void FreeDetail(void* detail) {
+  t_detail = nullptr;
+  delete static_cast<std::string*>(detail);
 }
 
-struct LateRecordEnd {
+struct DetailEnd {
   pthread_key_t key;
   bool made;
 };
 
-LateRecordEnd& TheLateRecordEnd() {
-  static LateRecordEnd end = [] {
-    LateRecordEnd made{};
-    made.made = pthread_key_create(&made.key, FreeLateRecord) == 0;
+DetailEnd& TheDetailEnd() {
+  static DetailEnd end = [] {
+    DetailEnd made{};
+    made.made = pthread_key_create(&made.key, FreeDetail) == 0;
     return made;
   }();
   return end;
@@ -50,26 +43,20 @@ LateRecordEnd& TheLateRecordEnd() {
 
 // The library's unload (run from its own finalisation, registered nowhere else): no thread's end
 // calls into it after that.
-__attribute__((destructor)) void ForgetLateRecords() {
-  LateRecordEnd& end = TheLateRecordEnd();
+__attribute__((destructor)) void ForgetDetails() {
+  DetailEnd& end = TheDetailEnd();
   if (end.made) pthread_key_delete(end.key);
   end.made = false;
 }
 
-// The calling thread's record. Code that runs after the thread's thread_local objects are gone
-// (an exit handler: the process's exit destroys the main thread's before it runs them; a callback
-// at a thread's end) gets a record of its own instead of the destroyed one.
-LastError& ThreadLastError() {
-  if (t_recordEnded) {
-    if (t_lateRecord == nullptr) {
-      t_lateRecord = new LastError;
-      const LateRecordEnd& end = TheLateRecordEnd();
-      if (end.made) pthread_setspecific(end.key, t_lateRecord);
-    }
-    return *t_lateRecord;
+// The calling thread's detail record, made when needed; null when memory runs out.
+std::string* ThreadDetail() {
+  if (t_detail == nullptr) {
+    t_detail = new (std::nothrow) std::string;
+    const DetailEnd& end = TheDetailEnd();
+    if (t_detail != nullptr && end.made) pthread_setspecific(end.key, t_detail);
   }
-  thread_local ThreadRecord record;
-  return record.error;
+  return t_detail;
 }
 
 std::string_view MessageOf(DWORD code) {
@@ -202,21 +189,20 @@ std::string_view MessageOf(DWORD code) {
 
 }  // namespace
 
-DWORD GetLastError() { return ThreadLastError().code; }
+DWORD GetLastError() { return t_code; }
 
 void SetLastError(DWORD code) {
-  LastError& error = ThreadLastError();
-  error.code = code;
-  error.detail.clear();
+  t_code = code;
+  if (t_detail != nullptr) t_detail->clear();
 }
 
 void SetLastError(DWORD code, std::string detail) {
-  LastError& error = ThreadLastError();
-  error.code = code;
-  error.detail = std::move(detail);
+  t_code = code;
+  // Without memory for the thread's record the detail is dropped; the code stands.
+  if (std::string* record = ThreadDetail()) *record = std::move(detail);
 }
 
-const std::string& GetLastErrorDetail() { return ThreadLastError().detail; }
+const std::string& GetLastErrorDetail() { return t_detail != nullptr ? *t_detail : kNoDetail; }
 
 std::string SystemErrorText(DWORD code) {
   // A result that stands for a system error code has that code's text.

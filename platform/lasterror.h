@@ -18,7 +18,7 @@ namespace platform {
 QV_SYSTEM_API DWORD GetLastError();
 // Sets the code and clears the detail.
 QV_SYSTEM_API void SetLastError(DWORD code);
-// Sets the code with a detail text.
+// Sets the code with a detail text (the detail is dropped when memory for it runs out).
 QV_SYSTEM_API void SetLastError(DWORD code, std::string detail);
 // The detail of the last error set on this thread, or empty.
 QV_SYSTEM_API const std::string& GetLastErrorDetail();
