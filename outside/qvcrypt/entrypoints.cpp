@@ -471,6 +471,7 @@ QV_EXPORT_NAMED void QVCryptTestInjectBadReply(int ordinal, int kind) { InjectBa
 QV_EXPORT_NAMED int QVCryptTestOutstandingBuffers() { return static_cast<int>(HandedOut().Outstanding()); }
 QV_EXPORT_NAMED void QVCryptTestSetCardFolder(const char* folder) { SetCardFolder(folder); }
 QV_EXPORT_NAMED int QVCryptTestCallCount(int ordinal) { return CallCount(ordinal); }
+QV_EXPORT_NAMED int QVCryptTestLibcryptoReady() { return LibcryptoReady() ? 1 : 0; }
 
 // The test control has the prototypes that tests bind.
 static_assert(std::is_same_v<decltype(QVCryptTestReset), api::TestReset>);
@@ -479,3 +480,4 @@ static_assert(std::is_same_v<decltype(QVCryptTestInjectBadReply), api::TestInjec
 static_assert(std::is_same_v<decltype(QVCryptTestOutstandingBuffers), api::TestOutstandingBuffers>);
 static_assert(std::is_same_v<decltype(QVCryptTestSetCardFolder), api::TestSetCardFolder>);
 static_assert(std::is_same_v<decltype(QVCryptTestCallCount), api::TestCallCount>);
+static_assert(std::is_same_v<decltype(QVCryptTestLibcryptoReady), api::TestLibcryptoReady>);

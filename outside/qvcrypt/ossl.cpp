@@ -1,7 +1,11 @@
 #include "outside/qvcrypt/ossl.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
+#include <openssl/decoder.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <openssl/rand.h>
 
 #include <climits>
 
@@ -10,7 +14,44 @@ namespace qvcrypt {
 // A cleaned-up libcrypto refuses to start again: its initialisation answers 0.
 bool LibcryptoRunning() { return OPENSSL_init_crypto(0, nullptr) == 1; }
 
-bool LibcryptoReady() { return LibcryptoRunning() && OSSL_LIB_CTX_get0_global_default() != nullptr; }
+namespace {
+
+// Makes libcrypto's one-time set-up of what the stand-in uses: its default context, the
+// providers, the stores of the algorithms fetched (digests, MAC, ciphers, key, exchange, signature
+// and KDF methods),
+// the decoders of keys and the random generator. True when all of it was made.
+bool SetUpLibcrypto() {
+  if (!LibcryptoRunning() || OSSL_LIB_CTX_get0_global_default() == nullptr) return false;
+  bool made = true;
+  for (const char* name : {"SHA1", "SHA256", "MD5"})
+    made = Owned<EVP_MD>(EVP_MD_fetch(nullptr, name, nullptr)) && made;
+  for (const char* name : {"AES-256-CTR", "AES-256-GCM"}) {
+    made = Owned<EVP_CIPHER>(EVP_CIPHER_fetch(nullptr, name, nullptr)) && made;
+  }
+  made = Owned<EVP_MAC>(EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr)) && made;
+  for (const char* name : {"HKDF", "PBKDF2"})
+    made = Owned<EVP_KDF>(EVP_KDF_fetch(nullptr, name, nullptr)) && made;
+  for (const char* name : {"RSA", "HKDF"})
+    made = Owned<EVP_KEYMGMT>(EVP_KEYMGMT_fetch(nullptr, name, nullptr)) && made;
+  made = Owned<EVP_KEYEXCH>(EVP_KEYEXCH_fetch(nullptr, "HKDF", nullptr)) && made;
+  made = Owned<EVP_SIGNATURE>(EVP_SIGNATURE_fetch(nullptr, "RSA", nullptr)) && made;
+  for (const char* input : {"PEM", "DER"}) {
+    EVP_PKEY* key = nullptr;
+    made = Owned<OSSL_DECODER_CTX>(
+               OSSL_DECODER_CTX_new_for_pkey(&key, input, nullptr, "RSA", 0, nullptr, nullptr)) &&
+           made;
+  }
+  unsigned char byte = 0;
+  made = RAND_bytes(&byte, 1) == 1 && made;
+  return made;
+}
+
+}  // namespace
+
+bool LibcryptoReady() {
+  static const bool ready = SetUpLibcrypto();
+  return ready && LibcryptoRunning();
+}
 
 std::string ToHex(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <openssl/bio.h>
+#include <openssl/decoder.h>
 #include <openssl/evp.h>
+#include <openssl/kdf.h>
 #include <openssl/x509.h>
 
 #include <memory>
@@ -25,6 +27,14 @@ struct OsslFree {
   void operator()(X509_EXTENSION* p) const { X509_EXTENSION_free(p); }
   void operator()(X509_NAME* p) const { X509_NAME_free(p); }
   void operator()(BIGNUM* p) const { BN_free(p); }
+  void operator()(EVP_MD* p) const { EVP_MD_free(p); }
+  void operator()(EVP_CIPHER* p) const { EVP_CIPHER_free(p); }
+  void operator()(EVP_MAC* p) const { EVP_MAC_free(p); }
+  void operator()(EVP_KDF* p) const { EVP_KDF_free(p); }
+  void operator()(EVP_KEYMGMT* p) const { EVP_KEYMGMT_free(p); }
+  void operator()(EVP_SIGNATURE* p) const { EVP_SIGNATURE_free(p); }
+  void operator()(EVP_KEYEXCH* p) const { EVP_KEYEXCH_free(p); }
+  void operator()(OSSL_DECODER_CTX* p) const { OSSL_DECODER_CTX_free(p); }
 };
 
 template <typename T>
@@ -34,11 +44,12 @@ using Owned = std::unique_ptr<T, OsslFree>;
 // holds its objects then leaves them to the process's end rather than free them after it.
 bool LibcryptoRunning();
 
-// Sets libcrypto up (its first call does) and says whether it is: running, its own set-up made
-// (its locks and its default context). libcrypto makes that set-up once in a process and never
-// again after it failed for want of memory, and then goes on with what it could not make (a
-// lock that is null): nothing may call it then. The stand-in sets it up when it is loaded and
-// checks before each call.
+// Sets libcrypto up (the first call in a loaded stand-in does) and says whether it is: running,
+// its own one-time set-up made for what the stand-in uses (its locks, its default context, the
+// providers and the stores of the algorithms). libcrypto makes each such set-up once in a
+// process and never again after it failed for want of memory, and then goes on with what it
+// could not make (a lock that is null): nothing may call it then. The stand-in sets it up when it
+// is loaded and checks before each call.
 bool LibcryptoReady();
 
 // Lower-case hexadecimal of bytes.

@@ -25,5 +25,6 @@ using TestInjectBadReply = void(int ordinal, int kind);         // QVCryptTestIn
 using TestOutstandingBuffers = int();                           // QVCryptTestOutstandingBuffers
 using TestSetCardFolder = void(const char* folder);             // QVCryptTestSetCardFolder
 using TestCallCount = int(int ordinal);                         // QVCryptTestCallCount
+using TestLibcryptoReady = int();                               // QVCryptTestLibcryptoReady
 
 }  // namespace qvcrypt::api
