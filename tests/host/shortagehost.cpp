@@ -11,7 +11,13 @@
 //   - end by itself (no crash, no abort, within the time limit), with the library's teardown;
 //   - answer each call of the failing cycle with 0, -4, -6, -7 or -9, the error text empty on
 //     success, otherwise a text of the failure (see DocumentedText), never a C++ exception's;
-//   - answer every call of the next cycle with 0: a passing shortage is not remembered.
+//   - answer every call of the next cycle with 0: a passing shortage is not remembered. The one
+//     exception is libcrypto's one-time set-up, which the crypto stand-in makes when it is loaded:
+//     libcrypto never makes it again after it failed, so the stand-in refuses its calls from then
+//     on (QVCryptTestLibcryptoReady answers 0); such a run's next cycle is held to the failing
+//     cycle's rule, and the runs are counted apart. The same holds for an allocation of the
+//     dynamic loader's that failed while it loaded a library: the loader does not undo all it
+//     made, and a later load in the process may fail.
 //
 // The sample installation is copied to a temporary folder first (bin/ linked), so that the
 // runs write there.
@@ -22,11 +28,14 @@
 //   --print    prints every answer of the failing cycles that is not 0
 //   --at N     runs the allocation N alone (to look at one failure again)
 // Exit status 0 when every run passed, 1 when one failed, 2 for a wrong command line.
+// A child exits with 0 when it passed, kSetUpFailed when it passed with libcrypto's set-up or a
+// load of the dynamic loader failed, 1 when it failed.
 #include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +58,8 @@ namespace fs = std::filesystem;
 
 // Seconds a child may take: a cycle takes some tens of milliseconds.
 constexpr unsigned kChildSeconds = 30;
+
+constexpr int kSetUpFailed = 3;
 
 enum class Kind { kList, kErr };
 
@@ -87,7 +98,8 @@ void RunCycle(const Api& api, Answer (&answers)[kSteps], long (*countAfter)[kSte
     if (kCycle[i].kind == Kind::kList) {
       char* out = nullptr;
       int outLen = 0;
-      answer.code = reinterpret_cast<QVBaseListCall>(api.entries[i])(kCycle[i].params, &out, &outLen, answer.err);
+      answer.code =
+          reinterpret_cast<QVBaseListCall>(api.entries[i])(kCycle[i].params, &out, &outLen, answer.err);
       if (out != nullptr) answer.freeCode = api.freeBuffer(out, answer.freeErr);
     } else {
       answer.code = reinterpret_cast<QVBaseErrCall>(api.entries[i])(answer.err);
@@ -116,7 +128,8 @@ bool Bind(const char* library, Api& api) {
 // "NCB0101 ...", or are its own sentences). Never the name of a C++ exception.
 bool DocumentedText(std::string_view text) {
   if (text.empty()) return false;
-  for (std::string_view word : {"std::", "bad_alloc", "basic_string", "vector::", "_M_", "bad_array_new_length"}) {
+  for (std::string_view word :
+       {"std::", "bad_alloc", "basic_string", "vector::", "_M_", "bad_array_new_length"}) {
     if (text.find(word) != std::string_view::npos) return false;
   }
   return true;
@@ -131,8 +144,8 @@ bool CheckFailing(const char* run, const Answer (&answers)[kSteps], bool print) 
     const int code = answer.code;
     const bool known = code == 0 || code == -4 || code == -6 || code == -7 || code == -9;
     const bool sound = known && text.size() < sizeof answer.err &&
-                       (code == 0 ? text.empty() : DocumentedText(text)) &&
-                       answer.freeCode == 0 && answer.freeErr[0] == '\0';
+                       (code == 0 ? text.empty() : DocumentedText(text)) && answer.freeCode == 0 &&
+                       answer.freeErr[0] == '\0';
     if (!sound || (print && code != 0)) {
       std::printf("%s%s %s answered %d: %.*s\n", sound ? "" : "FAILED: ", run, kCycle[i].name, code,
                   static_cast<int>(text.size()), text.data());
@@ -147,14 +160,37 @@ bool CheckWhole(const char* run, const char* which, const Answer (&answers)[kSte
   bool passed = true;
   for (size_t i = 0; i < kSteps; ++i) {
     if (answers[i].code == 0 && answers[i].freeCode == 0) continue;
-    std::printf("FAILED: %s %s: %s answered %d: %s\n", run, which, kCycle[i].name, answers[i].code, answers[i].err);
+    std::printf("FAILED: %s %s: %s answered %d: %s\n", run, which, kCycle[i].name, answers[i].code,
+                answers[i].err);
     passed = false;
   }
   return passed;
 }
 
-// A child's run: 0 when it passed.
-int RunChild(const char* library, bool warm, long n, bool print) {
+// Whether the crypto stand-in of the installation in folder is loaded and says that libcrypto's
+// set-up failed when it was loaded.
+bool CryptoNotSetUp(const fs::path& folder) {
+  void* handle = dlopen((folder / "bin/QVCrypt.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle == nullptr) return false;
+  const auto ready = reinterpret_cast<int (*)()>(dlsym(handle, "QVCryptTestLibcryptoReady"));
+  const bool notSetUp = ready != nullptr && ready() == 0;
+  dlclose(handle);
+  return notSetUp;
+}
+
+// Whether the allocation that failed was the dynamic loader's.
+bool LoaderFailed() {
+  Dl_info info;
+  if (AllocFailureCaller() == nullptr || dladdr(AllocFailureCaller(), &info) == 0 ||
+      info.dli_fname == nullptr) {
+    return false;
+  }
+  return fs::path(info.dli_fname).filename().string().starts_with("ld-linux");
+}
+
+// A child's run: 0 when it passed, kSetUpFailed when it passed with libcrypto not set up or
+// after a failed allocation of the dynamic loader.
+int RunChild(const char* library, const fs::path& folder, bool warm, long n, bool print) {
   alarm(kChildSeconds);
   char run[64];
   std::snprintf(run, sizeof run, "%s N=%ld:", warm ? "warm" : "cold", n);
@@ -168,13 +204,19 @@ int RunChild(const char* library, bool warm, long n, bool print) {
   Answer failing[kSteps];
   AllocFailureArm(n);
   RunCycle(api, failing);
+  const bool loaderFailed = LoaderFailed();
   AllocFailureArm(0);
   bool passed = CheckFailing(run, failing, print);
   Answer next[kSteps];
   RunCycle(api, next);
-  passed = CheckWhole(run, "the next cycle", next) && passed;
+  const bool whole = std::all_of(std::begin(next), std::end(next), [](const Answer& answer) {
+    return answer.code == 0 && answer.freeCode == 0;
+  });
+  const bool setUpFailed = !whole && (loaderFailed || CryptoNotSetUp(folder));
+  passed = (setUpFailed ? CheckFailing(run, next, print) : CheckWhole(run, "the next cycle", next)) && passed;
   std::fflush(stdout);
-  return passed ? 0 : 1;
+  if (!passed) return 1;
+  return setUpFailed ? kSetUpFailed : 0;
 }
 
 // The measuring child: the allocations after each call of a first and of a second cycle,
@@ -280,7 +322,8 @@ struct Job {
 int main(int argc, char** argv) {
   Options options;
   if (!ReadOptions(argc, argv, options)) {
-    std::fprintf(stderr, "Usage: shortagehost [--every K] [--jobs J] [--print] [--at N] LIBRARY SAMPLE_FOLDER\n");
+    std::fprintf(stderr,
+                 "Usage: shortagehost [--every K] [--jobs J] [--print] [--at N] LIBRARY SAMPLE_FOLDER\n");
     return 2;
   }
   char pattern[] = "/tmp/shortagehost-XXXXXX";
@@ -319,17 +362,20 @@ int main(int argc, char** argv) {
   std::map<pid_t, Job> running;
   size_t next = 0;
   long failed = 0;
+  long setUpFailed = 0;
   while (next < jobs.size() || !running.empty()) {
     while (next < jobs.size() && running.size() < static_cast<size_t>(options.jobs)) {
       const Job job = jobs[next++];
-      running[Fork([&] { return RunChild(options.library, job.warm, job.n, options.print); })] = job;
+      running[Fork([&] { return RunChild(options.library, folder, job.warm, job.n, options.print); })] = job;
     }
     int status = 0;
     const pid_t pid = wait(&status);
     if (pid < 0) break;
     const auto it = running.find(pid);
     if (it == running.end()) continue;
-    if (status != 0) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kSetUpFailed) {
+      ++setUpFailed;
+    } else if (status != 0) {
       ++failed;
       if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) {
         std::printf("FAILED: %s N=%ld: %s\n", it->second.warm ? "warm" : "cold", it->second.n,
@@ -345,7 +391,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < kSteps; ++i) std::printf("%s%s to %ld", i ? ", " : "", kCycle[i].name, count[i]);
     std::printf(")\n");
   }
-  std::printf("%zu runs, every %ld-th allocation, %ld failed\n", jobs.size(), options.every, failed);
+  std::printf("%zu runs, every %ld-th allocation, %ld failed, %ld with libcrypto's set-up or a load failed\n",
+              jobs.size(), options.every, failed, setUpFailed);
   fs::remove_all(folder);
   return result != 0 || failed != 0 ? 1 : 0;
 }

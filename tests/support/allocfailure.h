@@ -20,6 +20,9 @@ void AllocFailureArm(long n);
 long AllocFailureCount(void);
 /* Whether the allocation armed has failed since. */
 int AllocFailureFired(void);
+/* The code that called for the allocation that failed (the return address of the allocating
+ * function; for operator new, libstdc++'s), or null. */
+void* AllocFailureCaller(void);
 
 #ifdef __cplusplus
 }
