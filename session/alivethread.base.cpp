@@ -69,7 +69,14 @@ bool StartAliveThread(std::shared_ptr<TQVCom> com, std::shared_ptr<TQVCrypt> cry
   RegisterStopAtExit();
   thread->m_dwOwnerThreadId = platform::GetCurrentThreadId();
   g_AliveThread = thread;
-  thread->Resume();
+  try {
+    thread->Resume();
+  } catch (...) {
+    // Not started: nothing is left to wait for.
+    g_AliveThread = nullptr;
+    delete thread;
+    throw;
+  }
   return true;
 }
 

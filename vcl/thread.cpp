@@ -32,9 +32,15 @@ void TThread::operator delete(TThread* thread, std::destroying_delete_t) {
 void TThread::Resume() {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!suspended_) return;
-  suspended_ = false;
+  // A thread that cannot be made (memory or the system's threads ran out) leaves it suspended.
   process_ = platform::GetCurrentProcessId();
-  thread_ = std::thread([this] { Run(); });
+  try {
+    thread_ = std::thread([this] { Run(); });
+  } catch (...) {
+    process_ = 0;
+    throw;
+  }
+  suspended_ = false;
 }
 
 bool TThread::FreeOnTerminate() const {

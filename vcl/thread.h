@@ -42,7 +42,8 @@ class VCL_API TThread : public TObject {
   // delete: terminates a running thread and waits for it while the whole object still exists.
   void operator delete(TThread* thread, std::destroying_delete_t);
 
-  // Starts a suspended thread; nothing for one that runs or ran.
+  // Starts a suspended thread; nothing for one that runs or ran. When the thread cannot be made
+  // it throws (std::bad_alloc, std::system_error) and the object stays suspended.
   void Resume();
   bool Suspended() const { return suspended_; }
   void Terminate() { terminated_ = true; }
