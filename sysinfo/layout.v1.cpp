@@ -40,5 +40,9 @@ bool IsInsideRoot(const std::string& path, const std::string& root) {
 
 TLocalFile::~TLocalFile() {
   if (TempDir_.empty() || !IsInsideRoot(TempDir_, RootDir_)) return;
-  DeleteDir(TempDir_, true);
+  try {
+    DeleteDir(TempDir_, true);
+  } catch (...) {
+    // Memory ran out while the folder was removed: it stays, as one that cannot be removed does.
+  }
 }
