@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "bridges/installation.h"
@@ -83,8 +84,11 @@ std::atomic<TESSERA*> g_Tessera{nullptr};
 // The full file name of the store library, set by InitStoreLibrary.
 std::string g_StorePath;
 
+// The store's failure raises its text; memory that ran out in the store is the library's own
+// unexpected failure.
 void ThrowOnFailure(int32_t result, const outsidebuffers::StoreError& err) {
-  if (result == -1) throw TException(err.Text());
+  if (result == TESSERA_SHORTAGE) throw std::bad_alloc();
+  if (result == TESSERA_FAILED) throw TException(err.Text());
 }
 
 const TESSERA& StoreTable() {

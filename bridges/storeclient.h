@@ -13,7 +13,8 @@
 // The wrappers pass each key, section, item or name as a NUL-terminated text and each value in
 // the store's text forms (bridges/storetext.h), copy every buffer the store hands out and give
 // it back at once. A store failure throws TException with the store's own text ("no such key"
-// for a key that was never written); so does any wrapper called before the store is loaded
+// for a key that was never written), a store that ran out of memory std::bad_alloc (an unexpected
+// failure of the library's own); so does any wrapper called before the store is loaded
 // ("BAS0000 System TESSERA has not been inited."), except StoreInit, StoreIsReady,
 // StoreHasString, StoreResetMap and SendSysCommand, which never throw. Nothing is cached here:
 // a read sees what another module wrote a moment before. The wrappers may be called from

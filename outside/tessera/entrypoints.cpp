@@ -49,7 +49,12 @@ void WriteError(char* err, std::string_view text) {
 
 int32_t Fail(char* err, std::string_view text) {
   WriteError(err, text);
-  return -1;
+  return TESSERA_FAILED;
+}
+
+int32_t Shortage(char* err) {
+  WriteError(err, kOutOfMemory);
+  return TESSERA_SHORTAGE;
 }
 
 int32_t Done(const Failure& failure, char* err) { return failure ? Fail(err, *failure) : 0; }
@@ -70,7 +75,7 @@ int32_t Call(char* err, std::initializer_list<const void*> arguments, F&& work) 
   try {
     return work();
   } catch (const std::bad_alloc&) {
-    return Fail(err, kOutOfMemory);
+    return Shortage(err);
   } catch (const std::exception& e) {
     return Fail(err, e.what());
   }
@@ -87,7 +92,7 @@ int32_t Answer(std::initializer_list<const void*> arguments, char** p, int32_t* 
       return Fail(err, "answer too long");
     }
     *p = HandedOut().Bytes(text);
-    if (*p == nullptr) return Fail(err, kOutOfMemory);
+    if (*p == nullptr) return Shortage(err);
     *n = static_cast<int32_t>(text.size());
     return 0;
   });

@@ -11,6 +11,11 @@
 
 #include <stdint.h>
 
+// The results of a call with an error buffer: 0 success, -1 the store's failure with its text,
+// -2 memory ran out in the store (the text "out of memory").
+#define TESSERA_FAILED (-1)
+#define TESSERA_SHORTAGE (-2)
+
 #define TESSERA_GET(T) (const char* key, T* out, char* err)
 #define TESSERA_SET(T) (const char* key, T value, char* err)
 #define TESSERA_READ (const char* key, char** p, int32_t* n, char* err)
