@@ -127,7 +127,9 @@ bool Bind(const char* library, Api& api) {
 // of an outside library that the library passes on (they start with the library's code too,
 // "NCB0101 ...", or are its own sentences). Never the name of a C++ exception.
 bool DocumentedText(std::string_view text) {
-  if (text.empty()) return false;
+  // The store's text for memory that ran out in it is no failure of the store's own: the library
+  // answers its fixed text for an unexpected failure.
+  if (text.empty() || text == "out of memory") return false;
   for (std::string_view word :
        {"std::", "bad_alloc", "basic_string", "vector::", "_M_", "bad_array_new_length"}) {
     if (text.find(word) != std::string_view::npos) return false;
