@@ -46,12 +46,24 @@ def sample_data(data, code_page, work):
 
 
 def copy_present(source, target):
-    """A file of the sample as it stands: other tests write into the sample (its Temp folder, its
-    log) meanwhile, so a file that goes away while it is copied is left out."""
+    """The sample as it stands: other tests write into the sample (its Temp folder, its log)
+    meanwhile, so a file or folder that goes away while it is copied is left out."""
+    os.makedirs(target, exist_ok=True)
     try:
-        shutil.copy2(source, target)
+        entries = list(os.scandir(source))
     except FileNotFoundError:
-        pass
+        return
+    for entry in entries:
+        into = os.path.join(target, entry.name)
+        try:
+            if entry.is_symlink():
+                os.symlink(os.readlink(entry.path), into)
+            elif entry.is_dir():
+                copy_present(entry.path, into)
+            else:
+                shutil.copy2(entry.path, into)
+        except FileNotFoundError:
+            pass
 
 
 def names_not_utf8(folder):
@@ -70,7 +82,7 @@ def run(qvhost, makesample, data, sample, library, edition, code_page, work):
     """The failures of one run, as texts."""
     folder, home = FOLDERS[code_page]
     install = os.path.join(work, folder)
-    shutil.copytree(sample, install, symlinks=True, copy_function=copy_present)
+    copy_present(sample, install)
     home = os.path.join(work, home)
     documents = os.path.join(home, "文档")
     os.makedirs(documents)
