@@ -134,8 +134,8 @@ static_assert(
         void (TQVComboBox::*)(const std::string&, bool)> &&
     std::is_same_v<decltype(&TQVComboBox::IndexFirst), void (TQVComboBox::*)()>);
 
-// The list view over standard strings, lists and maps: its published properties, the column
-// specification, rows added, read back and written, selection and deletion, sorting and sums,
+// The list view over standard strings, lists and maps: its published properties, the
+// column layout, rows added, read back and written, selection and deletion, sorting and sums,
 // saving (m_bBackward is no member: each list view sorts in its own direction, agreed; the
 // class library's SelectAll already selects as the list view's would, so it is not repeated).
 static_assert(std::is_same_v<decltype(&TQVListView::Language), TLanguageType (TQVListView::*)() const> &&
