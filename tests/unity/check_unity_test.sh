@@ -27,6 +27,7 @@ set(CMAKE_CXX_STANDARD 20)
 add_library(one STATIC a.cpp b.cpp c.cpp)
 add_library(two STATIC d.cpp)
 add_library(three STATIC e.c f.c)
+add_library(conditions STATIC p1.cpp p2.cpp)
 if(PLANTED)
   add_library(names STATIC n1.cpp n2.cpp n3.cpp)
   add_library(statics STATIC s1.cpp s2.cpp)
@@ -34,6 +35,7 @@ if(PLANTED)
   add_library(types STATIC t1.cpp t2.cpp)
   add_library(macros STATIC m1.cpp m2.cpp)
   add_library(cmacros STATIC x1.c x2.c)
+  add_library(hidden STATIC h1.cpp h2.cpp)
 endif()
 EOF
 cat >"$tree/shared.h" <<'EOF'
@@ -85,6 +87,31 @@ EOF
 printf '#define E_ROW 1\nint E(void) { return E_ROW; }\n#undef E_ROW\n' >"$tree/e.c"
 printf 'static int Half(int v) { return v / 2; }\nint F(void) { return Half(2); }\n' >"$tree/f.c"
 
+# Macros the preprocessor skips, undefines under a condition, or that only a comment or a text
+# holds: none is left defined.
+cat >"$tree/p1.cpp" <<'EOF'
+#if 0
+#define P_SKIPPED 1
+#endif
+#define P_ROW 2
+#if defined(P_ROW)
+#undef P_ROW
+#endif
+int P1() { return 1; }
+EOF
+cat >"$tree/p2.cpp" <<'EOF'
+#ifdef P_NEVER_DEFINED
+#define P_ALSO_SKIPPED 1
+#else
+#define P_KEPT 3
+#undef P_KEPT
+#endif
+const char* P2() { return R"(
+#define P_IN_TEXT 4
+)"; }
+// #define P_IN_COMMENT 5
+EOF
+
 # The planted breaches. n1 and n3 fall into two batches, so only the check sees their clash.
 cat >"$tree/n1.cpp" <<'EOF'
 namespace {
@@ -108,6 +135,17 @@ printf 'int M1() { return 1; }\n' >"$tree/m1.cpp"
 printf 'int M2() { return 2; }\n#define B_LEFT(x) x\n' >"$tree/m2.cpp"
 printf 'int X1(void) { return 1; }\n' >"$tree/x1.c"
 printf 'int X2(void) { return 2; }\n#define F_LEFT 2\n' >"$tree/x2.c"
+# A macro defined under a condition that holds, and one whose #undef only a comment and a text hold.
+printf '#if 1\n#define H_LEFT 1\n#endif\nint H1() { return H_LEFT; }\n' >"$tree/h1.cpp"
+cat >"$tree/h2.cpp" <<'EOF'
+#define H_HIDDEN 2
+/*
+#undef H_HIDDEN
+*/
+const char* H2() { return R"(
+#undef H_HIDDEN
+)"; }
+EOF
 
 # One build tree, configured without the planted targets and then with them: the second
 # configure finds the compilers known.
@@ -144,6 +182,8 @@ expected=(
   'types: its sources do not compile as one batch'
   'm2.cpp:2: the macro B_LEFT is still defined at the end of the file (macros)'
   'x2.c:2: the macro F_LEFT is still defined at the end of the file (cmacros)'
+  'h1.cpp:2: the macro H_LEFT is still defined at the end of the file (hidden)'
+  'h2.cpp:1: the macro H_HIDDEN is still defined at the end of the file (hidden)'
 )
 for line in "${expected[@]}"; do
   if ! grep -qF -- "$line" "$scratch/out"; then
@@ -152,7 +192,7 @@ for line in "${expected[@]}"; do
   fi
 done
 # Nothing of the sound targets is named beside the breaches.
-if grep -qE '(^|[ /])([abcd]\.cpp|[ef]\.c)[:]|\((one|two|three)\)|of (one|two|three):|^(one|two|three):' "$scratch/out"; then
+if grep -qE '(^|[ /])([abcd]\.cpp|p[12]\.cpp|[ef]\.c)[:]|\((one|two|three|conditions)\)|of (one|two|three|conditions):|^(one|two|three|conditions):' "$scratch/out"; then
   echo "FAIL: the report names a sound target or source:"
   status=1
 fi
