@@ -7,20 +7,31 @@
 # namespaces of two batches (an overload, which compiles), a file-static function and a
 # namespace's constant defined in two sources, a type twice, a macro left defined in a C++ and in
 # a C source. The sources use a small type of their own, not the standard library's headers, so
-# that the check's work is the check's question alone.
+# that the check's work is the check's question alone. The tree is configured once, with the
+# compilers that the main build determined (known_compilers.cmake), and the script starts no
+# process beyond CMake and the check.
 # Usage: check_unity_test.sh <repository root> <cmake> <clang++> <python3> [generator]
+#                            [the main build's CMakeFiles/<version>]
 set -euo pipefail
-repo=$(cd "$1" && pwd)
+cd "$1"
+repo=$PWD
 cmake=$2
 clang=$3
 python=$4
 generator=${5:-Ninja}
+known=${6:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-tree=$scratch/tree
-mkdir -p "$tree"
+tree=$scratch
 
-cat >"$tree/CMakeLists.txt" <<'EOF'
+# Writes its standard input (a here-document) to the file named.
+write() {
+  local text
+  IFS= read -r -d '' text || true
+  printf '%s' "$text" >"$1"
+}
+
+write "$tree/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.25)
 project(planted LANGUAGES C CXX)
 set(CMAKE_CXX_STANDARD 20)
@@ -28,17 +39,16 @@ add_library(one STATIC a.cpp b.cpp c.cpp)
 add_library(two STATIC d.cpp)
 add_library(three STATIC e.c f.c)
 add_library(conditions STATIC p1.cpp p2.cpp)
-if(PLANTED)
-  add_library(names STATIC n1.cpp n2.cpp n3.cpp)
-  add_library(statics STATIC s1.cpp s2.cpp)
-  add_library(constants STATIC k1.cpp k2.cpp)
-  add_library(types STATIC t1.cpp t2.cpp)
-  add_library(macros STATIC m1.cpp m2.cpp)
-  add_library(cmacros STATIC x1.c x2.c)
-  add_library(hidden STATIC h1.cpp h2.cpp)
-endif()
+# The planted breaches, a target each.
+add_library(names STATIC n1.cpp n2.cpp n3.cpp)
+add_library(statics STATIC s1.cpp s2.cpp)
+add_library(constants STATIC k1.cpp k2.cpp)
+add_library(types STATIC t1.cpp t2.cpp)
+add_library(macros STATIC m1.cpp m2.cpp)
+add_library(cmacros STATIC x1.c x2.c)
+add_library(hidden STATIC h1.cpp h2.cpp)
 EOF
-cat >"$tree/shared.h" <<'EOF'
+write "$tree/shared.h" <<'EOF'
 #pragma once
 struct Text {
   const char* bytes;
@@ -47,7 +57,7 @@ namespace {
 constexpr int kFirst = 1;
 }
 EOF
-cat >"$tree/a.cpp" <<'EOF'
+write "$tree/a.cpp" <<'EOF'
 #include "shared.h"
 using ::Text;
 namespace {
@@ -58,7 +68,7 @@ int Twice(int v) { return 2 * v; }
 int A() { return Twice(A_ROW(kFirst)); }
 #undef A_ROW
 EOF
-cat >"$tree/b.cpp" <<'EOF'
+write "$tree/b.cpp" <<'EOF'
 #include "shared.h"
 using ::Text;
 namespace {
@@ -67,7 +77,7 @@ int Half(int v) { return v / 2; }
 }  // namespace
 int B() { return Half(kFirst); }
 EOF
-cat >"$tree/c.cpp" <<'EOF'
+write "$tree/c.cpp" <<'EOF'
 #include "shared.h"
 namespace one {
 namespace {
@@ -78,7 +88,7 @@ struct Row {
 int C() { return Row{kFirst}.value; }
 }  // namespace one
 EOF
-cat >"$tree/d.cpp" <<'EOF'
+write "$tree/d.cpp" <<'EOF'
 namespace {
 int Twice(int v) { return v + v; }
 }  // namespace
@@ -89,7 +99,7 @@ printf 'static int Half(int v) { return v / 2; }\nint F(void) { return Half(2); 
 
 # Macros the preprocessor skips, undefines under a condition, or that only a comment or a text
 # holds: none is left defined.
-cat >"$tree/p1.cpp" <<'EOF'
+write "$tree/p1.cpp" <<'EOF'
 #if 0
 #define P_SKIPPED 1
 #endif
@@ -99,7 +109,7 @@ cat >"$tree/p1.cpp" <<'EOF'
 #endif
 int P1() { return 1; }
 EOF
-cat >"$tree/p2.cpp" <<'EOF'
+write "$tree/p2.cpp" <<'EOF'
 #ifdef P_NEVER_DEFINED
 #define P_ALSO_SKIPPED 1
 #else
@@ -113,14 +123,14 @@ const char* P2() { return R"(
 EOF
 
 # The planted breaches. n1 and n3 fall into two batches, so only the check sees their clash.
-cat >"$tree/n1.cpp" <<'EOF'
+write "$tree/n1.cpp" <<'EOF'
 namespace {
 int Twice(int v) { return 2 * v; }
 }  // namespace
 int N1() { return Twice(1); }
 EOF
 printf 'int N2() { return 2; }\n' >"$tree/n2.cpp"
-cat >"$tree/n3.cpp" <<'EOF'
+write "$tree/n3.cpp" <<'EOF'
 int N3();
 namespace { int Twice(long v) { return static_cast<int>(v); } }
 int N3() { return Twice(3L); }
@@ -137,7 +147,7 @@ printf 'int X1(void) { return 1; }\n' >"$tree/x1.c"
 printf 'int X2(void) { return 2; }\n#define F_LEFT 2\n' >"$tree/x2.c"
 # A macro defined under a condition that holds, and one whose #undef only a comment and a text hold.
 printf '#if 1\n#define H_LEFT 1\n#endif\nint H1() { return H_LEFT; }\n' >"$tree/h1.cpp"
-cat >"$tree/h2.cpp" <<'EOF'
+write "$tree/h2.cpp" <<'EOF'
 #define H_HIDDEN 2
 /*
 #undef H_HIDDEN
@@ -147,29 +157,52 @@ const char* H2() { return R"(
 )"; }
 EOF
 
-# One build tree, configured without the planted targets and then with them: the second
-# configure finds the compilers known.
-configure() {
-  "$cmake" -S "$tree" -B "$tree/build" -G "$generator" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DPLANTED="$1" >"$scratch/configure.out" 2>&1 || {
-    cat "$scratch/configure.out"
-    exit 1
-  }
+# One configure with every target. The sound targets' part of its compile database, in the tree's
+# own folder, is what a tree without the planted targets configures to.
+"$cmake" -S "$tree" -B "$tree/build" -G "$generator" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_PROJECT_INCLUDE_BEFORE="$repo/tests/unity/known_compilers.cmake" \
+  -DQV_KNOWN_COMPILERS="$known" >"$scratch/configure.out" 2>&1 || {
+  echo "FAIL: the small project does not configure:"
+  IFS= read -r -d '' text <"$scratch/configure.out" || true
+  printf '%s' "$text"
+  exit 1
 }
-run() { "$python" "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 4 "$tree/build" >"$scratch/out" 2>&1; }
+sound=() entry=''
+while IFS= read -r line; do
+  case $line in
+    '[' | ']') ;;
+    '{') entry=$line ;;
+    '}' | '},')
+      [[ $entry =~ CMakeFiles/(names|statics|constants|types|macros|cmacros|hidden)\.dir/ ]] || sound+=("$entry"$'\n}')
+      entry='' ;;
+    *) entry+=$'\n'$line ;;
+  esac
+done <"$tree/build/compile_commands.json"
+database='['
+for entry in "${sound[@]}"; do
+  [ "$database" = '[' ] || database+=','
+  database+=$'\n'$entry
+done
+printf '%s\n]\n' "$database" >"$tree/compile_commands.json"
+
+# Runs the check on a build tree; its report goes to $report.
+run() {
+  local status=0
+  "$python" "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 4 "$1" >"$scratch/out" 2>&1 || status=$?
+  IFS= read -r -d '' report <"$scratch/out" || true
+  return $status
+}
 
 status=0
-configure OFF
-if ! run; then
+if ! run "$tree"; then
   echo "FAIL: a tree that keeps the rules was refused:"
-  cat "$scratch/out"
+  echo "$report"
   status=1
 fi
 
-configure ON
-if run; then
+if run "$tree/build"; then
   echo "FAIL: the planted breaches passed the check:"
-  cat "$scratch/out"
+  echo "$report"
   status=1
 fi
 # What the report must say of each breach.
@@ -186,17 +219,21 @@ expected=(
   'h2.cpp:1: the macro H_HIDDEN is still defined at the end of the file (hidden)'
 )
 for line in "${expected[@]}"; do
-  if ! grep -qF -- "$line" "$scratch/out"; then
+  if [[ $report != *"$line"* ]]; then
     echo "FAIL: the report does not say '$line':"
     status=1
   fi
 done
 # Nothing of the sound targets is named beside the breaches.
-if grep -qE '(^|[ /])([abcd]\.cpp|p[12]\.cpp|[ef]\.c)[:]|\((one|two|three|conditions)\)|of (one|two|three|conditions):|^(one|two|three|conditions):' "$scratch/out"; then
-  echo "FAIL: the report names a sound target or source:"
-  status=1
-fi
-[ $status -eq 0 ] || cat "$scratch/out"
+sound_named='(^|[ /])([abcd]\.cpp|p[12]\.cpp|[ef]\.c)[:]|\((one|two|three|conditions)\)|of (one|two|three|conditions):|^(one|two|three|conditions):'
+while IFS= read -r line; do
+  if [[ $line =~ $sound_named ]]; then
+    echo "FAIL: the report names a sound target or source:"
+    status=1
+    break
+  fi
+done <<<"$report"
+[ $status -eq 0 ] || echo "$report"
 
 [ $status -eq 0 ] && echo "check-unity: every planted breach was refused, in one run"
 exit $status

@@ -4,23 +4,23 @@
 # its includer included before it, both build; the pass names each of them and no other file. Once
 # each includes what it uses, the pass passes.
 # The sources use small types of their own, not the standard library's headers, so that each
-# compile is the pass's question alone.
-# Usage: compile_alone_test.sh <repository root> <cmake> <python3>
+# compile is the pass's question alone. The project is configured with the compilers that the main
+# build determined (known_compilers.cmake); its target is a library of objects, which the build
+# compiles without archiving them (the pass reads the compile database and Ninja's dependency
+# records); the script starts no process beyond CMake, Ninja, the compiler and the pass.
+# Usage: compile_alone_test.sh <repository root> <cmake> <python3> [the main build's CMakeFiles/<version>]
 set -euo pipefail
-repo=$(cd "$1" && pwd)
+cd "$1"
+repo=$PWD
 cmake=$2
 python=$3
+known=${4:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-tree=$scratch/tree
-mkdir -p "$tree"
+tree=$scratch
 
-cat >"$tree/CMakeLists.txt" <<'CMAKE'
-cmake_minimum_required(VERSION 3.25)
-project(planted LANGUAGES CXX)
-set(CMAKE_CXX_STANDARD 20)
-add_library(one STATIC a.cpp b.cpp c.cpp d.cpp)
-CMAKE
+printf 'cmake_minimum_required(VERSION 3.25)\nproject(planted LANGUAGES CXX)\nset(CMAKE_CXX_STANDARD 20)\n%s\n' \
+  'add_library(one OBJECT a.cpp b.cpp c.cpp d.cpp)' >"$tree/CMakeLists.txt"
 printf '#pragma once\nstruct List {\n  int size;\n};\n' >"$tree/list.h"
 printf '#pragma once\nstruct Text {\n  const char* bytes;\n  int size;\n};\n' >"$tree/text.h"
 printf '#include "list.h"\nint A() { return List{1}.size; }\n' >"$tree/a.cpp"
@@ -30,49 +30,69 @@ printf '#include "text.h"\nint D() { return Text{"d", 1}.size; }\n' >"$tree/d.cp
 printf '#pragma once\n#include "text.h"\ninline Text Name() { return Text{"sound", 5}; }\n' >"$tree/sound.h"
 printf '#pragma once\ninline int Size(const Text& text) { return text.size; }\n' >"$tree/needs.h"
 
+# The text of a file, into $text.
+slurp() {
+  text=''
+  IFS= read -r -d '' text <"$1" || true
+}
 build() {
-  "$cmake" --build "$tree/build" >>"$scratch/build.out" 2>&1 || {
+  ninja -C "$tree/build" >>"$scratch/build.out" 2>&1 || {
     echo "FAIL: the small project does not build:"
-    cat "$scratch/build.out"
+    slurp "$scratch/build.out"
+    printf '%s' "$text"
     exit 1
   }
 }
-run() { "$python" "$repo/tools/compile-alone.py" --root "$tree" -j 2 "$tree/build" >"$scratch/out" 2>&1; }
+# Runs the pass; its report goes to $report.
+run() {
+  local status=0
+  "$python" "$repo/tools/compile-alone.py" --root "$tree" -j 2 "$tree/build" >"$scratch/out" 2>&1 || status=$?
+  slurp "$scratch/out"
+  report=$text
+  return $status
+}
 
 status=0
 "$cmake" -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$scratch/build.out" 2>&1 || {
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_PROJECT_INCLUDE_BEFORE="$repo/tests/unity/known_compilers.cmake" \
+  -DQV_KNOWN_COMPILERS="$known" >"$scratch/build.out" 2>&1 || {
   echo "FAIL: the small project does not configure:"
-  cat "$scratch/build.out"
+  slurp "$scratch/build.out"
+  printf '%s' "$text"
   exit 1
 }
 build
 if run; then
   echo "FAIL: the pass passed a source and a header that do not compile alone:"
-  cat "$scratch/out"
+  echo "$report"
   status=1
 fi
 for expected in "b.cpp does not compile alone" "needs.h (one) does not compile alone"; do
-  if ! grep -qF "$expected" "$scratch/out"; then
+  if [[ $report != *"$expected"* ]]; then
     echo "FAIL: the report does not say '$expected':"
-    cat "$scratch/out"
+    echo "$report"
     status=1
   fi
 done
 for sound in a.cpp c.cpp d.cpp sound.h list.h text.h; do
-  if grep -q "^$sound.* does not compile alone" "$scratch/out"; then
-    echo "FAIL: the report names $sound, which compiles alone:"
-    cat "$scratch/out"
-    status=1
-  fi
+  while IFS= read -r line; do
+    if [[ $line == "$sound"*" does not compile alone"* ]]; then
+      echo "FAIL: the report names $sound, which compiles alone:"
+      echo "$report"
+      status=1
+    fi
+  done <<<"$report"
 done
 
-printf '#include "list.h"\n' | cat - "$tree/b.cpp" >"$scratch/b.cpp" && mv "$scratch/b.cpp" "$tree/b.cpp"
-sed -i 's/^#pragma once$/#pragma once\n#include "text.h"/' "$tree/needs.h"
+# Each includes what it uses.
+slurp "$tree/b.cpp"
+printf '#include "list.h"\n%s' "$text" >"$tree/b.cpp"
+slurp "$tree/needs.h"
+printf '%s' "${text/#'#pragma once'$'\n'/'#pragma once'$'\n''#include "text.h"'$'\n'}" >"$tree/needs.h"
 build
 if ! run; then
   echo "FAIL: the pass refused sources and headers that include what they use:"
-  cat "$scratch/out"
+  echo "$report"
   status=1
 fi
 
