@@ -10,12 +10,15 @@
 # block that breaks the rule and fails; on success prints one line.
 # Usage: tools/check-editions.sh [root]   (default: this repository)
 set -euo pipefail
-root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
-cd "$root"
-find . \( -name .git -o -name 'build*' \) -prune -o -type f \
-  \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.inc' \) -print0 |
-  { xargs -0 -r grep -l -e QV_EDITION_V1 -- || true; } |
-  sed 's#^\./##' | LC_ALL=C sort |
+here=${BASH_SOURCE%/*}
+[ "$here" != "$BASH_SOURCE" ] || here=.
+source "$here/sources.sh"
+cd "${1:-$here/..}"
+source_files
+# The files that name the switch, in the order given (/dev/null: grep reads no input when there is
+# no file); the verdict is awk's.
+set +o pipefail
+grep -l -e QV_EDITION_V1 -- "${files[@]}" /dev/null |
   awk '
     # The code of a line without its comments and the contents of its literals; a block comment
     # or raw string left open carries over to the next line (inComment, rawEnd).

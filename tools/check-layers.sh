@@ -8,17 +8,19 @@
 # each source in a folder without a row, and fails; on success prints one line.
 # Usage: tools/check-layers.sh [root]   (default: this repository)
 set -euo pipefail
-root=$(cd "${1:-$(dirname "$0")/..}" && pwd)
+here=${BASH_SOURCE%/*}
+[ "$here" != "$BASH_SOURCE" ] || here=.
+source "$here/sources.sh"
+cd "${1:-$here/..}"
+root=$PWD
 doc=$root/docs/ARCHITECTURE.md
 if [ ! -f "$doc" ]; then
   echo "check-layers: no docs/ARCHITECTURE.md under $root" >&2
   exit 2
 fi
-cd "$root"
-find . \( -name .git -o -name 'build*' \) -prune -o -type f \
-  \( -name '*.h' -o -name '*.hpp' -o -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.inc' \) -printf '%P\n' |
-  LC_ALL=C sort |
-  awk -v doc="$doc" '
+source_files
+printf -v list '%s\n' "${files[@]}"
+awk -v doc="$doc" '
     # The backticked names of a text, into list[1..n]; returns n.
     function names(text, list,   n) {
       n = 0
@@ -68,6 +70,7 @@ find . \( -name .git -o -name 'build*' \) -prune -o -type f \
         exit
       }
     }
+    $0 == "" { next }
     {
       file = $0
       folder = 0
@@ -140,4 +143,4 @@ find . \( -name .git -o -name 'build*' \) -prune -o -type f \
         exit 1
       }
       print "check-layers: " checked " files follow the layer table"
-    }'
+    }' <<<"${list%$'\n'}"

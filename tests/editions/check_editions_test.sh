@@ -2,17 +2,25 @@
 # The edition check on a small tree: sources that keep the rule pass (blocks beside their groups,
 # different accessors per edition, a difference inside one body, a whole class of one edition,
 # braces in comments and texts); each planted breach, alone, makes it fail and names the file and
-# line: one function with a body per edition, and a block across an access label.
+# line: one function with a body per edition, and a block across an access label. The script
+# starts no process beyond the check.
 # Usage: check_editions_test.sh <repository root>
 set -euo pipefail
-repo=$(cd "$1" && pwd)
+cd "$1"
+repo=$PWD
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# Writes its standard input (a here-document) to the file named.
+write() {
+  local text
+  IFS= read -r -d '' text || true
+  printf '%s' "$text" >"$1"
+}
+
 make_tree() {
-  rm -rf "$scratch/tree"
   mkdir -p "$scratch/tree/core"
-  cat >"$scratch/tree/core/record.h" <<'EOF'
+  write "$scratch/tree/core/record.h" <<'EOF'
 #pragma once
 
 #include "edition/export.h"
@@ -49,7 +57,7 @@ class TExtra {
 };
 #endif
 EOF
-  cat >"$scratch/tree/core/record.cpp" <<'EOF'
+  write "$scratch/tree/core/record.cpp" <<'EOF'
 #include "core/record.h"
 
 int TRecord::Get() const {
@@ -67,13 +75,20 @@ int TRecord::Get() const {
 EOF
 }
 
-run() { "$repo/tools/check-editions.sh" "$scratch/tree" >"$scratch/out" 2>&1; }
+# Runs the check on the tree; its report goes to $report.
+run() {
+  local status=0
+  "$repo/tools/check-editions.sh" "$scratch/tree" >"$scratch/out" 2>&1 || status=$?
+  report=''
+  IFS= read -r -d '' report <"$scratch/out" || true
+  return $status
+}
 
 status=0
 make_tree
 if ! run; then
   echo "FAIL: a tree that keeps the rule was refused:"
-  cat "$scratch/out"
+  echo "$report"
   status=1
 fi
 
@@ -82,18 +97,20 @@ cases=(
   'core/twobodies.cpp|#include "core/record.h"\n\n#if QV_EDITION_V1\nint TRecord::Get() const { return 1; }\n#else\nint TRecord::Get() const {\n  return 2;\n}\n#endif\n|core/twobodies.cpp:3: the edition block defines TRecord::Get in two branches'
   'core/spanning.h|class TSpan {\n public:\n  void Run();\n#if QV_EDITION_V1\n  void Old();\n\n private:\n  int old_ = 0;\n#endif\n};\n|core/spanning.h:7: an access label inside the edition block opened at line 4'
 )
+# Each planted in the sound tree alone: the file is emptied after its case (an empty file names no
+# edition, so the check reads it no more).
 for c in "${cases[@]}"; do
   IFS='|' read -r file text expected <<<"$c"
-  make_tree
   printf "$text" >"$scratch/tree/$file"
   if run; then
     echo "FAIL: planted $file and the check passed"
     status=1
-  elif ! grep -qF "$expected" "$scratch/out"; then
+  elif [[ $report != *"$expected"* ]]; then
     echo "FAIL: planted $file; the report does not say '$expected':"
-    cat "$scratch/out"
+    echo "$report"
     status=1
   fi
+  : >"$scratch/tree/$file"
 done
 
 [ $status -eq 0 ] && echo "check-editions: both planted breaches were refused"

@@ -4,19 +4,28 @@
 # by file and line.
 # Usage: check_layers_test.sh <repository root>
 set -euo pipefail
-repo=$(cd "$1" && pwd)
+cd "$1"
+repo=$PWD
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+tree=$scratch/tree
 
-# A tree that follows the table, made once in $scratch/sound and copied for each case: own
-# folder, allowed folders and headers, a file's own row, an internal header from its own folder,
-# its folder's tests and a row that names it (one row is added to the copied table for that).
+# A tree that follows the table: own folder, allowed folders and headers, a file's own row, an
+# internal header from its own folder, its folder's tests and a row that names it (one row is
+# added to the copied table for that); and the empty folders that cases below plant files in. The
+# script starts no process beyond the check.
 make_sound_tree() {
-  local tree=$scratch/sound
   mkdir -p "$tree/docs" "$tree/text" "$tree/platform" "$tree/util/internal" "$tree/core" \
-    "$tree/outside/tessera" "$tree/tests/util" "$tree/tests/core"
-  sed '/^| `core\/` |/a | `core/planted.cpp` | a file whose row names an internal header | `util/internal/pathtext.h` | no |' \
-    "$repo/docs/ARCHITECTURE.md" >"$tree/docs/ARCHITECTURE.md"
+    "$tree/outside/tessera" "$tree/tests/util" "$tree/tests/core" "$tree/newfolder" "$tree/fuzz"
+  local line
+  table=''
+  while IFS= read -r line || [ -n "$line" ]; do
+    table+=$line$'\n'
+    if [[ $line == '| `core/` |'* ]]; then
+      table+='| `core/planted.cpp` | a file whose row names an internal header | `util/internal/pathtext.h` | no |'$'\n'
+    fi
+  done <"$repo/docs/ARCHITECTURE.md"
+  printf '%s' "$table" >"$tree/docs/ARCHITECTURE.md"
   printf '#include <string>\n' >"$tree/util/internal/pathtext.h"
   printf '#include "util/internal/pathtext.h"\n' >"$tree/util/pathtext.cpp"
   printf '#include "util/internal/pathtext.h"\n' >"$tree/tests/util/pathtext_test.cpp"
@@ -30,19 +39,30 @@ make_sound_tree() {
   printf '#include <sys/stat.h>\n#include "session/login.h"\n' >"$tree/tests/login_test.cpp"
 }
 
-# A copy of the sound tree in $scratch/<name>.
-copy_tree() { cp -R "$scratch/sound" "$scratch/$1"; }
-
-# Runs the check on the tree $scratch/<name>; its report goes to $scratch/<name>.out.
-run() { "$repo/tools/check-layers.sh" "$scratch/$1" >"$scratch/$1.out" 2>&1; }
+# Runs the check on the tree; its report goes to $report.
+run() {
+  local status=0
+  "$repo/tools/check-layers.sh" "$tree" >"$scratch/out" 2>&1 || status=$?
+  report=''
+  IFS= read -r -d '' report <"$scratch/out" || true
+  return $status
+}
 
 status=0
 make_sound_tree
-if ! run sound; then
+if ! run; then
   echo "FAIL: a tree that follows the table was refused:"
-  cat "$scratch/sound.out"
+  echo "$report"
   status=1
 fi
+
+# Without its table the check cannot pass (the sound tree, its table's heading renamed).
+printf '%s' "${table/$'\n## Layers\n'/$'\n## Floors\n'}" >"$tree/docs/ARCHITECTURE.md"
+if run; then
+  echo "FAIL: the check passed without a layer table"
+  status=1
+fi
+printf '%s' "$table" >"$tree/docs/ARCHITECTURE.md"
 
 # Each case: file, the line planted at its end, and what the report must name (LINE: the planted
 # line's number).
@@ -62,13 +82,12 @@ cases=(
   'fuzz/ini.cpp|#include "util/internal/pathtext.h"|fuzz/ini.cpp:LINE: "util/internal/pathtext.h" is internal to util/'
   'core/planted.cpp|#include "util/internal/regvalues.h"|core/planted.cpp:LINE: "util/internal/regvalues.h" is internal to util/'
 )
-# Every case planted in one copy of the sound tree, each at the end of its file: the check
-# refuses the tree and its report names each planted line (it reports every include it refuses).
-copy_tree planted
+# Every case planted in the sound tree, each at the end of its file: the check refuses the tree
+# and its report names each planted line (it reports every include it refuses).
 expects=()
 for c in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$c"
-  path=$scratch/planted/$file
+  path=$tree/$file
   [ -d "${path%/*}" ] || mkdir -p "${path%/*}"
   count=0
   if [ -f "$path" ]; then
@@ -78,12 +97,11 @@ for c in "${cases[@]}"; do
   printf '%s\n' "$line" >>"$path"
   expects+=("${expected//LINE/$((count + 1))}")
 done
-if run planted; then
+if run; then
   echo "FAIL: the check passed a tree with every planted include:"
-  cat "$scratch/planted.out"
+  echo "$report"
   status=1
 fi
-report=$(<"$scratch/planted.out")
 for i in "${!cases[@]}"; do
   if [[ $report != *"${expects[$i]}"* ]]; then
     IFS='|' read -r file line expected <<<"${cases[$i]}"
@@ -94,14 +112,6 @@ done
 if [ $status -ne 0 ]; then
   echo "The report:"
   echo "$report"
-fi
-
-# Without its table the check cannot pass.
-copy_tree untabled
-sed -i 's/^## Layers$/## Floors/' "$scratch/untabled/docs/ARCHITECTURE.md"
-if run untabled; then
-  echo "FAIL: the check passed without a layer table"
-  status=1
 fi
 
 [ $status -eq 0 ] && echo "check-layers: every planted wrong include was refused"
