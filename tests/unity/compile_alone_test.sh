@@ -53,7 +53,9 @@ run() {
 }
 
 status=0
-"$cmake" -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
+# The compiler alone, whatever launcher the environment names: the project's files are new on every
+# run, so a compiler cache would only store them.
+CMAKE_CXX_COMPILER_LAUNCHER='' "$cmake" -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_PROJECT_INCLUDE_BEFORE="$repo/tests/unity/known_compilers.cmake" \
   -DQV_KNOWN_COMPILERS="$known" >"$scratch/build.out" 2>&1 || {
   echo "FAIL: the small project does not configure:"
