@@ -10,13 +10,7 @@ cd "$1"
 repo=$PWD
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-
-# Writes its standard input (a here-document) to the file named.
-write() {
-  local text
-  IFS= read -r -d '' text || true
-  printf '%s' "$text" >"$1"
-}
+source "$repo/tests/support/checkrun.sh"
 
 make_tree() {
   mkdir -p "$scratch/tree/core"
@@ -76,13 +70,7 @@ EOF
 }
 
 # Runs the check on the tree; its report goes to $report.
-run() {
-  local status=0
-  "$repo/tools/check-editions.sh" "$scratch/tree" >"$scratch/out" 2>&1 || status=$?
-  report=''
-  IFS= read -r -d '' report <"$scratch/out" || true
-  return $status
-}
+run() { run_report "$repo/tools/check-editions.sh" "$scratch/tree"; }
 
 status=0
 make_tree

@@ -9,6 +9,7 @@ repo=$PWD
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch/tree
+source "$repo/tests/support/checkrun.sh"
 
 # A tree that follows the table: own folder, allowed folders and headers, a file's own row, an
 # internal header from its own folder, its folder's tests and a row that names it (one row is
@@ -40,13 +41,7 @@ make_sound_tree() {
 }
 
 # Runs the check on the tree; its report goes to $report.
-run() {
-  local status=0
-  "$repo/tools/check-layers.sh" "$tree" >"$scratch/out" 2>&1 || status=$?
-  report=''
-  IFS= read -r -d '' report <"$scratch/out" || true
-  return $status
-}
+run() { run_report "$repo/tools/check-layers.sh" "$tree"; }
 
 status=0
 make_sound_tree

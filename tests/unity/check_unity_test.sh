@@ -8,7 +8,7 @@
 # namespace's constant defined in two sources, a type twice, a macro left defined in a C++ and in
 # a C source. The sources use a small type of their own, not the standard library's headers, so
 # that the check's work is the check's question alone. The tree is configured once, with the
-# compilers that the main build determined (known_compilers.cmake), and the script starts no
+# compilers that the main build determined (small_project.sh), and the script starts no
 # process beyond CMake and the check.
 # Usage: check_unity_test.sh <repository root> <cmake> <clang++> <python3> [generator]
 #                            [the main build's CMakeFiles/<version>]
@@ -23,13 +23,8 @@ known=${6:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch
-
-# Writes its standard input (a here-document) to the file named.
-write() {
-  local text
-  IFS= read -r -d '' text || true
-  printf '%s' "$text" >"$1"
-}
+source "$repo/tests/support/checkrun.sh"
+source "$repo/tests/unity/small_project.sh"
 
 write "$tree/CMakeLists.txt" <<'EOF'
 cmake_minimum_required(VERSION 3.25)
@@ -159,14 +154,7 @@ EOF
 
 # One configure with every target. The sound targets' part of its compile database, in the tree's
 # own folder, is what a tree without the planted targets configures to.
-"$cmake" -S "$tree" -B "$tree/build" -G "$generator" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_PROJECT_INCLUDE_BEFORE="$repo/tests/unity/known_compilers.cmake" \
-  -DQV_KNOWN_COMPILERS="$known" >"$scratch/configure.out" 2>&1 || {
-  echo "FAIL: the small project does not configure:"
-  IFS= read -r -d '' text <"$scratch/configure.out" || true
-  printf '%s' "$text"
-  exit 1
-}
+configure_small "$generator"
 sound=() entry=''
 while IFS= read -r line; do
   case $line in
@@ -186,12 +174,7 @@ done
 printf '%s\n]\n' "$database" >"$tree/compile_commands.json"
 
 # Runs the check on a build tree; its report goes to $report.
-run() {
-  local status=0
-  "$python" "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 4 "$1" >"$scratch/out" 2>&1 || status=$?
-  IFS= read -r -d '' report <"$scratch/out" || true
-  return $status
-}
+run() { run_report "$python" "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 4 "$1"; }
 
 status=0
 if ! run "$tree"; then

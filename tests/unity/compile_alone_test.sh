@@ -5,7 +5,7 @@
 # each includes what it uses, the pass passes.
 # The sources use small types of their own, not the standard library's headers, so that each
 # compile is the pass's question alone. The project is configured with the compilers that the main
-# build determined (known_compilers.cmake); its target is a library of objects, which the build
+# build determined (small_project.sh); its target is a library of objects, which the build
 # compiles without archiving them (the pass reads the compile database and Ninja's dependency
 # records); the script starts no process beyond CMake, Ninja, the compiler and the pass.
 # Usage: compile_alone_test.sh <repository root> <cmake> <python3> [the main build's CMakeFiles/<version>]
@@ -18,6 +18,8 @@ known=${4:-}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 tree=$scratch
+source "$repo/tests/support/checkrun.sh"
+source "$repo/tests/unity/small_project.sh"
 
 printf 'cmake_minimum_required(VERSION 3.25)\nproject(planted LANGUAGES CXX)\nset(CMAKE_CXX_STANDARD 20)\n%s\n' \
   'add_library(one OBJECT a.cpp b.cpp c.cpp d.cpp)' >"$tree/CMakeLists.txt"
@@ -30,11 +32,6 @@ printf '#include "text.h"\nint D() { return Text{"d", 1}.size; }\n' >"$tree/d.cp
 printf '#pragma once\n#include "text.h"\ninline Text Name() { return Text{"sound", 5}; }\n' >"$tree/sound.h"
 printf '#pragma once\ninline int Size(const Text& text) { return text.size; }\n' >"$tree/needs.h"
 
-# The text of a file, into $text.
-slurp() {
-  text=''
-  IFS= read -r -d '' text <"$1" || true
-}
 build() {
   ninja -C "$tree/build" >>"$scratch/build.out" 2>&1 || {
     echo "FAIL: the small project does not build:"
@@ -44,25 +41,12 @@ build() {
   }
 }
 # Runs the pass; its report goes to $report.
-run() {
-  local status=0
-  "$python" "$repo/tools/compile-alone.py" --root "$tree" -j 2 "$tree/build" >"$scratch/out" 2>&1 || status=$?
-  slurp "$scratch/out"
-  report=$text
-  return $status
-}
+run() { run_report "$python" "$repo/tools/compile-alone.py" --root "$tree" -j 2 "$tree/build"; }
 
 status=0
 # The compiler alone, whatever launcher the environment names: the project's files are new on every
 # run, so a compiler cache would only store them.
-CMAKE_CXX_COMPILER_LAUNCHER='' "$cmake" -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=2 \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_PROJECT_INCLUDE_BEFORE="$repo/tests/unity/known_compilers.cmake" \
-  -DQV_KNOWN_COMPILERS="$known" >"$scratch/build.out" 2>&1 || {
-  echo "FAIL: the small project does not configure:"
-  slurp "$scratch/build.out"
-  printf '%s' "$text"
-  exit 1
-}
+CMAKE_CXX_COMPILER_LAUNCHER='' configure_small Ninja
 build
 if run; then
   echo "FAIL: the pass passed a source and a header that do not compile alone:"
