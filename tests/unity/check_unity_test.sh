@@ -173,8 +173,9 @@ for entry in "${sound[@]}"; do
 done
 printf '%s\n]\n' "$database" >"$tree/compile_commands.json"
 
-# Runs the check on a build tree; its report goes to $report.
-run() { run_report "$python" "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 4 "$1"; }
+# Runs the check on a build tree; its report goes to $report. Two workers, side by side: more take
+# no less time over these small units, only more processes.
+run() { run_report "$python" "$repo/tools/check-unity.py" --clang "$clang" --root "$tree" -j 2 "$1"; }
 
 status=0
 if ! run "$tree"; then
