@@ -12,15 +12,18 @@ Usage: tests/host/hostile_installation_test.py [-j N] QVHOST SAMPLE_FOLDER LIBRA
 """
 
 import argparse
+import collections
 import concurrent.futures
 import os
 import queue
+import select
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
-import threading
+import time
 
 # Seconds a whole run may take, and the megabytes it may hold at its peak: the main job takes a
 # fraction of a second and some tens of megabytes (under the sanitizers too).
@@ -32,33 +35,124 @@ JOB = ["InitModule:APPNAM=QVDemo ;CONTYP=1",
        "Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818", "GetSysInfo:SYSTYP=USRINF",
        "SetAlive", "Logout"]
 
+# What the snapshot holds at a path: its kind (S_IFDIR, S_IFREG or S_IFLNK), mode bits, times,
+# and a file's bytes or a link's target.
+Entry = collections.namedtuple("Entry", "kind mode atime_ns mtime_ns data")
 
-def snapshot(sample, pristine):
-    """The sample as it stands, its libraries linked rather than copied. Other tests run on the
-    sample meanwhile, so a file that goes away while it is copied is left out."""
-    os.mkdir(pristine)
-    for entry in os.listdir(sample):
-        source, target = os.path.join(sample, entry), os.path.join(pristine, entry)
+
+def entry_of(status, data=None, kind=None):
+    return Entry(kind or stat.S_IFMT(status.st_mode), stat.S_IMODE(status.st_mode), status.st_atime_ns,
+                 status.st_mtime_ns, data)
+
+
+def snapshot(sample):
+    """The sample as it stands, held in memory (some hundred kilobytes) by relative path, each
+    folder before its entries; its libraries linked rather than copied. Other tests run on the
+    sample meanwhile, so a file or folder that goes away while it is read is left out."""
+    entries = {}
+
+    def read(folder, prefix):
         try:
-            if entry == "bin":
-                os.symlink(source, target)
-            elif os.path.isdir(source):
-                shutil.copytree(source, target, symlinks=True)
+            listing = sorted(os.scandir(folder), key=lambda dir_entry: dir_entry.name)
+        except (FileNotFoundError, NotADirectoryError):
+            return
+        for dir_entry in listing:
+            relative = prefix + dir_entry.name
+            try:
+                status = dir_entry.stat(follow_symlinks=False)
+                if relative == "bin":
+                    entries[relative] = entry_of(status, dir_entry.path, stat.S_IFLNK)
+                elif stat.S_ISLNK(status.st_mode):
+                    entries[relative] = entry_of(status, os.readlink(dir_entry.path))
+                elif stat.S_ISDIR(status.st_mode):
+                    entries[relative] = entry_of(status)
+                    read(dir_entry.path, relative + "/")
+                else:
+                    with open(dir_entry.path, "rb") as f:
+                        entries[relative] = entry_of(status, f.read())
+            except (FileNotFoundError, NotADirectoryError):
+                pass
+
+    read(sample, "")
+    return entries
+
+
+def for_copy(entries, sample, copy):
+    """The snapshot as the copy in the folder holds it: its registry names the copy where it
+    named the sample."""
+    registry = entries["registry.reg"]
+    return dict(entries, **{"registry.reg": registry._replace(data=registry.data.replace(sample.encode(),
+                                                                                          copy.encode()))})
+
+
+def make(path, entry):
+    if entry.kind == stat.S_IFDIR:
+        os.mkdir(path)
+    elif entry.kind == stat.S_IFLNK:
+        os.symlink(entry.data, path)
+    else:
+        with open(path, "xb") as f:
+            f.write(entry.data)
+        os.chmod(path, entry.mode)
+        os.utime(path, ns=(entry.atime_ns, entry.mtime_ns))
+
+
+def unchanged(dir_entry, entry):
+    """Whether an entry of the copy is still what the snapshot holds: its kind and a link's
+    target, or its mode and a file's size, time and every byte (read only when it is a file of
+    its size)."""
+    status = dir_entry.stat(follow_symlinks=False)
+    if stat.S_IFMT(status.st_mode) != entry.kind:
+        return False
+    if entry.kind == stat.S_IFLNK:
+        return os.readlink(dir_entry.path) == entry.data
+    if stat.S_IMODE(status.st_mode) != entry.mode:
+        return False
+    if entry.kind == stat.S_IFDIR:
+        return True
+    if status.st_size != len(entry.data) or status.st_mtime_ns != entry.mtime_ns:
+        return False
+    fd = os.open(dir_entry.path, os.O_RDONLY | os.O_NOFOLLOW | os.O_CLOEXEC)
+    try:
+        return os.read(fd, len(entry.data) + 1) == entry.data
+    finally:
+        os.close(fd)
+
+
+def restore(copy, entries):
+    """Makes the folder what a fresh copy of the snapshot is, writing only what differs (the main
+    job writes its log and registry, a case its shape; a whole copy for each case costs more
+    than the job): an entry stays only while it is unchanged, everything else is removed and
+    made again, and the folders get back their modes and times."""
+    kept = set()
+
+    def visit(folder, prefix):
+        for dir_entry in list(os.scandir(folder)):
+            relative = prefix + dir_entry.name
+            entry = entries.get(relative)
+            if entry is not None and unchanged(dir_entry, entry):
+                kept.add(relative)
+                if entry.kind == stat.S_IFDIR:
+                    visit(dir_entry.path, relative + "/")
+            elif dir_entry.is_dir(follow_symlinks=False):
+                shutil.rmtree(dir_entry.path)
             else:
-                shutil.copy2(source, target)
-        except (shutil.Error, FileNotFoundError):
-            pass
+                os.unlink(dir_entry.path)
 
-
-def fresh_copy(pristine, sample, copy):
-    """A copy of the snapshot, its registry naming the copy where it named the sample."""
-    shutil.rmtree(copy, ignore_errors=True)
-    shutil.copytree(pristine, copy, symlinks=True)
-    registry = os.path.join(copy, "registry.reg")
-    with open(registry, "rb") as f:
-        text = f.read()
-    with open(registry, "wb") as f:
-        f.write(text.replace(sample.encode(), copy.encode()))
+    os.makedirs(copy, exist_ok=True)
+    visit(copy, "")
+    for relative, entry in entries.items():
+        if relative not in kept:
+            make(os.path.join(copy, relative), entry)
+    for relative, entry in reversed(entries.items()):
+        if entry.kind != stat.S_IFDIR:
+            continue
+        path = os.path.join(copy, relative)
+        status = os.lstat(path)
+        if stat.S_IMODE(status.st_mode) != entry.mode:
+            os.chmod(path, entry.mode)
+        if status.st_mtime_ns != entry.mtime_ns:
+            os.utime(path, ns=(entry.atime_ns, entry.mtime_ns))
 
 
 def make_shape(path, shape):
@@ -76,25 +170,38 @@ def make_shape(path, shape):
 
 def run_job(qvhost, library, copy):
     """The job's exit status (124 when stopped at the time limit, 128 and the signal when one
-    ended it), its peak memory in megabytes, and how many Logouts answered."""
+    ended it), its peak memory in megabytes, and how many Logouts answered. The limit holds for
+    the job's output and its end alike (a job may hang after closing its output); the job is
+    watched from this thread, without a timer's."""
     environment = dict(os.environ, QV_REGISTRY=os.path.join(copy, "registry.reg"))
     job = subprocess.Popen([qvhost, "--library", library] + JOB, env=environment, stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT)
-    stopped = threading.Event()
-
-    def stop():
-        stopped.set()
-        job.send_signal(signal.SIGKILL)
-
-    timer = threading.Timer(SECONDS, stop)
-    timer.start()
-    output = job.stdout.read()
-    job.stdout.close()
+    deadline = time.monotonic() + SECONDS
+    output, stopped, reading, ended = bytearray(), False, True, False
+    out, end = job.stdout.fileno(), os.pidfd_open(job.pid)
+    try:
+        # Until the output's end and the job's, or the job's end once it was stopped.
+        while reading or not ended:
+            if ended and stopped:
+                break
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 and not stopped:
+                job.send_signal(signal.SIGKILL)
+                stopped = True
+            watched = ([out] if reading else []) + ([] if ended else [end])
+            ready = select.select(watched, [], [], None if stopped else remaining)[0]
+            if out in ready:
+                chunk = os.read(out, 1 << 16)
+                output += chunk
+                reading = bool(chunk)
+            ended = ended or end in ready
+    finally:
+        os.close(end)
+        job.stdout.close()
     # wait4 gives this run's own peak, whatever runs beside it.
     _, code, usage = os.wait4(job.pid, 0)
-    timer.cancel()
     job.returncode = os.waitstatus_to_exitcode(code)
-    status = 124 if stopped.is_set() else job.returncode if job.returncode >= 0 else 128 - job.returncode
+    status = 124 if stopped else job.returncode if job.returncode >= 0 else 128 - job.returncode
     logouts = sum(1 for line in output.splitlines() if line.startswith(b"Logout: "))
     return status, usage.ru_maxrss // 1024, logouts
 
@@ -116,31 +223,27 @@ def main():
     args = parser.parse_args()
     qvhost, sample, library = args.qvhost, os.path.realpath(args.sample), os.path.realpath(args.library)
     with tempfile.TemporaryDirectory() as work:
-        pristine = os.path.join(work, "pristine")
-        snapshot(sample, pristine)
+        pristine = snapshot(sample)
         copy = os.path.join(work, "sample")
-        fresh_copy(pristine, sample, copy)
+        restore(copy, for_copy(pristine, sample, copy))
         status, peak, logouts = run_job(qvhost, library, copy)
         if status != 0 or logouts != 2 or peak >= MEGABYTES:
             print("FAILED: the untouched sample: exit status %d, %d MB, %d Logouts" % (status, peak, logouts))
             return 1
         # Every file of the installation but the libraries and the registry that names them.
-        files = []
-        for folder, dirs, names in os.walk(pristine):
-            if folder == pristine:
-                names.remove("registry.reg")
-            files += [os.path.relpath(os.path.join(folder, name), pristine) for name in names]
-        files.sort()
+        files = sorted(relative for relative, entry in pristine.items()
+                       if entry.kind != stat.S_IFDIR and relative not in ("bin", "registry.reg"))
         if len(files) < 20:
             print("FAILED: only %d files in the sample" % len(files))
             return 1
         copies = queue_of_copies(work, args.jobs)
+        snapshots = {copy: for_copy(pristine, sample, copy) for copy in list(copies.queue)}
 
         def one_case(case):
             file, shape = case
             copy = copies.get()
             try:
-                fresh_copy(pristine, sample, copy)
+                restore(copy, snapshots[copy])
                 make_shape(os.path.join(copy, file), shape)
                 status, peak, logouts = run_job(qvhost, library, copy)
             finally:
