@@ -16,14 +16,15 @@ fail() {
   failures=$((failures + 1))
 }
 
-# count_lines OUTPUT PATTERN: how many lines of the output match the extended regular expression
-# (bash's own matching: a process costs more here than the check).
-count_lines() {
+# expect_count N OUTPUT PATTERN MESSAGE: N lines of the output match the extended regular
+# expression. Bash's own matching, in this shell (no command substitution): a process costs more
+# here than the check.
+expect_count() {
   local line count=0
   while IFS= read -r line; do
-    [[ $line =~ $2 ]] && count=$((count + 1))
-  done <<<"$1"
-  echo "$count"
+    [[ $line =~ $3 ]] && count=$((count + 1))
+  done <<<"$2"
+  [ "$count" -eq "$1" ] || fail "$4"
 }
 
 # expect_line OUTPUT PATTERN: some line of the output matches the extended regular expression.
@@ -37,23 +38,35 @@ expect_line() {
 
 init='InitModule:APPNAM=QVDemo ;CONTYP=1'
 
-# address_of NAME SYMBOLS: the address nm gives the symbol.
+# run_apart COMMAND...: runs the command once, its standard output into out and its standard
+# error into errors, without a file: the errors go through the outer capture, then the output
+# after a separator line.
+run_apart() {
+  local both separator=$'\n\x1f-- standard output --\x1f\n'
+  both=$( { out=$("$@" 2>&3); printf '%s%s' "$separator" "$out"; } 3>&1)
+  errors=${both%%"$separator"*}
+  out=${both#*"$separator"}
+}
+
+# address_of NAME SYMBOLS: sets address to the address nm gives the symbol (empty when none).
 address_of() {
-  local address type symbol
+  local type symbol
   while read -r address type symbol; do
-    [ "$symbol" = "$1" ] && echo "$address" && return
+    [ "$symbol" = "$1" ] && return
   done <<<"$2"
+  address=
 }
 
 # Every ordinal of the library is the function of that name.
 check_ordinals() {
-  local pair name named ordinal symbols
+  local pair name named address symbols
   symbols=$(nm -D --defined-only "$1")
   for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
     name=${pair%:*}
-    named=$(address_of "$name" "$symbols")
-    ordinal=$(address_of "qv_ordinal_${pair#*:}" "$symbols")
-    [ -n "$named" ] && [ "$named" = "$ordinal" ] || fail "$(basename "$1"): ordinal ${pair#*:} is not $name"
+    address_of "$name" "$symbols"
+    named=$address
+    address_of "qv_ordinal_${pair#*:}" "$symbols"
+    [ -n "$named" ] && [ "$named" = "$address" ] || fail "${1##*/}: ordinal ${pair#*:} is not $name"
   done
 }
 
@@ -68,10 +81,10 @@ if [ "$edition" = base ]; then
   expect_line "$out" '^  QVCOM=-?[0-9]+$'
   expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
   expect_line "$out" '^  QVTESSERA=-?[0-9]+$'
-  [ "$(count_lines "$out" '^Login: 0$')" -eq 2 ] || fail "both logins should answer 0:"$'\n'"$out"
-  [ "$(count_lines "$out" '^GetSysInfo: 0$')" -eq 2 ] || fail "both sessions should answer GetSysInfo"
-  [ "$(count_lines "$out" '^SetAlive: 0$')" -eq 2 ] || fail "both sessions should answer SetAlive"
-  [ "$(count_lines "$out" '^Logout: 0$')" -eq 2 ] || fail "both sessions should log out"
+  expect_count 2 "$out" '^Login: 0$' "both logins should answer 0:"$'\n'"$out"
+  expect_count 2 "$out" '^GetSysInfo: 0$' "both sessions should answer GetSysInfo"
+  expect_count 2 "$out" '^SetAlive: 0$' "both sessions should answer SetAlive"
+  expect_count 2 "$out" '^Logout: 0$' "both sessions should log out"
   expect_line "$out" '^  LGNNAM=demo$'
   expect_line "$out" '^  ICCLGN=N$'
   expect_line "$out" '^  LGNNAM=carddemo$'
@@ -101,8 +114,7 @@ if [ "$edition" = base ]; then
 
   # The main job's dialog road (tools/run.sh --dialog): headless, the online login dialog closes at
   # once as cancelled and names its form on stderr.
-  errors=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>&1 >/dev/null)
-  out=$("$qvhost" "$init" 'Login:LGNTYP=1' 2>/dev/null)
+  run_apart "$qvhost" "$init" 'Login:LGNTYP=1'
   expect_line "$out" '^Login: -7$'
   expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
   expect_line "$errors" '^\[ShowModal\] TOnlineLoginFrm: 联机登录'  # its caption in UTF-8
@@ -142,20 +154,20 @@ if [ "$edition" = v1 ]; then
   expect_line "$out" '^InitModule: 0$'
   expect_line "$out" '^  QVCOM=-?[0-9]+$'
   expect_line "$out" '^  QVCRYPT=-?[0-9]+$'
-  [ "$(count_lines "$out" '^  QVTESSERA=')" -eq 0 ] || fail "this edition has no store to answer"
-  [ "$(count_lines "$out" '^Login: 0$')" -eq 3 ] || fail "the three logins should answer 0:"$'\n'"$out"
-  [ "$(count_lines "$out" '^GetSysInfo: 0$')" -eq 2 ] || fail "both sessions should answer GetSysInfo"
-  [ "$(count_lines "$out" '^SetAlive: 0$')" -eq 2 ] || fail "both sessions should answer SetAlive"
-  [ "$(count_lines "$out" '^Logout: 0$')" -eq 3 ] || fail "every session should log out"
+  expect_count 0 "$out" '^  QVTESSERA=' "this edition has no store to answer"
+  expect_count 3 "$out" '^Login: 0$' "the three logins should answer 0:"$'\n'"$out"
+  expect_count 2 "$out" '^GetSysInfo: 0$' "both sessions should answer GetSysInfo"
+  expect_count 2 "$out" '^SetAlive: 0$' "both sessions should answer SetAlive"
+  expect_count 3 "$out" '^Logout: 0$' "every session should log out"
   # The login result's sections, a line at a time; the type -1 login is carddemo's again.
   expect_line "$out" '^  \[USERINFO\]$'
-  [ "$(count_lines "$out" '^  LOGINNAME=carddemo$')" -eq 2 ] || fail "login -1 should reuse carddemo's credentials"
+  expect_count 2 "$out" '^  LOGINNAME=carddemo$' "login -1 should reuse carddemo's credentials"
   expect_line "$out" '^  LGNNAM=demo$'
   expect_line "$out" '^  ICCLGN=N$'
   expect_line "$out" '^  ICCNBR=6229000000000001$'
   # The online password in the result stays off the terminal.
-  [ "$(count_lines "$out" '^  PWD=[*]{8}$')" -eq 3 ] || fail "each login's PWD should be masked:"$'\n'"$out"
-  [ "$(count_lines "$out" '31415926|27182818')" -eq 0 ] || fail "a secret printed:"$'\n'"$out"
+  expect_count 3 "$out" '^  PWD=[*]{8}$' "each login's PWD should be masked:"$'\n'"$out"
+  expect_count 0 "$out" '31415926|27182818' "a secret printed:"$'\n'"$out"
   [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
 
   # A failed login leaves no session; the communication settings close at once without a display,
@@ -174,8 +186,7 @@ if [ "$edition" = v1 ]; then
   [ $status -eq 1 ] || fail "exit status $status after a failed call (1 expected)"
 
   # Its dialog road: headless, the online login dialog closes at once as cancelled.
-  errors=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=1' 2>&1 >/dev/null)
-  out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=1' 2>/dev/null)
+  run_apart "$qvhost" --library "$library" "$init" 'Login:LGNTYP=1'
   expect_line "$out" '^Login: -7$'
   expect_line "$out" '^  error: BAS0008 用户取消操作$'
   expect_line "$errors" '^\[ShowModal\] TOnlineLoginFrm: 联机登录'
@@ -188,7 +199,7 @@ fi
 out=$(QV_REGISTRY=/nowhere/registry.reg "$qvhost" "${use[@]}" "$init" 2>/dev/null)
 expect_line "$out" '^InitModule: -'
 expect_line "$out" '^  note: no registry file /nowhere/registry.reg [(]named by QV_REGISTRY[)]: set QV_REGISTRY '
-out=$(env -u QV_REGISTRY HOME=/nowhere XDG_CONFIG_HOME= "$qvhost" "${use[@]}" "$init" 2>/dev/null)
+out=$(unset QV_REGISTRY; HOME=/nowhere XDG_CONFIG_HOME= "$qvhost" "${use[@]}" "$init" 2>/dev/null)
 expect_line "$out" '^  note: no registry file /nowhere/.config/quorvane/registry.reg [(]QV_REGISTRY not set[)]'
 
 if [ $failures -ne 0 ]; then
