@@ -3,16 +3,24 @@
 # (__cxa_atexit), atexit, or a thread-local object with a destructor (__cxa_thread_atexit). A host
 # loads and frees the library at every session, and the C library keeps what each load registers.
 # The library's state goes at its unload instead (outside/standin/librarystate.h).
+# One nm lists every library's imports, each line after its file's name; bash reads them.
 set -euo pipefail
+imports=$(nm -D --undefined-only --print-file-name "$@")
+declare -A found
+while IFS= read -r line; do
+  symbol=${line##* }
+  symbol=${symbol%%@*}
+  case $symbol in
+    __cxa_atexit | atexit | __cxa_thread_atexit | __cxa_thread_atexit_impl) found[${line%:*}]+=" $symbol" ;;
+  esac
+done <<<"$imports"
 status=0
 for lib in "$@"; do
-  found=$(nm -D --undefined-only "$lib" | awk '{ print $NF }' | sed 's/@.*//' |
-    (grep -Ex '(__cxa_atexit|atexit|__cxa_thread_atexit(_impl)?)' || true))
-  if [ -n "$found" ]; then
-    echo "$(basename "$lib") registers exit handlers through:" $found
+  if [ -n "${found[$lib]:-}" ]; then
+    echo "${lib##*/} registers exit handlers through:${found[$lib]}"
     status=1
   else
-    echo "$(basename "$lib"): no exit handler"
+    echo "${lib##*/}: no exit handler"
   fi
 done
 exit $status
