@@ -6,9 +6,11 @@ users through InitModule, Login, GetSysInfo, SetAlive and Logout). Whatever each
 every call must answer, at once, and the process must end by itself: no hang, no crash, no file
 read whole into memory (the run's peak memory stays far below the files' size).
 
-The cases are independent: each runs on a copy of its own, as many side by side as -j says.
+The cases are independent: each runs on a copy of its own, as many side by side as -j says;
+--shape runs those of one shape only, so that a parallel test run can take each shape as an
+entry of its own.
 
-Usage: tests/host/hostile_installation_test.py [-j N] QVHOST SAMPLE_FOLDER LIBRARY
+Usage: tests/host/hostile_installation_test.py [-j N] [--shape SHAPE] QVHOST SAMPLE_FOLDER LIBRARY
 """
 
 import argparse
@@ -217,6 +219,7 @@ def queue_of_copies(work, count):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--shape", choices=SHAPES, help="the cases of this shape only")
     parser.add_argument("qvhost")
     parser.add_argument("sample")
     parser.add_argument("library")
@@ -256,7 +259,8 @@ def main():
             return "FAILED: %s as a %s: %s" % (file, shape, fault) if fault else None
 
         failures = 0
-        cases = [(file, shape) for file in files for shape in SHAPES]
+        shapes = [args.shape] if args.shape else SHAPES
+        cases = [(file, shape) for file in files for shape in shapes]
         with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
             for fault in pool.map(one_case, cases):
                 if fault:
@@ -265,7 +269,7 @@ def main():
         if failures:
             print("%d failure(s)" % failures)
             return 1
-        print("every call answered for %d files in %d shapes each" % (len(files), len(SHAPES)))
+        print("every call answered for %d files, each in turn a %s" % (len(files), ", a ".join(shapes)))
         return 0
 
 

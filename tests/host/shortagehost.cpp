@@ -22,9 +22,12 @@
 // The sample installation is copied to a temporary folder first (bin/ linked), so that the
 // runs write there.
 //
-// Usage: shortagehost [--every K] [--jobs J] [--print] [--at N] LIBRARY SAMPLE_FOLDER
+// Usage: shortagehost [--every K] [--jobs J] [--part P/Q] [--print] [--at N] LIBRARY SAMPLE_FOLDER
 //   --every K  runs the allocations K, 2K, ... of each kind (default 1: all of them)
 //   --jobs J   runs as many children side by side (default 4)
+//   --part P/Q runs the P-th of Q parts of the runs (of each kind, the allocation numbers K
+//              times P, P + Q, P + 2Q, ...), so that a parallel test run can take the parts as
+//              entries of their own
 //   --print    prints every answer of the failing cycles that is not 0
 //   --at N     runs the allocation N alone (to look at one failure again)
 // Exit status 0 when every run passed, 1 when one failed, 2 for a wrong command line.
@@ -286,6 +289,8 @@ bool CopySample(const fs::path& sample, const fs::path& folder) {
 struct Options {
   long every = 1;
   int jobs = 4;
+  long part = 1;
+  long parts = 1;
   bool print = false;
   long at = 0;
   const char* library = nullptr;
@@ -300,6 +305,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       options.every = std::atol(argv[++i]);
     } else if (arg == "--jobs" && i + 1 < argc) {
       options.jobs = std::atoi(argv[++i]);
+    } else if (arg == "--part" && i + 1 < argc) {
+      char* slash = nullptr;
+      options.part = std::strtol(argv[++i], &slash, 10);
+      options.parts = *slash == '/' ? std::strtol(slash + 1, nullptr, 10) : 0;
     } else if (arg == "--at" && i + 1 < argc) {
       options.at = std::atol(argv[++i]);
     } else if (arg == "--print") {
@@ -308,7 +317,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       rest.push_back(argv[i]);
     }
   }
-  if (rest.size() != 2 || options.every < 1 || options.jobs < 1 || options.at < 0) return false;
+  if (rest.size() != 2 || options.every < 1 || options.jobs < 1 || options.at < 0 || options.part < 1 ||
+      options.part > options.parts) {
+    return false;
+  }
   options.library = rest[0];
   options.sample = rest[1];
   return true;
@@ -325,7 +337,8 @@ int main(int argc, char** argv) {
   Options options;
   if (!ReadOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "Usage: shortagehost [--every K] [--jobs J] [--print] [--at N] LIBRARY SAMPLE_FOLDER\n");
+                 "Usage: shortagehost [--every K] [--jobs J] [--part P/Q] [--print] [--at N] LIBRARY "
+                 "SAMPLE_FOLDER\n");
     return 2;
   }
   char pattern[] = "/tmp/shortagehost-XXXXXX";
@@ -356,7 +369,8 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   for (const bool warm : {false, true}) {
     const long total = counts[warm ? 1 : 0][kSteps - 1];
-    for (long n = options.every; result == 0 && n <= total + total / 20; n += options.every) {
+    for (long n = options.part * options.every; result == 0 && n <= total + total / 20;
+         n += options.parts * options.every) {
       if (options.at == 0 || n == options.at) jobs.push_back({warm, n});
     }
   }
@@ -393,8 +407,9 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < kSteps; ++i) std::printf("%s%s to %ld", i ? ", " : "", kCycle[i].name, count[i]);
     std::printf(")\n");
   }
-  std::printf("%zu runs, every %ld-th allocation, %ld failed, %ld with libcrypto's set-up or a load failed\n",
-              jobs.size(), options.every, failed, setUpFailed);
+  std::printf("%zu runs (part %ld of %ld), every %ld-th allocation, %ld failed, %ld with libcrypto's set-up or a "
+              "load failed\n",
+              jobs.size(), options.part, options.parts, options.every, failed, setUpFailed);
   fs::remove_all(folder);
   return result != 0 || failed != 0 ? 1 : 0;
 }
