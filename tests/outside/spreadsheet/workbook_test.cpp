@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "outside/spreadsheet/sheet.h"
@@ -171,7 +172,7 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
     const char* reason;
   };
   const std::string workbookStart = "<workbook xmlns:r=\"" + kRelationships + "\"><sheets>";
-  const Case cases[] = {
+  Case cases[] = {
       {"workbook missing", "xl/workbook.xml", "", "missing"},
       {"document type", "xl/workbook.xml",
        "<!DOCTYPE workbook [<!ENTITY a \"x\">]>" + workbookStart +
@@ -213,12 +214,12 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
       {"long target of no part", "xl/_rels/workbook.xml.rels",
        RelationshipsPart(Relationship("rId1", "worksheet", std::string(100000, 'b'))), "missing"},
   };
-  for (const Case& c : cases) {
+  for (Case& c : cases) {
     Parts parts = SamplePackage();
     if (c.text.empty()) {
       parts.erase(c.part);
     } else {
-      parts[c.part] = c.text;
+      parts[c.part] = std::move(c.text);  // the part too large is 64 MiB: not copied
     }
     Workbook workbook;
     workbook.sheets.push_back(std::make_shared<Sheet>("kept"));
