@@ -1,13 +1,11 @@
 // The spreadsheet export of QVBase: the workbook password, the independent reader's view of a
 // saved file, and the sample installation's registration.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 
 #include "platform/codepage.h"
 #include "tests/components/excelappfixture.h"
+#include "tests/support/runprogram.h"
 
 namespace excelapp_test {
 namespace {
@@ -41,18 +39,13 @@ TEST_F(ExcelappTest, AnIndependentReaderSeesTextsInTheTextFormat) {
   const std::string chinese = platform::CodePageText(platform::GetACP(), "中文");
   Excelapp::WriteTableToWorkbook(path, Table({{"007", "1.50"}, {"", chinese}}), QVString());
   if (!std::filesystem::exists(QV_PYTHON3)) GTEST_SKIP() << QV_PYTHON3 << " is missing: the independent check is skipped";
-  const std::string command = std::string(QV_PYTHON3) + " " + QV_READ_XLSX + " '" + path + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-  const int status = pclose(pipe);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+  // Started directly, its errors in its output: no shell between.
+  const testsupport::ProgramRun run = testsupport::RunProgram({QV_PYTHON3, QV_READ_XLSX, path}, true);
+  if (run.Exited(77)) {
     GTEST_SKIP() << "python3-openpyxl is not installed: the independent reader's check is skipped";
   }
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
-  EXPECT_EQ(output, "A1 str @ 007\nB1 str @ 1.50\nB2 str @ 中文\n");
+  ASSERT_TRUE(run.Exited(0)) << run.output;
+  EXPECT_EQ(run.output, "A1 str @ 007\nB1 str @ 1.50\nB2 str @ 中文\n");
 }
 
 TEST_F(ExcelappTest, TheSampleInstallationRegistersTheStandInOfItsBinFolder) {

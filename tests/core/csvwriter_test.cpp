@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +12,7 @@
 
 #include "tests/support/hexbytes.h"
 #include "tests/support/readfile.h"
+#include "tests/support/runprogram.h"
 #include "tests/support/tempdir.h"
 
 namespace {
@@ -160,15 +160,11 @@ TEST(SavePropertiesAsCsvTest, StandardCsvReaderReadsTheSameFields) {
   });
   ASSERT_TRUE(SavePropertiesAsCsv(records, csvPath, "NAME;MEMO;AMT;Q\"T", ";"));
 
-  const std::string command = "python3 '" + scriptPath + "' '" + csvPath + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char chunk[4096];
-  for (size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
-  ASSERT_EQ(pclose(pipe), 0) << "python3 could not read the file";
+  // Debian's interpreter, started directly: no shell, no version manager's shim.
+  const testsupport::ProgramRun run = testsupport::RunProgram({QV_PYTHON3, scriptPath, csvPath});
+  ASSERT_TRUE(run.Exited(0)) << QV_PYTHON3 << " could not read the file";
 
-  EXPECT_EQ(output, HexRows({
+  EXPECT_EQ(run.output, HexRows({
                         {"NAME", "MEMO", "AMT", "Q\"T"},
                         {"Li, Lei", "line 1\r\nline 2", "-1.00", "say \"hi\""},
                         {"\xD6\xD0\xCE\xC4", "a\r\nb\r\nc", " 2 ", ""},
