@@ -16,12 +16,32 @@
 # shards of its own when named "<suite>:<n>" (cases that each take seconds).
 set(QV_TEST_SHARD_CASES 12 CACHE STRING
     "Cases above which a test suite is split into CTest shards, and the most that small suites share")
+# The tests' temporary folders (TMPDIR, where testsupport::TempDir makes each test's folder and
+# installation): a file system in memory where the system has one, so that the thousands of files
+# the tests write, flush and remove cost no disk journal's work. The library flushes as it does
+# everywhere; a flush there returns at once.
+if(IS_DIRECTORY /dev/shm)
+  set(qv_test_tmpdir_default /dev/shm)
+else()
+  set(qv_test_tmpdir_default "")
+endif()
+set(QV_TEST_TMPDIR "${qv_test_tmpdir_default}" CACHE PATH
+    "Folder of the test programs' temporary folders (TMPDIR); empty for the system's")
+# For test programs that fill and free large blocks (files of many MiB read and written whole,
+# readers held to budgets of hundreds of MiB), an ENVIRONMENT item of qv_add_test_suites: the C
+# library's heap and its large blocks on huge pages where the system gives them on request, a
+# page fault for 2 MiB rather than for 4 KiB; blocks below 32 MiB come from the heap. The
+# sanitizers' allocators do not read it.
+set(QV_TEST_HUGE_PAGES "GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432")
 set(QV_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/QvTestSuitesList.cmake")
 
 function(qv_add_test_suites target)
   cmake_parse_arguments(ARG "" "PREFIX" "ENVIRONMENT;LABELS;FIRST" ${ARGN})
   if(NOT ARG_PREFIX)
     message(FATAL_ERROR "qv_add_test_suites(${target}): PREFIX is required")
+  endif()
+  if(QV_TEST_TMPDIR)
+    list(APPEND ARG_ENVIRONMENT "TMPDIR=${QV_TEST_TMPDIR}")
   endif()
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")

@@ -23,6 +23,7 @@
 #include "sysinfo/messagetext.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/login_fixture.h"
+#include "tests/support/loop_clock.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/application.h"
@@ -62,6 +63,8 @@ class CertViewTest : public login_test::LoginTest {
   static void Shown() { vcl::user::Wait(60); }
 
   testsupport::ScriptedSession session_;
+  // The dialog's timers run on the loop clock: a wait for the after-show step takes no time.
+  testsupport::LoopClock clock_;
 };
 
 TEST_F(CertViewTest, TheCardsCertificateIsShownAndTheActionsOfferedOffline) {

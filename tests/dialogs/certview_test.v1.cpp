@@ -17,6 +17,7 @@
 #include "sysinfo/sysinfo.h"
 #include "sysinfo/threadobjects.h"
 #include "tests/support/hostapi_fixture.h"
+#include "tests/support/loop_clock.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "tests/support/writefile.h"
@@ -73,6 +74,8 @@ class V1CertViewTest : public hostapi_test::V1LoginFixture {
 
   testsupport::ScriptedSession session_;
   std::unique_ptr<TCertViewFrm> form_;
+  // The dialog's timers run on the loop clock: a wait for the after-show step takes no time.
+  testsupport::LoopClock clock_;
 };
 
 TEST_F(V1CertViewTest, SetConfigOpensTheViewerWithoutActionsInTheEditionsTexts) {

@@ -35,6 +35,7 @@
 #include "tests/support/hexbytes.h"
 #include "tests/support/installation.h"
 #include "tests/support/login_fixture.h"
+#include "tests/support/loop_clock.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_user.h"
 #include "vcl/application.h"
@@ -156,6 +157,8 @@ class DisplayTextTest : public login_test::LoginTest {
   std::deque<int> buttons_;
   std::vector<BoxShown> shown_;
   testsupport::ScriptedUi boxes_;
+  // The dialogs' timers run on the loop clock: a wait for the after-show step takes no time.
+  testsupport::LoopClock clock_;
 };
 
 TEST_F(DisplayTextTest, EachMessageReadsAsItsCharactersOn936And950AndEnglishOn437) {

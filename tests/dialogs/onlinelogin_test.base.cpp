@@ -33,6 +33,7 @@
 #include "sysinfo/settingsstore.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/login_fixture.h"
+#include "tests/support/loop_clock.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "util/sysutil.h"
@@ -96,6 +97,8 @@ class OnlineLoginTest : public login_test::LoginTest {
   static int Released() { return qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE); }
 
   testsupport::ScriptedSession session_;
+  // The dialog's timers run on the loop clock: a wait for the after-show step takes no time.
+  testsupport::LoopClock clock_;
 };
 
 TEST_F(OnlineLoginTest, ThePreparationFillsTheNamesOfTheCardAndSelectsTheRememberedOne) {

@@ -15,6 +15,7 @@
 #include "session/globalvar.h"
 #include "sysinfo/sysinfo.h"
 #include "tests/support/hostapi_fixture.h"
+#include "tests/support/loop_clock.h"
 #include "tests/support/qvcrypt_standin.h"
 #include "tests/support/scripted_session.h"
 #include "vcl/input.h"
@@ -56,6 +57,8 @@ class V1OnlineLoginTest : public hostapi_test::V1LoginFixture {
   static int Released() { return qvcrypt_test::Crypt().callCount(crypt_ordinal::ReleaseFSE); }
 
   testsupport::ScriptedSession session_;
+  // The dialog's timers run on the loop clock: a wait for the after-show step takes no time.
+  testsupport::LoopClock clock_;
 };
 
 TEST_F(V1OnlineLoginTest, EveryTypeButTheSilentOnesOpensTheDialog) {
