@@ -38,13 +38,13 @@ bool LockedElsewhere(const std::string& path) {
 TEST(FileLockTest, AWaitEndsWithTheLockOrItsRefusalWhateverSignalsCome) {
   testsupport::TempDir dir;
   const std::string file = dir.File("shared");
-  constexpr int kWaitMs = 200;
+  constexpr int kWaitMs = 100;
   struct Case {
     int letGoAfterMs;  // -1: the other process keeps the lock
-    bool changing;     // whether the file changes every 40 ms until then
+    bool changing;     // whether the file changes every 20 ms until then
     bool held;
   };
-  for (const Case c : {Case{-1, false, false}, Case{50, false, true}, Case{600, true, true}}) {
+  for (const Case c : {Case{-1, false, false}, Case{50, false, true}, Case{300, true, true}}) {
     SCOPED_TRACE(c.letGoAfterMs);
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
@@ -54,7 +54,7 @@ TEST(FileLockTest, AWaitEndsWithTheLockOrItsRefusalWhateverSignalsCome) {
       letGo = std::thread([&holder, &file, c] {
         const Clock::time_point end = Clock::now() + std::chrono::milliseconds(c.letGoAfterMs);
         while (Clock::now() < end) {
-          std::this_thread::sleep_for(std::chrono::milliseconds(40));
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
           if (c.changing) std::ofstream(file, std::ios::app) << "x";
         }
         holder.reset();
