@@ -1,6 +1,5 @@
 // The soft card: card number, PIN with its retry counter, certificate load and install,
 // renewal data, the certification-authority flag, and where the card folder comes from.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +13,7 @@
 #include "tests/support/envscope.h"
 #include "tests/support/lockholder.h"
 #include "tests/support/processesatonce.h"
+#include "tests/support/runprogram.h"
 #include "tests/support/signalstorm.h"
 
 namespace qvcrypt_test {
@@ -299,11 +299,11 @@ TEST_F(CardTest, CardFolderFromTheSettingOrTheInstallation) {
 // certificate reissued for the card's key.
 TEST_F(CardTest, MakeCardCommand) {
   const std::string folder = dir_.File("made");
-  const std::string command =
-      std::string(QVCRYPT_MAKECARD) + " --folder '" + folder +
-      "' --number 9000000000000001 --pin 123456 --cn carddemo --enterprise E42 --chain '" +
-      dir_.File("qv_chain.dat") + "' --reissued '" + dir_.File("reissued.txt") + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  const testsupport::ProgramRun made = testsupport::RunProgram(
+      {QVCRYPT_MAKECARD, "--folder", folder, "--number", "9000000000000001", "--pin", "123456", "--cn", "carddemo",
+       "--enterprise", "E42", "--chain", dir_.File("qv_chain.dat"), "--reissued", dir_.File("reissued.txt")},
+      true);
+  ASSERT_TRUE(made.Exited(0)) << made.output;
   q.setCardFolder(folder.c_str());
   EXPECT_EQ(CardNumber(), "9000000000000001");
   EXPECT_EQ(CheckPin("123456"), "ok");
@@ -313,7 +313,9 @@ TEST_F(CardTest, MakeCardCommand) {
   std::getline(in, reissued);
   EXPECT_EQ(WriteCert(reissued), "ok");
   EXPECT_EQ(ReadCert(), reissued);
-  EXPECT_NE(std::system((std::string(QVCRYPT_MAKECARD) + " --folder x 2>/dev/null").c_str()), 0);
+  const testsupport::ProgramRun refused = testsupport::RunProgram({QVCRYPT_MAKECARD, "--folder", "x"}, true);
+  EXPECT_NE(refused.status, -1);
+  EXPECT_FALSE(refused.Exited(0));
 }
 
 }  // namespace
