@@ -14,7 +14,9 @@
 # those that take seconds, carry a cost, so that a parallel run without timings of its own (a
 # fresh build) starts them first rather than ending on them; each has a test of its own, or n
 # shards of its own when named "<suite>:<n>" (cases that each take seconds).
-set(QV_TEST_SHARD_CASES 12 CACHE STRING
+# 24: a test program's start (its libraries loaded and relocated) costs more on a loaded machine
+# than most cases, and a CTest test of up to 24 cases still ends within a second or two.
+set(QV_TEST_SHARD_CASES 24 CACHE STRING
     "Cases above which a test suite is split into CTest shards, and the most that small suites share")
 # The tests' temporary folders (TMPDIR, where testsupport::TempDir makes each test's folder and
 # installation): a file system in memory where the system has one, so that the thousands of files
