@@ -1,7 +1,7 @@
 # GoogleTest programs in CTest: a CTest test per test suite (or a few small ones), not per case.
 #
 # qv_add_test_suites(<target> PREFIX <name> [ENVIRONMENT <var=value>...] [LABELS <label>...]
-#                    [FIRST <suite>...])
+#                    [FIRST <suite>...] [SYSTEM_TMPDIR])
 # After each build of <target> the program lists its cases (--gtest_list_tests) and CTest gets
 # one test "<name>.<suite>" per suite, which runs the suite's cases in one process
 # (--gtest_filter=<suite>.*). A process per case costs more than most cases: the cases of one
@@ -13,7 +13,9 @@
 # not registered, as CTest's own GoogleTest discovery leaves them out of a run. The FIRST suites,
 # those that take seconds, carry a cost, so that a parallel run without timings of its own (a
 # fresh build) starts them first rather than ending on them; each has a test of its own, or n
-# shards of its own when named "<suite>:<n>" (cases that each take seconds).
+# shards of its own when named "<suite>:<n>" (cases that each take seconds). The program's
+# temporary folders are made in QV_TEST_TMPDIR (below), or where the system has them with
+# SYSTEM_TMPDIR.
 # 24: a test program's start (its libraries loaded and relocated) costs more on a loaded machine
 # than most cases, and a CTest test of up to 24 cases still ends within a second or two.
 set(QV_TEST_SHARD_CASES 24 CACHE STRING
@@ -38,11 +40,11 @@ set(QV_TEST_HUGE_PAGES "GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.mmap_
 set(QV_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/QvTestSuitesList.cmake")
 
 function(qv_add_test_suites target)
-  cmake_parse_arguments(ARG "" "PREFIX" "ENVIRONMENT;LABELS;FIRST" ${ARGN})
+  cmake_parse_arguments(ARG "SYSTEM_TMPDIR" "PREFIX" "ENVIRONMENT;LABELS;FIRST" ${ARGN})
   if(NOT ARG_PREFIX)
     message(FATAL_ERROR "qv_add_test_suites(${target}): PREFIX is required")
   endif()
-  if(QV_TEST_TMPDIR)
+  if(QV_TEST_TMPDIR AND NOT ARG_SYSTEM_TMPDIR)
     list(APPEND ARG_ENVIRONMENT "TMPDIR=${QV_TEST_TMPDIR}")
   endif()
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
