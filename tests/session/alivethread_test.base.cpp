@@ -23,6 +23,7 @@
 #include "sysinfo/sysinfo.h"
 #include "tests/support/envscope.h"
 #include "tests/support/hostapi_fixture.h"
+#include "tests/support/tempdir.h"
 
 namespace hostapi_test {
 namespace {
@@ -173,6 +174,10 @@ TEST_F(AliveThreadTest, ATeardownDuringAHeldProbeLeavesTheWrappersToTheThread) {
 // teardown registered at InitModule stops it before the stand-ins go; the exit is clean.
 TEST_F(AliveThreadTest, TheProcessEndsWithAThreadRunning) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child's own installation, which its end leaves behind, is made in a folder that goes
+  // with this test.
+  const testsupport::TempDir childFolders;
+  const testsupport::EnvScope childTemp("TMPDIR", childFolders.path().c_str());
   EXPECT_EXIT(
       {
         if (!Start() || !Eventually([] { return Bank::Calls(7) >= 2; })) std::_Exit(3);
