@@ -23,11 +23,16 @@ set(QV_TEST_SHARD_CASES 24 CACHE STRING
 # The tests' temporary folders (TMPDIR, where testsupport::TempDir makes each test's folder and
 # installation): a file system in memory where the system has one, so that the thousands of files
 # the tests write, flush and remove cost no disk journal's work. The library flushes as it does
-# everywhere; a flush there returns at once.
+# everywhere; a flush there returns at once. Only where it has room for what the tests write side
+# by side (logs and files of tens of MiB each): a container's is often 64 MiB.
+set(qv_test_tmpdir_default "")
 if(IS_DIRECTORY /dev/shm)
-  set(qv_test_tmpdir_default /dev/shm)
-else()
-  set(qv_test_tmpdir_default "")
+  execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE qv_shm_df RESULT_VARIABLE qv_shm_status ERROR_QUIET)
+  if(qv_shm_status EQUAL 0 AND qv_shm_df MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)")
+    if(CMAKE_MATCH_1 GREATER_EQUAL 4194304)
+      set(qv_test_tmpdir_default /dev/shm)
+    endif()
+  endif()
 endif()
 set(QV_TEST_TMPDIR "${qv_test_tmpdir_default}" CACHE PATH
     "Folder of the test programs' temporary folders (TMPDIR); empty for the system's")
