@@ -63,6 +63,9 @@ def one_batch(sources, path):
 
 def load_libclang(clang):
     """Clang's library (the one that belongs to the clang++ driver), through its Python binding."""
+    # Each parse in the calling thread: on a thread of its own, clang's allocations would go to a
+    # heap of that thread, which grows and shrinks a page range at a time.
+    os.environ["LIBCLANG_NOTHREADS"] = "1"
     try:
         from clang import cindex
     except ImportError:

@@ -341,8 +341,10 @@ int main(int argc, char** argv) {
                  "SAMPLE_FOLDER\n");
     return 2;
   }
-  char pattern[] = "/tmp/shortagehost-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) return 2;
+  const char* temporary = std::getenv("TMPDIR");
+  std::string pattern = (temporary != nullptr && *temporary != '\0' ? std::string(temporary) : std::string("/tmp")) +
+                        "/shortagehost-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) return 2;
   const fs::path folder = pattern;
   int result = 0;
   if (!CopySample(fs::canonical(options.sample), folder)) result = 1;
