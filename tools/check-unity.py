@@ -247,11 +247,12 @@ def skipped_lines(cindex, unit_ast, source):
 
 
 def directives(source):
-    """The source's #define and #undef lines in order: (line, "define" or "undef", name, whether
-    the line lies in a conditional block of the source, #if to #endif)."""
+    """The source's #define and #undef lines in order: (line, "define" or "undef", name, the
+    stretch of a conditional block it lies in: 0 outside every block, else a number for each
+    stretch between two of #if, #elif, #else and #endif)."""
     with open(source, encoding="utf-8", errors="replace") as f:
         text = f.read()
-    found, depth, line, last = [], 0, 1, 0
+    found, stretches, count, line, last = [], [], 0, 1, 0
     for match in _TEXT.finditer(text):
         directive = match.group("directive")
         if not directive:
@@ -260,18 +261,36 @@ def directives(source):
         last = match.start()
         if directive in ("define", "undef"):
             if match.group("name"):
-                found.append((line, directive, match.group("name"), depth > 0))
-        elif directive.startswith("if"):
-            depth += 1
-        elif directive == "endif":
-            depth = max(0, depth - 1)
+                found.append((line, directive, match.group("name"), stretches[-1] if stretches else 0))
+            continue
+        if directive != "endif":
+            count += 1
+        if directive.startswith("if"):
+            stretches.append(count)
+        elif stretches:
+            stretches.pop()
+            if directive != "endif":
+                stretches.append(count)
     return found
 
 
 def needs_skipped_lines(lines):
-    """Whether some #define or #undef of a source lies where the preprocessor may skip it: then the
-    unit is parsed with clang's record of the lines it skipped."""
-    return any(conditional for source_lines in lines.values() for _, _, _, conditional in source_lines)
+    """Whether what a source leaves defined depends on lines the preprocessor may skip:
+    then the unit is parsed with clang's record of them. It does not where the name's last #define
+    or #undef lies outside every conditional block, nor where that last is an #undef and each of
+    the name's #define lines lies in the same stretch of a block (all of them count or none)."""
+    for source_lines in lines.values():
+        by_name = collections.defaultdict(list)
+        for _, directive, name, stretch in source_lines:
+            by_name[name].append((directive, stretch))
+        for name_lines in by_name.values():
+            directive, stretch = name_lines[-1]
+            if stretch == 0:
+                continue
+            if directive == "undef" and all(s == stretch for d, s in name_lines if d == "define"):
+                continue
+            return True
+    return False
 
 
 def macros_left(cindex, unit_ast, lines):
