@@ -124,7 +124,6 @@ class SharedHeaders:
         self.scratch = scratch
         self.version = version
         self.headers = sorted(set(headers) - _NOT_SHARED)
-        self.made = {}  # dialect: the precompiled header's path, or None where it could not be made
 
     def dialect_of(self, options, directory):
         """The target's dialect, or None where it must not take the shared header."""
@@ -246,12 +245,10 @@ def skipped_lines(cindex, unit_ast, source):
         lib.clang_disposeSourceRangeList(found)
 
 
-def directives(source):
-    """The source's #define and #undef lines in order: (line, "define" or "undef", name, the
+def directives(text):
+    """A source's #define and #undef lines in order: (line, "define" or "undef", name, the
     stretch of a conditional block it lies in: 0 outside every block, else a number for each
     stretch between two of #if, #elif, #else and #endif)."""
-    with open(source, encoding="utf-8", errors="replace") as f:
-        text = f.read()
     found, stretches, count, line, last = [], [], 0, 1, 0
     for match in _TEXT.finditer(text):
         directive = match.group("directive")
@@ -369,10 +366,8 @@ def fresh(known):
 
 
 def check_one(unit):
-    """One unit's result, taken from the last run where it still holds."""
-    name, language, options, lines, directory, pch, key = unit
-    if fresh(_work["earlier"].get(key)):
-        return _work["earlier"][key]
+    """One unit's result."""
+    name, language, options, lines, directory, pch, _ = unit
     path = one_batch(list(lines), os.path.join(_work["scratch"], "%s.%s" % (name, "c" if language == "c" else "cpp")))
     return check_unit(_work["cindex"], pch, language, options, lines, path, directory)
 
@@ -412,23 +407,26 @@ def main():
             earlier = json.load(f)
     except (OSError, ValueError):
         earlier = {}
-    found = []  # (target, language, options, sources, directory)
+    found = []  # (target, language, options, {source: its #define and #undef lines}, directory)
     headers = set()
-    for target in sorted(targets.values(), key=lambda t: -len(t.sources())):
+    for target in targets.values():
         for language in ("cxx", "c"):
             batches = [b for b in target.batches if b.language == language]
             sources = [s for b in batches for s in b.sources]
             if len(sources) < 2:
                 continue  # a source alone in its target shares its batch with none
-            found.append((target.name, language, batches[0].reading_options(), sources, batches[0].directory))
-            if language == "cxx":
-                for source in sources:
-                    with open(source, encoding="utf-8", errors="replace") as f:
-                        headers.update(m.group("name") for m in _STANDARD_HEADER.finditer(f.read()))
+            lines = {}
+            for source in sources:
+                with open(source, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                lines[source] = directives(text)
+                if language == "cxx":
+                    headers.update(m.group("name") for m in _STANDARD_HEADER.finditer(text))
+            found.append((target.name, language, batches[0].reading_options(), lines, batches[0].directory))
     shared = SharedHeaders(cindex, scratch, version, headers)
     units = []
-    for name, language, options, sources, directory in found:
-        lines = {source: directives(source) for source in sources}
+    for name, language, options, lines, directory in found:
+        sources = list(lines)
         key = hashlib.sha256("\0".join([version, language, directory, *options, "", *sources]).encode()).hexdigest()
         # A unit that needs clang's record of skipped lines is parsed whole: the shared header is
         # made without that record, which a unit must match.
