@@ -1,16 +1,16 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # Compares the names a shared library exports with the list that says what it must export.
 # A list line is a qualified name without parameters ("StrUtil::Trim"); lines starting with
 # '#' are comments. Symbols of the standard library, type information and vtables are ignored, and
 # so are the markers AddressSanitizer adds beside exported variables (__odr_asan.*) and the static
 # variables of inline functions ("TQVEdit::StaticClass()::meta"), which belong to no API.
 # The dynamic symbols are read with readelf and compared in one awk: a process costs more here
-# than the comparison, and nm loads the linker plugins of every installed compiler first.
+# than the comparison, and nm loads the linker plugins of every installed compiler first. The
+# shell becomes the awk (exec), readelf writing into it through a pipe.
 set -euo pipefail
 lib=$1
 list=$2
-symbols=$(readelf --dyn-syms --wide --demangle "$lib")
-LC_ALL=C awk -v lib="${lib##*/}" '
+LC_ALL=C exec awk -v lib="${lib##*/}" '
   FNR == NR {
     sub(/^[ \t]+/, ""); sub(/[ \t]+$/, "")
     if ($0 != "" && $0 !~ /^#/) expected[$0] = 1
@@ -48,4 +48,4 @@ LC_ALL=C awk -v lib="${lib##*/}" '
     }
     close("sort")
     return any
-  }' "$list" - <<<"$symbols"
+  }' "$list" - < <(exec readelf --dyn-syms --wide --demangle "$lib")

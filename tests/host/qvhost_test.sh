@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # Runs qvhost against the sample installation, as the README's main job does, and checks what
 # it prints and its exit status; also binding by ordinal, the usage errors and --help. With
 # "v1", the same host with the earlier edition's library instead (CTest runs the two at once).
@@ -37,30 +37,34 @@ expect_line() {
 }
 
 init='InitModule:APPNAM=QVDemo ;CONTYP=1'
+# Each command substitution below runs its program with exec: the subshell becomes qvhost instead
+# of starting it as one more process (Bash forks again where the command has redirections).
 
 # run_apart COMMAND...: runs the command once, its standard output into out and its standard
 # error into errors, without a file: the errors go through the outer capture, then the output
 # after a separator line.
 run_apart() {
   local both separator=$'\n\x1f-- standard output --\x1f\n'
-  both=$( { out=$("$@" 2>&3); printf '%s%s' "$separator" "$out"; } 3>&1)
+  both=$( { out=$(exec "$@" 2>&3); printf '%s%s' "$separator" "$out"; } 3>&1)
   errors=${both%%"$separator"*}
   out=${both#*"$separator"}
 }
 
-# address_of NAME SYMBOLS: sets address to the address nm gives the symbol (empty when none).
+# address_of NAME SYMBOLS: sets address to the address of the symbol the library defines, from
+# readelf's table of dynamic symbols (empty when none).
 address_of() {
-  local type symbol
-  while read -r address type symbol; do
-    [ "$symbol" = "$1" ] && return
+  local number size type binding visibility section symbol
+  while read -r number address size type binding visibility section symbol; do
+    [ "${symbol%%@*}" = "$1" ] && [ "$section" != UND ] && return
   done <<<"$2"
   address=
 }
 
-# Every ordinal of the library is the function of that name.
+# Every ordinal of the library is the function of that name. The table comes from readelf (nm
+# would load the linker plugins of every installed compiler first).
 check_ordinals() {
   local pair name named address symbols
-  symbols=$(nm -D --defined-only "$1")
+  symbols=$(exec readelf --dyn-syms --wide "$1")
   for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
     name=${pair%:*}
     address_of "$name" "$symbols"
@@ -73,7 +77,7 @@ check_ordinals() {
 if [ "$edition" = base ]; then
   # The main job (the print module registered), then the card user of the sample: every call
   # answers 0. The handles are decimal numbers; the texts come out in UTF-8.
-  out=$("$qvhost" --print-module "$sample/bin/Print.so" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
+  out=$(exec "$qvhost" --print-module "$sample/bin/Print.so" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
     'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
     'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
   status=$?
@@ -93,7 +97,7 @@ if [ "$edition" = base ]; then
   [ $status -eq 0 ] || fail "exit status $status after calls that all answered 0"
 
   # Without a login every session call answers that nobody is online.
-  out=$("$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
+  out=$(exec "$qvhost" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout)
   status=$?
   expect_line "$out" '^Login: -9$'
   expect_line "$out" '^GetSysInfo: -4$'
@@ -105,7 +109,7 @@ if [ "$edition" = base ]; then
   # Bound by ordinal; the communication settings dialog, which the library's launcher table
   # reaches and which, with no one to answer it, closes at once as cancelled; a failed
   # InitModule; calls before an initialisation.
-  out=$("$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive 2>/dev/null)
+  out=$(exec "$qvhost" --by-ordinal "$init" 'SetConfig:1' 'InitModule:APPNAM=QVDemo' SetAlive 2>/dev/null)
   expect_line "$out" '^InitModule: 0$'
   expect_line "$out" '^SetConfig: -7$'
   expect_line "$out" '^  error: BAS0008 操作已被用户取消。$'
@@ -132,7 +136,7 @@ if [ "$edition" = base ]; then
   "$qvhost" --library /nowhere/libQVBase.so Logout >/dev/null 2>&1
   [ $? -eq 2 ] || fail "a library that does not load: exit status 2 expected"
 
-  out=$("$qvhost" --help)
+  out=$(exec "$qvhost" --help)
   [ $? -eq 0 ] || fail "--help: exit status not 0"
   expect_line "$out" '^Usage: qvhost '
   expect_line "$out" '--by-ordinal'
@@ -146,7 +150,7 @@ fi
 # session calls, the settings call without dialogs, a failed login, the dialog road, and its
 # ordinals.
 if [ "$edition" = v1 ]; then
-  out=$("$qvhost" --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
+  out=$(exec "$qvhost" --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=31415926' \
     'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
     'Login:LGNTYP=0 ;LGNNAM=carddemo ;LGNPWD=31415926 ;ICCPWD=27182818' 'GetSysInfo:SYSTYP=USRINF' SetAlive Logout \
     'Login:LGNTYP=-1' Logout 2>/dev/null)
@@ -172,7 +176,7 @@ if [ "$edition" = v1 ]; then
 
   # A failed login leaves no session; the communication settings close at once without a display,
   # a type without a dialog is refused; by ordinal.
-  out=$("$qvhost" --by-ordinal --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' \
+  out=$(exec "$qvhost" --by-ordinal --library "$library" "$init" 'Login:LGNTYP=0 ;LGNNAM=demo ;LGNPWD=wrong' \
     'GetSysInfo:SYSTYP=USRINF' 'SetConfig:1' 'SetConfig:6' 'Login:LGNTYP=0 ;LGNNAM= ;LGNPWD=x' 2>/dev/null)
   status=$?
   expect_line "$out" '^Login: -9$'
@@ -196,10 +200,10 @@ fi
 # Either edition: an InitModule without its registry file names the file it looked for and
 # QV_REGISTRY, set or not.
 [ "$edition" = v1 ] && use=(--library "$library") || use=()
-out=$(QV_REGISTRY=/nowhere/registry.reg "$qvhost" "${use[@]}" "$init" 2>/dev/null)
+out=$(QV_REGISTRY=/nowhere/registry.reg exec "$qvhost" "${use[@]}" "$init" 2>/dev/null)
 expect_line "$out" '^InitModule: -'
 expect_line "$out" '^  note: no registry file /nowhere/registry.reg [(]named by QV_REGISTRY[)]: set QV_REGISTRY '
-out=$(unset QV_REGISTRY; HOME=/nowhere XDG_CONFIG_HOME= "$qvhost" "${use[@]}" "$init" 2>/dev/null)
+out=$(unset QV_REGISTRY; HOME=/nowhere XDG_CONFIG_HOME= exec "$qvhost" "${use[@]}" "$init" 2>/dev/null)
 expect_line "$out" '^  note: no registry file /nowhere/.config/quorvane/registry.reg [(]QV_REGISTRY not set[)]'
 
 if [ $failures -ne 0 ]; then

@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # Fails when a stand-in's library registers exit handlers: a static object with a destructor
 # (__cxa_atexit), atexit, or a thread-local object with a destructor (__cxa_thread_atexit). A host
 # loads and frees the library at every session, and the C library keeps what each load registers.
