@@ -1,7 +1,8 @@
 #!/bin/sh
 # The test program of test_suites_test.sh: with --gtest_list_tests, the listing of one suite of 13
-# cases and small suites around it; otherwise one line naming the variables it was run with, and
-# it fails unless a sharded suite's shard has them as GoogleTest reads them.
+# cases and small suites around it; otherwise one line naming its working directory's name and the
+# variables it was run with, and it fails unless a sharded suite's shard has them as GoogleTest
+# reads them.
 if [ "${1:-}" = --gtest_list_tests ]; then
   printf 'Small1.\n  A\n  B\nSmall2.\n  A\n  B\n  C\nSlow.\n  A\n  B\nSmall3.\n  A\nSlower.\n  A\n  B\n  C\n'
   printf 'Suite.\n'
@@ -14,7 +15,7 @@ if [ "${1:-}" = --gtest_list_tests ]; then
   printf 'Small5.\n  Case1\n  Case2\n  Case3\n  Case4\n  Case5\n'
   exit 0
 fi
-echo "run: $1 TZ=${TZ-unset} shards=${GTEST_TOTAL_SHARDS-unset} index=${GTEST_SHARD_INDEX-unset}"
+echo "run: $1 in=${PWD##*/} TZ=${TZ-unset} shards=${GTEST_TOTAL_SHARDS-unset} index=${GTEST_SHARD_INDEX-unset}"
 case $1 in
   --gtest_filter=Suite.* | --gtest_filter=Slower.*) ;;
   *) exit 0 ;;

@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # The compile-alone pass on a small project built as this one is (CMake, Ninja, batches of two):
 # a source that uses what the source before it in its batch includes, and a header that uses what
 # its includer included before it, both build; the pass names each of them and no other file. Once
@@ -70,12 +70,13 @@ for sound in a.cpp c.cpp d.cpp sound.h list.h text.h; do
   done <<<"$report"
 done
 
-# Each includes what it uses.
+# Each includes what it uses. Each batch includes the same headers as before (b.cpp's list.h came
+# with a.cpp, needs.h's text.h with c.cpp), so the build's dependency records, what the pass reads
+# of the build, hold as they are: the tree is not built again.
 slurp "$tree/b.cpp"
 printf '#include "list.h"\n%s' "$text" >"$tree/b.cpp"
 slurp "$tree/needs.h"
 printf '%s' "${text/#'#pragma once'$'\n'/'#pragma once'$'\n''#include "text.h"'$'\n'}" >"$tree/needs.h"
-build
 if ! run; then
   echo "FAIL: the pass refused sources and headers that include what they use:"
   echo "$report"
