@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # Checks the mechanical half of the edition rule of docs/ARCHITECTURE.md (section "Two
 # editions") in every C and C++ source that names QV_EDITION_V1:
 #   - no #if on QV_EDITION_V1 whose branches define one function twice (known by its name, so two
@@ -16,10 +16,8 @@ source "$here/sources.sh"
 cd "${1:-$here/..}"
 source_files
 # The files that name the switch, in the order given (/dev/null: grep reads no input when there is
-# no file); the verdict is awk's.
-set +o pipefail
-grep -l -e QV_EDITION_V1 -- "${files[@]}" /dev/null |
-  awk '
+# no file); the verdict is awk's, which the shell becomes (exec), grep writing into it.
+exec awk '
     # The code of a line without its comments and the contents of its literals; a block comment
     # or raw string left open carries over to the next line (inComment, rawEnd).
     function code(line,   out, rest, c, end) {
@@ -198,4 +196,4 @@ grep -l -e QV_EDITION_V1 -- "${files[@]}" /dev/null |
         exit 1
       }
       print "check-editions: " checked + 0 " files follow the edition rule"
-    }'
+    }' < <(exec grep -l -e QV_EDITION_V1 -- "${files[@]}" /dev/null)

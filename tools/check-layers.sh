@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # Checks the includes of every C and C++ source against the layer table of
 # docs/ARCHITECTURE.md (section "Layers", the table's only source): a file may include its own
 # folder and what its folder's row (and a row naming the file itself) allows, and POSIX headers
@@ -20,7 +20,8 @@ if [ ! -f "$doc" ]; then
 fi
 source_files
 printf -v list '%s\n' "${files[@]}"
-awk -v doc="$doc" '
+# The shell becomes the awk (exec).
+exec awk -v doc="$doc" '
     # The backticked names of a text, into list[1..n]; returns n.
     function names(text, list,   n) {
       n = 0

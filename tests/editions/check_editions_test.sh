@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # The edition check on a small tree: sources that keep the rule pass (blocks beside their groups,
 # different accessors per edition, a difference inside one body, a whole class of one edition,
 # braces in comments and texts); each planted breach, alone, makes it fail and names the file and

@@ -1,4 +1,4 @@
-#!/usr/bin/env bash
+#!/bin/bash
 # The layer check on a small tree that uses the project's own layer table: a tree whose includes
 # follow the table passes; a tree with planted wrong includes fails, its report naming each one
 # by file and line.
