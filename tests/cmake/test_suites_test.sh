@@ -13,19 +13,31 @@ cd "$1"
 repo=$PWD
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir "$scratch/env" "$scratch/noenv"
 
 status=0
-# Writes the CTest file of a folder, its tests named after it (CTest sets a property on every test
-# of the name): <folder> <environment joined with '|'>.
-list_suites() {
-  cmake "-DPROGRAM=$repo/tests/cmake/listed_program.sh" "-DOUT=$scratch/$1/suites.cmake" "-DPREFIX=$1" "-DENVIRONMENT=$2" \
-        -DLABELS=l "-DFIRST=Slow|Slower:2" -DSHARD_CASES=12 "-DWORKING_DIRECTORY=$scratch/$1" \
-        -P "$repo/cmake/QvTestSuitesList.cmake"
-  echo 'include(suites.cmake)' >"$scratch/$1/CTestTestfile.cmake"
-}
-list_suites env "TZ=UTC"
-list_suites noenv ""
+# The CTest file of each folder, its tests named after it (CTest sets a property on every test of
+# the name), written by cmake/QvTestSuitesList.cmake with the variables the build gives it
+# (environment joined with '|'). One CMake writes both, each in the scope of a function call of
+# its own, as a process of its own would.
+IFS= read -r -d '' text <<'EOF' || true
+function(list_suites folder environment)
+  set(PROGRAM "${repo}/tests/cmake/listed_program.sh")
+  set(OUT "${scratch}/${folder}/suites.cmake")
+  set(PREFIX "${folder}")
+  set(ENVIRONMENT "${environment}")
+  set(LABELS l)
+  set(FIRST "Slow|Slower:2")
+  set(SHARD_CASES 12)
+  set(WORKING_DIRECTORY "${scratch}/${folder}")
+  file(MAKE_DIRECTORY "${WORKING_DIRECTORY}")
+  include("${repo}/cmake/QvTestSuitesList.cmake")
+  file(WRITE "${WORKING_DIRECTORY}/CTestTestfile.cmake" "include(suites.cmake)\n")
+endfunction()
+list_suites(env "TZ=UTC")
+list_suites(noenv "")
+EOF
+printf '%s' "$text" >"$scratch/list.cmake"
+cmake "-Drepo=$repo" "-Dscratch=$scratch" -P "$scratch/list.cmake"
 # One CTest runs both folders' tests; each run names its folder (the test's working directory).
 echo 'subdirs(env noenv)' >"$scratch/CTestTestfile.cmake"
 failed=0
