@@ -50,27 +50,27 @@ run_apart() {
   out=${both#*"$separator"}
 }
 
-# address_of NAME SYMBOLS: sets address to the address of the symbol the library defines, from
-# readelf's table of dynamic symbols (empty when none).
-address_of() {
-  local number size type binding visibility section symbol
-  while read -r number address size type binding visibility section symbol; do
-    [ "${symbol%%@*}" = "$1" ] && [ "$section" != UND ] && return
-  done <<<"$2"
-  address=
-}
-
-# Every ordinal of the library is the function of that name. The table comes from readelf (nm
-# would load the linker plugins of every installed compiler first).
+# Every ordinal of the library is the function of that name. The table of dynamic symbols comes
+# from readelf (nm would load the linker plugins of every installed compiler first) and is read
+# once, split by Bash, into the addresses of the symbols the library defines.
 check_ordinals() {
-  local pair name named address symbols
+  local symbols line pair name
+  local -a lines fields
+  local -A address=()
   symbols=$(exec readelf --dyn-syms --wide "$1")
+  set -f  # a line is split into its fields, never expanded as a pattern
+  local IFS=$'\n'
+  lines=($symbols)
+  IFS=$' \t\n'
+  for line in "${lines[@]}"; do
+    fields=($line)  # number, value, size, type, binding, visibility, section, name
+    [ ${#fields[@]} -ge 8 ] && [ "${fields[6]}" != UND ] && address[${fields[7]%%@*}]=${fields[1]}
+  done
+  set +f
   for pair in InitModule:100 Login:200 Logout:300 GetSysInfo:400 SetAlive:500 SetConfig:600 FreeBuffer:1000; do
     name=${pair%:*}
-    address_of "$name" "$symbols"
-    named=$address
-    address_of "qv_ordinal_${pair#*:}" "$symbols"
-    [ -n "$named" ] && [ "$named" = "$address" ] || fail "${1##*/}: ordinal ${pair#*:} is not $name"
+    [ -n "${address[$name]:-}" ] && [ "${address[$name]}" = "${address[qv_ordinal_${pair#*:}]:-}" ] ||
+      fail "${1##*/}: ordinal ${pair#*:} is not $name"
   done
 }
 
