@@ -4,11 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,21 +37,124 @@ using namespace spreadsheet;
 
 using Parts = std::map<std::string, std::string>;
 
-// A zip package of the parts.
-std::string MakePackage(const Parts& parts) {
-  testsupport::TempDir dir;
-  const std::string path = dir.File("package.zip");
-  zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-  for (const auto& [name, data] : parts) {
+// A text given piece by piece to a writer: a part of many MiB is made as its package is written,
+// its pieces in a block reused, and never held whole. An empty text is none.
+class Text {
+ public:
+  using Put = std::function<void(std::string_view)>;
+
+  Text() = default;
+  Text(std::string whole) {
+    if (!whole.empty()) write_ = [whole = std::move(whole)](const Put& put) { put(whole); };
+  }
+  Text(const char* whole) : Text(std::string(whole)) {}
+
+  // count copies of piece.
+  static Text Copies(size_t count, std::string piece) {
+    Text text;
+    text.write_ = [count, piece = std::move(piece)](const Put& put) {
+      const size_t perBlock = std::max<size_t>(1, kBlock / piece.size());
+      std::string block;
+      for (size_t i = 0; i < std::min(count, perBlock); ++i) block += piece;
+      for (size_t left = count; left > 0; left -= std::min(left, perBlock)) {
+        put(std::string_view(block).substr(0, std::min(left, perBlock) * piece.size()));
+      }
+    };
+    return text;
+  }
+
+  // count pieces, the one numbered i (from 1) appended by piece(i, block).
+  static Text Numbered(size_t count, std::function<void(size_t, std::string&)> piece) {
+    Text text;
+    text.write_ = [count, piece = std::move(piece)](const Put& put) {
+      std::string block;
+      for (size_t i = 1; i <= count; ++i) {
+        piece(i, block);
+        if (block.size() >= kBlock || i == count) {
+          put(block);
+          block.clear();
+        }
+      }
+    };
+    return text;
+  }
+
+  // The two texts one after the other.
+  friend Text operator+(Text first, Text second) {
+    if (first.empty()) return second;
+    if (second.empty()) return first;
+    Text text;
+    text.write_ = [first = std::move(first), second = std::move(second)](const Put& put) {
+      first.Write(put);
+      second.Write(put);
+    };
+    return text;
+  }
+
+  bool empty() const { return !write_; }
+  void Write(const Put& put) const {
+    if (write_) write_(put);
+  }
+
+ private:
+  static constexpr size_t kBlock = size_t{64} << 10;
+  std::function<void(const Put&)> write_;
+};
+
+// A zip package's bytes as minizip writes them, in memory.
+struct PackageFile {
+  std::string bytes;
+  uint64_t position = 0;
+};
+
+voidpf ZCALLBACK OpenPackageFile(voidpf opaque, const void*, int) { return opaque; }
+
+uLong ZCALLBACK ReadPackageFile(voidpf, voidpf, void*, uLong) { return 0; }
+
+uLong ZCALLBACK WritePackageFile(voidpf, voidpf stream, const void* buffer, uLong size) {
+  auto* file = static_cast<PackageFile*>(stream);
+  const auto at = static_cast<size_t>(file->position);
+  if (file->bytes.size() < at + size) file->bytes.resize(at + size);
+  std::memcpy(file->bytes.data() + at, buffer, size);
+  file->position += size;
+  return size;
+}
+
+ZPOS64_T ZCALLBACK TellPackageFile(voidpf, voidpf stream) {
+  return static_cast<PackageFile*>(stream)->position;
+}
+
+long ZCALLBACK SeekPackageFile(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+  auto* file = static_cast<PackageFile*>(stream);
+  const uint64_t base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? file->position
+                        : origin == ZLIB_FILEFUNC_SEEK_END ? file->bytes.size()
+                                                           : 0;
+  file->position = base + offset;
+  return 0;
+}
+
+int ZCALLBACK ClosePackageFile(voidpf, voidpf) { return 0; }
+
+int ZCALLBACK ErrorPackageFile(voidpf, voidpf) { return 0; }
+
+// A zip package of the parts, in the order of their names, written in memory: those of `texts`
+// as they are made, the others as they stand.
+std::string MakePackage(const Parts& parts, std::map<std::string, Text> texts = {}) {
+  for (const auto& [name, data] : parts) texts.try_emplace(name, data);
+  PackageFile file;
+  zlib_filefunc64_def functions = {OpenPackageFile, ReadPackageFile,  WritePackageFile, TellPackageFile,
+                                   SeekPackageFile, ClosePackageFile, ErrorPackageFile, &file};
+  zipFile zip = zipOpen2_64("package.zip", APPEND_STATUS_CREATE, nullptr, &functions);
+  for (const auto& [name, text] : texts) {
     zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                         Z_BEST_SPEED);
-    zipWriteInFileInZip(zip, data.data(), static_cast<unsigned>(data.size()));
+    text.Write([zip](std::string_view piece) {
+      zipWriteInFileInZip(zip, piece.data(), static_cast<unsigned>(piece.size()));
+    });
     zipCloseFileInZip(zip);
   }
   zipClose(zip, nullptr);
-  std::string bytes;
-  EXPECT_TRUE(platform::ReadWholeFile(path, bytes));
-  return bytes;
+  return std::move(file.bytes);
 }
 
 const std::string kRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -61,10 +169,14 @@ std::string RelationshipsPart(const std::string& relationships) {
          relationships + "</Relationships>";
 }
 
-std::string SheetPart(const std::string& rows) {
-  return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows +
-         "</sheetData></worksheet>";
-}
+const std::string kSheetHead =
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+const std::string kSheetTail = "</sheetData></worksheet>";
+
+std::string SheetPart(const std::string& rows) { return kSheetHead + rows + kSheetTail; }
+
+// The same made as its package is written.
+Text LargeSheetPart(Text rows) { return Text(kSheetHead) + std::move(rows) + Text(kSheetTail); }
 
 // A small package as other writers make it: shared texts with runs and a phonetic run, an
 // inline text, a boolean, a number, cells without references, a target from the root.
@@ -168,11 +280,11 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
   struct Case {
     const char* what;
     std::string part;  // replaced, or removed when its text is empty
-    std::string text;
+    Text text;
     const char* reason;
   };
   const std::string workbookStart = "<workbook xmlns:r=\"" + kRelationships + "\"><sheets>";
-  Case cases[] = {
+  const Case cases[] = {
       {"workbook missing", "xl/workbook.xml", "", "missing"},
       {"document type", "xl/workbook.xml",
        "<!DOCTYPE workbook [<!ENTITY a \"x\">]>" + workbookStart +
@@ -194,7 +306,7 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
        "type"},
       {"target outside the package", "xl/_rels/workbook.xml.rels",
        RelationshipsPart(Relationship("rId1", "worksheet", "../../../sheet1.xml")), "outside"},
-      {"part too large", "xl/worksheets/sheet1.xml", std::string(kMaxPartSize + 1, ' '), "too large"},
+      {"part too large", "xl/worksheets/sheet1.xml", Text::Copies(kMaxPartSize + 1, " "), "too large"},
       {"reference past any integer", "xl/worksheets/sheet1.xml",
        SheetPart("<row><c r=\"A99999999999999999999\"><v>1</v></c></row>"), "reference"},
       {"elements a thousand deep in the package's relationships", "_rels/.rels",
@@ -214,16 +326,14 @@ TEST(SpreadsheetReaderTest, RefusesWhatItCannotReadAndFillsNothing) {
       {"long target of no part", "xl/_rels/workbook.xml.rels",
        RelationshipsPart(Relationship("rId1", "worksheet", std::string(100000, 'b'))), "missing"},
   };
-  for (Case& c : cases) {
+  for (const Case& c : cases) {
     Parts parts = SamplePackage();
-    if (c.text.empty()) {
-      parts.erase(c.part);
-    } else {
-      parts[c.part] = std::move(c.text);  // the part too large is 64 MiB: not copied
-    }
+    parts.erase(c.part);
+    std::map<std::string, Text> replaced;
+    if (!c.text.empty()) replaced[c.part] = c.text;
     Workbook workbook;
     workbook.sheets.push_back(std::make_shared<Sheet>("kept"));
-    const std::string error = ReadWorkbook(MakePackage(parts), workbook);
+    const std::string error = ReadWorkbook(MakePackage(parts, replaced), workbook);
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error.substr(0, 200);
     EXPECT_LE(error.size(), kShortReason) << c.what;
     ASSERT_EQ(workbook.sheets.size(), 1u) << c.what;
@@ -245,11 +355,14 @@ constexpr size_t kSharedTextSize = size_t{1} << 20;
 
 // A read of a file's bytes in a child process under kReadMemory (and kReadSeconds), so that a
 // reader that keeps what the file asks for fails here rather than taking the machine's memory.
-// Several run side by side: each child's memory is its own. Answer() gives "read", the reader's
-// reason, or how the child ended without an answer.
+// Several run side by side: each child's memory is its own. The child makes the file (file())
+// before its limit is set, so that the memory making it fills and frees is the child's own, which
+// its read takes again, and not the parent's, which each child would copy page by page as it
+// wrote there. Answer() gives "read", the reader's reason, or how the child ended without an
+// answer.
 class ReadUnderMemoryLimit {
  public:
-  explicit ReadUnderMemoryLimit(const std::string& bytes, const WorkbookLimits& limits = {},
+  explicit ReadUnderMemoryLimit(const std::function<std::string()>& file, const WorkbookLimits& limits = {},
                                 size_t memory = kReadMemory) {
     int channel[2];
     if (pipe(channel) != 0) {
@@ -266,6 +379,7 @@ class ReadUnderMemoryLimit {
     if (child_ == 0) {
       close(channel[0]);
       alarm(kReadSeconds);
+      const std::string bytes = file();
       std::string answer = "the memory limit could not be set";
       if (testsupport::LimitDataGrowth(memory)) {
         try {
@@ -321,31 +435,26 @@ class ReadUnderMemoryLimit {
 
 // A workbook of that many sheets, all naming the one sheet part with these rows, and the one
 // shared text.
-std::string SheetsOfOnePart(size_t sheets, const std::string& rows, const std::string& sharedText) {
+std::string SheetsOfOnePart(size_t sheets, Text rows, const std::string& sharedText) {
   Parts parts = SamplePackage();
   std::string entries;
   for (size_t i = 0; i < sheets; ++i) entries += "<sheet name=\"S" + std::to_string(i) + "\" r:id=\"rId1\"/>";
   parts["xl/workbook.xml"] =
       "<workbook xmlns:r=\"" + kRelationships + "\"><sheets>" + entries + "</sheets></workbook>";
-  parts["xl/worksheets/sheet1.xml"] = SheetPart(rows);
   parts["xl/sharedStrings.xml"] = "<sst><si><t>" + sharedText + "</t></si></sst>";
-  return MakePackage(parts);
+  return MakePackage(parts, {{"xl/worksheets/sheet1.xml", LargeSheetPart(std::move(rows))}});
 }
 
 // Rows 1 to count, each with one cell in the sheet's last column, so each holds every place.
-std::string RowsToTheLastColumn(size_t count) {
-  std::string rows;
-  for (size_t r = 1; r <= count; ++r) {
+Text RowsToTheLastColumn(size_t count) {
+  return Text::Numbered(count, [](size_t r, std::string& rows) {
     rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"XFD" + std::to_string(r) + "\"><v>1</v></c></row>";
-  }
-  return rows;
+  });
 }
 
 // One row of count cells, each taking the shared text 0.
-std::string CellsOfTheSharedText(size_t count) {
-  std::string cells;
-  for (size_t i = 0; i < count; ++i) cells += "<c t=\"s\"><v>0</v></c>";
-  return "<row>" + cells + "</row>";
+Text CellsOfTheSharedText(size_t count) {
+  return Text("<row>") + Text::Copies(count, "<c t=\"s\"><v>0</v></c>") + Text("</row>");
 }
 
 // The workbook's budget holds across its sheets: cell places, the bytes of the texts its cells
@@ -363,25 +472,27 @@ TEST(SpreadsheetReaderTest, HoldsTheWholeWorkbookToOneBudget) {
   const std::string sharedText(kSharedTextSize, 'x');
   struct Case {
     const char* what;
-    std::string file;
+    std::function<std::string()> file;  // made by the child that reads it
     WorkbookLimits limits;
     const char* answer;  // "read", or a part of the reason
   };
   const Case cases[] = {
       {"two sheets of one part holding the full budget's places",
-       SheetsOfOnePart(2, RowsToTheLastColumn(full.cells / kMaxColumns / 2), "x"), full, "read"},
+       [&] { return SheetsOfOnePart(2, RowsToTheLastColumn(full.cells / kMaxColumns / 2), "x"); }, full,
+       "read"},
       {"sixteen sheets of one part, each holding the budget's places",
-       SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"), small, "more cells"},
+       [&] { return SheetsOfOnePart(16, RowsToTheLastColumn(rowsOfAllPlaces), "x"); }, small, "more cells"},
       {"a shared text taken as often as the budget holds",
-       SheetsOfOnePart(1, CellsOfTheSharedText(textUses), sharedText), small, "read"},
+       [&] { return SheetsOfOnePart(1, CellsOfTheSharedText(textUses), sharedText); }, small, "read"},
       {"a shared text taken once more, across two sheets",
-       SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText), small, "more text"},
-      {"a shared text taken a thousand times", SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText),
-       small, "more text"},
+       [&] { return SheetsOfOnePart(2, CellsOfTheSharedText(textUses / 2 + 1), sharedText); }, small,
+       "more text"},
+      {"a shared text taken a thousand times",
+       [&] { return SheetsOfOnePart(1, CellsOfTheSharedText(1000), sharedText); }, small, "more text"},
       {"sheets naming one part, read more often than the workbook inflates",
-       SheetsOfOnePart(9, std::string(small.inflated / 8, ' '), "x"), small, "inflate"},
+       [&] { return SheetsOfOnePart(9, Text::Copies(small.inflated / 8, " "), "x"); }, small, "inflate"},
       {"sheets naming one part, read to more than any package of the file's size inflates to",
-       SheetsOfOnePart(9, std::string(small.inflated, ' '), "x"), full, "inflate"},
+       [&] { return SheetsOfOnePart(9, Text::Copies(small.inflated, " "), "x"); }, full, "inflate"},
   };
   std::vector<std::unique_ptr<ReadUnderMemoryLimit>> reads;
   for (const Case& c : cases) reads.push_back(std::make_unique<ReadUnderMemoryLimit>(c.file, c.limits));
@@ -404,7 +515,7 @@ TEST(SpreadsheetReaderTest, RefusesTheHostileSeedsWithinBoundedMemory) {
   for (const auto& [file, reason] : seeds) {
     std::string bytes;
     ASSERT_TRUE(platform::ReadWholeFile(std::string(QV_SPREADSHEET_SEEDS) + "/" + file, bytes)) << file;
-    reads.push_back(std::make_unique<ReadUnderMemoryLimit>(bytes));
+    reads.push_back(std::make_unique<ReadUnderMemoryLimit>([bytes = std::move(bytes)] { return bytes; }));
   }
   for (size_t i = 0; i < reads.size(); ++i) {
     const std::string& answer = reads[i]->Answer();
@@ -415,41 +526,37 @@ TEST(SpreadsheetReaderTest, RefusesTheHostileSeedsWithinBoundedMemory) {
 }
 
 // Rows 1 to count, each with one cell.
-std::string OneCellRows(size_t count) {
-  std::string rows;
-  for (size_t r = 1; r <= count; ++r) rows += "<row r=\"" + std::to_string(r) + "\"><c><v>1</v></c></row>";
-  return rows;
+Text OneCellRows(size_t count) {
+  return Text::Numbered(count, [](size_t r, std::string& rows) {
+    rows += "<row r=\"" + std::to_string(r) + "\"><c><v>1</v></c></row>";
+  });
 }
 
 // The sample package with the part replaced.
-std::string SampleWith(const std::string& part, const std::string& text) {
+std::string SampleWith(const std::string& part, Text text) {
   Parts parts = SamplePackage();
-  parts[part] = text;
-  return MakePackage(parts);
+  parts.erase(part);
+  return MakePackage(parts, {{part, std::move(text)}});
 }
 
 std::string EmptySharedTexts(size_t count) {
-  std::string texts = "<sst>";
-  for (size_t i = 0; i < count; ++i) texts += "<si/>";
-  return SampleWith("xl/sharedStrings.xml", texts + "</sst>");
+  return SampleWith("xl/sharedStrings.xml", Text("<sst>") + Text::Copies(count, "<si/>") + Text("</sst>"));
 }
 
 std::string RowOfAttributes(size_t count) {
-  std::string row = "<row";
-  for (size_t i = 0; i < count; ++i) row += " a" + std::to_string(i) + "=\"\"";
-  return SampleWith("xl/worksheets/sheet1.xml", SheetPart(row + "/>"));
+  const Text attributes = Text::Numbered(
+      count, [](size_t i, std::string& row) { row += " a" + std::to_string(i - 1) + "=\"\""; });
+  return SampleWith("xl/worksheets/sheet1.xml", LargeSheetPart(Text("<row") + attributes + Text("/>")));
 }
 
 // Rows 1 to count, each with one cell given the shared text 0 and then, at the same place, a
 // text of one byte.
-std::string CellsGivenALongTextThenAShortOne(size_t count) {
-  std::string rows;
-  for (size_t r = 1; r <= count; ++r) {
+Text CellsGivenALongTextThenAShortOne(size_t count) {
+  return Text::Numbered(count, [](size_t r, std::string& rows) {
     const std::string cell = "A" + std::to_string(r);
     rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"" + cell + "\" t=\"s\"><v>0</v></c><c r=\"" + cell +
             "\" t=\"str\"><v>y</v></c></row>";
-  }
-  return rows;
+  });
 }
 
 // What the reader holds is counted at what it costs, whatever holds it: rows (a row of one cell
@@ -489,8 +596,9 @@ TEST(SpreadsheetReaderTest, RefusesWhenMemoryRunsOut) {
   if (testsupport::kSanitizerAllocator) {
     GTEST_SKIP() << "the sanitizer's allocator ends the process when memory runs out";
   }
-  ReadUnderMemoryLimit read(SheetsOfOnePart(2, RowsToTheLastColumn(kMaxWorkbookCells / kMaxColumns / 2), "x"),
-                            {}, size_t{64} << 20);
+  ReadUnderMemoryLimit read(
+      [] { return SheetsOfOnePart(2, RowsToTheLastColumn(kMaxWorkbookCells / kMaxColumns / 2), "x"); }, {},
+      size_t{64} << 20);
   const std::string& answer = read.Answer();
   EXPECT_NE(answer.find("memory"), std::string::npos) << answer;
   EXPECT_EQ(answer.find("thrown"), std::string::npos) << answer;
@@ -572,15 +680,16 @@ TEST(SpreadsheetWriterTest, WritesWhatTheReaderReadsBack) {
   EXPECT_EQ(read.sheets[1]->Name(), "第二");
 }
 
-// A workbook whose file is larger than testsupport::kLargestCut: texts of random letters in
-// many cells, which pack to little less than their size, and a number in each row.
+// A workbook whose file is larger than testsupport::kLargestCut (about 440 KiB against 384 KiB;
+// every save of it fills and reads back all of it): texts of random letters in many cells, which
+// pack to little less than their size, and a number in each row.
 Workbook LargeWorkbook(const std::string& name) {
   Workbook workbook;
   workbook.sheets.push_back(std::make_shared<Sheet>(name));
   Sheet& sheet = *workbook.sheets[0];
   const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";
   uint64_t state = 1;
-  for (int32_t row = 1; row <= 8000; ++row) {
+  for (int32_t row = 1; row <= 5500; ++row) {
     for (int32_t column = 1; column <= 2; ++column) {
       std::string text(40, ' ');
       for (char& c : text) {
@@ -601,6 +710,8 @@ TEST(SpreadsheetWriterTest, ASaveCutShortIsReportedAndKeepsTheEarlierFile) {
   testsupport::TempDir dir;
   const std::string path = dir.File("list.xls");
   ASSERT_EQ(WriteWorkbookFile(path, LargeWorkbook("Earlier")), "");
+  ASSERT_GT(std::filesystem::file_size(path), testsupport::kLargestCut)
+      << "every size limit must cut the save";
   const Workbook workbook = LargeWorkbook("Later");
   std::string error;
   const auto save = [&] {
