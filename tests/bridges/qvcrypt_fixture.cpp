@@ -20,7 +20,7 @@ QVCryptWrapperTest::~QVCryptWrapperTest() {
 }
 
 void QVCryptWrapperTest::WriteCard(const qvcrypt::softcard::CardOptions& options) {
-  qvcrypt::softcard::WriteCard(CardFolder(), options, qvcrypt_test::Holder());
+  qvcrypt_test::WriteCard(CardFolder(), options, qvcrypt_test::Holder());
 }
 
 std::string QVCryptWrapperTest::WriteStreamFile(const std::string& name, const std::string& content) const {

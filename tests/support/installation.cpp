@@ -128,7 +128,7 @@ Installation& Installation::WithCard(const std::string& number, const std::strin
   options.number = number;
   options.pin = pin;
   options.newCa = newCa;
-  qvcrypt::softcard::WriteCard(CardFolder(), options, qvcrypt_test::Holder());
+  qvcrypt_test::WriteCard(CardFolder(), options, qvcrypt_test::Holder());
   return *this;
 }
 

@@ -1,5 +1,9 @@
 #include "tests/support/qvcrypt_standin.h"
 
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -126,6 +130,59 @@ const softcard::Credential& OtherHolder() {
     return softcard::IssueCert(TestCa(), options);
   }();
   return other;
+}
+
+namespace {
+
+// A soft card's files as softcard::WriteCard left them.
+struct CardFiles {
+  std::string key;
+  std::string cert;
+  std::optional<std::string> renewal;
+  std::string card;
+};
+
+std::string ReadCardFile(const std::string& path) {
+  std::string text;
+  if (!platform::ReadNativeFile(path, text)) throw std::runtime_error("the soft card does not read: " + path);
+  return text;
+}
+
+void WriteCardFile(const std::string& path, const std::string& text) {
+  if (!platform::ReplaceNativeFile(path, text)) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace
+
+void WriteCard(const std::string& folder, const softcard::CardOptions& options, const softcard::Credential& holder) {
+  static std::mutex mutex;
+  static std::map<std::string, CardFiles> made;
+  const std::string madeKey = options.number + '\n' + options.pin + '\n' + std::to_string(options.newCa) + '\n' +
+                               std::to_string(options.maxTries) + '\n' + std::to_string(options.withRenewal) +
+                               '\n' + holder.certPem + holder.keyPem;
+  const std::lock_guard lock(mutex);
+  const auto found = made.find(madeKey);
+  if (found == made.end()) {
+    softcard::WriteCard(folder, options, holder);
+    CardFiles files{ReadCardFile(folder + "/key.pem"), ReadCardFile(folder + "/cert.pem"), std::nullopt,
+                    ReadCardFile(folder + "/card.txt")};
+    if (options.withRenewal) files.renewal = ReadCardFile(folder + "/renewal.req");
+    made.emplace(madeKey, std::move(files));
+    return;
+  }
+  const CardFiles& files = found->second;
+  namespace fs = std::filesystem;
+  fs::create_directories(folder);
+  WriteCardFile(folder + "/key.pem", files.key);
+  fs::permissions(folder + "/key.pem", fs::perms::owner_read | fs::perms::owner_write);
+  WriteCardFile(folder + "/cert.pem", files.cert);
+  if (files.renewal) {
+    WriteCardFile(folder + "/renewal.req", *files.renewal);
+  } else {
+    std::error_code ignored;
+    fs::remove(folder + "/renewal.req", ignored);
+  }
+  WriteCardFile(folder + "/card.txt", files.card);
 }
 
 }  // namespace qvcrypt_test

@@ -1,6 +1,6 @@
 // The QVCrypt stand-in as tests load it: the library loaded through the platform's LoadLibrary
 // and bound by ordinal, as its callers bind it, with its test control; and a certification
-// authority and card holders made once per run. Used by the stand-in's own tests, the crypto
+// authority, card holders and soft cards made once per run. Used by the stand-in's own tests, the crypto
 // wrapper's and the login's tests and the test installations' soft cards (library
 // qvcrypt_testsupport, without the test framework; the path of the library is QVCRYPT_LIBRARY).
 #pragma once
@@ -88,6 +88,12 @@ const qvcrypt::softcard::Credential& TestCa();
 const qvcrypt::softcard::Credential& Holder();       // the card's certificate and key
 const qvcrypt::softcard::Credential& OtherHolder();  // another key, same authority
 qvcrypt::softcard::CertOptions HolderOptions();
+
+// The soft card softcard::WriteCard writes, made once per run for each options and holder (its
+// PIN's record takes a PBKDF2 and its renewal request a signature) and written as a copy of that
+// card from then on: the same files, the same PIN record.
+void WriteCard(const std::string& folder, const qvcrypt::softcard::CardOptions& options,
+               const qvcrypt::softcard::Credential& holder);
 
 inline constexpr const char* kCardNumber = "6225880000000001";
 inline constexpr const char* kPin = "123456";

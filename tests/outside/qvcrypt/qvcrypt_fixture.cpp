@@ -17,7 +17,7 @@ QVCryptTest::QVCryptTest() {
 QVCryptTest::~QVCryptTest() { q.reset(); }
 
 void QVCryptTest::WriteCard(const softcard::CardOptions& options) {
-  softcard::WriteCard(CardFolder(), options, Holder());
+  qvcrypt_test::WriteCard(CardFolder(), options, Holder());
 }
 
 std::string QVCryptTest::CardFile(const std::string& name) const {
