@@ -1,9 +1,11 @@
 // The language client called on one thread while another unloads the library and loads it again,
 // as the keep-alive thread or a business module may call while InitModule replaces the library.
 // Also built under ThreadSanitizer (the "tsan" preset).
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -20,6 +22,10 @@ constexpr int kLanguageReloads = 100;
 // client's refusal; none runs into a library that is going.
 TEST_F(LanguageLibraryTest, ACallDuringAReloadFindsTheLibraryOrNone) {
   Load();
+  // SQLite, which the language library brings in, stays loaded over the reloads, as in a host
+  // whose other modules use it: each reload unloads and loads the language library alone.
+  const std::unique_ptr<void, int (*)(void*)> sqlite(dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD),
+                                                     [](void* handle) { return handle ? dlclose(handle) : 0; });
   const std::string text = LangGetString("BAS0013", true);
   ASSERT_NE(text, "BAS0013");
   std::atomic<bool> reloaded{false};

@@ -357,7 +357,7 @@ TEST_F(LogTest, TwoProcessesLoggingIntoAFileOverItsLimitLoseNoLine) {
 // that finds the lock taken, without a wait; the file stays as it was. Once the lock is free the
 // next line is written.
 TEST_F(LogTest, LinesWhoseLockAnotherProcessKeepsAreLostAfterOneWait) {
-  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "300");
+  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "100");
   LogInfo("before");
   const std::string before = FileBytes();
   {
@@ -365,7 +365,7 @@ TEST_F(LogTest, LinesWhoseLockAnotherProcessKeepsAreLostAfterOneWait) {
     const testsupport::SignalStorm storm;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) LogInfo("lost");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));  // not five waits
     EXPECT_TRUE(FileBytes() == before);
   }
   LogInfo("after");

@@ -44,7 +44,7 @@ TEST(FileLockTest, AWaitEndsWithTheLockOrItsRefusalWhateverSignalsCome) {
     bool changing;     // whether the file changes every 20 ms until then
     bool held;
   };
-  for (const Case c : {Case{-1, false, false}, Case{50, false, true}, Case{300, true, true}}) {
+  for (const Case c : {Case{-1, false, false}, Case{50, false, true}, Case{200, true, true}}) {
     SCOPED_TRACE(c.letGoAfterMs);
     const int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);

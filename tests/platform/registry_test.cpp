@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -363,13 +365,21 @@ TEST_F(RegistryTest, RunningOutOfMemoryIsAnAnswerNotAnException) {
 // A file larger than the limit is refused whole, named in the error, and never overwritten; a
 // change that would make the file larger than the limit writes nothing.
 TEST_F(RegistryTest, FilesBeyondTheSizeLimitAreRefused) {
-  const std::string blankLines = "REGEDIT4\r\n" + std::string(kRegMaxFileSize, '\n');
-  WriteText(blankLines);
+  // The header and kRegMaxFileSize blank lines, written a block at a time.
+  const std::string header = "REGEDIT4\r\n";
+  {
+    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    out << header;
+    const std::string block(size_t{64} << 10, '\n');
+    for (size_t written = 0; written < kRegMaxFileSize; written += block.size()) {
+      out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), kRegMaxFileSize - written)));
+    }
+  }
   HKEY key = nullptr;
   EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE", 0, KEY_READ, &key), ERROR_BADDB);
   EXPECT_NE(GetLastErrorDetail().find(file_ + " is larger than"), std::string::npos) << GetLastErrorDetail();
   EXPECT_EQ(SetText(HKEY_LOCAL_MACHINE, "y", "z"), ERROR_BADDB);
-  EXPECT_EQ(fs::file_size(file_), blankLines.size());
+  EXPECT_EQ(fs::file_size(file_), header.size() + kRegMaxFileSize);
 
   ASSERT_TRUE(fs::remove(file_));
   key = Create(kAppKey);

@@ -52,7 +52,7 @@ void TakeATry(const std::string& cardFile) {
 
 void CheckLoginCyclesWithEachLockHeld(const std::vector<SharedFile>& files, const std::string& cardFile,
                                       const char* login, const std::function<void()>& forgetLogin) {
-  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "50");
+  testsupport::EnvScope wait("QV_FILE_LOCK_WAIT", "20");
   for (const SharedFile& held : files) {
     SCOPED_TRACE(held.name);
     TakeATry(cardFile);

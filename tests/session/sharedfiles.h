@@ -23,7 +23,7 @@ struct SharedFile {
 };
 
 // Runs the cycle once with each lock held, then once with none: each cycle with a lock held ends
-// within a bounded time (the wait is made 50 ms) and leaves the lock's file as it was; the cycle
+// within a bounded time (the wait is made 20 ms) and leaves the lock's file as it was; the cycle
 // without a holder logs in and changes the files it changes. Before each cycle the card at
 // cardFile loses a try (so that the right PIN's check rewrites it); forgetLogin removes the
 // remembered login, before the last cycle.

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -553,6 +555,13 @@ TEST_F(BankTest, RecordsEveryCall) {
   EXPECT_EQ(lib_.CallCount(), 0);
 }
 
+// A call of one field, its value moved in: the large replies below are not copied on the way.
+qvcom::Call OneField(const char* name, std::string value) {
+  qvcom::Call call;
+  call.emplace(name, std::move(value));
+  return call;
+}
+
 TEST(QVComCallRecord, KeepsTheNewestCallsAndCountsThemAll) {
   using qvcom::CallRecord;
   CallRecord record;
@@ -564,12 +573,12 @@ TEST(QVComCallRecord, KeepsTheNewestCallsAndCountsThemAll) {
 
   // Large replies are kept only up to the byte bound; the newest stays whatever its size.
   const std::string reply(CallRecord::kKeptBytes / 4, 'r');  // three fit, four do not
-  for (int i = 0; i < 4; ++i) record.Add({{"REPLY", reply}});
+  for (int i = 0; i < 4; ++i) record.Add(OneField("REPLY", reply));
   const size_t last = record.Count() - 1;
   EXPECT_EQ(record.Field(last, "REPLY"), reply);
   EXPECT_EQ(record.Field(last - 2, "REPLY"), reply);
   EXPECT_EQ(record.Field(last - 3, "REPLY"), std::nullopt);
-  record.Add({{"REPLY", std::string(CallRecord::kKeptBytes + 1, 'x')}});
+  record.Add(OneField("REPLY", std::string(CallRecord::kKeptBytes + 1, 'x')));
   EXPECT_EQ(record.Field(record.Count() - 1, "REPLY")->size(), CallRecord::kKeptBytes + 1);
   EXPECT_EQ(record.Field(record.Count() - 2, "REPLY"), std::nullopt);
 
