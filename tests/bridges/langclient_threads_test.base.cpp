@@ -24,8 +24,9 @@ TEST_F(LanguageLibraryTest, ACallDuringAReloadFindsTheLibraryOrNone) {
   Load();
   // SQLite, which the language library brings in, stays loaded over the reloads, as in a host
   // whose other modules use it: each reload unloads and loads the language library alone.
-  const std::unique_ptr<void, int (*)(void*)> sqlite(dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD),
-                                                     [](void* handle) { return handle ? dlclose(handle) : 0; });
+  const std::unique_ptr<void, int (*)(void*)> sqlite(
+      dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD),
+      [](void* handle) { return handle ? dlclose(handle) : 0; });
   const std::string text = LangGetString("BAS0013", true);
   ASSERT_NE(text, "BAS0013");
   std::atomic<bool> reloaded{false};

@@ -372,7 +372,8 @@ TEST_F(RegistryTest, FilesBeyondTheSizeLimitAreRefused) {
     out << header;
     const std::string block(size_t{64} << 10, '\n');
     for (size_t written = 0; written < kRegMaxFileSize; written += block.size()) {
-      out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), kRegMaxFileSize - written)));
+      out.write(block.data(),
+                static_cast<std::streamsize>(std::min(block.size(), kRegMaxFileSize - written)));
     }
   }
   HKEY key = nullptr;

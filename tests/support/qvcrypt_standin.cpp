@@ -154,12 +154,13 @@ void WriteCardFile(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-void WriteCard(const std::string& folder, const softcard::CardOptions& options, const softcard::Credential& holder) {
+void WriteCard(const std::string& folder, const softcard::CardOptions& options,
+               const softcard::Credential& holder) {
   static std::mutex mutex;
   static std::map<std::string, CardFiles> made;
-  const std::string madeKey = options.number + '\n' + options.pin + '\n' + std::to_string(options.newCa) + '\n' +
-                               std::to_string(options.maxTries) + '\n' + std::to_string(options.withRenewal) +
-                               '\n' + holder.certPem + holder.keyPem;
+  const std::string madeKey = options.number + '\n' + options.pin + '\n' + std::to_string(options.newCa) +
+                              '\n' + std::to_string(options.maxTries) + '\n' +
+                              std::to_string(options.withRenewal) + '\n' + holder.certPem + holder.keyPem;
   const std::lock_guard lock(mutex);
   const auto found = made.find(madeKey);
   if (found == made.end()) {

@@ -1,7 +1,7 @@
 // The QVCrypt stand-in as tests load it: the library loaded through the platform's LoadLibrary
 // and bound by ordinal, as its callers bind it, with its test control; and a certification
-// authority, card holders and soft cards made once per run. Used by the stand-in's own tests, the crypto
-// wrapper's and the login's tests and the test installations' soft cards (library
+// authority, card holders and soft cards made once per run. Used by the stand-in's own tests,
+// the crypto wrapper's and the login's tests and the test installations' soft cards (library
 // qvcrypt_testsupport, without the test framework; the path of the library is QVCRYPT_LIBRARY).
 #pragma once
 
