@@ -61,17 +61,25 @@ def one_batch(sources, path):
     return path
 
 
-def load_libclang(clang):
-    """Clang's library (the one that belongs to the clang++ driver), through its Python binding."""
+def ask_resource_folder(clang):
+    """Starts asking the clang++ driver for its resource folder (which tells where its library is):
+    the driver takes a while to start, so the answer is read later (load_libclang)."""
+    return subprocess.Popen([clang, "-print-resource-dir"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            text=True)
+
+
+def load_libclang(clang, asked):
+    """Clang's library (the one that belongs to the clang++ driver), through its Python binding;
+    asked is the driver answering ask_resource_folder."""
     # Each parse in the calling thread: on a thread of its own, clang's allocations would go to a
     # heap of that thread, which grows and shrinks a page range at a time.
     os.environ["LIBCLANG_NOTHREADS"] = "1"
+    resource = asked.communicate()[0].strip()
     try:
         from clang import cindex
     except ImportError:
         sys.exit("check-unity: the Python binding of libclang is missing (Debian package python3-clang-%s)"
                  % clang_major(clang))
-    resource = subprocess.run([clang, "-print-resource-dir"], capture_output=True, text=True).stdout.strip()
     library = os.path.realpath(os.path.join(resource, "..", "..", "..", "lib"))
     candidates = sorted(f for f in os.listdir(library) if re.fullmatch(r"libclang(-[\d.]+)?\.so(\.\d+)*", f))
     if candidates and not cindex.Config.loaded:
@@ -395,7 +403,25 @@ def main():
         print("check-unity: no target of %s compiles sources in batches (configure with CMAKE_UNITY_BUILD on)"
               % args.build)
         return 1
-    cindex = load_libclang(args.clang)
+    asked = ask_resource_folder(args.clang)
+    # Each source read once, while the driver answers: which standard headers it includes, and
+    # (later, for the units to parse) its #define and #undef lines.
+    found = []  # (target, language, options, sources, directory)
+    texts, headers = {}, set()
+    for target in targets.values():
+        for language in ("cxx", "c"):
+            batches = [b for b in target.batches if b.language == language]
+            sources = [s for b in batches for s in b.sources]
+            if len(sources) < 2:
+                continue  # a source alone in its target shares its batch with none
+            for source in sources:
+                if source not in texts:
+                    with open(source, encoding="utf-8", errors="replace") as f:
+                        texts[source] = f.read()
+                if language == "cxx":
+                    headers.update(m.group("name") for m in _STANDARD_HEADER.finditer(texts[source]))
+            found.append((target.name, language, batches[0].reading_options(), sources, batches[0].directory))
+    cindex = load_libclang(args.clang, asked)
     version = cindex.conf.lib.clang_getClangVersion()
     # The units, the shared header and what each unit held stay in the build tree: a unit none of
     # whose files changed is not parsed again.
@@ -407,36 +433,15 @@ def main():
             earlier = json.load(f)
     except (OSError, ValueError):
         earlier = {}
-    found = []  # (target, language, options, {source: its #define and #undef lines}, directory)
-    headers = set()
-    for target in targets.values():
-        for language in ("cxx", "c"):
-            batches = [b for b in target.batches if b.language == language]
-            sources = [s for b in batches for s in b.sources]
-            if len(sources) < 2:
-                continue  # a source alone in its target shares its batch with none
-            lines = {}
-            for source in sources:
-                with open(source, encoding="utf-8", errors="replace") as f:
-                    text = f.read()
-                lines[source] = directives(text)
-                if language == "cxx":
-                    headers.update(m.group("name") for m in _STANDARD_HEADER.finditer(text))
-            found.append((target.name, language, batches[0].reading_options(), lines, batches[0].directory))
     shared = SharedHeaders(cindex, scratch, version, headers)
     units = []
-    for name, language, options, lines, directory in found:
-        sources = list(lines)
+    for name, language, options, sources, directory in found:
         key = hashlib.sha256("\0".join([version, language, directory, *options, "", *sources]).encode()).hexdigest()
-        # A unit that needs clang's record of skipped lines is parsed whole: the shared header is
-        # made without that record, which a unit must match.
-        dialect = None
-        if language == "cxx" and not needs_skipped_lines(lines):
-            dialect = shared.dialect_of(options, directory)
-        # What the parse costs, roughly, so that the longest start first: its sources, and the
-        # libraries' headers behind each folder of system headers.
-        cost = len(sources) + 20 * sum(1 for o in options if o.startswith("-isystem"))
-        units.append((cost, [name, language, options, lines, directory, dialect, key]))
+        dialect = shared.dialect_of(options, directory) if language == "cxx" else None
+        # What the parse costs, roughly, so that the longest start first: its sources' text, and
+        # the libraries' headers behind each folder of system headers, counted as 150 kB of code.
+        cost = sum(len(texts[s]) for s in sources) + 150000 * sum(1 for o in options if o.startswith("-isystem"))
+        units.append((cost, [name, language, options, sources, directory, dialect, key]))
     units = [unit for _, unit in sorted(units, key=lambda u: -u[0])]
     # Each unit is parsed in a process of its own: clang's allocations stay in that process's main
     # heap, not in per-thread heaps that grow and shrink page by page. The shared headers are made
@@ -450,6 +455,13 @@ def main():
             for unit in waiting:
                 if unit[5] is not None and unit[5] not in made:
                     made[unit[5]] = pool.submit(prepare_header, unit[5])
+            # The sources' #define and #undef lines, read while the shared headers are made. A unit
+            # that needs clang's record of skipped lines is parsed whole: the shared header is made
+            # without that record, which a unit must match.
+            for unit in waiting:
+                unit[3] = {s: directives(texts[s]) for s in unit[3]}
+                if needs_skipped_lines(unit[3]):
+                    unit[5] = None
             started = {id(unit): pool.submit(check_one, tuple(unit)) for unit in waiting if unit[5] is None}
             for unit in waiting:
                 if unit[5] is not None:
