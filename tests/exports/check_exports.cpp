@@ -23,7 +23,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -119,12 +118,35 @@ Table DynamicSymbols(std::string_view file) {
   return table;
 }
 
-// The API name of an exported symbol, or "" when it belongs to no API.
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Whether a name is the standard library's: it starts with std:: or __gnu_cxx::, or does so after
+// a return type (a blank before the parameters' parenthesis), or after a decltype return type.
+bool InStandardLibrary(std::string_view name) {
+  const auto standard = [](std::string_view at) { return StartsWith(at, "std::") || StartsWith(at, "__gnu_cxx::"); };
+  const std::string_view head = name.substr(0, name.find('('));
+  if (standard(name)) return true;
+  for (size_t blank = head.find(' '); blank != std::string_view::npos; blank = head.find(' ', blank + 1)) {
+    if (standard(name.substr(blank + 1))) return true;
+  }
+  if (!StartsWith(name, "decltype (")) return false;
+  for (size_t close = name.find(") ", 10); close != std::string_view::npos; close = name.find(") ", close + 1)) {
+    if (standard(name.substr(close + 2))) return true;
+  }
+  return false;
+}
+
+// The API name of an exported symbol, or "" when it belongs to no API. Plain comparisons, no
+// regular expression: a matcher that recurses per character overflows the stack on the long
+// names of template instances.
 std::string ApiName(std::string name) {
-  static const std::regex kIgnored(
-      R"(^(typeinfo|vtable|VTT|guard variable)|\)::|^([^(]* )?(std|__gnu_cxx)::|^(_init|_fini|_edata|_end|__bss_start)$|^__odr_asan[._]|^decltype \(.*\) (std|__gnu_cxx)::)",
-      std::regex::extended);
-  if (std::regex_search(name, kIgnored)) return "";
+  for (std::string_view prefix : {"typeinfo", "vtable", "VTT", "guard variable", "__odr_asan.", "__odr_asan_"}) {
+    if (StartsWith(name, prefix)) return "";
+  }
+  for (std::string_view exact : {"_init", "_fini", "_edata", "_end", "__bss_start"}) {
+    if (name == exact) return "";
+  }
+  if (name.find(")::") != std::string::npos || InStandardLibrary(name)) return "";
   name.erase(std::min(name.find('('), name.size()));
   for (size_t at; (at = name.find("[abi:cxx11]")) != std::string::npos;) name.erase(at, 11);
   return name;
