@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """The sample installation with each of its files replaced in turn by what a hostile or broken
 installation holds there: a pipe with no writer, a link to a device that never ends, a folder,
-and a sparse file of gigabytes (it costs nothing on disk). qvhost then runs the main job (both
-users through InitModule, Login, GetSysInfo, SetAlive and Logout). Whatever each call answers,
-every call must answer, at once, and the process must end by itself: no hang, no crash, no file
-read whole into memory (the run's peak memory stays far below the files' size).
+and a sparse file of gigabytes (it costs nothing on disk). The main job then runs against it (both
+users through InitModule, Login, GetSysInfo, SetAlive and Logout), qvhost's calls in a process of
+its own: forkhost (tests/host/forkhost.cpp) loads the library once and forks a child for each
+job, which runs the calls as qvhost does. Whatever each call answers, every call must answer, at
+once, and the process must end by itself: no hang, no crash, no file read whole into memory (the
+run's peak memory stays far below the files' size).
 
 The cases are independent: each runs on a copy of its own, as many side by side as -j says;
 --shape runs those of one shape only, so that a parallel test run can take each shape as an
 entry of its own.
 
-Usage: tests/host/hostile_installation_test.py [-j N] [--shape SHAPE] QVHOST SAMPLE_FOLDER LIBRARY
+Usage: tests/host/hostile_installation_test.py [-j N] [--shape SHAPE] FORKHOST SAMPLE_FOLDER LIBRARY
 """
 
 import argparse
@@ -18,14 +20,11 @@ import collections
 import concurrent.futures
 import os
 import queue
-import select
 import shutil
-import signal
 import stat
 import subprocess
 import sys
 import tempfile
-import time
 
 # Seconds a whole run may take, and the megabytes it may hold at its peak: the main job takes a
 # fraction of a second and some tens of megabytes (under the sanitizers too).
@@ -170,42 +169,29 @@ def make_shape(path, shape):
             f.truncate(4 << 30)
 
 
-def run_job(qvhost, library, copy):
-    """The job's exit status (124 when stopped at the time limit, 128 and the signal when one
-    ended it), its peak memory in megabytes, and how many Logouts answered. The limit holds for
-    the job's output and its end alike (a job may hang after closing its output); the job is
-    watched from this thread, without a timer's."""
-    environment = dict(os.environ, QV_REGISTRY=os.path.join(copy, "registry.reg"))
-    job = subprocess.Popen([qvhost, "--library", library] + JOB, env=environment, stdout=subprocess.PIPE,
-                           stderr=subprocess.STDOUT)
-    deadline = time.monotonic() + SECONDS
-    output, stopped, reading, ended = bytearray(), False, True, False
-    out, end = job.stdout.fileno(), os.pidfd_open(job.pid)
-    try:
-        # Until the output's end and the job's, or the job's end once it was stopped.
-        while reading or not ended:
-            if ended and stopped:
-                break
-            remaining = deadline - time.monotonic()
-            if remaining <= 0 and not stopped:
-                job.send_signal(signal.SIGKILL)
-                stopped = True
-            watched = ([out] if reading else []) + ([] if ended else [end])
-            ready = select.select(watched, [], [], None if stopped else remaining)[0]
-            if out in ready:
-                chunk = os.read(out, 1 << 16)
-                output += chunk
-                reading = bool(chunk)
-            ended = ended or end in ready
-    finally:
-        os.close(end)
-        job.stdout.close()
-    # wait4 gives this run's own peak, whatever runs beside it.
-    _, code, usage = os.wait4(job.pid, 0)
-    job.returncode = os.waitstatus_to_exitcode(code)
-    status = 124 if stopped else job.returncode if job.returncode >= 0 else 128 - job.returncode
-    logouts = sum(1 for line in output.splitlines() if line.startswith(b"Logout: "))
-    return status, usage.ru_maxrss // 1024, logouts
+class Jobs:
+    """A forkhost that runs the main job against the copy at a path, one job at a time: the job's
+    exit status (124 when stopped at the time limit, 128 and the signal when one ended it), its
+    peak memory in megabytes, and how many Logouts answered. The limit holds for the job's output
+    and its end alike (a job may hang after closing its output)."""
+
+    def __init__(self, forkhost, library):
+        self.host = subprocess.Popen([forkhost, "--seconds", str(SECONDS), library] + JOB, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True)
+
+    def run(self, copy):
+        self.host.stdin.write(os.path.join(copy, "registry.reg") + "\n")
+        self.host.stdin.flush()
+        answer = self.host.stdout.readline().split()
+        if len(answer) != 3:
+            raise RuntimeError("forkhost ended (exit status %s)" % self.host.poll())
+        status, peak, logouts = (int(word) for word in answer)
+        return status, peak, logouts
+
+    def close(self):
+        self.host.stdin.close()
+        self.host.stdout.close()
+        self.host.wait()
 
 
 def queue_of_copies(work, count):
@@ -220,57 +206,66 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("--shape", choices=SHAPES, help="the cases of this shape only")
-    parser.add_argument("qvhost")
+    parser.add_argument("forkhost")
     parser.add_argument("sample")
     parser.add_argument("library")
     args = parser.parse_args()
-    qvhost, sample, library = args.qvhost, os.path.realpath(args.sample), os.path.realpath(args.library)
+    sample, library = os.path.realpath(args.sample), os.path.realpath(args.library)
     with tempfile.TemporaryDirectory() as work:
         pristine = snapshot(sample)
-        copy = os.path.join(work, "sample")
-        restore(copy, for_copy(pristine, sample, copy))
-        status, peak, logouts = run_job(qvhost, library, copy)
-        if status != 0 or logouts != 2 or peak >= MEGABYTES:
-            print("FAILED: the untouched sample: exit status %d, %d MB, %d Logouts" % (status, peak, logouts))
-            return 1
-        # Every file of the installation but the libraries and the registry that names them.
-        files = sorted(relative for relative, entry in pristine.items()
-                       if entry.kind != stat.S_IFDIR and relative not in ("bin", "registry.reg"))
-        if len(files) < 20:
-            print("FAILED: only %d files in the sample" % len(files))
-            return 1
         copies = queue_of_copies(work, args.jobs)
         snapshots = {copy: for_copy(pristine, sample, copy) for copy in list(copies.queue)}
+        jobs = {copy: Jobs(args.forkhost, library) for copy in list(copies.queue)}
+        try:
+            return run_cases(args, pristine, copies, snapshots, jobs)
+        finally:
+            for host in jobs.values():
+                host.close()
 
-        def one_case(case):
-            file, shape = case
-            copy = copies.get()
-            try:
-                restore(copy, snapshots[copy])
-                make_shape(os.path.join(copy, file), shape)
-                status, peak, logouts = run_job(qvhost, library, copy)
-            finally:
-                copies.put(copy)
-            # 0: every call answered 0; 1: some call answered an error. Anything else is a hang
-            # (stopped) or a crash.
-            fault = ("exit status %d" % status if status > 1 else
-                     "%d of the 2 Logouts answered" % logouts if logouts != 2 else
-                     "%d MB at the peak" % peak if peak >= MEGABYTES else None)
-            return "FAILED: %s as a %s: %s" % (file, shape, fault) if fault else None
 
-        failures = 0
-        shapes = [args.shape] if args.shape else SHAPES
-        cases = [(file, shape) for file in files for shape in shapes]
-        with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
-            for fault in pool.map(one_case, cases):
-                if fault:
-                    print(fault)
-                    failures += 1
-        if failures:
-            print("%d failure(s)" % failures)
-            return 1
-        print("every call answered for %d files, each in turn a %s" % (len(files), ", a ".join(shapes)))
-        return 0
+def run_cases(args, pristine, copies, snapshots, jobs):
+    copy = copies.queue[0]
+    restore(copy, snapshots[copy])
+    status, peak, logouts = jobs[copy].run(copy)
+    if status != 0 or logouts != 2 or peak >= MEGABYTES:
+        print("FAILED: the untouched sample: exit status %d, %d MB, %d Logouts" % (status, peak, logouts))
+        return 1
+    # Every file of the installation but the libraries and the registry that names them.
+    files = sorted(relative for relative, entry in pristine.items()
+                   if entry.kind != stat.S_IFDIR and relative not in ("bin", "registry.reg"))
+    if len(files) < 20:
+        print("FAILED: only %d files in the sample" % len(files))
+        return 1
+
+    def one_case(case):
+        file, shape = case
+        copy = copies.get()
+        try:
+            restore(copy, snapshots[copy])
+            make_shape(os.path.join(copy, file), shape)
+            status, peak, logouts = jobs[copy].run(copy)
+        finally:
+            copies.put(copy)
+        # 0: every call answered 0; 1: some call answered an error. Anything else is a hang
+        # (stopped) or a crash.
+        fault = ("exit status %d" % status if status > 1 else
+                 "%d of the 2 Logouts answered" % logouts if logouts != 2 else
+                 "%d MB at the peak" % peak if peak >= MEGABYTES else None)
+        return "FAILED: %s as a %s: %s" % (file, shape, fault) if fault else None
+
+    failures = 0
+    shapes = [args.shape] if args.shape else SHAPES
+    cases = [(file, shape) for file in files for shape in shapes]
+    with concurrent.futures.ThreadPoolExecutor(max(1, args.jobs)) as pool:
+        for fault in pool.map(one_case, cases):
+            if fault:
+                print(fault)
+                failures += 1
+    if failures:
+        print("%d failure(s)" % failures)
+        return 1
+    print("every call answered for %d files, each in turn a %s" % (len(files), ", a ".join(shapes)))
+    return 0
 
 
 if __name__ == "__main__":
