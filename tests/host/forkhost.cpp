@@ -137,8 +137,6 @@ int main(int argc, char** argv) {
   qvhost::Api api;
   std::string why;
   if (!qvhost::BindAll(module, false, api, why)) return Usage(why.c_str());
-  // A child stopped by the limit must not take this host with it through a broken pipe.
-  signal(SIGPIPE, SIG_IGN);
   std::string registry;
   while (std::getline(std::cin, registry)) {
     int pipeEnds[2];
