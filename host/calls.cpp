@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "platform/codepage.h"
-#include "platform/lasterror.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "platform/registry.h"

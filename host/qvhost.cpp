@@ -3,7 +3,6 @@
 // order in one process, and prints what each answered. See Usage below.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
     seconds = std::atof(argv[2]);
     first = 3;
   }
-  if (argc - first < 2 || seconds <= 0) return Usage("a library and at least one call are needed");
+  if (seconds <= 0) return Usage("--seconds needs a number of seconds above 0");
+  if (argc - first < 2) return Usage("a library and at least one call are needed");
   std::vector<qvhost::Call> calls;
   for (int i = first + 1; i < argc; ++i) {
     qvhost::Call call;
