@@ -118,18 +118,16 @@ Table DynamicSymbols(std::string_view file) {
   return table;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 // Whether a name is the standard library's: it starts with std:: or __gnu_cxx::, or does so after
 // a return type (a blank before the parameters' parenthesis), or after a decltype return type.
 bool InStandardLibrary(std::string_view name) {
-  const auto standard = [](std::string_view at) { return StartsWith(at, "std::") || StartsWith(at, "__gnu_cxx::"); };
+  const auto standard = [](std::string_view at) { return at.starts_with("std::") || at.starts_with("__gnu_cxx::"); };
   const std::string_view head = name.substr(0, name.find('('));
   if (standard(name)) return true;
   for (size_t blank = head.find(' '); blank != std::string_view::npos; blank = head.find(' ', blank + 1)) {
     if (standard(name.substr(blank + 1))) return true;
   }
-  if (!StartsWith(name, "decltype (")) return false;
+  if (!name.starts_with("decltype (")) return false;
   for (size_t close = name.find(") ", 10); close != std::string_view::npos; close = name.find(") ", close + 1)) {
     if (standard(name.substr(close + 2))) return true;
   }
@@ -141,7 +139,7 @@ bool InStandardLibrary(std::string_view name) {
 // names of template instances.
 std::string ApiName(std::string name) {
   for (std::string_view prefix : {"typeinfo", "vtable", "VTT", "guard variable", "__odr_asan.", "__odr_asan_"}) {
-    if (StartsWith(name, prefix)) return "";
+    if (name.starts_with(prefix)) return "";
   }
   for (std::string_view exact : {"_init", "_fini", "_edata", "_end", "__bss_start"}) {
     if (name == exact) return "";
